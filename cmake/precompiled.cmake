@@ -27,4 +27,4 @@ function(tessary_use_precompiled_header target name)
 endfunction()
 
 tessary_add_precompiled_header(game)
-tessary_add_precompiled_header(testing -DTESSARY_PRECOMPILE_TESTING)
+tessary_add_precompiled_header(testing -DTESSARY_PRECOMPILE_TESTING -DGTEST_HAS_PTHREAD=1)
