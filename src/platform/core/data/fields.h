@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/data/standard_converters.h"
+#include "platform/core/data/time_converters.h"
 #include "platform/core/data/value_ref.h"
 
 namespace tessary {
