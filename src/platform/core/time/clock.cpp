@@ -7,14 +7,14 @@ namespace tessary {
 namespace {
 
 std::mutex overrideLock;
-std::optional<DateTime> timeOverride;
+std::function<DateTime()> timeOverride;
 std::optional<TimeZone> zoneOverride;
 
 }  // namespace
 
 DateTime Clock::UtcNow() {
   const std::scoped_lock lock(overrideLock);
-  if (timeOverride) return *timeOverride;
+  if (timeOverride) return timeOverride();
   return DateTime::UnixEpoch() + std::chrono::system_clock::now().time_since_epoch();
 }
 
@@ -25,14 +25,19 @@ TimeZone Clock::LocalZone() {
   return system;
 }
 
-void Clock::OverrideTime(std::optional<DateTime> utc) {
+void Clock::OverrideTime(std::function<DateTime()> utcNow) {
   const std::scoped_lock lock(overrideLock);
-  timeOverride = utc;
+  timeOverride = std::move(utcNow);
 }
 
 void Clock::OverrideZone(std::optional<TimeZone> zone) {
   const std::scoped_lock lock(overrideLock);
   zoneOverride = zone;
+}
+
+bool Clock::IsOverridden() {
+  const std::scoped_lock lock(overrideLock);
+  return timeOverride != nullptr;
 }
 
 }  // namespace tessary

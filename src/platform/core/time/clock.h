@@ -2,6 +2,7 @@
 // server. Any thread may read it. Headless runs and tests replace it with a VirtualClock.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/time/date_time.h"
@@ -21,8 +22,9 @@ class Clock {
   friend class VirtualClock;
 
   // Nothing goes back to the machine's own.
-  static void OverrideTime(std::optional<DateTime> utc);
+  static void OverrideTime(std::function<DateTime()> utcNow);
   static void OverrideZone(std::optional<TimeZone> zone);
+  static bool IsOverridden();
 };
 
 }  // namespace tessary
