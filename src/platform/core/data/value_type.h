@@ -85,6 +85,9 @@ struct ValueType {
   void* (*Entry)(void*, std::string_view key, bool create) = nullptr;
   void (*ForEachEntry)(void*, const EntryVisitor&) = nullptr;
 
+  // The address of the converter's `kExtension`, if it has one: what a higher layer knows more.
+  const void* Extension = nullptr;
+
   // The C++ name, for error messages.
   std::string Name() const;
 };
@@ -135,6 +138,7 @@ constexpr void AddConverter(ValueType& type) {
   } else if constexpr (requires(std::string_view s, T& v) { C::Parse(s, v); }) {
     type.Parse = [](std::string_view s, void* v, ReadContext*) { C::Parse(s, Cast<T>(v)); };
   }
+  if constexpr (requires { C::kExtension; }) type.Extension = &C::kExtension;
   if constexpr (requires(const T& v) { C::Write(v); }) {
     type.Write = [](const void* v) -> Json { return C::Write(Cast<const T>(v)); };
   }
