@@ -1,0 +1,88 @@
+// Packs glyphs and pictures, each at the size at which it is shown, into a few large textures, so
+// that a whole screen takes a handful of draw calls.
+#pragma once
+
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/draw/draw_list.h"
+
+namespace tessary {
+
+struct AtlasKey {
+  std::uint64_t Source = 0;   // from Atlas::NewSourceId
+  std::uint64_t Variant = 0;  // the source's own business: size, glyph and so on
+
+  bool operator==(const AtlasKey&) const = default;
+  friend std::size_t hash_value(const AtlasKey& key) {
+    return key.Source * 0x9E3779B97F4A7C15ULL + key.Variant;
+  }
+};
+
+// Pixels, and where their top left lies from the point that they are drawn at (y down).
+struct Stamp {
+  Bitmap Pixels;
+  glm::vec2 Offset{0};
+};
+
+struct AtlasRegion {
+  std::shared_ptr<Texture> Page;  // none for an empty stamp
+  glm::vec2 TopLeft{0};           // texture coordinates
+  glm::vec2 BottomRight{0};
+  glm::vec2 Size{0};  // pixels
+  glm::vec2 Offset{0};
+};
+
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+  // Every page is white here, so plain shapes join the batch of whichever page is in use.
+  static constexpr float kWhiteUv = 1.5f / kPageSize;
+
+  static std::uint64_t NewSourceId();
+
+  // Calls `make` for a Stamp if the key is new. The answer lasts until the next call.
+  template <typename Make>
+  const AtlasRegion& Get(const AtlasKey& key, Make&& make) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return Add(key, make());
+    found->second.LastUsed = _frame;
+    return found->second.Region;
+  }
+
+  const std::shared_ptr<Texture>& FirstPage();
+
+  // Lets go of what is no longer shown, once enough of it has piled up.
+  void BeginFrame();
+  std::size_t PageCount() const { return _pages.size(); }
+
+ private:
+  struct Entry {
+    AtlasRegion Region;
+    std::uint64_t LastUsed = 0;
+  };
+  struct Shelf {
+    std::shared_ptr<Texture> Page;
+    int Top = 0;
+    int Height = 0;
+    int Filled = 0;
+  };
+
+  const AtlasRegion& Add(const AtlasKey& key, Stamp stamp);
+  Shelf& ShelfFor(glm::ivec2 size);
+  void AddPage();
+
+  boost::unordered_flat_map<AtlasKey, Entry> _entries;
+  std::vector<AtlasKey> _large;  // entries with a texture of their own
+  std::vector<std::shared_ptr<Texture>> _pages;
+  std::vector<Shelf> _shelves;
+  int _freeTop = 0;  // on the last page
+  std::size_t _pageBudget = 2;
+  bool _wasEmptied = false;
+  std::uint64_t _frame = 0;
+};
+
+}  // namespace tessary

@@ -1,0 +1,141 @@
+#include "platform/engine/draw/renderer.h"
+
+#include <ranges>
+
+#include "platform/engine/draw/canvas.h"
+#include "platform/engine/draw/canvas_group.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/draw/rasteriser.h"
+#include "platform/engine/draw/rect_mask.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/scene/world.h"
+
+namespace tessary {
+namespace {
+
+Affine WorldToScreenIn(const DrawOrder::Pass& pass) {
+  return pass.View ? pass.View->WorldToScreen() : Affine{};
+}
+
+// These two give one entry for "none", and then one for each link.
+std::vector<float> OpacitiesOf(const DrawOrder& order) {
+  std::vector<float> opacities{1};
+  for (const auto& [group, parent] : order.Groups) {
+    opacities.push_back(group->Alpha() *
+                        (group->IgnoresParentGroups() ? 1 : opacities[parent + 1]));
+  }
+  return opacities;
+}
+
+std::vector<Rect> ClipsOf(const DrawOrder& order, const Affine& fromWorld) {
+  std::vector<Rect> clips{Screen::Bounds()};
+  for (const auto& [mask, parent] : order.Masks) {
+    clips.push_back(fromWorld.Bounds(mask->WorldRect()).Intersection(clips[parent + 1]));
+  }
+  return clips;
+}
+
+PixelRect InPixels(const Rect& clip) {
+  if (clip.IsEmpty()) return {};
+  const IVec2 min = clip.Min + 0.5f, max = clip.Max + 0.5f;
+  return {min.x, min.y, max.x, max.y};
+}
+
+}  // namespace
+
+Renderer& Renderer::Current() { return World::Current().System<Renderer>(); }
+
+bool Renderer::IsOutOfDate() const { return _isSettling || _frameRevision != World::Revision(); }
+
+const DrawList& Renderer::Render() {
+  if (!IsOutOfDate()) return _frame;
+  _frameRevision = World::Revision();
+  _isSettling = false;
+  ++_frameNumber;
+  Paint(Order(), _frame, Purpose::Frame);
+  return _frame;
+}
+
+Bitmap Renderer::Capture() {
+  DrawList list;
+  Paint(Order(), list, Purpose::Picture);
+  return Rasterise(list);
+}
+
+Bitmap Renderer::Capture(Camera& camera) {
+  DrawList list;
+  Paint(DrawOrder::OfWorld(&camera), list, Purpose::Picture);
+  if (!camera.Background()) list.Background = {};
+  return Rasterise(list);
+}
+
+const DrawOrder& Renderer::Order() {
+  if (_orderRevision != World::StructureRevision()) {
+    _orderRevision = World::StructureRevision();
+    _order = DrawOrder::OfWorld();
+  }
+  return _order;
+}
+
+std::vector<Graphic*> Renderer::GraphicsAt(Vec2 screen) {
+  std::vector<Graphic*> hits;
+  for (const DrawOrder::Pass& pass : Order().Passes | std::views::reverse) {
+    const Affine fromWorld = WorldToScreenIn(pass);
+    const std::vector<Rect> clips = ClipsOf(_order, fromWorld);
+    for (const auto& [graphic, canvas, group, mask] : pass.Items | std::views::reverse) {
+      if (!canvas || !graphic->IsRaycastTarget() || !clips[mask + 1].Contains(screen)) continue;
+      const Affine toScreen = fromWorld * graphic->GetTransform().LocalToWorld();
+      if (toScreen.Determinant() != 0 &&
+          graphic->RaycastRect().Contains(toScreen.Inverse().Point(screen)) && canvas->Raycasts() &&
+          CanvasGroup::AllowsRaycasts(graphic->Object())) {
+        hits.push_back(graphic);
+      }
+    }
+  }
+  return hits;
+}
+
+void Renderer::Paint(const DrawOrder& order, DrawList& list, Purpose purpose) {
+  _atlas.BeginFrame();
+  list.Reset(Screen::Size());
+  Painter painter(list, _atlas);
+  for (const DrawOrder::Pass& pass : order.Passes) {
+    if (pass.View && pass.View->Background()) {
+      list.Reset(list.Size);
+      list.Background = Premultiplied(*pass.View->Background());
+    }
+    PaintPass(order, pass, painter, purpose);
+  }
+}
+
+void Renderer::PaintPass(const DrawOrder& order, const DrawOrder::Pass& pass, Painter& painter,
+                         Purpose purpose) {
+  const Affine worldToPixels =
+      Affine{.Y{0, -1}, .Origin{0, Screen::Size().y}} * WorldToScreenIn(pass);
+  const std::vector<float> opacities = OpacitiesOf(order);
+  const std::vector<Rect> clips = ClipsOf(order, worldToPixels);
+  for (const auto& [graphic, canvas, group, mask] : pass.Items) {
+    Painter::Setting setting{worldToPixels * graphic->GetTransform().LocalToWorld(),
+                             InPixels(clips[mask + 1]), graphic->Tint()};
+    setting.Tint.A *= opacities[group + 1];
+    if (purpose == Purpose::Frame) setting.Movement = Follow(*graphic, setting.ToPixels);
+    if (setting.Tint.A * graphic->Alpha() <= 0 || !std::isnormal(setting.ToPixels.Determinant()))
+      continue;
+    painter.Begin(setting);
+    if (painter.IsClippedAway(graphic->PaintBounds())) continue;
+    _isSettling |= setting.Movement != Motion::Still;
+    graphic->Paint(painter);
+  }
+}
+
+Motion Renderer::Follow(Graphic& graphic, const Affine& toPixels) {
+  const Graphic::Showing now{toPixels, graphic.GetTransform().Size(), _frameNumber};
+  const Graphic::Showing before = std::exchange(graphic._lastShowing, now);
+  if (before.Frame + 1 != now.Frame || (before.ToPixels == toPixels && before.Size == now.Size))
+    return Motion::Still;
+  const float growth = toPixels.Determinant() / before.ToPixels.Determinant();
+  return before.Size == now.Size && std::abs(growth - 1) < 1e-5f ? Motion::Moving
+                                                                 : Motion::Resizing;
+}
+
+}  // namespace tessary

@@ -1,0 +1,36 @@
+// The desktop window: shows draw lists, on the graphics card where there is one.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/draw/draw_list.h"
+
+namespace tessary {
+
+class Window {
+ public:
+  // Without a size it opens in portrait, as tall as the desktop allows. Throws, with one line for
+  // the player, where there is no display.
+  explicit Window(const std::string& title, std::optional<glm::ivec2> size = std::nullopt);
+  ~Window();
+
+  // In the units of mouse positions.
+  glm::ivec2 Size() const;
+  // More than Size on a high-density display.
+  glm::ivec2 PixelSize() const;
+
+  // Draws nothing, and says so, if the window already shows this very picture.
+  bool Present(const DrawList& list);
+  // For when the desktop has lost the window's content.
+  void Invalidate();
+
+ private:
+  struct Device;
+  std::unique_ptr<Device> _device;
+  DrawList _shown;
+};
+
+}  // namespace tessary
