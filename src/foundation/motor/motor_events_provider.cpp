@@ -1,0 +1,18 @@
+#include "foundation/motor/motor_events_provider.h"
+
+#include "platform/core/async/main_loop.h"
+
+namespace tessary {
+
+MotorEventsProvider::MotorEventsProvider() {
+  const MainLoop& loop = MainLoop::Current();
+  loop.On(LoopTiming::Update).Subscribe(*this, [this, &loop] { OnUpdate.Raise(loop.DeltaTime()); });
+  loop.On(LoopTiming::LateUpdate).Subscribe(*this, [this, &loop] {
+    OnLateUpdate.Raise(loop.DeltaTime());
+  });
+  loop.On(LoopTiming::FixedUpdate).Subscribe(*this, [this] {
+    OnFixedUpdate.Raise(MainLoop::kFixedStep);
+  });
+}
+
+}  // namespace tessary
