@@ -10,6 +10,8 @@ inline constexpr IVec2 kDefaultSize{540, 1080};
 
 Vec2 Size();
 inline Rect Bounds() { return {Vec2{0}, Size()}; }
+// The part that no notch or system bar covers: on a desktop, all of it.
+inline Rect SafeArea() { return Bounds(); }
 // Width over height.
 inline float Aspect() { return Size().x / Size().y; }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
+
+#include "platform/engine/scene/world.h"
 
 namespace tessary {
 namespace {
@@ -14,18 +15,17 @@ constexpr float kMaxSpread = 2.5f;
 constexpr float kSpreadEasing = 0.4f;
 constexpr int kPinchQuietFrames = 12;  // The fingers lift this long after the last notch.
 
-Input* current = nullptr;
+struct WorldInput final : Owner {
+  WorldInput() {
+    World::Current().On(FramePhase::Input).Subscribe(*this, [this] { State.BeginFrame(); });
+  }
+
+  Input State;
+};
 
 }  // namespace
 
-Input::Input() : _previous(std::exchange(current, this)) {}
-
-Input::~Input() { current = _previous; }
-
-Input& Input::Current() {
-  if (!current) throw std::logic_error("There is no input without a running engine");
-  return *current;
-}
+Input& Input::Current() { return World::Current().System<WorldInput>().State; }
 
 void Input::Feed(InputEvent event) { _queue.push_back(std::move(event)); }
 

@@ -29,12 +29,7 @@ using Keystroke = std::variant<Key, std::string>;
 
 class Input {
  public:
-  Input();
-  ~Input();
-  Input(const Input&) = delete;
-  Input& operator=(const Input&) = delete;
-
-  // The running engine's input.
+  // The world's input, which begins a frame whenever the world does.
   static Input& Current();
 
   void Feed(InputEvent event);
@@ -77,7 +72,6 @@ class Input {
   void PlayPinch();
   const Touch* Pointer() const;
 
-  Input* _previous;
   std::deque<InputEvent> _queue;
   std::vector<Touch> _touches;
   glm::vec2 _pointerPosition{};

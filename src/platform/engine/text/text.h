@@ -50,6 +50,8 @@ class Text final : public Graphic {
   FontName GetFont() const { return _style.Face; }
   void SetFont(FontName font) { Restyle(_style.Face, font); }
   float FontSize() const { return _style.Size; }
+  // In font sizes.
+  float LineHeight() const { return _style.LineHeight; }
   void SetFontSize(float size) { Restyle(_style.Size, size); }
   void SetAlign(TextAlign align) { Restyle(_style.Align, align); }
   void SetVerticalAlign(VerticalAlign align) { Restyle(_style.Vertical, align); }
