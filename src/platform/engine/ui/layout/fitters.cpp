@@ -11,18 +11,18 @@
 
 namespace tessary {
 
-bool ContentFitter::Fits(Axis axis) const {
-  return _fit == FitAxes::Both || (_fit == FitAxes::Width) == (axis == Axis::Horizontal);
+bool ContentFitter::Fits(Orientation axis) const {
+  return _fit == FitAxes::Both || (_fit == FitAxes::Width) == (axis == Orientation::Horizontal);
 }
 
-float ContentFitter::FittedSize(Axis axis) const {
+float ContentFitter::FittedSize(Orientation axis) const {
   const int i = Index(axis);
   float size = 0;
   if (const auto* group = EnabledComponent<LayoutGroup>(&Object())) {
     size = group->ContentSize(axis);
   } else {
     const float widest = _maxSize.x > 0 ? _maxSize.x : std::numeric_limits<float>::infinity();
-    const float width = axis == Axis::Horizontal ? widest : GetTransform().Size().x;
+    const float width = axis == Orientation::Horizontal ? widest : GetTransform().Size().x;
     for (Graphic* graphic : Object().GetComponents<Graphic>()) {
       size = std::max(size, graphic->PreferredSize(width)[i]);
     }
@@ -35,7 +35,7 @@ void ContentFitter::Describe(Fields& f) {
   f("Fit", _fit)("MinSize", _minSize)("MaxSize", _maxSize);
 }
 
-void ContentFitter::Arrange(Axis axis) {
+void ContentFitter::Arrange(Orientation axis) {
   // A group asks for the fitted size itself, and has the last word.
   if (Fits(axis) && !LayoutGroup::Governs(Object())) Resize(GetTransform(), axis, FittedSize(axis));
 }
@@ -46,24 +46,24 @@ void AspectFitter::SetRatio(float ratio) {
 
 void AspectFitter::Describe(Fields& f) { f("Mode", _mode)("Ratio", _ratio); }
 
-void AspectFitter::Arrange(Axis axis) {
+void AspectFitter::Arrange(Orientation axis) {
   if (_ratio <= 0) return;
   RectTransform& rect = GetTransform();
   if (_mode == AspectMode::HeightFollowsWidth) {
-    Resize(rect, Axis::Vertical, rect.Size().x / _ratio);
+    Resize(rect, Orientation::Vertical, rect.Size().x / _ratio);
   } else if (_mode == AspectMode::WidthFollowsHeight) {
-    Resize(rect, Axis::Horizontal, rect.Size().y * _ratio);
+    Resize(rect, Orientation::Horizontal, rect.Size().y * _ratio);
   } else if (const SceneObject* parent = Object().Parent()) {
     // Anchored to the parent's corners, the object hears whenever the parent's size changes.
     rect.SetAnchors(Vec2{0}, Vec2{1});
     const Vec2 room = parent->GetTransform().Size();
     const auto [inside, covering] = std::minmax({room.x, room.y * _ratio});
     const float width = _mode == AspectMode::FitInParent ? inside : covering;
-    Resize(rect, axis, axis == Axis::Horizontal ? width : width / _ratio);
+    Resize(rect, axis, axis == Orientation::Horizontal ? width : width / _ratio);
   }
 }
 
-void SafeArea::Arrange(Axis /*axis*/) {
+void SafeArea::Arrange(Orientation /*axis*/) {
   const Rect safe = Screen::SafeArea();
   GetTransform().SetAnchors(safe.Min / Screen::Size(), safe.Max / Screen::Size());
   GetTransform().SetOffsets(Vec2{0}, Vec2{0});

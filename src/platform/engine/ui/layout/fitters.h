@@ -13,13 +13,13 @@ TESSARY_ENUM(FitAxes, Width, Height, Both)
 // Makes the object as large as the group on it needs, or else as its text or picture would like.
 class ContentFitter final : public LayoutController {
  public:
-  bool Fits(Axis axis) const;
-  float FittedSize(Axis axis) const;
+  bool Fits(Orientation axis) const;
+  float FittedSize(Orientation axis) const;
 
   void Describe(Fields& f) override;
 
  private:
-  void Arrange(Axis axis) override;
+  void Arrange(Orientation axis) override;
 
   FitAxes _fit = FitAxes::Height;
   Vec2 _minSize{0};
@@ -37,7 +37,7 @@ class AspectFitter final : public LayoutController {
   void Describe(Fields& f) override;
 
  private:
-  void Arrange(Axis axis) override;
+  void Arrange(Orientation axis) override;
 
   AspectMode _mode = AspectMode::FitInParent;
   float _ratio = 1;
@@ -46,7 +46,7 @@ class AspectFitter final : public LayoutController {
 // For a child of something that fills the screen: keeps clear of notches and system bars.
 class SafeArea final : public LayoutController {
  private:
-  void Arrange(Axis axis) override;
+  void Arrange(Orientation axis) override;
 };
 
 }  // namespace tessary

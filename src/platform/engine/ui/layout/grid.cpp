@@ -23,34 +23,34 @@ void Grid::Describe(Fields& f) {
 int Grid::ColumnCount() const {
   if (_columns > 0) return _columns;
   constexpr float kRounding = 0.01f;
-  const float room = InnerSize(Axis::Horizontal) + _spacing.x + kRounding;
+  const float room = InnerSize(Orientation::Horizontal) + _spacing.x + kRounding;
   return _cellSize.x > 0 ? std::max(1, static_cast<int>(room / (_cellSize.x + _spacing.x))) : 1;
 }
 
-float Grid::CellExtent(Axis axis) const {
-  if (axis == Axis::Vertical || _cellSize.x > 0) return _cellSize[Index(axis)];
+float Grid::CellExtent(Orientation axis) const {
+  if (axis == Orientation::Vertical || _cellSize.x > 0) return _cellSize[Index(axis)];
   return (InnerSize(axis) + _spacing.x) / static_cast<float>(ColumnCount()) - _spacing.x;
 }
 
-float Grid::Span(Axis axis, int cells) const {
+float Grid::Span(Orientation axis, int cells) const {
   const float gap = _spacing[Index(axis)];
   return cells > 0 ? static_cast<float>(cells) * (CellExtent(axis) + gap) - gap : 0;
 }
 
-float Grid::ContentSize(Axis axis) const {
+float Grid::ContentSize(Orientation axis) const {
   const int count = static_cast<int>(LaidOutChildren().size());
   const int columns = ColumnCount();
-  const int cells = axis == Axis::Horizontal ? columns : (count + columns - 1) / columns;
+  const int cells = axis == Orientation::Horizontal ? columns : (count + columns - 1) / columns;
   return Span(axis, cells) + Padding().Total()[Index(axis)];
 }
 
-void Grid::Arrange(Axis axis) {
+void Grid::Arrange(Orientation axis) {
   const float origin = AlignedStart(axis, ContentSize(axis) - Padding().Total()[Index(axis)]);
   const float pitch = CellExtent(axis) + _spacing[Index(axis)];
   const int columns = ColumnCount();
   int index = 0;
   for (RectTransform* child : LaidOutChildren()) {
-    const int cell = axis == Axis::Horizontal ? index % columns : index / columns;
+    const int cell = axis == Orientation::Horizontal ? index % columns : index / columns;
     Place(*child, axis, origin + static_cast<float>(cell) * pitch, CellExtent(axis));
     ++index;
   }

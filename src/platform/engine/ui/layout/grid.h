@@ -15,16 +15,16 @@ class Grid final : public LayoutGroup {
   // With 0, as many as fit.
   void SetColumns(int columns);
 
-  float ContentSize(Axis axis) const override;
+  float ContentSize(Orientation axis) const override;
   void Describe(Fields& f) override;
 
  private:
-  void Arrange(Axis axis) override;
+  void Arrange(Orientation axis) override;
 
   int ColumnCount() const;
-  float CellExtent(Axis axis) const;
+  float CellExtent(Orientation axis) const;
   // The length of that many cells side by side.
-  float Span(Axis axis, int cells) const;
+  float Span(Orientation axis, int cells) const;
 
   Vec2 _cellSize{100};
   Vec2 _spacing{0};

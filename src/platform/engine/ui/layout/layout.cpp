@@ -22,7 +22,7 @@ constexpr float kSizeTolerance = 0.01f;
 
 void LayoutController::MarkDirty() { Layout::MarkDirty(Object()); }
 
-void LayoutController::Resize(RectTransform& rect, Axis axis, float size) {
+void LayoutController::Resize(RectTransform& rect, Orientation axis, float size) {
   Vec2 wanted = rect.Size();
   if (std::abs(std::exchange(wanted[Index(axis)], size) - size) > kSizeTolerance) {
     rect.SetSize(wanted);
@@ -51,7 +51,7 @@ void Layout::RebuildNow(SceneObject& object) {
   World::Current().System<Layout>().Flush();
 }
 
-void Layout::ArrangeTree(SceneObject& object, Axis axis) {
+void Layout::ArrangeTree(SceneObject& object, Orientation axis) {
   // Fitters first: a group arranges its children within the size that they give it.
   LayoutGroup* group = nullptr;
   for (LayoutController* controller : object.GetComponents<LayoutController>()) {
@@ -74,7 +74,8 @@ void Layout::Flush() {
       if (!root) continue;
       if (round == kMaxRounds)
         return Log::Error("The layout of " + root->Path() + " never settles");
-      for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) ArrangeTree(*root, axis);
+      for (const Orientation axis : {Orientation::Horizontal, Orientation::Vertical})
+        ArrangeTree(*root, axis);
     }
   }
 }

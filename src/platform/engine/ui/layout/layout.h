@@ -9,10 +9,10 @@
 
 namespace tessary {
 
-enum class Axis { Horizontal, Vertical };
+enum class Orientation { Horizontal, Vertical };
 
 // The index of the axis in a vector.
-constexpr int Index(Axis axis) { return static_cast<int>(axis); }
+constexpr int Index(Orientation axis) { return static_cast<int>(axis); }
 
 // A component that sizes or places its own object or that object's children.
 class LayoutController : public Component {
@@ -20,7 +20,7 @@ class LayoutController : public Component {
   void OnFieldsChanged() override { MarkDirty(); }
 
  protected:
-  virtual void Arrange(Axis axis) = 0;
+  virtual void Arrange(Orientation axis) = 0;
 
   void OnEnable() override { MarkDirty(); }
   void OnDisable() override { MarkDirty(); }
@@ -28,7 +28,7 @@ class LayoutController : public Component {
 
   void MarkDirty();
   // Leaves a size that is right to within rounding alone, so that layout comes to rest.
-  static void Resize(RectTransform& rect, Axis axis, float size);
+  static void Resize(RectTransform& rect, Orientation axis, float size);
 
  private:
   friend class Layout;
@@ -43,7 +43,7 @@ class Layout final : public Owner {
   static void RebuildNow(SceneObject& object);
 
  private:
-  static void ArrangeTree(SceneObject& object, Axis axis);
+  static void ArrangeTree(SceneObject& object, Orientation axis);
   void Flush();
 
   std::vector<Handle<SceneObject>> _dirtyRoots;

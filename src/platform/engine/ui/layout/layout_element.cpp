@@ -6,7 +6,7 @@
 
 namespace tessary {
 
-void LayoutElement::Set(Axis axis, const Wish& wish) {
+void LayoutElement::Set(Orientation axis, const Wish& wish) {
   if (std::exchange(_wishes[Index(axis)], wish) != wish) OnFieldsChanged();
 }
 

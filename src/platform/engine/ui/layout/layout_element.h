@@ -17,8 +17,8 @@ class LayoutElement final : public Component {
     bool operator==(const Wish&) const = default;
   };
 
-  const Wish& Along(Axis axis) const { return _wishes[Index(axis)]; }
-  void Set(Axis axis, const Wish& wish);
+  const Wish& Along(Orientation axis) const { return _wishes[Index(axis)]; }
+  void Set(Orientation axis, const Wish& wish);
 
   // An ignored object stays where its own anchors put it, as a group's background does.
   bool IgnoresLayout() const { return _ignoreLayout; }

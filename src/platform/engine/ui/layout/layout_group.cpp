@@ -31,25 +31,25 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   return children;
 }
 
-float LayoutGroup::AlignmentAlong(Axis axis) const {
+float LayoutGroup::AlignmentAlong(Orientation axis) const {
   const int cell = static_cast<int>(_alignment);
-  return static_cast<float>(axis == Axis::Horizontal ? cell % 3 : cell / 3) / 2;
+  return static_cast<float>(axis == Orientation::Horizontal ? cell % 3 : cell / 3) / 2;
 }
 
-float LayoutGroup::InnerSize(Axis axis) const {
+float LayoutGroup::InnerSize(Orientation axis) const {
   return (GetTransform().Size() - _padding.Total())[Index(axis)];
 }
 
-float LayoutGroup::AlignedStart(Axis axis, float size) const {
-  const float padding = axis == Axis::Horizontal ? _padding.Left : _padding.Top;
+float LayoutGroup::AlignedStart(Orientation axis, float size) const {
+  const float padding = axis == Orientation::Horizontal ? _padding.Left : _padding.Top;
   return padding + (InnerSize(axis) - size) * AlignmentAlong(axis);
 }
 
-void LayoutGroup::Place(RectTransform& child, Axis axis, float start, float size) const {
+void LayoutGroup::Place(RectTransform& child, Orientation axis, float start, float size) const {
   Resize(child, axis, size);
   const Rect& frame = GetTransform().LocalRect();
   Vec2 position{child.LocalPosition()};
-  if (axis == Axis::Horizontal) {
+  if (axis == Orientation::Horizontal) {
     position.x = frame.Min.x + start + size * child.Pivot().x;
   } else {
     position.y = frame.Max.y - start - size * (1 - child.Pivot().y);

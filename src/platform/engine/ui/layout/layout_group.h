@@ -31,7 +31,7 @@ class LayoutGroup : public LayoutController {
   void SetAlignment(ChildAlignment alignment);
 
   // The size that holds the children as they would like to be, padding included.
-  virtual float ContentSize(Axis axis) const = 0;
+  virtual float ContentSize(Orientation axis) const = 0;
   // Whether `object` is sized and placed by a group on its parent.
   static bool Governs(const SceneObject& object);
 
@@ -45,13 +45,13 @@ class LayoutGroup : public LayoutController {
 
   std::vector<RectTransform*> LaidOutChildren() const;
   // 0 for left or top, 0.5 for the middle, 1 for right or bottom.
-  float AlignmentAlong(Axis axis) const;
+  float AlignmentAlong(Orientation axis) const;
   // The group's size without its padding.
-  float InnerSize(Axis axis) const;
+  float InnerSize(Orientation axis) const;
   // Where something of that size begins when it is aligned within the padding.
-  float AlignedStart(Axis axis, float size) const;
+  float AlignedStart(Orientation axis, float size) const;
   // `start` counts from the group's left edge, or down from its top edge.
-  void Place(RectTransform& child, Axis axis, float start, float size) const;
+  void Place(RectTransform& child, Orientation axis, float start, float size) const;
 
  private:
   Insets _padding;

@@ -13,7 +13,7 @@ void LinearGroup::SetSpacing(float spacing) {
   if (std::exchange(_spacing, spacing) != spacing) MarkDirty();
 }
 
-void LinearGroup::SetStretchChildren(Axis axis, bool stretch) {
+void LinearGroup::SetStretchChildren(Orientation axis, bool stretch) {
   if (std::exchange(_stretchChildren[Index(axis)], stretch) != stretch) MarkDirty();
 }
 
@@ -23,7 +23,7 @@ void LinearGroup::Describe(Fields& f) {
   f("StretchHeights", _stretchChildren[1]);
 }
 
-LinearGroup::Slot LinearGroup::Measure(RectTransform& child, Axis axis) const {
+LinearGroup::Slot LinearGroup::Measure(RectTransform& child, Orientation axis) const {
   const int i = Index(axis);
   const auto* element = EnabledComponent<LayoutElement>(&child.Object());
   const auto wish = element ? element->Along(axis) : LayoutElement::Wish{};
@@ -33,7 +33,7 @@ LinearGroup::Slot LinearGroup::Measure(RectTransform& child, Axis axis) const {
   if (fitter && fitter->Fits(axis)) {
     slot.Preferred = fitter->FittedSize(axis);
     // A text that is short of width wraps or shrinks; one that is short of height would spill.
-    if (axis == Axis::Vertical) slot.Min = slot.Preferred;
+    if (axis == Orientation::Vertical) slot.Min = slot.Preferred;
   } else if (_stretchChildren[i] || child.AnchorMin()[i] != child.AnchorMax()[i]) {
     slot.Flexible = wish.Preferred ? 0 : 1;
   } else if (wish == LayoutElement::Wish{}) {
@@ -45,7 +45,7 @@ LinearGroup::Slot LinearGroup::Measure(RectTransform& child, Axis axis) const {
   return slot;
 }
 
-std::vector<LinearGroup::Slot> LinearGroup::MeasureChildren(Axis axis) const {
+std::vector<LinearGroup::Slot> LinearGroup::MeasureChildren(Orientation axis) const {
   std::vector<Slot> slots;
   for (RectTransform* child : LaidOutChildren()) slots.push_back(Measure(*child, axis));
   return slots;
@@ -62,14 +62,14 @@ LinearGroup::Slot LinearGroup::Total(const std::vector<Slot>& slots) const {
   return total;
 }
 
-float LinearGroup::ContentSize(Axis axis) const {
+float LinearGroup::ContentSize(Orientation axis) const {
   const auto slots = MeasureChildren(axis);
   const float padding = Padding().Total()[Index(axis)];
   if (axis == _direction || slots.empty()) return padding + Total(slots).Preferred;
   return padding + std::ranges::max(slots, {}, &Slot::Preferred).Preferred;
 }
 
-void LinearGroup::Arrange(Axis axis) {
+void LinearGroup::Arrange(Orientation axis) {
   const auto slots = MeasureChildren(axis);
   if (axis == _direction) {
     ArrangeAlong(slots);
@@ -93,7 +93,7 @@ void LinearGroup::ArrangeAlong(const std::vector<Slot>& slots) const {
   }
 }
 
-void LinearGroup::ArrangeAcross(const std::vector<Slot>& slots, Axis axis) const {
+void LinearGroup::ArrangeAcross(const std::vector<Slot>& slots, Orientation axis) const {
   const float room = InnerSize(axis);
   for (const Slot& slot : slots) {
     const float wanted = slot.Flexible > 0 ? room : std::min(room, slot.Preferred);

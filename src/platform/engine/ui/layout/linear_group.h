@@ -12,13 +12,13 @@ class LinearGroup : public LayoutGroup {
   float Spacing() const { return _spacing; }
   void SetSpacing(float spacing);
   // Treats every child as if it were anchored to stretch along that axis.
-  void SetStretchChildren(Axis axis, bool stretch);
+  void SetStretchChildren(Orientation axis, bool stretch);
 
-  float ContentSize(Axis axis) const override;
+  float ContentSize(Orientation axis) const override;
   void Describe(Fields& f) override;
 
  protected:
-  LinearGroup(Axis direction, ChildAlignment alignment)
+  LinearGroup(Orientation direction, ChildAlignment alignment)
       : LayoutGroup(alignment), _direction(direction) {}
 
  private:
@@ -29,15 +29,15 @@ class LinearGroup : public LayoutGroup {
     float Flexible = 0;
   };
 
-  void Arrange(Axis axis) override;
+  void Arrange(Orientation axis) override;
   void ArrangeAlong(const std::vector<Slot>& slots) const;
-  void ArrangeAcross(const std::vector<Slot>& slots, Axis axis) const;
+  void ArrangeAcross(const std::vector<Slot>& slots, Orientation axis) const;
 
-  Slot Measure(RectTransform& child, Axis axis) const;
-  std::vector<Slot> MeasureChildren(Axis axis) const;
+  Slot Measure(RectTransform& child, Orientation axis) const;
+  std::vector<Slot> MeasureChildren(Orientation axis) const;
   Slot Total(const std::vector<Slot>& slots) const;
 
-  Axis _direction;
+  Orientation _direction;
   float _spacing = 0;
   bool _stretchChildren[2] = {false, false};
 };
@@ -45,13 +45,13 @@ class LinearGroup : public LayoutGroup {
 // From left to right.
 class Row final : public LinearGroup {
  public:
-  Row() : LinearGroup(Axis::Horizontal, ChildAlignment::Center) {}
+  Row() : LinearGroup(Orientation::Horizontal, ChildAlignment::Center) {}
 };
 
 // From the top down.
 class Column final : public LinearGroup {
  public:
-  Column() : LinearGroup(Axis::Vertical, ChildAlignment::Top) {}
+  Column() : LinearGroup(Orientation::Vertical, ChildAlignment::Top) {}
 };
 
 }  // namespace tessary

@@ -81,7 +81,7 @@ void ScrollList::LateUpdate() {
 }
 
 void ScrollList::MeasureRows() {
-  const bool isVertical = Direction() == Axis::Vertical;
+  const bool isVertical = Direction() == Orientation::Vertical;
   _rows.resize(std::max(0, _delegate->GetNumberOfCells(*this)));
   float end = isVertical ? _padding.Top : _padding.Left;
   for (int index = 0; index < NumberOfCells(); ++index) {
@@ -120,7 +120,7 @@ void ScrollList::Show(int dataIndex) {
   _shown[dataIndex] = &cell;
 
   RectTransform& rect = cell.GetTransform();
-  if (Direction() == Axis::Vertical) {
+  if (Direction() == Orientation::Vertical) {
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetOffsets({_padding.Left, -row.End}, {-_padding.Right, -row.Start});
   } else {

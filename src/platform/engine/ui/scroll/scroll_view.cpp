@@ -25,7 +25,7 @@ float RubberBand(float overshoot, float viewLength) {
 }
 
 // Content that is scrolled further moves up, or to the left.
-float Sign(Axis axis) { return axis == Axis::Vertical ? 1 : -1; }
+float Sign(Orientation axis) { return axis == Orientation::Vertical ? 1 : -1; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void ScrollView::Awake() {
   Object().GetOrAddComponent<RectMask>();
 
   const auto pinned = [this](Vec2 fraction) {
-    fraction[Index(_direction)] = _direction == Axis::Vertical ? 1 : 0;
+    fraction[Index(_direction)] = _direction == Orientation::Vertical ? 1 : 0;
     return fraction;
   };
   RectTransform& content = Content();
@@ -109,7 +109,7 @@ bool ScrollView::AcceptsDrag(const PointerEvent& event) const {
   const SceneObject* parent = Object().Parent();
   if (!parent || !parent->GetComponentInParent<IDragHandler>()) return true;
   const Vec2 travel = glm::abs(event.Position - event.PressPosition);
-  return (travel.y >= travel.x) == (_direction == Axis::Vertical);
+  return (travel.y >= travel.x) == (_direction == Orientation::Vertical);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -129,7 +129,7 @@ void ScrollView::OnEndDrag(const PointerEvent&) { _drag.reset(); }
 bool ScrollView::OnWheel(float notches) {
   const SceneObject* parent = Object().Parent();
   const bool isNested = parent && parent->GetComponentInParent<IWheelHandler>();
-  if (isNested && (_direction == Axis::Horizontal || MaxOffset() == 0)) return false;
+  if (isNested && (_direction == Orientation::Horizontal || MaxOffset() == 0)) return false;
   GlideTo(Clamped(_glideTarget.value_or(Offset()) - notches * kWheelStep));
   return true;
 }

@@ -9,11 +9,11 @@
 
 namespace tessary {
 
-TESSARY_ENUM(Axis, Horizontal, Vertical)
+TESSARY_ENUM(Orientation, Horizontal, Vertical)
 
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  public:
-  Axis Direction() const { return _direction; }
+  Orientation Direction() const { return _direction; }
   // The first child, unless another was named.
   RectTransform& Content() const { return _content->GetTransform(); }
 
@@ -64,7 +64,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   void SpringTo(float target, float seconds);
 
   Handle<SceneObject> _content;
-  Axis _direction = Axis::Vertical;
+  Orientation _direction = Orientation::Vertical;
   bool _elastic = true;
   float _deceleration = 0.135f;  // The part of its speed that a flick keeps after a second.
 
