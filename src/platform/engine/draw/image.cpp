@@ -49,7 +49,9 @@ Rect Image::PictureArea() const {
 }
 
 Rect Image::FilledPart(const Rect& whole) const {
-  const Vec2 missing = whole.Size() * (1 - Clamp01(_fillAmount));
+  const Vec2 size = whole.Size();
+  const float least = _fillAmount > 0 ? std::min({2 * _radius, size.x, size.y}) : 0;
+  const Vec2 missing = size - glm::max(size * Clamp01(_fillAmount), least);
   switch (_fillFrom) {
     case FillFrom::Left:
       return whole.Inset({.Right = missing.x});

@@ -41,7 +41,7 @@ class Image : public Graphic {
  protected:
   void Paint(Painter& painter) override;
 
-  // What a straight fill leaves of `whole`.
+  // What a straight fill leaves of `whole`: never so little that the corners would not fit.
   Rect FilledPart(const Rect& whole) const;
   RoundedRect Rounded(const Rect& rect) const { return {rect, _radius, _corners}; }
 

@@ -92,7 +92,9 @@ class Outlines {
   }
 
   void Join(int inner, int outer) const { JoinFirst(inner, outer, Count()); }
-  void JoinBottoms(int inner, int outer) const { JoinFirst(inner, outer, Count() / 2 - 1); }
+  void JoinBottoms(int inner, int outer) const { JoinFirst(inner, outer, BottomEnd()); }
+  // The last vertex of the bottom corners.
+  int BottomEnd() const { return Count() / 2 - 1; }
 
  private:
   static float RadiusOf(const RoundedRect& shape) {
@@ -149,8 +151,15 @@ void RoundedRect::FillBelow(Painter& painter, const RoundedRect& face, Color col
   if (Bounds.IsEmpty()) return;
   const Outlines outlines(painter, *this);
   const int outer = outlines.Put(*this, outlines.Edge(), {color});
-  outlines.JoinBottoms(outlines.Put(face, outlines.Edge(), {color}), outer);
-  outlines.JoinBottoms(outer, outlines.Put(*this, -outlines.Edge(), kClear));
+  const int outside = outlines.Put(*this, -outlines.Edge(), kClear);
+  // Just short of the face's solid part, which would show the overlap while it fades.
+  const int inner = outlines.Put(face, outlines.Edge() * 0.9f, {color});
+  const int innerOutside = outlines.Put(face, -outlines.Edge(), kClear);
+  outlines.JoinBottoms(inner, outer);
+  outlines.JoinBottoms(outer, outside);
+  for (const int end : {0, outlines.BottomEnd()}) {
+    painter.Quad(inner + end, outer + end, outside + end, innerOutside + end);
+  }
 }
 
 }  // namespace tessary

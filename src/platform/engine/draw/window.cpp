@@ -33,6 +33,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Probing for a Wayland session that is not there prints an error of its own.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // SDL falls back on drivers that show nothing, and the game would run unseen.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";

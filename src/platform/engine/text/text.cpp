@@ -18,6 +18,11 @@ constexpr float kPictureSize = 1.1f;
 constexpr float kUnderlineDrop = 0.11f;
 constexpr float kUnderlineWidth = 0.06f;
 
+bool IsTrailingSpace(const TextLayout& layout, const PlacedGlyph& glyph) {
+  return glyph.Code == ' ' &&
+         (&glyph == &layout.Glyphs.back() || std::next(&glyph)->Line != glyph.Line);
+}
+
 }  // namespace
 
 const std::string& Text::GetText() const {
@@ -213,7 +218,7 @@ void Text::PaintCoat(Painter& painter, const Coat& coat) const {
       painter.UsePicture(region, area);
       painter.Fill(area, look.Picture.Name().starts_with("icon:") ? ink : white);
     }
-    if (style.IsUnderlined && !coat.Ink && glyph.Advance > 0) {
+    if (style.IsUnderlined && !coat.Ink && glyph.Advance > 0 && !IsTrailingSpace(layout, glyph)) {
       painter.UsePlain();
       painter.Fill(painter.Snapped(Rect::FromSize(
                        pen - Vec2{0, (kUnderlineDrop + kUnderlineWidth) * glyph.Size},

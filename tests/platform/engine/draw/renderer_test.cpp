@@ -1,0 +1,141 @@
+#include "platform/engine/draw/box.h"
+#include "platform/engine/draw/canvas.h"
+#include "platform/engine/draw/canvas_group.h"
+#include "platform/engine/draw/projection.h"
+#include "platform/engine/draw/rasteriser.h"
+#include "platform/engine/support/draw_test.h"
+
+namespace tessary {
+namespace {
+
+class RendererTest : public DrawTest {
+ protected:
+  std::string NamesAt(Vec2 screen) {
+    std::string names;
+    for (const Graphic* graphic : renderer.GraphicsAt(screen)) names += graphic->Object().Name();
+    return names;
+  }
+};
+
+TEST_F(RendererTest, CanvasHoldsTheWholeDesignOnEveryShapeOfScreen) {
+  const RectTransform& canvas = Build("<Canvas/>").GetTransform();
+  for (const auto& [screen, size] : {std::pair{IVec2{540, 1080}, Vec2{1080, 2160}},
+                                     {{540, 1260}, {1080, 2520}},
+                                     {{810, 1080}, {1620, 2160}}}) {
+    Screen::Resize(screen);
+    EXPECT_EQ(canvas.Size(), size);
+    EXPECT_EQ(canvas.WorldRect(), Screen::Bounds());
+  }
+}
+
+TEST_F(RendererTest, TheWorldSortsByOrderThenDepthAndOverlaysComeLast) {
+  SceneObject& root = Build(R"(<Object>
+    <Camera Name="Camera"/>
+    <Box Name="Near" Size="4" Position="0 0 -1" Color="#F00"/>
+    <Box Name="Far" Size="4" Color="#0F0"/>
+  </Object>)");
+  EXPECT_EQ(ColorAt(50, 50), "FF0000");
+  root.Find("Far")->GetTransform().SetPosition(Vec3{0, 0, -2});
+  EXPECT_EQ(ColorAt(50, 50), "00FF00");
+  root.Find("Near")->RequireComponent<Box>().SetSortingOrder(1);
+  EXPECT_EQ(ColorAt(50, 50), "FF0000");
+
+  Canvas& overlay = BuildCanvas("<Box Name='Cover' Color='#00F'/>").RequireComponent<Canvas>();
+  overlay.SetSortingOrder(-5);
+  EXPECT_EQ(ColorAt(50, 50), "0000FF");
+  overlay.SetEnabled(false);
+  EXPECT_EQ(ColorAt(50, 50), "FF0000");
+}
+
+TEST_F(RendererTest, ACameraShowsItsLayersAndCanBeCapturedWhileDisabled) {
+  SceneObject& root = Build(R"(<Object>
+    <Camera Name="Main" CullingMask="1" Background="#00F" Position="1 0"/>
+    <Object Name="Hidden"><Camera CullingMask="8" Enabled="false"/></Object>
+    <Box Name="Seen" Size="2" Color="#F00"/>
+    <Box Name="Unseen" Size="4" Layer="3" Color="#0F0"/>
+  </Object>)");
+  EXPECT_EQ(ColorAt(40, 50), "FF0000");
+  EXPECT_EQ(ColorAt(55, 50), "0000FF");
+  EXPECT_EQ(ScreenRectOf(*root.Find("Seen")), (Rect{{30, 40}, {50, 60}}));
+  EXPECT_NEAR(Camera::Main()->ScreenToWorldPoint({100, 100}).x, 6, 1e-4);
+
+  const Bitmap picture = renderer.Capture(root.Find("Hidden")->RequireComponent<Camera>());
+  EXPECT_EQ(ColorAt(picture, 50, 50), "00FF00");
+  EXPECT_EQ(picture.At(0, 0).A, 0);
+}
+
+TEST_F(RendererTest, ACameraCanvasFollowsItsCamera) {
+  SceneObject& root = Build(R"(<Object>
+    <Camera Name="Eye"/>
+    <Canvas Name="Ui" Mode="Camera" Camera="Eye" ReferenceResolution="100 100">
+      <Box Name="Corner" Anchor="TopLeft" Size="10"/>
+    </Canvas>
+  </Object>)");
+  root.Find("Eye")->GetTransform().SetPosition(Vec2{30, -7});
+  Camera::Main()->SetOrthographicSize(20);
+  loop.Advance(0.1s);
+  EXPECT_EQ(ColorAt(9, 9), "FFFFFF");
+  EXPECT_EQ(ColorAt(10, 10), "000000");
+  EXPECT_EQ(NamesAt({5, 95}), "Corner");
+}
+
+TEST_F(RendererTest, GroupsAndMasksNestForDrawingAndForThePointer) {
+  SceneObject& canvas = BuildCanvas(R"(
+    <Object Name="Outer" Size="60"><RectMask/><CanvasGroup Alpha="0.5"/>
+      <Object Name="Inner" Size="100 20"><RectMask/><CanvasGroup Alpha="0.4"/>
+        <Box Name="A" Size="100"/>
+        <Object Name="Free"><Canvas OverrideSorting="true" SortingOrder="1"/><CanvasGroup IgnoreParentGroups="true"/>
+          <Box Name="B" Anchor="Left" Size="30"/>
+        </Object>
+      </Object>
+    </Object>
+    <Box Name="C" Color="clear"/>)");
+  EXPECT_EQ(ColorAt(50, 50), "333333");
+  EXPECT_EQ(ColorAt(85, 50), "000000");
+  EXPECT_EQ(ColorAt(50, 30), "000000");
+  EXPECT_EQ(ColorAt(5, 50), "FFFFFF");
+  EXPECT_EQ(NamesAt({25, 50}), "BCA");
+  EXPECT_EQ(NamesAt({85, 50}), "C");
+
+  canvas.Find("Outer")->RequireComponent<CanvasGroup>().SetBlocksRaycasts(false);
+  EXPECT_EQ(NamesAt({25, 50}), "BC");
+  canvas.FindDescendant("B")->Destroy();
+  EXPECT_EQ(NamesAt({25, 50}), "C");
+}
+
+TEST_F(RendererTest, AFrameIsRenderedOnlyAfterAChangeAndEndsSharp) {
+  SceneObject& canvas = BuildCanvas(R"(<Box Name="Card" Size="80" Radius="9">
+    <Image Name="Icon" Size="30" Sprite="icon:star" Color="#F00"/>
+    <Text Name="Label" Text="Sharp" FontSize="17"/>
+  </Box>)");
+  loop.Advance(0.1s);
+  EXPECT_EQ(renderer.Render().Batches.size(), 1U);
+  loop.Advance(1s);
+  EXPECT_FALSE(renderer.IsOutOfDate());
+
+  canvas.Find("Card")->GetTransform().SetLocalScale(1.07f);
+  EXPECT_FALSE(Rasterise(renderer.Render()) == renderer.Capture());
+  EXPECT_TRUE(Rasterise(renderer.Render()) == renderer.Capture());
+  EXPECT_FALSE(renderer.IsOutOfDate());
+}
+
+TEST(AtlasTest, ForgetsWhatIsNoLongerShownButKeepsWhatOneFrameNeeds) {
+  Atlas atlas;
+  int made = 0;
+  const auto showFrame = [&](std::uint64_t first, std::uint64_t count) {
+    atlas.BeginFrame();
+    for (std::uint64_t i = first; i < first + count; ++i) {
+      atlas.Get({1, i}, [&] { return ++made, Stamp{Bitmap({512, 512})}; });
+    }
+  };
+  for (std::uint64_t frame = 0; frame < 40; ++frame) showFrame(frame, 1);
+  EXPECT_LE(atlas.PageCount(), 3U);
+
+  for (int frame = 0; frame < 2; ++frame) showFrame(100, 30);
+  made = 0;
+  for (int frame = 0; frame < 3; ++frame) showFrame(100, 30);
+  EXPECT_EQ(made, 0);
+}
+
+}  // namespace
+}  // namespace tessary
