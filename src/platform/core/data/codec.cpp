@@ -164,6 +164,7 @@ void ParseList(const ValueType& type, void* address, std::string_view text, Read
 
 void ReadValue(const ValueType& type, void* address, const Json& json, FieldOptions options,
                ReadContext* context) {
+  if (context && context->ReadInstead(type, address, json)) return;
   if (type.Read) return type.Read(json, address, context);
   if (type.Parse && json.is_string()) return type.Parse(json.get_string(), address, context);
   switch (type.Kind) {

@@ -22,12 +22,16 @@
 namespace tessary {
 
 class Fields;
+struct ValueType;
 
 // Whatever a reading needs beyond the data (the scene being loaded, a type chosen at run time).
 // Derive from it; converters receive the pointer that the reading was started with.
 class ReadContext {
  public:
   virtual ~ReadContext() = default;
+
+  // Asked before every value of a JSON reading; true when it has read the value itself.
+  virtual bool ReadInstead(const ValueType&, void* /*address*/, const Json&) { return false; }
 };
 
 // Specialise this, beside the type, to make it usable in field tables. Every function is optional:
