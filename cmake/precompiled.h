@@ -1,5 +1,11 @@
 // The standard and third-party headers that most files use. None of our own belongs here.
+
+// The library's own stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

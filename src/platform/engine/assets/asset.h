@@ -2,6 +2,7 @@
 // key. A field of type std::shared_ptr<SomeAsset> is authored as that key.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/assets/engine_fields.h"
@@ -9,7 +10,7 @@
 
 namespace tessary {
 
-class Asset : public Authored {
+class Asset : public Authored, public std::enable_shared_from_this<Asset> {
  public:
   // The file's name without folder and extension; empty for an asset that was made in code.
   const std::string& AssetName() const { return _assetName; }

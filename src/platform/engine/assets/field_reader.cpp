@@ -58,9 +58,11 @@ std::string FieldReader::NoSuchField(Authored& object, std::string_view name) {
 }
 
 std::shared_ptr<Asset> FieldReader::MakeAsset(const AssetElement& element, std::string name) {
-  auto asset = std::dynamic_pointer_cast<Asset>(std::shared_ptr{Make(element, std::move(name))});
-  if (!asset) throw AssetError(element.Where, fmt::format("{} is not an asset", element.Tag));
-  return asset;
+  std::unique_ptr<Authored> object = Make(element, std::move(name));
+  if (!dynamic_cast<Asset*>(object.get())) {
+    throw AssetError(element.Where, fmt::format("{} is not an asset", element.Tag));
+  }
+  return std::shared_ptr<Asset>(static_cast<Asset*>(object.release()));
 }
 
 bool FieldReader::TryRead(const Fields& fields, const AssetAttribute& attribute) {

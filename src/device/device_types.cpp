@@ -1,0 +1,15 @@
+#include "device/device_types.h"
+
+#include "device/audio/audio_center_controller.h"
+#include "device/audio/audio_players.h"
+#include "device/haptics/haptics_sequence.h"
+
+namespace tessary::device {
+
+void RegisterDeviceTypes(TypeRegistry& types) {
+  types.Add<AudioData, AudioDataReferences, AudioCenterConfig>();
+  types.Add<AudioPlayer, DictionaryAudioPlayer, ReferencesAudioPlayer, EditorAudioSource>();
+  types.Add<HapticsSequence, HapticLibraryAsset>();
+}
+
+}  // namespace tessary::device
