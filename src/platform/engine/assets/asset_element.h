@@ -11,19 +11,24 @@
 
 namespace tessary {
 
+// Runs `step`, and gives whatever it throws this place and subject.
+template <class Step>
+void Blame(SourceLine where, std::string_view subject, Step step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    throw AssetError(where, fmt::format("{}: {}", subject, failure.what()));
+  }
+}
+
 struct AssetAttribute {
   std::string Name;
   std::string Value;
   SourceLine Where;
 
-  // Runs `step`, and gives whatever it throws this attribute's file, line and name.
   template <class Step>
   void Blame(Step step) const {
-    try {
-      step();
-    } catch (const std::exception& failure) {
-      throw AssetError(Where, fmt::format("{}: {}", Name, failure.what()));
-    }
+    tessary::Blame(Where, Name, step);
   }
 };
 

@@ -191,7 +191,10 @@ std::unique_ptr<Authored> FieldReader::Make(const AssetElement& element, std::st
   ReadMembers(FieldsOf(*object), element);
   if (auto* asset = dynamic_cast<Asset*>(object.get())) {
     asset->_assetName = std::move(assetName);
-    At(element, [&] { asset->OnLoaded(); });
+    At(element, [&] {
+      asset->OnLoaded();
+      asset->Validate();
+    });
   }
   return object;
 }

@@ -31,6 +31,12 @@ class ObjectBuilder {
         std::visit([&](const auto& value) { Apply(reader, candidates, value); }, setting.Value);
       }
     }
+    for (const Built& built : _built) {
+      for (std::size_t i = 0; i < built.Components.size(); ++i) {
+        Component& component = *built.Components[i];
+        Blame(built.Plan->Components[i].Where, component.TypeName(), [&] { component.Validate(); });
+      }
+    }
   }
 
  private:
@@ -53,8 +59,8 @@ class ObjectBuilder {
     }
 
     Built& built = _built.emplace_back(Built{&plan, &object});
-    for (const auto* type : plan.Components) {
-      built.Components.push_back(&object.AddComponent(type->MakeComponent));
+    for (const ObjectPlan::Part& part : plan.Components) {
+      built.Components.push_back(&object.AddComponent(part.Type->MakeComponent));
     }
     for (const auto& child : plan.Children) {
       if (!child->IsSlot) Create(*child, SceneObject::Create(child->Name, &object));

@@ -78,16 +78,16 @@ void Drop(Attributes& attributes, std::string_view name) {
 
 // Finds `type` among the first `count` components, or adds it. A subclass takes the place, and so
 // the settings, of its base.
-std::size_t Merge(ObjectPlan& plan, const Type& type, std::size_t count) {
+std::size_t Merge(ObjectPlan& plan, const Type& type, SourceLine where, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    const Type*& present = plan.Components[i];
-    if (present == &type || type.IsBaseOf(*present->MakeComponent())) return i;
-    if (present->IsBaseOf(*type.MakeComponent())) {
-      present = &type;
+    const Type& present = *plan.Components[i].Type;
+    if (present.IsBaseOf(*type.MakeComponent())) {
+      plan.Components[i] = {&type, where};
       return i;
     }
+    if (type.IsBaseOf(*present.MakeComponent())) return i;
   }
-  plan.Components.push_back(&type);
+  plan.Components.push_back({&type, where});
   return plan.Components.size() - 1;
 }
 
@@ -126,7 +126,7 @@ class Planner {
     auto plan = std::make_unique<ObjectPlan>(ObjectPlan{element.Tag, element.Where});
     const AssetAttribute* base = element.Tag == "Object" ? element.Find("Template") : nullptr;
     if (const Type* type = FindComponent(element.Tag)) {
-      plan->Components.push_back(type);
+      plan->Components.push_back({type, element.Where});
     } else if (base) {
       Drop(attributes, "Template");
       base->Blame([&] { _assets.RequireFile(base->Value, {".xml"}); });
@@ -173,7 +173,7 @@ class Planner {
       } else if (child.Tag == "Slot") {
         AddChild(plan, slot, std::make_unique<ObjectPlan>(ObjectPlan{.IsSlot = true}));
       } else if (const Type* type = FindComponent(child.Tag); type && !isNamed) {
-        const std::size_t component = Merge(plan, *type, inherited);
+        const std::size_t component = Merge(plan, *type, child.Where, inherited);
         for (const AssetAttribute& field : WithStyles(child))
           plan.Settings.push_back({component, field});
         for (const AssetElement& field : child.Children)
@@ -198,7 +198,8 @@ class Planner {
       plan.Own.Attributes.push_back(std::move(attribute));
     } else if (type) {
       attribute.Name.erase(0, dot + 1);
-      plan.Settings.push_back({Merge(plan, *type, plan.Components.size()), std::move(attribute)});
+      plan.Settings.push_back(
+          {Merge(plan, *type, attribute.Where, plan.Components.size()), std::move(attribute)});
     } else {
       plan.Settings.push_back({ObjectPlan::kAnyComponent, std::move(attribute)});
     }

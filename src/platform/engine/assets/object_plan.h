@@ -18,6 +18,11 @@ struct ObjectPlan {
   // For a setting that goes to the first component that has its field.
   static constexpr std::size_t kAnyComponent = -1;
 
+  struct Part {
+    const TypeRegistry::Entry* Type = nullptr;
+    SourceLine Where;
+  };
+
   struct Setting {
     std::size_t Component = kAnyComponent;
     std::variant<AssetAttribute, AssetElement> Value;
@@ -26,7 +31,7 @@ struct ObjectPlan {
   std::string Name;
   SourceLine Where;  // Where it got its name.
   AssetElement Own;  // The attributes of the object itself: Size, Active and the like.
-  std::vector<const TypeRegistry::Entry*> Components;
+  std::vector<Part> Components;
   std::vector<Setting> Settings;  // A later one overrides an earlier one.
   std::vector<std::unique_ptr<ObjectPlan>> Children;
   bool IsSlot = false;  // No object: the place for the children of whoever uses the template.

@@ -19,6 +19,10 @@ class Authored : public Owner {
   // Lists the fields that files set, clones copy and clips drive. An override calls its base's.
   virtual void Describe(Fields&) {}
 
+  // Called on each component and asset of a file once that is read and its references are set; a
+  // component is then still the dormant original. Throwing rejects the file, with the line.
+  virtual void Validate() {}
+
   // The name of the class, without its namespaces.
   const std::string& TypeName() const;
 

@@ -1,0 +1,30 @@
+// The program's command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/engine/math/vector.h"
+
+namespace tessary {
+
+// What is not given is empty.
+struct Flags {
+  std::filesystem::path DataDir;
+  std::string Server;
+  std::string Profile;
+  std::filesystem::path Content;
+  std::filesystem::path Config;
+  std::optional<IVec2> Window;
+  std::optional<std::uint32_t> Seed;
+  bool Headless = false;
+  bool Agent = false;
+};
+
+// The flags, or the code to exit with once the help or a mistake has been printed.
+std::variant<Flags, int> ParseFlags(int argc, const char* const* argv);
+
+}  // namespace tessary

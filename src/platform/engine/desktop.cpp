@@ -1,0 +1,61 @@
+#include "platform/engine/desktop.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/engine/draw/renderer.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/input/sdl_input.h"
+#include "platform/engine/scene/world.h"
+
+namespace tessary {
+namespace {
+
+// Showing a frame normally waits for the display; this bounds the rate where it does not.
+constexpr Seconds kShortestFrame{1.0 / 240};
+
+}  // namespace
+
+Desktop::Desktop(const std::string& title, std::optional<IVec2> size) : _window(title, size) {
+  Screen::Resize(_window.PixelSize());
+}
+
+void Desktop::RunFrame() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  Screen::Resize(_window.PixelSize());
+
+  const auto now = std::chrono::steady_clock::now();
+  MainLoop::Current().RunFrame(now - std::exchange(_lastFrame, now));
+
+  const bool wasShown =
+      !World::Current().IsPaused() && _window.Present(Renderer::Current().Render());
+  std::this_thread::sleep_until(now + (wasShown ? kShortestFrame : MainLoop::kFrame));
+}
+
+void Desktop::Handle(const SDL_Event& event) {
+  FeedSdlEvent(Input::Current(), event, Vec2{_window.Size()}, Screen::Size());
+  World& world = World::Current();
+  if (event.type == SDL_QUIT) world.RequestQuit();
+  if (event.type != SDL_WINDOWEVENT) return;
+
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      return _window.Invalidate();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      world.SetPaused(false);
+      return world.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return world.SetFocus(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return world.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return world.SetPaused(false);
+    default:
+      return;
+  }
+}
+
+}  // namespace tessary

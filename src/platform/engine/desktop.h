@@ -1,0 +1,32 @@
+// Runs frames in a window, with sound: hands its events to the world, keeps to the wall clock, and
+// shows the picture when it has changed.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/audio/audio_output.h"
+#include "platform/engine/draw/window.h"
+#include "platform/engine/math/vector.h"
+
+union SDL_Event;
+
+namespace tessary {
+
+class Desktop {
+ public:
+  Desktop(const std::string& title, std::optional<IVec2> size);
+
+  void RunFrame();
+
+ private:
+  void Handle(const SDL_Event& event);
+
+  Window _window;
+  std::unique_ptr<AudioOutput> _audio = AudioOutput::OpenDevice();
+  std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
+};
+
+}  // namespace tessary

@@ -1,0 +1,51 @@
+// The running engine: the main loop, the world, and the window unless it is headless.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/async/main_loop.h"
+#include "platform/core/time/virtual_clock.h"
+#include "platform/engine/scene/world.h"
+
+namespace tessary {
+
+class Desktop;
+
+// Registers the engine's own types and starts the systems that must run from the first frame.
+void EquipWorld();
+
+struct EngineOptions {
+  std::string Title;
+  // No window and no sound device; time is virtual.
+  bool Headless = false;
+  std::optional<IVec2> WindowSize;
+};
+
+class Engine {
+ public:
+  // Throws, with one line for the player, if the window cannot be opened.
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  // Runs frames until the window is closed, the game asks to quit or the process is told to end.
+  void Run();
+  // The same, while obeying the test agent's commands on standard input. Headless, frames run only
+  // on command.
+  void RunWithAgent();
+
+  // With a window this takes as long as a frame of the display; headless it returns at once.
+  void RunFrame();
+
+ private:
+  bool ShouldStop() const;
+
+  MainLoop _loop;
+  std::optional<VirtualClock> _clock;
+  // Outlives the world, whose systems may still use the display or the sound device as they end.
+  std::unique_ptr<Desktop> _desktop;
+  World _world;
+};
+
+}  // namespace tessary
