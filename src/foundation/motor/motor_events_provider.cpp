@@ -1,6 +1,7 @@
 #include "foundation/motor/motor_events_provider.h"
 
 #include "platform/core/async/main_loop.h"
+#include "platform/engine/scene/world.h"
 
 namespace tessary {
 
@@ -13,6 +14,13 @@ MotorEventsProvider::MotorEventsProvider() {
   loop.On(LoopTiming::FixedUpdate).Subscribe(*this, [this] {
     OnFixedUpdate.Raise(MainLoop::kFixedStep);
   });
+
+  if (!World::Exists()) return;
+  World& world = World::Current();
+  world.PauseChanged.Subscribe(*this,
+                               [this](bool paused) { OnApplicationPauseChanged.Raise(paused); });
+  world.FocusChanged.Subscribe(*this,
+                               [this](bool focused) { OnApplicationFocusChanged.Raise(focused); });
 }
 
 }  // namespace tessary

@@ -1,0 +1,49 @@
+// An entry of an initialization queue:
+//
+//   return {InitType::Init<LoginAdapter>(), InitType::Resolve<TopBarController>()};
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+#include "foundation/scopes/initialization_adapter.h"
+#include "platform/core/container/container.h"
+
+namespace tessary {
+
+class InitType {
+ public:
+  // Runs the adapter T, which needs no registration.
+  template <std::derived_from<InitializationAdapter> T>
+  static InitType Init() {
+    return InitType([](Container& scope) {
+      return std::unique_ptr<InitializationAdapter>(scope.Create<T>().release());
+    });
+  }
+
+  // Constructs the service T here, so that its constructor subscribes in a known order.
+  template <class T>
+  static InitType Resolve() {
+    return Init<GenericInitializationAdapter<T>>();
+  }
+
+  // Waits here for the service T to prewarm. In parallel, it began before the queue's first step.
+  template <class T>
+  static InitType Prewarm(bool inParallel) {
+    return inParallel ? Init<GenericParallelPrewarmInitializationAdapter<T>>()
+                      : Init<GenericNonParallelPrewarmInitializationAdapter<T>>();
+  }
+
+  std::unique_ptr<InitializationAdapter> CreateAdapter(Container& scope) const {
+    return _create(scope);
+  }
+
+ private:
+  using Creator = std::unique_ptr<InitializationAdapter> (*)(Container&);
+
+  explicit InitType(Creator create) : _create(create) {}
+
+  Creator _create;
+};
+
+}  // namespace tessary

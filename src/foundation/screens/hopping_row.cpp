@@ -1,0 +1,27 @@
+#include "foundation/screens/hopping_row.h"
+
+#include <cmath>
+
+#include "platform/core/async/main_loop.h"
+
+namespace tessary {
+namespace {
+
+// Both as shares of the period.
+constexpr double kHopLength = 0.4;
+constexpr double kLag = 0.13;
+
+}  // namespace
+
+void HoppingRow::Update() {
+  double cycles = MainLoop::Current().RealTime() / _period;
+  for (SceneObject& child : Object().EachChild()) {
+    const double hop = (cycles - std::floor(cycles)) / kHopLength;
+    const double lift = hop < 1 ? 4 * hop * (1 - hop) : 0;
+    RectTransform& transform = child.GetTransform();
+    transform.SetLocalPosition(Vec2{transform.LocalPosition().x, _height * lift});
+    cycles -= kLag;
+  }
+}
+
+}  // namespace tessary

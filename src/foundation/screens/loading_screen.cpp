@@ -1,0 +1,35 @@
+#include "foundation/screens/loading_screen.h"
+
+#include "foundation/logging/core_logger.h"
+#include "foundation/motor/motor_events_provider.h"
+
+namespace tessary {
+
+LoadingScreenController::LoadingScreenController(IMotorEventsProvider& motorEventsProvider,
+                                                 IFactory<ILoadingScreenView>& factory)
+    : _view(factory) {
+  motorEventsProvider.OnLateUpdate.Subscribe(*this, [this] { UpdateView(); });
+}
+
+void LoadingScreenController::ShowLoadingScreen() {
+  ++_showScreenRequests;
+  UpdateView();
+}
+
+void LoadingScreenController::HideLoadingScreen() {
+  if (_showScreenRequests > 0) {
+    --_showScreenRequests;
+    return;
+  }
+  CoreLogger::LogError(
+      "Excessive hide operations detected for the loading screen. Ensure the screen is visible "
+      "before attempting another hide.",
+      "LoadingScreenController");
+}
+
+void LoadingScreenController::Dispose() {
+  _showScreenRequests = 0;
+  UpdateView();
+}
+
+}  // namespace tessary
