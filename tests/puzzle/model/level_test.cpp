@@ -1,0 +1,132 @@
+#include "platform/core/data/json.h"
+#include "platform/core/random/seeded_random.h"
+#include "platform/core/random/shuffle.h"
+#include "platform/core/support/loop_test.h"
+#include "platform/core/text/strings.h"
+#include "puzzle/model/clues/clue_formatter.h"
+#include "puzzle/model/level/starter_letters.h"
+#include "puzzle/model/support/test_game.h"
+
+namespace tessary::puzzle {
+namespace {
+
+using testing::ElementsAre;
+using LevelTest = LoopTest;
+
+LevelData Read(std::string_view text, bool removeAll = false, bool removeNonEdge = false) {
+  LevelData level;
+  level.InitBoard(text, removeAll, removeNonEdge);
+  level.Validate();
+  return level;
+}
+
+TEST_F(LevelTest, FlipsRowsAndBuildsLettersAndClues) {
+  LevelData level = Read(R"({"Width": 6, "Height": 4, "Theme": "Zoo",
+    "HorizontalWords": [{"X": 1, "Y": 1, "W": "añejo", "SW": [2, 3], "C": ["Big cat"]}],
+    "VerticalWords": [{"X": 1, "Y": 1, "W": "ave", "T": true, "I": true, "CI": ["other"]}]})");
+  level.SetCustomData(BoardCustomData{.Text1 = "Animals"});
+
+  const OwnedLetterCells letters = level.GetLetters();
+  EXPECT_THAT(CoordinatesOf(Borrow(letters)),
+              ElementsAre(Cell(1, 2), Cell(2, 2), Cell(3, 2), Cell(4, 2), Cell(5, 2), Cell(1, 1),
+                          Cell(1, 0)));
+  EXPECT_EQ(letters[1]->Letter(), "Ñ");
+  EXPECT_TRUE(letters[1]->LetterData.NextIsWhitespaceRight);
+  EXPECT_TRUE(letters[0]->LetterData.Themed);
+  EXPECT_EQ(letters[0]->CustomData->Text2, "Zoo");
+  EXPECT_FALSE(letters[1]->CustomData);
+
+  const auto clues = level.GetClues("es_ES");
+  EXPECT_EQ(clues[0].Across->Clue, "BIG CAT (2, 3)");
+  EXPECT_EQ(clues[1].Coordinate, Cell(1, 3));
+  EXPECT_EQ(clues[1].Down->Clue, "NA");
+  EXPECT_EQ(clues[1].Down->ImageClue, "ave");
+}
+
+TEST_F(LevelTest, DropsAOneLetterAnswerOnlyWhileItsClueCellServesAnother) {
+  const auto text = R"({"Width": 5, "Height": 5,
+    "HorizontalWords": [{"X": 3, "Y": 2, "W": "a"}, {"X": 1, "Y": 1, "W": "b"}],
+    "VerticalWords": [{"X": 2, "Y": 3, "W": "c"}, {"X": 0, "Y": 2, "W": "de"}]})";
+  EXPECT_EQ(Read(text).GetBoardWords().size(), 4u);
+  EXPECT_THAT(Read(text, false, true).GetPaddedTiles(), ElementsAre(Cell(2, 2)));
+  EXPECT_EQ(Read(text, false, true).GetBoardWords().size(), 3u);
+  EXPECT_EQ(Read(text, true).GetBoardWords().size(), 2u);
+}
+
+TEST_F(LevelTest, RefusesInvalidFiles) {
+  for (const char* text : {
+           "",
+           "{",
+           "null",
+           R"({"Width": "wide"})",
+           R"({"Width": 3, "Height": 3})",
+           R"({"Width": 2000000000, "Height": 2000000000})",
+           R"({"Width": 3, "Height": 3, "HorizontalWords": [{"X": 1, "Y": 1, "W": "abc"}]})",
+           R"({"Width": 3, "Height": 3, "VerticalWords": [{"X": 1, "Y": 1, "W": "abc"}]})",
+           R"({"Width": 3, "Height": 3, "VerticalWords": [{"Y": -2147483648, "W": "a"}]})",
+           R"({"Width": 4, "Height": 2, "HorizontalWords": [{"X": 1, "W": "ab"},
+                                                            {"X": 2, "W": "bc"}]})",
+       }) {
+    EXPECT_THROW(Read(text, true), InvalidLevel) << text;
+  }
+}
+
+TEST_F(LevelTest, SeededChoicesNeverChange) {
+  EXPECT_EQ(SeededRandom(0).Next(), 1559595546);
+  EXPECT_EQ(SeededRandom(42).Next(), 1434747710);
+  const std::vector<int> numbers{0, 1, 2, 3, 4};
+  EXPECT_THAT(ShuffleUtils::Shuffle(numbers, 9, 42), ElementsAre(2, 1, 4, 3, 0));
+  EXPECT_THAT(ShuffleUtils::Shuffle(numbers, 2, 42), ElementsAre(2, 1));
+  EXPECT_THAT(ShuffleUtils::Shuffle(numbers, -1, 42), ElementsAre());
+}
+
+TEST_F(LevelTest, StarterLettersThinOutAndLeaveWordsToFinish) {
+  const CellList fifty(50);
+  for (const auto [level, count] : {std::pair{0, 0}, {1, 20}, {2, 15}, {4, 5}, {5, 0}}) {
+    EXPECT_EQ(Count(GetDefaultStarterLetters(fifty, level, {1, 4, 0.4f})), count) << level;
+  }
+
+  const LevelData square = Read(SquareLevel());
+  const auto words = square.GetBoardWords();
+  const CellList starters =
+      GetStarterLetters(6, 3, words, CoordinatesOf(Borrow(square.GetLetters())), 7);
+  EXPECT_EQ(starters.size(), 6u);
+  EXPECT_TRUE(std::ranges::any_of(words, [&](const BoardWord& word) {
+    return std::ranges::count_if(word.Cells(), [&](Cell c) { return Contains(starters, c); }) == 3;
+  }));
+}
+
+TEST_F(LevelTest, LongWordsOfCluesGetSoftHyphens) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"INTERNATIONAL", 9, "INTER|NATI|ONAL|"},
+      {"TALL ELEPHANT", 6, "TALL ELEPHANT"},
+      {"PLAYED WITH  BANANAS", 6, "PLA|YED| WITH  BANA|NAS|"},
+      {"OLD-FASHIONED", 6, "OLD-FASHIONED"},
+  };
+  for (const auto& [clue, shortest, expected] : cases) {
+    EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue(clue, shortest), "\u00AD", "|"), expected);
+  }
+  EXPECT_EQ(ClueFormatter::ImproveClue("   ", 9), "");
+  EXPECT_EQ(ClueFormatter::ImproveClueOld("big cat", 8, 2), "BIG CAT");
+  EXPECT_EQ(ClueFormatter::ImproveClueOld("big cat", 4, 2), "BIG <BR>CAT");
+  EXPECT_EQ(ClueFormatter::ImproveClueOld("international", 6, 2), "INTER-<BR>NATIONAL");
+}
+
+TEST_F(LevelTest, SettingsPickOverridesAndPrices) {
+  const auto levels = FromJsonText<LevelOverrideConfig>(R"({"LevelOverrides": [
+      {"RoundsOverrides": [{}, {"BotCanEndGame": false}]},
+      {"RoundsOverrides": [{}], "RepeatLastRoundOverrideUntilGameOver": true}]})");
+  const LevelOverride first = levels.GetLevelOverrideSetting(0).value();
+  EXPECT_TRUE(first.GetRoundOverride(0)->BotCanEndGame);
+  EXPECT_FALSE(first.GetRoundOverride(1)->BotCanEndGame);
+  EXPECT_FALSE(first.GetRoundOverride(2));
+  EXPECT_TRUE(levels.GetLevelOverrideSetting(2)->GetRoundOverride(9));
+  EXPECT_FALSE(levels.GetLevelOverrideSetting(3));
+
+  EXPECT_EQ(GetIncrementedPrice(10, {0, 5, 10}, 1), 15);
+  EXPECT_EQ(GetIncrementedPrice(10, {0, 5, 10}, 7), 20);
+  EXPECT_EQ(GetIncrementedPrice(10, {}, 7), 10);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
