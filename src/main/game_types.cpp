@@ -1,10 +1,11 @@
 #include "main/game_types.h"
 
+#include "device/device_types.h"
 #include "platform/engine/assets/type_registry.h"
 
 namespace tessary {
 
 // One line for each room, lowest first.
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) { device::RegisterDeviceTypes(types); }
 
 }  // namespace tessary
