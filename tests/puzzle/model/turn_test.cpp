@@ -1,3 +1,4 @@
+#include "foundation/storage/file_persistence.h"
 #include "platform/core/data/json.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
