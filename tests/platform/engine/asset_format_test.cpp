@@ -120,6 +120,11 @@ TEST_F(AssetFormatTest, ANameMeansTheNearestObjectOfTheSameFile) {
   EXPECT_EQ(root.Find("Shop")->GetComponent<Hub>()->MainSign.Get(), &SignAt(root, "Shop/Title"));
 }
 
+TEST_F(AssetFormatTest, AnOptionalReferenceIsEmptyWhereItsObjectWasLeftOut) {
+  EXPECT_FALSE(Build(R"(<Kiosk MainSign="Flag?"/>)").GetComponent<Hub>()->MainSign);
+  EXPECT_TRUE(Build(R"(<Kiosk MainSign="Flag?" Flag="red"/>)").GetComponent<Hub>()->MainSign);
+}
+
 TEST_F(AssetFormatTest, ACloneHasItsOwnWiringAndKeepsWhatPointsOutside) {
   SceneObject& root = Build(R"(
     <Object>

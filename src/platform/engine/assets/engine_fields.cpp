@@ -45,7 +45,10 @@ void Converter<Insets>::Parse(std::string_view text, Insets& insets) {
 
 void LinkType::Parse(std::string_view text, void* field, ReadContext* context) const {
   if (text.empty()) return Clear(field);
-  if (Point) return Point(field, ResolveReference(text, *this, context));
+  if (Point) {
+    Owner* object = ResolveReference(text, *this, context);
+    return object ? Point(field, *object) : Clear(field);
+  }
 
   const std::string& target = ShortTypeName(*Target);
   if (!Share) throw AssetError(fmt::format("a {} is written as a nested element", target));

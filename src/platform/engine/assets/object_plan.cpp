@@ -99,7 +99,8 @@ class Planner {
                                        SourceLine usedAt) {
     const AssetElement& root = _assets.LoadXml(key);
     if (std::ranges::find(_open, &root) != _open.end()) {
-      throw AssetError(usedAt, fmt::format("'{}' contains itself", key));
+      throw AssetError(
+          usedAt, fmt::format("'{}' contains itself, or is a type that nobody registered", key));
     }
     _open.push_back(&root);
     std::unique_ptr<ObjectPlan> plan = Plan(ApplyParams(root, arguments), true);

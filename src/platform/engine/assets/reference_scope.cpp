@@ -42,8 +42,8 @@ SceneObject* Nearest(std::string_view name, const ReferenceScope& scope) {
   return nullptr;
 }
 
-SceneObject& FindObject(std::string_view path, const ReferenceScope* scope) {
-  if (path.starts_with('@')) return AssetCatalog::Current().LoadTemplate(path.substr(1));
+SceneObject* FindObject(std::string_view path, const ReferenceScope* scope) {
+  if (path.starts_with('@')) return &AssetCatalog::Current().LoadTemplate(path.substr(1));
   if (!scope || !scope->From) {
     throw AssetError(fmt::format("there are no objects here; a template is written \"@{}\"", path));
   }
@@ -56,18 +56,22 @@ SceneObject& FindObject(std::string_view path, const ReferenceScope* scope) {
       const Filter named = [&](const SceneObject& below) { return below.Name() == step; };
       object = isFirst ? Nearest(step, *scope) : Shallowest(object->Children(), named);
     }
-    if (!object) throw AssetError(fmt::format("there is no object '{}'", path));
+    if (!object) return nullptr;
     isFirst = false;
   }
-  return *object;
+  return object;
 }
 
 }  // namespace
 
-Owner& ResolveReference(std::string_view text, const LinkType& link, ReadContext* context) {
+Owner* ResolveReference(std::string_view text, const LinkType& link, ReadContext* context) {
+  const bool isOptional = text.ends_with('?');
+  if (isOptional) text.remove_suffix(1);
   const std::string_view path = text.substr(0, text.find(':'));
-  SceneObject& object = FindObject(path, dynamic_cast<ReferenceScope*>(context));
-  if (link.Accepts(object) && path == text) return object;
+  SceneObject* object = FindObject(path, dynamic_cast<ReferenceScope*>(context));
+  if (!object && isOptional) return nullptr;
+  if (!object) throw AssetError(fmt::format("there is no object '{}'", path));
+  if (link.Accepts(*object) && path == text) return object;
 
   // After the path: the component's type, and which of that type, counted from 1.
   const auto choice = ValueText::Split(text.substr(path.size()), ":");
@@ -77,9 +81,9 @@ Owner& ResolveReference(std::string_view text, const LinkType& link, ReadContext
   }
   int wanted = 1;
   if (choice.size() > 1) ValueRef::To(wanted).Parse(choice[1]);
-  for (Component* component : object.Components()) {
+  for (Component* component : object->Components()) {
     const bool fits = link.Accepts(*component) && (!type || type->IsBaseOf(*component));
-    if (fits && --wanted == 0) return *component;
+    if (fits && --wanted == 0) return component;
   }
   throw AssetError(fmt::format("'{}' has no {}", text, ShortTypeName(*link.Target)));
 }

@@ -24,6 +24,7 @@ struct ReferenceScope final : ReadContext {
 
 // A name is looked for below the object the reference stands on, then below its parent, and so on
 // upwards. Names written in the reference's own file go before those inside widgets.
-Owner& ResolveReference(std::string_view text, const LinkType& link, ReadContext* context);
+// Null only for a missing object whose reference ends in "?".
+Owner* ResolveReference(std::string_view text, const LinkType& link, ReadContext* context);
 
 }  // namespace tessary
