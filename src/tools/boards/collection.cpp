@@ -1,0 +1,189 @@
+#include "tools/boards/collection.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/data/json.h"
+#include "platform/core/text/unicode.h"
+#include "tools/boards/board_maker.h"
+
+namespace tessary::boards {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Batch {
+  Cell Size;
+  int Count = 0;
+  int RampGames = 0;  // played at this size on the way up from the start sequence
+};
+
+struct LanguagePlan {
+  std::string Locale;
+  Batch Start;
+  std::vector<Batch> Buckets;
+  Batch PerCategory;
+  int ThemedAnswers = 0;
+  bool Packaged = false;
+};
+
+const std::vector<LanguagePlan> kPlans = {
+    {.Locale = "en_US",
+     .Start = {{6, 7}, 6},
+     .Buckets =
+         {{{6, 7}, 30, 2}, {{7, 8}, 70, 5}, {{7, 9}, 50, 2}, {{8, 9}, 130, 3}, {{9, 10}, 50}},
+     .PerCategory = {{8, 9}, 12},
+     .ThemedAnswers = 3,
+     .Packaged = true},
+    {.Locale = "es_ES",
+     .Start = {{6, 7}, 4},
+     .Buckets = {{{6, 7}, 14, 2}, {{7, 8}, 24, 4}, {{7, 9}, 10, 1}, {{8, 9}, 20, 2}, {{9, 10}, 6}},
+     .PerCategory = {{7, 8}, 4},
+     .ThemedAnswers = 2},
+};
+
+constexpr Batch kPackaged{{7, 8}, 6};
+constexpr int kPhraseEvery = 4;
+constexpr int kPictureEvery = 2;
+// The server puts its own address in place of {server}.
+constexpr std::string_view kBoardsUrl = "{server}/content/boards";
+
+// Everything is made before anything is written, so a failure leaves the old boards in place.
+using Files = std::map<fs::path, std::string>;
+
+std::string SizeName(Cell size) { return fmt::format("{}x{}", size.x, size.y); }
+
+std::string SettingText(const JsonObject& setting) {
+  return WriteJson(setting, JsonStyle::Indented) + "\n";
+}
+
+// Makes the boards of one language and its entry in the settings.
+class LanguageMaker {
+ public:
+  LanguageMaker(const LanguagePlan& plan, const fs::path& lexicons, uint64_t seed, Files& files)
+      : _plan(plan),
+        _folder(fs::path("content/boards") / plan.Locale),
+        _lexicon(lexicons / plan.Locale),
+        _maker(_lexicon, seed),
+        _files(files) {}
+
+  JsonObject Make() {
+    const JsonArray start = AddSeries(_folder / "Boards", "start", _plan.Start.Count, [this](int) {
+      return BoardOrder{.Size = _plan.Start.Size, .Easy = true, .Pictures = 2};
+    });
+    JsonArray sizes;
+    JsonArray ramp;
+    for (const Batch& batch : _plan.Buckets) {
+      sizes.push_back(AddPlainBucket(batch));
+      ramp.insert(ramp.end(), batch.RampGames, sizes.back());
+    }
+    AddThemedBuckets();
+    if (_plan.Packaged) AddPackagedBoards();
+
+    return {{"Language", _plan.Locale},
+            {"Folder", _plan.Locale},
+            {"SpritesURL", fmt::format("{}/pictures", kBoardsUrl)},
+            {"BoardsFolder", "Boards"},
+            {"BoardsBySizeFolder", "Buckets"},
+            {"AvailableAmountsPerBucket", JsonObject{{"Amounts", _amounts}}},
+            {"SequenceByName", start},
+            {"SequenceByBucket", ramp},
+            {"AllowedSizesDefaultTrack", sizes},
+            {"LoopSequenceByBucket", false}};
+  }
+
+ private:
+  using OrderAt = std::function<BoardOrder(int index)>;
+
+  // Gives the names of the boards: `stem`_0, `stem`_1 and so on.
+  JsonArray AddSeries(const fs::path& folder, std::string_view stem, int count,
+                      const OrderAt& orderAt) {
+    JsonArray names;
+    for (int index = 0; index < count; ++index) {
+      const std::string name = fmt::format("{}_{}", stem, index);
+      _files[folder / (name + ".json")] = ToLevelText(_maker.Make(orderAt(index)));
+      names.emplace_back(name);
+    }
+    fmt::print("{}: {} boards\n", folder.string(), count);
+    return names;
+  }
+
+  JsonObject AddBucket(const Batch& batch, const std::string& category, const OrderAt& orderAt) {
+    const std::string name = SizeName(batch.Size);
+    const std::string group = ToLower(category);
+    AddSeries(_folder / "Buckets" / group / name, name, batch.Count, orderAt);
+
+    JsonObject bucket{{"name", name}};
+    if (!category.empty()) {
+      bucket["group"] = group;
+      bucket["tags"].emplace_array().emplace_back(category);
+    }
+    _amounts.push_back(JsonObject{{"Bucket", bucket}, {"Amount", batch.Count}});
+    return bucket;
+  }
+
+  JsonObject AddPlainBucket(const Batch& batch) {
+    return AddBucket(batch, "", [&](int index) {
+      return BoardOrder{.Size = batch.Size,
+                        .Pictures = index % kPictureEvery == 0 ? 1 : 0,
+                        .Phrases = index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0};
+    });
+  }
+
+  void AddThemedBuckets() {
+    std::map<std::string, std::vector<const Theme*>> categories;
+    for (const Theme& theme : _lexicon.Themes()) categories[theme.Category].push_back(&theme);
+    for (const auto& [category, themes] : categories) {
+      AddBucket(_plan.PerCategory, category, [&](int index) {
+        return BoardOrder{.Size = _plan.PerCategory.Size,
+                          .Theme = themes[index % themes.size()],
+                          .ThemedAnswers = _plan.ThemedAnswers};
+      });
+    }
+  }
+
+  // These are played when nothing can be downloaded, so they do without pictures.
+  void AddPackagedBoards() {
+    const auto order = [](int) { return BoardOrder{.Size = kPackaged.Size, .Easy = true}; };
+    AddSeries("assets/Boards", "board", kPackaged.Count, order);
+    const JsonArray levels = AddSeries("assets/Levels", "level", kPackaged.Count, order);
+    _files["content/settings/LevelData.json"] = SettingText({{"Levels", levels}});
+  }
+
+  const LanguagePlan& _plan;
+  fs::path _folder;
+  Lexicon _lexicon;
+  BoardMaker _maker;
+  Files& _files;
+  JsonArray _amounts;
+};
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  if (!(std::ofstream(path, std::ios::binary) << text << std::flush)) {
+    throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+  }
+}
+
+}  // namespace
+
+void MakeCollection(const fs::path& root, uint64_t seed) {
+  Files files;
+  JsonArray languages;
+  for (const LanguagePlan& plan : kPlans) {
+    languages.push_back(LanguageMaker(plan, root / "lexicons", seed, files).Make());
+  }
+  files["content/settings/RemoteLevelDataLocalised.json"] =
+      SettingText({{"BoardsURL", kBoardsUrl}, {"Languages", languages}});
+
+  for (const char* folder : {"content/boards", "assets/Boards", "assets/Levels"}) {
+    fs::remove_all(root / folder);
+  }
+  for (const auto& [path, text] : files) WriteFile(root / path, text);
+}
+
+}  // namespace tessary::boards

@@ -1,0 +1,13 @@
+// All the boards of the game: which to make, where their files go, and the two settings that tell
+// the game about them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace tessary::boards {
+
+// Reads `root`/lexicons, and replaces the boards under `root`/content and `root`/assets.
+void MakeCollection(const std::filesystem::path& root, uint64_t seed);
+
+}  // namespace tessary::boards

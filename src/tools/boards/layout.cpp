@@ -1,0 +1,120 @@
+#include "tools/boards/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/core/random/random.h"
+
+namespace tessary::boards {
+namespace {
+
+constexpr double kLetterShare = 0.63;
+// A move may make the grid this much worse, which keeps layouts from all ending up alike.
+constexpr int kTolerance = 3;
+
+constexpr int kUnplayable = 1000;
+constexpr int kEdgePaddingCost = 7;
+constexpr int kInnerPaddingCost = 14;
+// By length. There are few answers of two letters, and they soon grow stale.
+constexpr std::array kAnswerCost = {0, 0, 9, 3, 0, 0, 0, 1, 2};
+
+}  // namespace
+
+Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
+  for (int y = 1; y < size.y; ++y) std::fill_n(&_letters[IndexOf({1, y})], size.x - 1, true);
+}
+
+std::optional<Layout> Layout::Make(Cell size, int moves, Random& random) {
+  Layout layout(size);
+  const auto letters = static_cast<int>(std::lround(size.x * size.y * kLetterShare));
+  for (int count = (size.x - 1) * (size.y - 1); count > letters; --count) {
+    layout._letters[layout.IndexOf(layout.PickInnerCell(true, random))] = false;
+  }
+
+  int cost = layout.Cost();
+  for (int move = 0; move < moves; ++move) {
+    char& from = layout._letters[layout.IndexOf(layout.PickInnerCell(false, random))];
+    char& to = layout._letters[layout.IndexOf(layout.PickInnerCell(true, random))];
+    std::swap(from, to);
+    if (const int newCost = layout.Cost(); newCost <= cost + kTolerance) {
+      cost = newCost;
+    } else {
+      std::swap(from, to);
+    }
+  }
+  if (cost >= kUnplayable) return std::nullopt;
+  return layout;
+}
+
+std::vector<Slot> Layout::Slots() const {
+  std::vector<Slot> slots;
+  for (const auto& [step, other] : {std::pair{kAcross, kDown}, std::pair{kDown, kAcross}}) {
+    for (Cell cell(1); cell.y < _size.y; ++cell.y) {
+      for (cell.x = 1; cell.x < _size.x; ++cell.x) {
+        if (const int length = AnswerLength(cell, step)) {
+          slots.push_back({cell, step, length, AnswerLength(cell - step + other, other) > 0});
+        }
+      }
+    }
+  }
+  return slots;
+}
+
+std::vector<Cell> Layout::Padding() const {
+  std::vector<Cell> padding;
+  for (Cell cell(0); cell.y < _size.y; ++cell.y) {
+    for (cell.x = 0; cell.x < _size.x; ++cell.x) {
+      if (IsLetter(cell)) continue;
+      if (AnswerLength(cell + kAcross, kAcross) || AnswerLength(cell + kDown, kDown)) continue;
+      padding.push_back(cell);
+    }
+  }
+  return padding;
+}
+
+bool Layout::IsLetter(Cell cell) const {
+  return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y &&
+         _letters[IndexOf(cell)];
+}
+
+Cell Layout::PickInnerCell(bool letter, Random& random) const {
+  for (;;) {
+    const Cell cell{random.Range(1, _size.x), random.Range(1, _size.y)};
+    if (IsLetter(cell) == letter) return cell;
+  }
+}
+
+int Layout::AnswerLength(Cell start, Cell step) const {
+  if (IsLetter(start - step)) return 0;
+  int length = 0;
+  while (IsLetter(start + step * length)) ++length;
+  return length > 1 ? length : 0;
+}
+
+int Layout::CountStrandedLetters() const {
+  Layout rest = *this;
+  const auto first = static_cast<int>(std::ranges::find(_letters, true) - _letters.begin());
+  std::vector<Cell> open{Cell(first % _size.x, first / _size.x)};
+  while (!open.empty()) {
+    const Cell cell = open.back();
+    open.pop_back();
+    if (!rest.IsLetter(cell)) continue;
+    rest._letters[IndexOf(cell)] = false;
+    open.insert(open.end(), {cell + kAcross, cell - kAcross, cell + kDown, cell - kDown});
+  }
+  return static_cast<int>(std::ranges::count(rest._letters, true));
+}
+
+int Layout::Cost() const {
+  int cost = CountStrandedLetters() * kUnplayable;
+  for (const Slot& slot : Slots()) {
+    cost += slot.Length < std::ssize(kAnswerCost) ? kAnswerCost[slot.Length] : kUnplayable;
+  }
+  for (const Cell& cell : Padding()) {
+    cost += cell.x == 0 || cell.y == 0 ? kEdgePaddingCost : kInnerPaddingCost;
+  }
+  return cost;
+}
+
+}  // namespace tessary::boards

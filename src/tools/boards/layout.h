@@ -1,0 +1,52 @@
+// The empty grid of a board: which cells hold letters, and so where its answers run. The top row
+// and the left column are never letters, which gives every answer a clue cell before it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tools/boards/board.h"
+
+namespace tessary {
+class Random;
+}
+
+namespace tessary::boards {
+
+// The place of one answer.
+struct Slot {
+  Cell Start;
+  Cell Step;
+  int Length = 0;
+  bool SharesClueCell = false;
+
+  Cell At(int index) const { return Start + Step * index; }
+};
+
+class Layout {
+ public:
+  // Scatters clue cells and moves them about. More moves give a tighter grid, which plays better
+  // and is harder to fill. Nothing if the grid is left unplayable.
+  static std::optional<Layout> Make(Cell size, int moves, Random& random);
+
+  std::vector<Slot> Slots() const;
+  // The cells that hold neither a letter nor a clue.
+  std::vector<Cell> Padding() const;
+
+ private:
+  explicit Layout(Cell size);
+
+  size_t IndexOf(Cell cell) const { return cell.y * _size.x + cell.x; }
+  bool IsLetter(Cell cell) const;
+  Cell PickInnerCell(bool letter, Random& random) const;
+  // The length of the answer that starts here; 0 if none does.
+  int AnswerLength(Cell start, Cell step) const;
+  // The letters that cannot be reached from the first one.
+  int CountStrandedLetters() const;
+  int Cost() const;
+
+  Cell _size;
+  std::vector<char> _letters;
+};
+
+}  // namespace tessary::boards

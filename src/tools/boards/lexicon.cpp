@@ -1,0 +1,93 @@
+#include "tools/boards/lexicon.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/files/file_io.h"
+#include "platform/core/text/strings.h"
+#include "platform/core/text/unicode.h"
+#include "tools/boards/clue_fit.h"
+
+namespace tessary::boards {
+namespace {
+
+void Require(bool condition, std::string_view subject, std::string_view complaint) {
+  if (!condition) throw std::runtime_error(fmt::format("\"{}\" {}", subject, complaint));
+}
+
+bool IsBoardLetter(char32_t letter) { return (letter >= U'A' && letter <= U'Z') || letter == U'Ñ'; }
+
+}  // namespace
+
+Lexicon::Lexicon(const std::filesystem::path& folder) {
+  for (const char* file : {"words.txt", "phrases.txt"}) {
+    ReadLines(folder / file, [this](const std::string& line) { AddEntry(line); });
+  }
+  ReadLines(folder / "tricky.txt", [this](const std::string& line) {
+    for (const std::string& word : Split(line, " ")) Find(word).Tricky = true;
+  });
+  ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
+  ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
+}
+
+void Lexicon::AddEntry(const std::string& line) {
+  const auto [answer, clues] = SplitOffWord(line);
+  Entry entry{.Clues = Split(clues, "|")};
+  const std::vector<std::string> words = Split(answer, "_");
+  for (const std::string& word : words) {
+    entry.Letters += ToBoardLetters(word);
+    if (words.size() > 1) entry.WordLengths.push_back(static_cast<int>(CodePointCount(word)));
+  }
+
+  Require(std::ranges::all_of(entry.Letters, IsBoardLetter), answer, "is not all letters");
+  Require(!_entries.contains(entry.Letters), answer, "is listed twice");
+  for (const std::string& clue : entry.Clues) {
+    Require(!IsBlank(clue), answer, "has an empty clue");
+    Require(FitsWholeCell(clue), clue, "is too long for a cell");
+    Require(!GivesAway(clue, entry.Letters), clue, "contains its answer");
+  }
+  _entries.emplace(entry.Letters, entry);
+}
+
+void Lexicon::AddPicture(const std::string& line) {
+  const auto [answer, picture] = SplitOffWord(line);
+  Find(answer).Picture = picture;
+}
+
+void Lexicon::AddTheme(const std::string& line) {
+  const std::vector<std::string> columns = Split(line, "|");
+  Require(columns.size() == 3, line, "is not Category|Theme|answers");
+  Theme& theme = _themes.emplace_back(Theme{columns[0], columns[1]});
+  for (const std::string& word : Split(columns[2], " ")) theme.Answers.push_back(&Find(word));
+}
+
+Entry& Lexicon::Find(const std::string& word) {
+  const auto found = _entries.find(ToBoardLetters(word));
+  Require(found != _entries.end(), word, "is not in words.txt");
+  return found->second;
+}
+
+void ReadLines(const std::filesystem::path& file,
+               const std::function<void(const std::string&)>& read) {
+  int number = 0;
+  for (const std::string& raw : Split(ReadFileText(file), "\n")) {
+    ++number;
+    const std::string line(Trim(raw));
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      read(line);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, error.what()));
+    }
+  }
+}
+
+std::pair<std::string, std::string> SplitOffWord(const std::string& line) {
+  const size_t space = line.find(' ');
+  Require(space != line.npos, line, "has nothing after it");
+  return {line.substr(0, space), line.substr(space + 1)};
+}
+
+}  // namespace tessary::boards

@@ -1,0 +1,57 @@
+// The answers of one language with their clues, pictures and themes, read from a folder under
+// lexicons/ (its README describes the files).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tessary::boards {
+
+struct Entry {
+  std::u32string Letters;
+  std::vector<int> WordLengths;  // empty unless it is a phrase
+  std::vector<std::string> Clues;
+  std::string Picture;
+  bool Tricky = false;
+
+  bool IsPhrase() const { return !WordLengths.empty(); }
+};
+
+struct Theme {
+  std::string Category;
+  std::string Title;
+  std::vector<const Entry*> Answers;
+};
+
+class Lexicon {
+ public:
+  // Throws std::runtime_error, with file and line, at the first line that breaks a rule.
+  explicit Lexicon(const std::filesystem::path& folder);
+  Lexicon(const Lexicon&) = delete;
+  Lexicon& operator=(const Lexicon&) = delete;
+
+  const std::map<std::u32string, Entry>& Entries() const { return _entries; }
+  const std::vector<Theme>& Themes() const { return _themes; }
+
+ private:
+  void AddEntry(const std::string& line);
+  void AddPicture(const std::string& line);
+  void AddTheme(const std::string& line);
+  Entry& Find(const std::string& word);
+
+  std::map<std::u32string, Entry> _entries;
+  std::vector<Theme> _themes;
+};
+
+// Hands `read` every line that is neither blank nor a comment, and adds file and line to its
+// errors.
+void ReadLines(const std::filesystem::path& file,
+               const std::function<void(const std::string&)>& read);
+
+// Cuts a line at its first space. Throws when there is none.
+std::pair<std::string, std::string> SplitOffWord(const std::string& line);
+
+}  // namespace tessary::boards

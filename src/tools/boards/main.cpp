@@ -1,0 +1,38 @@
+// tessary-boards: makes the game's boards and picture clues from the lexicons.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "tools/boards/collection.h"
+#include "tools/boards/pictures.h"
+
+int main(int argc, char** argv) {
+  CLI::App app("Makes Tessary's boards and picture clues from the lexicons.");
+  app.require_subcommand(1);
+
+  std::string root = ".";
+  uint64_t seed = 1;
+  CLI::App* make = app.add_subcommand("make", "Replace all boards and the settings that list them");
+  make->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
+  make->add_option("--seed", seed, "The same seed and lexicons give the same boards");
+  make->callback([&] { tessary::boards::MakeCollection(root, seed); });
+
+  std::string list;
+  std::string font;
+  std::string folder;
+  CLI::App* pictures = app.add_subcommand("pictures", "Draw the picture clues as PNG files");
+  pictures->add_option("list", list, "Their names and emoji")->required();
+  pictures->add_option("font", font, "A colour emoji font")->required();
+  pictures->add_option("folder", folder, "Where the files go")->required();
+  pictures->callback([&] { tessary::boards::DrawPictures(list, font, folder); });
+
+  try {
+    CLI11_PARSE(app, argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tessary-boards: {}\n", error.what());
+    return 1;
+  }
+}

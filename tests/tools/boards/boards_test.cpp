@@ -1,0 +1,254 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "platform/core/data/json.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "platform/core/random/guid.h"
+#include "platform/core/text/unicode.h"
+#include "tools/boards/board_maker.h"
+#include "tools/boards/clue_fit.h"
+
+namespace tessary::boards {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+fs::path LexiconFolder(const std::string& locale) {
+  return fs::canonical(InstallPaths::Content()).parent_path() / "lexicons" / locale;
+}
+
+// A board's cells as its answers alone imply them, worked out apart from the maker's Layout.
+class Grid {
+ public:
+  explicit Grid(const Board& board) : _board(board) {
+    for (const Answer& answer : board.Across) Lay(answer, kAcross);
+    for (const Answer& answer : board.Down) Lay(answer, kDown);
+  }
+
+  double LetterShare() const { return 1.0 * _letters.size() / (_board.Width * _board.Height); }
+  const std::set<std::string>& Answers() const { return _answers; }
+
+  void ExpectSound() const {
+    std::multiset<Key> padding;
+    for (const Cell& cell : _board.Padding) padding.insert(KeyOf(cell));
+    EXPECT_EQ(_letters.size() + _clues.size() + padding.size(), _board.Width * _board.Height);
+
+    for (Cell cell(0); cell.y < _board.Height; ++cell.y) {
+      for (cell.x = 0; cell.x < _board.Width; ++cell.x) {
+        const Key key = KeyOf(cell);
+        EXPECT_EQ(_letters.count(key) + _clues.count(key) + padding.count(key), 1u)
+            << "at " << cell.x << "," << cell.y;
+        EXPECT_EQ(RunAt(cell, kAcross), AnswerAt(_board.Across, cell));
+        EXPECT_EQ(RunAt(cell, kDown), AnswerAt(_board.Down, cell));
+      }
+    }
+    for (const auto& [key, answers] : _clues) {
+      for (const Answer* answer : answers) ExpectFairClue(*answer, answers.size() > 1);
+    }
+  }
+
+ private:
+  using Key = std::pair<int, int>;
+  static Key KeyOf(Cell cell) { return {cell.x, cell.y}; }
+
+  void Lay(const Answer& answer, Cell step) {
+    EXPECT_TRUE(_answers.insert(answer.Letters).second) << answer.Letters << " is there twice";
+    Cell cell(answer.X, answer.Y);
+    _clues[KeyOf(cell - step)].push_back(&answer);
+    for (const char32_t letter : DecodeUtf8(answer.Letters)) {
+      EXPECT_EQ(_letters.emplace(KeyOf(cell), letter).first->second, letter) << answer.Letters;
+      cell += step;
+    }
+  }
+
+  std::string RunAt(Cell cell, Cell step) const {
+    if (_letters.contains(KeyOf(cell - step))) return "";
+    std::u32string run;
+    for (; _letters.contains(KeyOf(cell)); cell += step) run += _letters.at(KeyOf(cell));
+    return run.size() > 1 ? EncodeUtf8(run) : "";
+  }
+
+  static std::string AnswerAt(const std::vector<Answer>& answers, Cell cell) {
+    std::string found;
+    for (const Answer& answer : answers) {
+      if (Cell(answer.X, answer.Y) == cell) found += answer.Letters;
+    }
+    return found;
+  }
+
+  static void ExpectFairClue(const Answer& answer, bool sharesCell) {
+    SCOPED_TRACE(answer.Letters);
+    ASSERT_EQ(answer.Clues.size(), 1u);
+    const std::string& clue = answer.Clues.front();
+    EXPECT_FALSE(GivesAway(clue, DecodeUtf8(answer.Letters)));
+    EXPECT_TRUE(sharesCell ? FitsHalfCell(clue) : FitsWholeCell(clue)) << clue;
+    if (sharesCell) {
+      EXPECT_TRUE(answer.Pictures.empty() && answer.WordLengths.empty() && !answer.Themed);
+    }
+    if (!answer.WordLengths.empty()) {
+      EXPECT_EQ(std::reduce(answer.WordLengths.begin(), answer.WordLengths.end()),
+                CodePointCount(answer.Letters));
+    }
+    for (const std::string& picture : answer.Pictures) {
+      for (const char* folder : {"content/boards/pictures", "assets/Sprites"}) {
+        EXPECT_TRUE(fs::exists(InstallPaths::Generated() / folder / (picture + ".png")));
+      }
+    }
+  }
+
+  const Board& _board;
+  std::map<Key, char32_t> _letters;
+  std::map<Key, std::vector<const Answer*>> _clues;
+  std::set<std::string> _answers;
+};
+
+// Checks boards one by one and keeps the figures of the set.
+struct Survey {
+  std::set<std::set<std::string>> Boards;
+  std::set<std::string> Answers;
+  std::set<std::string> Categories;
+  double LetterShares = 0;
+  int Pictures = 0;
+  int Phrases = 0;
+
+  Board Add(const fs::path& folder, const std::string& name, const std::string& category = "") {
+    const fs::path file = folder / (name + ".json");
+    SCOPED_TRACE(file.string());
+    const auto board = FromJsonText<Board>(ReadFileText(file));
+    const Grid grid(board);
+    grid.ExpectSound();
+    EXPECT_TRUE(Boards.insert(grid.Answers()).second) << "another board has the same answers";
+    Answers.insert(grid.Answers().begin(), grid.Answers().end());
+    LetterShares += grid.LetterShare();
+
+    int themed = 0;
+    for (const auto* answers : {&board.Across, &board.Down}) {
+      for (const Answer& answer : *answers) {
+        themed += answer.Themed;
+        Pictures += !answer.Pictures.empty();
+        Phrases += !answer.WordLengths.empty();
+      }
+    }
+    EXPECT_EQ(board.Category, category);
+    EXPECT_EQ(themed > 0, !category.empty());
+    if (!category.empty()) Categories.insert(category);
+    return board;
+  }
+
+  // Follows a language's entry in the settings to its files, as the game does.
+  void AddLanguage(const Json& language) {
+    const auto text = [&](const char* name) { return GetMember<std::string>(language, name); };
+    const fs::path folder = InstallPaths::Content() / "boards" / text("Folder");
+    for (const auto& name : GetMember<std::vector<std::string>>(language, "SequenceByName")) {
+      Add(folder / text("BoardsFolder"), name);
+    }
+    for (const Json& entry : AsArray(language.at("AvailableAmountsPerBucket").at("Amounts"))) {
+      const Json& bucket = entry.at("Bucket");
+      const auto size = GetMember<std::string>(bucket, "name");
+      const auto group = TryGetMember<std::string>(bucket, "group").value_or("");
+      const auto tags = TryGetMember<std::vector<std::string>>(bucket, "tags");
+      for (int index = 0; index < GetMember<int>(entry, "Amount"); ++index) {
+        const Board board = Add(folder / text("BoardsBySizeFolder") / group / size,
+                                fmt::format("{}_{}", size, index), tags ? tags->at(0) : "");
+        EXPECT_EQ(fmt::format("{}x{}", board.Width, board.Height), size);
+      }
+    }
+  }
+};
+
+Json ReadSetting(const std::string& key) {
+  return ParseJson(ReadFileText(InstallPaths::Content() / "settings" / (key + ".json")));
+}
+
+TEST(Boards, EveryServedBoardIsSoundAndEachLanguageIsVaried) {
+  struct Least {
+    size_t Boards;
+    size_t Answers;
+  };
+  const std::map<std::string, Least> least = {{"en_US", {300, 2500}}, {"es_ES", {60, 600}}};
+  const Json setting = ReadSetting("RemoteLevelDataLocalised");
+  ASSERT_EQ(AsArray(setting.at("Languages")).size(), least.size());
+
+  for (const Json& language : AsArray(setting.at("Languages"))) {
+    const auto locale = GetMember<std::string>(language, "Language");
+    SCOPED_TRACE(locale);
+    Survey survey;
+    survey.AddLanguage(language);
+    EXPECT_GE(survey.Boards.size(), least.at(locale).Boards);
+    EXPECT_GE(survey.Answers.size(), least.at(locale).Answers);
+    EXPECT_GE(survey.LetterShares / survey.Boards.size(), 0.6);
+    EXPECT_GE(survey.Categories.size(), 4u);
+    EXPECT_GT(survey.Pictures, 0);
+    EXPECT_GT(survey.Phrases, 0);
+  }
+}
+
+TEST(Boards, PackagedBoardsAreSoundAndNeedNoDownloads) {
+  Survey survey;
+  for (const auto& name : GetMember<std::vector<std::string>>(ReadSetting("LevelData"), "Levels")) {
+    survey.Add(InstallPaths::Assets() / "Levels", name);
+  }
+  const fs::path numbered = InstallPaths::Assets() / "Boards";
+  const auto count = std::distance(fs::directory_iterator(numbered), {});
+  for (int index = 0; index < count; ++index) survey.Add(numbered, fmt::format("board_{}", index));
+  EXPECT_GT(count, 0);
+  EXPECT_GT(std::ssize(survey.Boards), count);
+  EXPECT_EQ(survey.Pictures, 0);
+}
+
+TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
+  const Lexicon lexicon(LexiconFolder("en_US"));
+  const auto make = [&](uint64_t seed) {
+    const Board board = BoardMaker(lexicon, seed).Make({.Size = {6, 7}, .Pictures = 1});
+    Grid(board).ExpectSound();
+    return ToLevelText(board);
+  };
+  const std::string first = make(1);
+  EXPECT_EQ(make(1), first);
+  EXPECT_NE(make(2), first);
+}
+
+TEST(Lexicon, SpanishDropsAccentsButKeepsItsOwnLetter) {
+  const Lexicon lexicon(LexiconFolder("es_ES"));
+  EXPECT_TRUE(lexicon.Entries().contains(U"ARBOL"));
+  EXPECT_TRUE(lexicon.Entries().contains(U"NIÑO"));
+  EXPECT_EQ(lexicon.Entries().at(U"TALVEZ").WordLengths, (std::vector{3, 3}));
+}
+
+TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
+  const fs::path folder = fs::path(testing::TempDir()) / ("lexicon-" + Guid::NewGuid().ToString());
+  fs::create_directories(folder);
+  for (const auto& [line, complaint] :
+       std::map<std::string, std::string>{{"cat tabby", "listed twice"},
+                                          {"dog hound|hot Dogs", "contains its answer"},
+                                          {"at \"at last\"", "contains its answer"},
+                                          {"dog the oldest friend of mankind", "too long"},
+                                          {"dog hound|", "empty clue"},
+                                          {"d0g hound", "not all letters"},
+                                          {"dog", "nothing after it"}}) {
+    std::ofstream(folder / "words.txt") << "# Pets\ncat feline\n" << line << "\n";
+    EXPECT_THAT([&] { Lexicon{folder}; }, ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                              HasSubstr("words.txt:3"), HasSubstr(complaint))));
+  }
+  fs::remove_all(folder);
+}
+
+TEST(ClueFit, HalfACellHoldsTwoLinesOfNine) {
+  EXPECT_TRUE(FitsHalfCell("cup of a good king"));
+  EXPECT_TRUE(FitsHalfCell("montañesa pequeñita"));
+  EXPECT_FALSE(FitsHalfCell("lighthouse"));
+  EXPECT_FALSE(FitsHalfCell("small brown birds"));
+}
+
+}  // namespace
+}  // namespace tessary::boards
