@@ -1,0 +1,258 @@
+// An account is reached with its typed password or with a login key. A key is a random text that
+// the server hands to a device in the place of a password; only digests of either are stored.
+#include "server/areas/accounts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "backend/connector/errors.h"
+#include "backend/connector/records/user_records.h"
+#include "foundation/encryption/encryption.h"
+#include "platform/core/crypto/digest.h"
+#include "platform/core/random/secure_random.h"
+#include "platform/core/text/strings.h"
+#include "platform/core/text/unicode.h"
+#include "server/areas/areas.h"
+#include "server/areas/user_states.h"
+
+namespace tessary::server {
+namespace {
+
+using namespace orbell;
+
+constexpr Sql kSchema = R"(
+  CREATE TABLE IF NOT EXISTS accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE COLLATE NOCASE, password_salt TEXT, password_hash TEXT,
+    tag_name TEXT, tag_digits TEXT, avatar INTEGER, avatar2 INTEGER, avatar_url TEXT, locale TEXT,
+    device_token TEXT, messaging_token TEXT, accepted_terms INTEGER, created_at INTEGER);
+  CREATE TABLE IF NOT EXISTS devices(
+    device_id TEXT, user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
+    PRIMARY KEY(device_id, user_id));
+  CREATE TABLE IF NOT EXISTS secrets(
+    user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, kind TEXT, digest TEXT UNIQUE);
+  CREATE TABLE IF NOT EXISTS blocks(
+    user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
+    blocked_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, PRIMARY KEY(user_id, blocked_id));
+)";
+
+constexpr std::string_view kSession = "session", kLoginKey = "key";
+constexpr int kSecretsKept = 16;
+constexpr int kHashRounds = 200'000;
+constexpr std::size_t kLongestName = 40, kLongestEmail = 254;
+
+std::string IssueSecret(Database& db, std::int64_t userId, std::string_view kind) {
+  std::string secret = NewSecret();
+  db.Execute("INSERT INTO secrets VALUES(?, ?, ?)", {userId, kind, ToHex(Sha256(secret))});
+  db.Execute(
+      "DELETE FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE user_id = ? AND kind = ?"
+      " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      {userId, kind, kSecretsKept});
+  return secret;
+}
+
+bool HoldsSecret(Database& db, std::int64_t userId, std::string_view kind,
+                 std::string_view secret) {
+  return db.Exists("SELECT 1 FROM secrets WHERE user_id = ? AND kind = ? AND digest = ?",
+                   {userId, kind, ToHex(Sha256(secret))});
+}
+
+// Some of the game's flows send a password as typed and others its digest. Both come to the same.
+std::string SlowHash(std::string_view password, std::string_view salt) {
+  const bool isDigest =
+      password.size() == 40 && password.find_first_not_of("0123456789abcdef") == password.npos;
+  const std::string digest = isDigest ? std::string(password) : Encryption::Encode(password);
+  return ToHex(Pbkdf2HmacSha1(digest, AsBytes(salt), kHashRounds, 20));
+}
+
+bool HasPassword(Database& db, std::int64_t userId, std::string_view password) {
+  const Row row =
+      db.Query("SELECT password_salt, password_hash FROM accounts WHERE id = ?", {userId}).at(0);
+  return !row[1].IsNull() && ConstantTimeEquals(SlowHash(password, row[0].Text()), row[1].Text());
+}
+
+void LinkDevice(Database& db, std::int64_t userId, std::string_view deviceId) {
+  if (!deviceId.empty())
+    db.Execute("INSERT OR IGNORE INTO devices VALUES(?, ?)", {deviceId, userId});
+}
+
+std::int64_t CreateAccount(Call& call, std::string_view deviceId, bool acceptedTerms) {
+  const std::int64_t userId =
+      call.Db
+          .QueryValue(
+              "INSERT INTO accounts(locale, accepted_terms, created_at) VALUES(?, ?, ?) RETURNING "
+              "id",
+              {call.Member("locale"), acceptedTerms, call.Now.ToUnixMilliseconds()})
+          ->Int();
+  LinkDevice(call.Db, userId, deviceId);
+  for (const auto& fill : call.Server.OnAccountCreated) fill(call, userId);
+  return userId;
+}
+
+// The account as a device needs it to log in.
+SessionUser WithLoginKey(Call& call, std::int64_t userId) {
+  SessionUser user = SessionUserOf(call, userId);
+  user.Session.clear();
+  user.Password = IssueSecret(call.Db, userId, kLoginKey);
+  return user;
+}
+
+SessionUser AutoRegister(Call& call, const RequestAutoRegister& request) {
+  const std::string& deviceId = request.User.DeviceId;
+  if (deviceId.empty()) throw Refusal("bad request", "A device id is needed");
+
+  // A retry after a lost answer gets the account that its first try made.
+  const auto unused = call.Db.QueryValue(
+      "SELECT user_id FROM devices WHERE device_id = ? AND user_id NOT IN"
+      " (SELECT user_id FROM secrets WHERE kind = ?)",
+      {deviceId, kSession});
+  if (unused) return WithLoginKey(call, unused->Int());
+
+  const std::int64_t userId = CreateAccount(call, deviceId, request.AcceptedTerms);
+  SetUsername(call.Db, userId, "auto" + NewSecret().substr(0, 16));
+  return WithLoginKey(call, userId);
+}
+
+SessionUser Register(Call& call, const RequestRegister& request) {
+  const std::int64_t userId = CreateAccount(call, call.Member("deviceId"), request.AcceptedTerms);
+  SetUsername(call.Db, userId, request.User.Username);
+  SetEmail(call.Db, userId, request.User.Email);
+  SetPassword(call.Db, userId, request.User.Password);
+  SessionUser user = WithLoginKey(call, userId);
+  user.Session = IssueSecret(call.Db, userId, kSession);
+  return user;
+}
+
+SessionUser Login(Call& call, const RequestLogin& request) {
+  const auto found =
+      call.Db.QueryValue("SELECT id FROM accounts WHERE username = ?", {request.User.Username});
+  if (!found) throw Refusal(ServerError::kUnknownUsername, "No account has that name");
+  const std::int64_t userId = found->Int();
+
+  const bool hasKey = HoldsSecret(call.Db, userId, kLoginKey, request.User.Password);
+  if (!hasKey && !HasPassword(call.Db, userId, request.User.Password)) {
+    throw Refusal(ServerError::kWrongPassword, "That is not the account's password");
+  }
+  LinkDevice(call.Db, userId, call.Member("deviceId"));
+  SessionUser user = hasKey ? SessionUserOf(call, userId) : WithLoginKey(call, userId);
+  user.Session = IssueSecret(call.Db, userId, kSession);
+  return user;
+}
+
+std::vector<Row> AccountsOf(Database& db, std::string_view deviceId) {
+  return db.Query("SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id", {deviceId});
+}
+
+IdentifyResponse Identify(Call& call, const RequestIdentify& request) {
+  IdentifyResponse response;
+  for (const Row& row : AccountsOf(call.Db, request.DeviceId)) {
+    response.Users.push_back({.User = WithLoginKey(call, row[0].Int())});
+  }
+  return response;
+}
+
+SessionUser DeviceLogin(Call& call, const RequestDeviceLogin& request) {
+  const auto accounts = AccountsOf(call.Db, request.User.DeviceId);
+  if (accounts.empty()) throw Refusal(ServerError::kUserNotFound, "This device has no account");
+  return WithLoginKey(call, accounts.back()[0].Int());
+}
+
+}  // namespace
+
+std::int64_t Authenticate(const Call& call) {
+  const auto userId = TryGetMember<std::int64_t>(call.Envelope, "userId").value_or(0);
+  if (!HoldsSecret(call.Db, userId, kSession, call.Member("session"))) {
+    throw Refusal(ServerError::kWrongUser, "The session is not this user's");
+  }
+  return userId;
+}
+
+std::optional<User> FindUser(Database& db, std::int64_t userId) {
+  const auto rows = db.Query(
+      "SELECT username, tag_name, tag_digits, avatar, avatar2, avatar_url FROM accounts WHERE id = "
+      "?",
+      {userId});
+  if (rows.empty()) return std::nullopt;
+  const Row& row = rows.front();
+
+  User user;
+  user.UserId = userId;
+  user.Username = row[0].Text();
+  user.UserNameForTag = row[1].Text();
+  if (!row[2].IsNull()) user.UserNameDigitTag = row[2].Text();
+  user.AvatarId = static_cast<int>(row[3].Int());
+  user.AvatarId2 = static_cast<int>(row[4].Int());
+  user.ApplicationAvatarUrl = row[5].Text();
+  user.PublicClientReadState = ReadUserState(db, userId, kPublicRead);
+  user.PublicClientReadWriteState = ReadUserState(db, userId, kPublicReadWrite);
+  return user;
+}
+
+SessionUser SessionUserOf(Call& call, std::int64_t userId) {
+  SessionUser user;
+  static_cast<User&>(user) = FindUser(call.Db, userId).value();
+  const Row row =
+      call.Db
+          .Query("SELECT email, locale, device_token, messaging_token FROM accounts WHERE id = ?",
+                 {userId})
+          .at(0);
+  user.Email = row[0].Text();
+  user.Locale = row[1].Text();
+  user.DeviceToken = row[2].Text();
+  user.MessagingToken = row[3].Text();
+  user.Session = call.Member("session");
+  user.DeviceId = call.Member("deviceId");
+  for (const Row& block :
+       call.Db.Query("SELECT blocked_id FROM blocks WHERE user_id = ?", {userId})) {
+    user.BlockedUsers.push_back(block[0].Int());
+  }
+  for (const auto& complete : call.Server.OnSessionUser) complete(call, user);
+  return user;
+}
+
+void SetUsername(Database& db, std::int64_t userId, std::string_view username) {
+  CheckName(username);
+  if (db.Exists("SELECT 1 FROM accounts WHERE username = ? AND id <> ?", {username, userId})) {
+    throw Refusal(ServerError::kUserAlreadyExists, "That name is taken");
+  }
+  db.Execute("UPDATE accounts SET username = ? WHERE id = ?", {username, userId});
+}
+
+void SetEmail(Database& db, std::int64_t userId, std::string_view email) {
+  if (!email.empty() && (email.size() > kLongestEmail || !Contains(email, "@"))) {
+    throw Refusal(ServerError::kInvalidEmailFormat, "That is not an e-mail address");
+  }
+  if (db.Exists("SELECT 1 FROM accounts WHERE email = ? AND id <> ?", {email, userId})) {
+    throw Refusal(ServerError::kEmailAlreadyRegistered, "Another account has that address");
+  }
+  db.Execute("UPDATE accounts SET email = NULLIF(?, '') WHERE id = ?", {email, userId});
+}
+
+void SetPassword(Database& db, std::int64_t userId, std::string_view password) {
+  if (password.empty()) throw Refusal("bad request", "A password cannot be empty");
+  const std::string salt = NewSecret();
+  db.Execute("UPDATE accounts SET password_salt = ?, password_hash = ? WHERE id = ?",
+             {salt, SlowHash(password, salt), userId});
+}
+
+void CheckName(std::string_view name) {
+  const std::u32string letters = DecodeUtf8(name);
+  if (IsBlank(name) || letters.size() > kLongestName || std::ranges::any_of(letters, IsControl)) {
+    throw Refusal("invalid username",
+                  fmt::format("A name has 1 to {} printable characters", kLongestName));
+  }
+}
+
+std::string NewSecret() { return ToHex(SecureRandomBytes(24)); }
+
+void AddAccounts(Api& api) {
+  api.Db().RunScript(kSchema);
+  api.Route<RequestAutoRegister>(AutoRegister);
+  api.Route<RequestRegister>(Register);
+  api.Route<RequestLogin>(Login);
+  api.Route<RequestIdentify>(Identify);
+  api.Route<RequestDeviceLogin>(DeviceLogin);
+}
+
+}  // namespace tessary::server

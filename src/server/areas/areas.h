@@ -1,0 +1,29 @@
+// The areas of the server. Each creates its tables and routes its endpoints. A table of a player's
+// data refers to accounts(id) ON DELETE CASCADE, so that removing an account removes it all.
+#pragma once
+
+namespace tessary::server {
+
+class Api;
+
+void AddAccounts(Api& api);
+void AddAnalytics(Api& api);
+void AddFiles(Api& api);
+void AddHappenings(Api& api);
+void AddInvites(Api& api);
+void AddProfiles(Api& api);
+void AddSettings(Api& api);
+void AddUserStates(Api& api);
+
+inline void AddAllAreas(Api& api) {
+  AddAccounts(api);
+  AddAnalytics(api);
+  AddFiles(api);
+  AddHappenings(api);
+  AddInvites(api);
+  AddProfiles(api);
+  AddSettings(api);
+  AddUserStates(api);
+}
+
+}  // namespace tessary::server

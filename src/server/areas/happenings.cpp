@@ -1,0 +1,74 @@
+// Happenings recur on the schedules of content/happenings.json.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "backend/connector/records/happenings_records.h"
+#include "platform/core/time/time_zone.h"
+#include "server/areas/areas.h"
+#include "server/core/api.h"
+
+namespace tessary::server {
+namespace {
+
+using namespace orbell;
+using HappeningsRequests::ListHappeningsRequest;
+
+constexpr int kMostInstancesEach = 100;
+constexpr std::int64_t kLongestSearchSeconds = 366 * 24 * 3600;
+
+// The first instance as it is answered, with "periodMs" from each start to the next (0: only once).
+struct Schedule {
+  ScheduledHappeningInstance First;
+  std::int64_t PeriodMs = 0;
+
+  void Describe(Fields& f) {
+    First.Describe(f);
+    f("periodMs", PeriodMs);
+  }
+};
+
+ScheduledHappeningInstance InstanceOf(const Schedule& schedule, std::int64_t index,
+                                      std::int64_t now) {
+  ScheduledHappeningInstance instance = schedule.First;
+  instance.Id = fmt::format("{}-{}", instance.HappeningId, index);
+  instance.StartTimeUtcEpochMs += index * schedule.PeriodMs;
+  instance.CurrentTimeUtcEpochMs = now;
+  instance.MsUntilStart = instance.StartTimeUtcEpochMs - now;
+  instance.MsUntilAnnounce = instance.MsUntilRegistrationOpen = instance.MsUntilStart;
+  instance.MsUntilRegistrationClosed = instance.MsUntilRewardClaimStart =
+      instance.MsUntilStart + instance.MsDuration;
+  return instance;
+}
+
+HappeningsResponses List(Call& call, const ListHappeningsRequest& request) {
+  const DateTime localStart =
+      DateTime::FromUnixSeconds(request.SearchStartEpochSecondsClientTimeZone);
+  const TimeZone zone = TimeZone::Find(request.ClientTimeZoneId).value_or(TimeZone::Utc());
+  const std::int64_t from = (localStart - zone.OffsetAtLocal(localStart)).ToUnixMilliseconds();
+  const std::int64_t to = from + 1000 * std::clamp<std::int64_t>(request.SearchDurationSeconds, 0,
+                                                                 kLongestSearchSeconds);
+
+  HappeningsResponses response;
+  for (const Schedule& schedule : call.Content.Read<std::vector<Schedule>>("happenings.json")) {
+    const auto& first = schedule.First;
+    const std::int64_t firstEnd =
+        first.StartTimeUtcEpochMs + first.MsDuration + first.MsRewardClaimDuration;
+    const bool recurs = schedule.PeriodMs > 0;
+    if (firstEnd <= from && !recurs) continue;
+
+    const std::int64_t over = firstEnd <= from ? (from - firstEnd) / schedule.PeriodMs + 1 : 0;
+    for (int i = 0; i < (recurs ? kMostInstancesEach : 1); ++i) {
+      auto instance = InstanceOf(schedule, over + i, call.Now.ToUnixMilliseconds());
+      if (instance.StartTimeUtcEpochMs >= to) break;
+      response.Instances.push_back(std::move(instance));
+    }
+  }
+  return response;
+}
+
+}  // namespace
+
+void AddHappenings(Api& api) { api.Route<ListHappeningsRequest>(List); }
+
+}  // namespace tessary::server

@@ -1,0 +1,127 @@
+// What a logged-in player changes about their account, and what they may read of others.
+#include <fmt/format.h>
+
+#include "backend/connector/errors.h"
+#include "backend/connector/records/user_records.h"
+#include "platform/core/text/numbers.h"
+#include "server/areas/accounts.h"
+#include "server/areas/areas.h"
+
+namespace tessary::server {
+namespace {
+
+using namespace orbell;
+
+constexpr Sql kSchema = R"(
+  CREATE TABLE IF NOT EXISTS reports(
+    user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, reported_id INTEGER,
+    description TEXT, context TEXT);
+)";
+
+constexpr int kTags = 10'000;
+
+void CheckIsCaller(const Call& call, std::int64_t userId) {
+  if (userId != call.UserId)
+    throw Refusal(ServerError::kWrongUser, "That is another player's account");
+}
+
+SessionUser UpdateUser(Call& call, const RequestUpdateUserDict& request) {
+  const Json changes = request.User;
+  const auto text = [&](std::string_view name) { return TryGetMember<std::string>(changes, name); };
+  const auto number = [&](std::string_view name) { return TryGetMember<int>(changes, name); };
+  const auto orKeep = [](const auto& value) {
+    return value ? SqlValue(*value) : SqlValue(nullptr);
+  };
+
+  CheckIsCaller(call, GetMember<std::int64_t>(changes, "userId"));
+  if (const auto username = text("username")) SetUsername(call.Db, call.UserId, *username);
+  if (const auto email = text("email")) SetEmail(call.Db, call.UserId, *email);
+  if (const auto password = text("password")) SetPassword(call.Db, call.UserId, *password);
+  call.Db.Execute(
+      "UPDATE accounts SET avatar = IFNULL(?, avatar), avatar2 = IFNULL(?, avatar2),"
+      " avatar_url = IFNULL(?, avatar_url), locale = IFNULL(?, locale) WHERE id = ?",
+      {orKeep(number("avatarId")), orKeep(number("avatarId2")),
+       orKeep(text("applicationAvatarUrl")), orKeep(text("locale")), call.UserId});
+  return SessionUserOf(call, call.UserId);
+}
+
+// Names need not be unique: the digits tell their bearers apart.
+SessionUser UpdateUsername(Call& call, const RequestUpdateUsername& request) {
+  CheckIsCaller(call, request.User.UserId);
+  const std::string& name = request.User.UserNameForTag;
+  CheckName(name);
+
+  for (int tries = 0; tries < kTags; ++tries) {
+    constexpr int kScatter = 7919;  // So that the digits do not count the players.
+    const std::string digits = fmt::format("{:04}", (call.UserId * kScatter + tries) % kTags);
+    if (call.Db.Exists("SELECT 1 FROM accounts WHERE tag_name = ? COLLATE NOCASE AND tag_digits = "
+                       "? AND id <> ?",
+                       {name, digits, call.UserId})) {
+      continue;
+    }
+    call.Db.Execute("UPDATE accounts SET tag_name = ?, tag_digits = ? WHERE id = ?",
+                    {name, digits, call.UserId});
+    return SessionUserOf(call, call.UserId);
+  }
+  throw Refusal(ServerError::kUserAlreadyExists, "Too many players have that name");
+}
+
+SessionUser RegisterPushId(Call& call, const RequestRegisterPushId& request) {
+  call.Db.Execute("UPDATE accounts SET device_token = ?, messaging_token = ? WHERE id = ?",
+                  {request.User.DeviceToken, request.User.MessagingToken, call.UserId});
+  return SessionUserOf(call, call.UserId);
+}
+
+SessionUser UnregisterPushId(Call& call, const RequestUnregisterPushId& request) {
+  call.Db.Execute("UPDATE accounts SET messaging_token = NULL WHERE id = ? AND messaging_token = ?",
+                  {call.UserId, request.User.MessagingToken});
+  return SessionUserOf(call, call.UserId);
+}
+
+UserList ReadUsers(Call& call, const RequestReadUsers& request) {
+  UserList list;
+  for (const std::string& id : request.UserIds) {
+    if (auto user = FindUser(call.Db, TryParseNumber<std::int64_t>(id).value_or(0)))
+      list.Users.push_back(std::move(*user));
+  }
+  return list;
+}
+
+SessionUser Block(Call& call, const RequestBlockUser& request) {
+  if (request.User.UserId == call.UserId || !FindUser(call.Db, request.User.UserId)) {
+    throw Refusal(ServerError::kUserNotFound, "No other player has that id");
+  }
+  call.Db.Execute("INSERT OR IGNORE INTO blocks VALUES(?, ?)", {call.UserId, request.User.UserId});
+  return SessionUserOf(call, call.UserId);
+}
+
+SessionUser Unblock(Call& call, const RequestUnblockUser& request) {
+  call.Db.Execute("DELETE FROM blocks WHERE user_id = ? AND blocked_id = ?",
+                  {call.UserId, request.User.UserId});
+  return SessionUserOf(call, call.UserId);
+}
+
+Response Report(Call& call, const ReportUserRequest& request) {
+  call.Db.Execute("INSERT INTO reports VALUES(?, ?, ?, ?)",
+                  {call.UserId, request.ReportedUserId, request.Description,
+                   ToJsonText(request.ReportContext)});
+  return {};
+}
+
+}  // namespace
+
+void AddProfiles(Api& api) {
+  api.Db().RunScript(kSchema);
+  api.Route<RequestUpdateUserDict>(UpdateUser);
+  api.Route<RequestUpdateUsername>(UpdateUsername);
+  api.Route<RequestRegisterPushId>(RegisterPushId);
+  api.Route<RequestUnregisterPushId>(UnregisterPushId);
+  api.Route<RequestReadUsers>(ReadUsers);
+  api.Route<RequestBlockUser>(Block);
+  api.Route<RequestUnblockUser>(Unblock);
+  api.Route<ReportUserRequest>(Report);
+  // Every request marks its sender as seen, so this one has nothing more to do.
+  api.Route<RequestUpdateOnlinePresence>([](Call&, const auto&) { return Response(); });
+}
+
+}  // namespace tessary::server

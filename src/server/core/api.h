@@ -1,0 +1,115 @@
+// The server without its sockets: checks each request's ticket and session, and runs its handler
+// in one transaction. Each area (areas/) adds its tables and handlers. One thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/connector/records/user.h"
+#include "platform/core/data/json.h"
+#include "platform/core/time/date_time.h"
+#include "server/core/content.h"
+#include "server/core/database.h"
+
+namespace tessary::server {
+
+class Api;
+
+// Thrown by a handler to answer with an error. Whatever it changed is undone.
+class Refusal : public std::runtime_error {
+ public:
+  // `message` is the short text that clients recognise.
+  Refusal(std::string_view message, std::string description)
+      : runtime_error(std::string(message)), Description(std::move(description)) {}
+
+  std::string Description;
+};
+
+// One request under way.
+struct Call {
+  Api& Server;
+  Database& Db;
+  server::Content& Content;
+  const Json& Envelope;
+  DateTime Now;
+  std::int64_t UserId = 0;  // Checked against the session; 0 where no login is needed.
+
+  // A text member of the envelope; empty if it is absent.
+  std::string Member(std::string_view name) const;
+  // A tracking variable of the request; empty if it is absent.
+  std::string Track(std::string_view key) const;
+};
+
+// The outcome of a game request, before it is encrypted.
+struct Reply {
+  int Status;
+  Json Body;
+};
+
+// What goes back over HTTP.
+struct Answer {
+  int Status = 200;
+  std::string Body;
+  std::string ContentType = "application/json";
+};
+
+// A plain GET outside the game protocol.
+struct PageRequest {
+  std::string Path;  // What follows the page's prefix.
+  std::map<std::string, std::string> Query;
+};
+
+class Api {
+ public:
+  Api(Database& database, server::Content& content);
+
+  Database& Db() { return _database; }
+  server::Content& Content() { return _content; }
+
+  // Answers the endpoint of `Request` with what `handler(call, request)` returns.
+  template <class Request, class Handler>
+  void Route(Handler handler) {
+    _routes[std::string(Request::kApi.Uri)] = {
+        Request::kApi.RequiresLogin, [handler = std::move(handler)](Call& call) {
+          return ToJson(handler(call, FromJson<Request>(call.Envelope)));
+        }};
+  }
+
+  // Answers the GETs whose path begins with `prefix`.
+  void Page(std::string prefix, std::function<Answer(const PageRequest&)> handler);
+
+  // How areas take part in accounts: to fill a new one, and to complete one that is answered.
+  std::vector<std::function<void(Call&, std::int64_t userId)>> OnAccountCreated;
+  std::vector<std::function<void(Call&, orbell::SessionUser&)>> OnSessionUser;
+
+  // When the user's last request came, since the server started.
+  std::optional<DateTime> LastSeen(std::int64_t userId) const;
+
+  // Neither throws: any failure is an error answer.
+  Reply Post(std::string_view uri, const Json& envelope);
+  Answer Get(std::string_view path, std::map<std::string, std::string> query);
+
+  static Reply ErrorReply(const Refusal& refusal);
+
+ private:
+  struct Endpoint {
+    bool RequiresLogin;
+    std::function<Json(Call&)> Handle;
+  };
+
+  Json Handle(std::string_view uri, const Json& envelope);
+
+  Database& _database;
+  server::Content& _content;
+  std::map<std::string, Endpoint, std::less<>> _routes;
+  std::map<std::string, std::function<Answer(const PageRequest&)>> _pages;
+  std::map<std::int64_t, DateTime> _lastSeen;
+};
+
+}  // namespace tessary::server

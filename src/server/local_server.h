@@ -1,0 +1,77 @@
+// The local game server: HTTP on loopback, on threads of its own, for as long as this lives.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/core/time/seconds.h"
+#include "server/core/api.h"
+
+namespace tessary::server {
+
+struct ServerOptions {
+  std::filesystem::path DataDirectory;
+  std::filesystem::path ContentDirectory;  // Empty: the game's own.
+  std::string Profile;
+  // 0 is any free port. Without one: the port of last time if it is free, as clients have stored
+  // the addresses of boards.
+  std::optional<int> Port;
+};
+
+// What can be made to go wrong, for tests.
+enum class Fault {
+  DropRequest,  // The connection breaks before the request is handled.
+  DropAnswer,   // The connection breaks after it was handled.
+  Delay,        // It is handled after a wait in real time.
+  Fail,         // It is refused.
+  Garble,       // It is handled, and the answer is nonsense.
+};
+
+struct FaultScript {
+  static constexpr int kAlways = -1;
+
+  std::string UriPrefix;  // Such as "commerce/" or "content/boards/"; empty for every request.
+  Fault Kind = Fault::Fail;
+  int Times = 1;
+  std::string Message = "internal error";
+  Seconds Wait = 1s;
+};
+
+class LocalServer {
+ public:
+  // Throws if the data, the content or the port cannot be had.
+  explicit LocalServer(const ServerOptions& options);
+  ~LocalServer();
+
+  int Port() const;
+  // "http://127.0.0.1:PORT", and the same with "/api/".
+  std::string Address() const;
+  std::string ApiUrl() const { return Address() + "/api/"; }
+
+  void Script(FaultScript fault);
+  void ClearFaults();
+  void DemandUpgrade() { Script({"", Fault::Fail, FaultScript::kAlways, "force upgrade"}); }
+  // How many requests have come whose path begins so.
+  int RequestCount(std::string_view uriPrefix) const;
+
+  // Reads or changes the server's state between requests.
+  template <class Action>
+  auto With(Action action) {
+    const auto lock = Lock();
+    return action(UnlockedApi());
+  }
+
+ private:
+  struct State;
+
+  std::unique_lock<std::mutex> Lock() const;
+  Api& UnlockedApi();
+
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace tessary::server

@@ -1,0 +1,185 @@
+#include "backend/services/events/event_methods.h"
+#include "backend/services/happenings/happenings_methods.h"
+#include "backend/services/invites/share_the_love_methods.h"
+#include "backend/services/settings/common_methods.h"
+#include "backend/services/support/backend_rig.h"
+#include "backend/services/user/i_user_methods.h"
+#include "backend/services/user_state/merging_user_state_methods.h"
+#include "backend/services/user_state/user_state_methods.h"
+#include "platform/core/support/loop_test.h"
+#include "server/areas/analytics.h"
+
+namespace tessary::vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A document that is nothing but its version.
+struct Progress : UserStatePersistedData<int> {
+  explicit Progress(Environment environment)
+      : UserStatePersistedData(environment, "progress", UserStateType::PrivateClientReadWrite,
+                               "test") {}
+
+  ServerAction UpdateFromServerDocument(std::optional<int> server) override {
+    if (Get() > server) return ServerAction::WriteLocalState;
+    if (server) Set(*server);
+    return ServerAction::None;
+  }
+};
+
+class ModulesTest : public LoopTest {
+ protected:
+  ModulesTest() {
+    backend.Config.AdditionalMethods = {
+        ModuleOf<UserStateMethods>(RecordsOf<Progress>()), ModuleOf<HappeningsMethods>(),
+        ModuleOf<ShareTheLoveMethods>(), ModuleOf<MergingUserStateMethods>()};
+  }
+
+  IUserStateModule& States() { return backend.Module<IUserStateModule>(); }
+  Progress& Local() { return *States().GetPersistedData<Progress>(); }
+  std::int64_t UserId() { return backend.Module<IUserMethods>().GetUserId(); }
+  std::string OnServer(std::int64_t userId) {
+    return Await(States().RequestReadUserStatesBatched(
+                     {{userId, UserStateType::PrivateClientReadWrite, "test"}}))
+        .at(0)
+        .DataStr;
+  }
+
+  int SettingsDownloads() { return backend.Server().RequestCount("game/common/settings"); }
+  void Focus(bool on) {
+    backend.Motor.OnApplicationFocusChanged.Raise(on);
+    backend.Settle();
+  }
+
+  BackendRig backend;
+};
+
+TEST_F(ModulesTest, TheNewerCopyOfADocumentWinsAtLogin) {
+  backend.StartLoggedIn();
+  Await(States().UpdateDataToServer(Local(), [](int& version) { version = 7; }));
+
+  Local().Set(5);
+  backend.StartLoggedIn();
+  EXPECT_EQ(Local().Get(), 7);
+
+  Local().Set(9);
+  backend.StartLoggedIn();
+  EXPECT_EQ(OnServer(UserId()), "9");
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ModulesTest, APlayerCanNeitherReadNorWriteAnothersPrivateDocument) {
+  backend.StartLoggedIn();
+  const auto other = UserId();
+  backend.UseDevice("second");
+  backend.StartLoggedIn();
+
+  EXPECT_THROW(OnServer(other), VantorRequestException);
+  EXPECT_THROW(
+      Await(backend.Module<UserStateMethods>().RequestWriteUserStatesBatched(other, {&Local()})),
+      VantorRequestException);
+  backend.Client().QueueExecutor().UserId = other;
+  EXPECT_THROW(OnServer(other), VantorRequestException);
+}
+
+TEST_F(ModulesTest, TheOlderModuleMergesAndWritesBack) {
+  backend.StartLoggedIn();
+  auto& module = backend.Module<MergingUserStateMethods>();
+  VantorPersistedData<int> total(Environment::Production, "total");
+  module.Manage(UserStateType::PublicClientReadWrite, total,
+                [](auto local, auto server) { return local.value_or(1) + server.value_or(10); });
+
+  Await(module.RequestReadUserState(UserStateType::PublicClientReadWrite, true));
+  Await(module.RequestReadUserState(UserStateType::PublicClientReadWrite, false));
+  EXPECT_EQ(total.Get(), 22);
+  EXPECT_THROW(Await(module.RequestWriteUserState(UserStateType::PublicClientRead)),
+               std::invalid_argument);
+}
+
+TEST_F(ModulesTest, SettingsAreRefreshedOnFocusOnlyWhenOld) {
+  backend.StartLoggedIn();
+  backend.Time.Jump(29min);
+  Focus(true);
+  EXPECT_EQ(SettingsDownloads(), 1);
+  backend.Time.Jump(2min);
+  Focus(true);
+  EXPECT_EQ(SettingsDownloads(), 2);
+}
+
+TEST_F(ModulesTest, AFailedSettingsDownloadIsTriedAgainWithBackOff) {
+  backend.Server().Script({.UriPrefix = "game/common/settings", .Times = 2});
+  backend.StartLoggedIn();
+  loop.Advance(14s);
+  EXPECT_EQ(SettingsDownloads(), 2);
+  loop.Advance(2s);
+  EXPECT_TRUE(backend.Module<ICommonMethods>().SettingsAge());
+}
+
+TEST_F(ModulesTest, WaitingEventsSurviveARestartAndGoOutWithTheFirstOneAfterTheInterval) {
+  const auto received = [&] {
+    backend.Settle();
+    std::vector<std::string> names;
+    backend.Server().With([&](server::Api& api) {
+      for (const auto& event : ReadAnalyticsEvents(api.Db())) names.push_back(event.Name);
+    });
+    return names;
+  };
+  backend.StartLoggedIn();
+  backend.Module<IEventMethods>().LogCustomEvent("first", {});
+  Focus(false);
+
+  backend.StartLoggedIn();
+  backend.Time.Jump(29s);
+  backend.Module<IEventMethods>().LogCustomEvent("early", {});
+  EXPECT_THAT(received(), IsEmpty());
+  backend.Time.Jump(2s);
+  backend.Module<IEventMethods>().LogCustomEvent("late", {});
+  EXPECT_THAT(received(), ElementsAre("AppSessionStart", "first", "AppSessionEnd",
+                                      "AppSessionStart", "early", "late"));
+}
+
+TEST_F(ModulesTest, HappeningsRecurAndAreServedFromTheRecordWithinTheInterval) {
+  backend.Server().With([](server::Api& api) {
+    api.Content().Patch("happenings.json", ParseJson(R"([{"happeningId": 3, "baseType": "gameEvent",
+        "startTimeUtcEpochMs": 39600000, "msDuration": 7200000, "periodMs": 86400000}])"));
+  });
+  backend.StartLoggedIn();
+  const Happenings list = backend.Module<HappeningsMethods>().RequestListHappenings().Result();
+
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].GetStatus(), HappeningStatus::Running);
+  EXPECT_EQ(list[1].StartTimeUtc, Clock::Today() + 35h);
+  EXPECT_EQ(FromJsonText<Happenings>(ToJsonText(list))[1].ToString(), list[1].ToString());
+}
+
+TEST_F(ModulesTest, AnInviteCountsOnceForItsSender) {
+  backend.StartLoggedIn();
+  const auto reference =
+      Await(backend.Module<ShareTheLoveMethods>().CreateShareLinkReference()).LinkReference;
+  backend.UseDevice("invited");
+  backend.StartLoggedIn();
+  for (int i = 0; i < 2; ++i)
+    Await(backend.Module<ShareTheLoveMethods>().InstallationAttribute(reference, false));
+
+  backend.UseDevice("device");
+  backend.StartLoggedIn();
+  EXPECT_EQ(backend.Module<ShareTheLoveMethods>().PersistedData().GetInstallCount(), 1);
+}
+
+TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {
+  VantorConfig config{.Environment = Environment::Beta};
+  const std::string builtIn = config.GetServerUrl();
+  config.ApiUrlOverrides.Beta = "http://localhost:1/api/";
+  EXPECT_EQ(config.GetServerUrl(), "http://localhost:1/api/");
+  config.ApiUrlOverride = "http://localhost:2/api";
+  EXPECT_EQ(config.GetServerUrl(), builtIn);
+}
+
+TEST(UriExtensionsTest, JoinsRepeatedKeys) {
+  EXPECT_EQ(ToJsonText(UriExtensions::GetQueryParameters("app://x/?a=1&b=2=3;a=4&c")),
+            R"({"a":"1,4","b":"2=3","c":""})");
+}
+
+}  // namespace
+}  // namespace tessary::vantor

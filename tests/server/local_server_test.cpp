@@ -1,0 +1,108 @@
+#include "server/local_server.h"
+
+#include <httplib.h>
+
+#include "backend/connector/envelope/payload.h"
+#include "platform/core/config/app_config.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/support/loop_test.h"
+#include "platform/core/support/temp_directory.h"
+
+namespace tessary::server {
+namespace {
+
+class LocalServerTest : public LoopTest {
+ protected:
+  LocalServerTest() {
+    Write("content/settings/Rules.json", R"({"Size": 5, "Boards": "{server}/content/", "Old": 1})");
+    Write("content/profiles/large/settings/Rules.json", R"({"Size": 9, "Old": null})");
+    Write("secret.txt", "hidden");
+    std::filesystem::create_symlink(files / "secret.txt", files / "content/link.txt");
+    server.emplace(options);
+  }
+
+  void Write(const std::string& path, std::string_view text) {
+    std::filesystem::create_directories((files / path).parent_path());
+    WriteFileAtomically(files / path, text);
+  }
+
+  httplib::Client Http() { return httplib::Client(server->Address()); }
+
+  // Signs the envelope, unless it brings a ticket of its own.
+  Json Post(const std::string& uri, JsonObject envelope) {
+    const AppConfig& config = AppConfig::Current();
+    envelope.emplace("applicationKey", config.ApplicationKey);
+    envelope.emplace("ticket", orbell::ComputeTicket(config.SigningMixIn, "", uri, "", ""));
+    const Bytes vector(16, 7);
+    const auto answer =
+        Http().Post("/api/" + uri, {{"payload-session", ToHex(vector)}},
+                    BytesToText(orbell::EncodePayload(envelope, config.PayloadKey, vector)),
+                    "application/json");
+    return orbell::DecodePayload(AsBytes(answer->body), config.PayloadKey, vector);
+  }
+
+  std::int64_t Accounts() {
+    return server->With(
+        [](Api& api) { return api.Db().QueryValue("SELECT COUNT(*) FROM accounts")->Int(); });
+  }
+
+  TempDirectory files;
+  ServerOptions options{.DataDirectory = files / "data", .ContentDirectory = files / "content"};
+  std::optional<LocalServer> server;
+};
+
+TEST_F(LocalServerTest, BadRequestsGetAClearErrorAndChangeNothing) {
+  const JsonObject user{{"deviceId", "d"}, {"username", "Ada"}};
+  const std::tuple<std::string, JsonObject, std::string> cases[] = {
+      {"user/autoRegister", {{"user", user}, {"ticket", "forged"}}, "invalid ticket"},
+      {"user/autoRegister", {{"user", user}, {"applicationKey", "other"}}, "unknown application"},
+      {"user/autoRegister", {{"user", 5}}, "bad request"},
+      {"user/register",
+       {{"user", user}},
+       "bad request"},  // Refused after the account's row was made.
+      {"game/common/settings", {{"userId", 1}}, "wrong user"},
+      {"clan/search", {}, "unknown endpoint"},
+  };
+  for (const auto& [uri, envelope, message] : cases) {
+    EXPECT_EQ(GetMember<std::string>(Post(uri, envelope), "message"), message) << uri;
+  }
+  EXPECT_EQ(Http().Post("/api/user/autoRegister", "garbage", "application/json")->status, 400);
+  EXPECT_EQ(Accounts(), 0);
+}
+
+TEST_F(LocalServerTest, KeepsItsPortAndDataButNoPasswordOrSession) {
+  const Json user =
+      Post("user/register",
+           {{"user", JsonObject{{"username", "Ada'--"}, {"password", "typed-secret1"}}}});
+  const int port = server->Port();
+  EXPECT_THROW(LocalServer({.DataDirectory = files / "other", .Port = port}), std::runtime_error);
+
+  server.reset();
+  const std::string stored = ReadFileText(files / "data/server.db");
+  for (const std::string& secret :
+       {GetMember<std::string>(user, "session"), GetMember<std::string>(user, "password"),
+        std::string("typed-secret1")}) {
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret)));
+  }
+  server.emplace(options);
+  EXPECT_EQ(server->Port(), port);
+  EXPECT_EQ(Accounts(), 1);
+}
+
+TEST_F(LocalServerTest, ServedPathsCannotLeaveTheContent) {
+  EXPECT_EQ(Http().Get("/content/settings/Rules.json")->status, 200);
+  for (const std::string& path : {std::string("../secret.txt"), std::string("%2e%2e/secret.txt"),
+                                  std::string("link.txt"), (files / "secret.txt").string()}) {
+    EXPECT_EQ(Http().Get("/content/" + path)->status, 404) << path;
+  }
+}
+
+TEST_F(LocalServerTest, AProfileIsLaidOverTheSettings) {
+  Content content(options.ContentDirectory, "large", "http://here");
+  EXPECT_EQ(WriteJson(*content.Settings().at("Rules")),
+            R"({"Size":9,"Boards":"http://here/content/"})");
+  EXPECT_THROW(Content(options.ContentDirectory, "..", ""), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tessary::server
