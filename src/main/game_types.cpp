@@ -1,11 +1,15 @@
 #include "main/game_types.h"
 
 #include "device/device_types.h"
+#include "framework/quenby/quenby_types.h"
 #include "platform/engine/assets/type_registry.h"
 
 namespace tessary {
 
 // One line for each room, lowest first.
-void RegisterGameTypes(TypeRegistry& types) { device::RegisterDeviceTypes(types); }
+void RegisterGameTypes(TypeRegistry& types) {
+  device::RegisterDeviceTypes(types);
+  quenby::RegisterQuenbyTypes(types);
+}
 
 }  // namespace tessary

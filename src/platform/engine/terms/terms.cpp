@@ -88,6 +88,13 @@ std::vector<std::string> Terms::Languages() const {
   return {names.begin(), names.end()};
 }
 
+std::vector<std::string> Terms::Keys() const {
+  const auto table = _tables.find(kDefaultLanguage);
+  if (table == _tables.end()) return {};
+  const auto keys = std::views::keys(table->second);
+  return {keys.begin(), keys.end()};
+}
+
 void Terms::SetLanguage(std::string_view language) {
   const std::string match = Match(language);
   if (match.empty() || match == _language) return;

@@ -36,6 +36,8 @@ class Terms {
   // The text in the current language, or null for an unknown term.
   const std::string* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  // Those of the default language, sorted.
+  std::vector<std::string> Keys() const;
   // An unknown term is logged as an error and shown as its key.
   std::string Translate(std::string_view key) const;
 

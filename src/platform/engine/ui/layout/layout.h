@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "platform/core/data/enum_names.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace tessary {
 
 enum class Orientation { Horizontal, Vertical };
+TESSARY_ENUM(Orientation, Horizontal, Vertical)
 
 // The index of the axis in a vector.
 constexpr int Index(Orientation axis) { return static_cast<int>(axis); }

@@ -2,14 +2,11 @@
 // back from beyond its ends. The view clips it, and pins it to the top or the left.
 #pragma once
 
-#include "platform/core/data/enum_names.h"
 #include "platform/core/events/event.h"
 #include "platform/engine/ui/events/pointer_handlers.h"
 #include "platform/engine/ui/layout/layout.h"
 
 namespace tessary {
-
-TESSARY_ENUM(Orientation, Horizontal, Vertical)
 
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  public:

@@ -1,0 +1,29 @@
+#include "framework/quenby/quenby_types.h"
+
+#include "framework/quenby/actions/action_executor.h"
+#include "framework/quenby/localisation/localisation_service.h"
+#include "framework/quenby/models/data_provider.h"
+#include "framework/quenby/navigation/navigation_actions.h"
+#include "framework/quenby/navigation/navigation_service.h"
+#include "framework/quenby/navigation/transitions/layer_transitions.h"
+#include "framework/quenby/navigation/transitions/screen_transitions.h"
+#include "framework/quenby/time/time_service.h"
+#include "framework/quenby/utilities/scene_object_reference.h"
+
+namespace tessary::quenby {
+
+void RegisterQuenbyTypes(TypeRegistry& types) {
+  types.Add<ValueComponent, DataProvider, ModelDescriptor>();
+  types.Add<UIEvent, ActionExecutor, SceneObjectReference>();
+  types.Add<TimeService, LocalisationService>();
+
+  types.Add<NavigationService, ScreenIdentity, RootScreenIdentity, ScreenRoot, ScreenLayer,
+            TrackableLocation, ShowScreenLayer, HideScreenLayer>();
+  types.Add<SwitchScreenAction, GoBackToPreviousScreenAction, AddScreenLayerAction,
+            AddScreenLayerWithModelAction, RemoveScreenLayerAction>();
+  types.Add<SlideTransition, CoverSlideTransition, FadeTransition, ScaleTransition>();
+  types.Add<SlideLayerTransition, FadeLayerTransition, FadeAndScaleLayerTransition,
+            ModalToastLayerTransition>();
+}
+
+}  // namespace tessary::quenby
