@@ -1,6 +1,7 @@
 #include "main/game_types.h"
 
 #include "device/device_types.h"
+#include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
 #include "platform/engine/assets/type_registry.h"
 
@@ -8,6 +9,7 @@ namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
+  RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   quenby::RegisterQuenbyTypes(types);
 }
