@@ -1,6 +1,9 @@
 #include "framework/quenby/quenby_types.h"
 
 #include "framework/quenby/actions/action_executor.h"
+#include "framework/quenby/feedback/audio_service.h"
+#include "framework/quenby/feedback/background_music.h"
+#include "framework/quenby/feedback/haptics_service.h"
 #include "framework/quenby/localisation/localisation_service.h"
 #include "framework/quenby/models/data_provider.h"
 #include "framework/quenby/navigation/navigation_actions.h"
@@ -21,6 +24,12 @@ void RegisterQuenbyTypes(TypeRegistry& types) {
             TrackableLocation, ShowScreenLayer, HideScreenLayer>();
   types.Add<SwitchScreenAction, GoBackToPreviousScreenAction, AddScreenLayerAction,
             AddScreenLayerWithModelAction, RemoveScreenLayerAction>();
+  types.Add<AudioService, PlayAudioAction, PauseAndPlayAudioAction,
+            StopAndResumePausedAudioAction>();
+  types.Add<BackgroundMusicService, BackgroundMusicModel, BackgroundMusicWidget,
+            AutoPlayBackgroundMusic>();
+  types.Add<HapticsService, TriggerHapticsAction, TriggerHapticRepeatOverTime,
+            TriggerHapticsSequence>();
   types.Add<SlideTransition, CoverSlideTransition, FadeTransition, ScaleTransition>();
   types.Add<SlideLayerTransition, FadeLayerTransition, FadeAndScaleLayerTransition,
             ModalToastLayerTransition>();

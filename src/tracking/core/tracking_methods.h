@@ -16,8 +16,7 @@ class IEventSink {
  public:
   virtual ~IEventSink() = default;
   virtual bool ShouldTrackEvent(const std::string& eventName) const = 0;
-  // May add variables of its own.
-  virtual void LogCustomEvent(const std::string& eventName, orbell::TrackVars& variables) = 0;
+  virtual void LogCustomEvent(const std::string& eventName, const orbell::TrackVars& variables) = 0;
 };
 
 namespace TrackingMethods {

@@ -46,7 +46,8 @@ Vantor::Vantor(const VantorConfig& config, IMotorEventsProvider& motorEventsProv
       _utils(_config),
       _queueExecutor(ExecutorOptionsOf(config), &_persistence,
                      orbell::HttpExecutorFactory::Create()),
-      _params{_queueExecutor, _persistence, _utils, _cache, _pushHandler, motorEventsProvider} {
+      _params{_queueExecutor, _persistence,        _utils, _cache,
+              _pushHandler,   motorEventsProvider, *this} {
   instance = Life();
   motorEventsProvider.OnUpdate.Subscribe(*this, &Vantor::Update);
   motorEventsProvider.OnApplicationFocusChanged.Subscribe(*this, [this](bool hasFocus) {

@@ -20,6 +20,7 @@ class OrbellCache;
 namespace tessary::vantor {
 
 class IUserMethods;
+class IVantor;
 
 enum class LoginType { Orbell, Facebook };
 TESSARY_ENUM(LoginType, Orbell, Facebook)
@@ -85,6 +86,8 @@ struct VantorMethodsParams {
   orbell::OrbellCache& OrbellCache;
   orbell::ClientPushHandler& ClientPushHandler;
   IMotorEventsProvider& MotorEventsProvider;
+  // For finding other modules, once they have been built.
+  IVantor& Client;
   // The user module is built first, and is null only for itself.
   IUserMethods* UserMethods = nullptr;
 
