@@ -1,5 +1,6 @@
 #include "tracking/schema/tracking_config.h"
 
+#include "platform/core/data/json.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
@@ -61,6 +62,21 @@ TEST_F(TrackingConfigTest, ANewImportKeepsIdsAndOwnLinksAndAFailedOneKeepsEveryt
   ASSERT_EQ(config.StandardTrackingParameters.size(), 1u);
   EXPECT_EQ(config.StandardTrackingParameters[0].ParameterType, ParameterType::Float);
   EXPECT_TRUE(config.StandardTrackingParameters[0].IsInterfaceParameter);
+}
+
+TEST_F(TrackingConfigTest, SurvivesBeingStoredAndReadsTheOlderNames) {
+  ReadJson(ParseJson(R"({"CustomParameterInterfaceName": "IOld", "TrackingParameters": [
+      {"Key": "price", "IsCustom": true, "DecimalAssertions": [{"DecimalList": ["2.50"]}]}]})"),
+           config);
+  auto stored = FromJsonText<TrackingConfig>(ToJsonText(config));
+  EXPECT_EQ(stored.ParameterInterfaceName, "IOld");
+  const TrackingParameter& price = stored.TrackingParameters.at(0);
+  EXPECT_TRUE(price.IsInterfaceParameter);
+  EXPECT_EQ(price.DecimalAssertions.at(0).Values.at(0).ToString(), "2.50");
+
+  const auto& link = stored.StandardTrackingEvents.at(0).TrackingEventParameters.at(0);
+  EXPECT_EQ(stored.GetParameterFromId(link.UniqueId)->Key, "steps");
+  EXPECT_FALSE(price.UniqueId.empty());
 }
 
 }  // namespace

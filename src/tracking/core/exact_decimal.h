@@ -14,6 +14,8 @@ class ExactDecimal {
   // Throws std::out_of_range unless the scale is within 0..kMaxScale.
   ExactDecimal(std::int64_t digits = 0, int scale = 0);
 
+  // Reads what ToString writes; throws std::logic_error for anything else.
+  static ExactDecimal Parse(std::string text);
   std::string ToString() const;
 
   std::weak_ordering operator<=>(const ExactDecimal& other) const;

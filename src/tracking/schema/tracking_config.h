@@ -9,6 +9,10 @@
 
 #include "tracking/core/assertions.h"
 
+namespace tessary {
+class Fields;
+}
+
 namespace tessary::tracking {
 
 class TrackingSchemas;
@@ -31,10 +35,12 @@ enum class ParameterType {
 enum class Accessor { Public, Internal };
 
 struct TrackingParameter {
+  TrackingParameter() = default;
   // Makes an id if none is given.
   explicit TrackingParameter(std::string key, std::string group = {}, std::string uniqueId = {},
                              std::string tooltip = {}, std::string constValue = {});
 
+  void Describe(Fields& f);
   void SetUniqueId();
   bool IsConst() const { return !ConstValue.empty(); }
   // Both throw std::out_of_range for a value that is no ParameterType.
@@ -60,14 +66,17 @@ struct TrackingEventParameter {
   std::string UniqueId;
   bool IsOptional = false;
 
+  void Describe(Fields& f);
   bool operator==(const TrackingEventParameter&) const = default;
 };
 
 struct TrackingEvent {
+  TrackingEvent() = default;
   // Makes an id if none is given.
   explicit TrackingEvent(std::string eventName, std::string group = {}, std::string uniqueId = {},
                          std::string tooltip = {});
 
+  void Describe(Fields& f);
   void SetUniqueId();
   bool ContainsParameter(std::string_view parameterId) const;
 
@@ -79,6 +88,8 @@ struct TrackingEvent {
 };
 
 struct TrackingConfig {
+  void Describe(Fields& f);
+
   // Imports the standard events anew. Ids, and the links to the project's own parameters, are kept.
   // If the schemas cannot be read this throws and changes nothing.
   void SetStandardEvents(TrackingSchemas& schemas);
