@@ -1,6 +1,7 @@
 #include "framework/quenby/quenby_types.h"
 
 #include "framework/quenby/actions/action_executor.h"
+#include "framework/quenby/bridge/core_meta_bridge_service.h"
 #include "framework/quenby/feedback/audio_service.h"
 #include "framework/quenby/feedback/background_music.h"
 #include "framework/quenby/feedback/haptics_service.h"
@@ -10,6 +11,9 @@
 #include "framework/quenby/navigation/navigation_service.h"
 #include "framework/quenby/navigation/transitions/layer_transitions.h"
 #include "framework/quenby/navigation/transitions/screen_transitions.h"
+#include "framework/quenby/player_centre/kol_center_service.h"
+#include "framework/quenby/popups/popup_scheduler_system.h"
+#include "framework/quenby/settings/settings_service.h"
 #include "framework/quenby/time/time_service.h"
 #include "framework/quenby/utilities/scene_object_reference.h"
 
@@ -33,6 +37,14 @@ void RegisterQuenbyTypes(TypeRegistry& types) {
   types.Add<SlideTransition, CoverSlideTransition, FadeTransition, ScaleTransition>();
   types.Add<SlideLayerTransition, FadeLayerTransition, FadeAndScaleLayerTransition,
             ModalToastLayerTransition>();
+
+  types.AddAs<SettingsService>(SettingsService::kName)
+      .AddAs<SettingsModel>("FrameworkSettingsModel");
+  types.Add<SetMusicVolumeAction, SetSoundVolumeAction, SetVibrationEnabledAction,
+            SetLanguageAction>();
+  types.Add<CoreMetaContract, CoreMetaBridgeService, CoreMetaBridgeModel, GoToCoreAction,
+            GoToMetaAction, QuitCoreAction>();
+  types.Add<PopupSchedulerGlobalConfig, KolCenterService, OpenKolCenterAction>();
 }
 
 }  // namespace tessary::quenby

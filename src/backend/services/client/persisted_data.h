@@ -68,6 +68,12 @@ class PersistedData : public IPersistedData<T> {
     this->OnUpdated.Raise(newData);
   }
 
+  // Raises nothing, and leaves the file as it is until the next Set.
+  void SetInMemory(T newData) {
+    _data = std::move(newData);
+    _hasAttemptedFileRead = true;
+  }
+
   void ClearMemory() { _data.reset(); }
   void ClearFile() { _file.Remove(_fileName); }
   void ClearMemoryAndFile() {

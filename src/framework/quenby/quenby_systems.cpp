@@ -1,0 +1,56 @@
+#include "framework/quenby/quenby_systems.h"
+
+#include "backend/services/settings/common_methods.h"
+#include "backend/services/user/i_user_methods.h"
+#include "framework/quenby/assets/asset_system.h"
+#include "framework/quenby/bridge/core_meta_bridge_system.h"
+#include "framework/quenby/debug/debug_system.h"
+#include "framework/quenby/localisation/localisation_system.h"
+#include "framework/quenby/popups/popup_scheduler_system.h"
+#include "framework/quenby/random/random_provider.h"
+#include "framework/quenby/services/services_registry.h"
+#include "framework/quenby/settings/settings_system.h"
+#include "framework/quenby/tracking/tracking_vantor_integration.h"
+#include "platform/engine/assets/asset_catalog.h"
+
+namespace tessary::quenby {
+namespace {
+
+// From the file that is named after its class.
+template <class T>
+void RegisterAsset(ContainerBuilder& builder) {
+  builder.RegisterLookup<T>(
+      [](Container&) -> T& { return *AssetCatalog::Current().Load<T>(ShortTypeName(typeid(T))); });
+}
+
+}  // namespace
+
+void RegisterQuenbySystems(ContainerBuilder& builder) {
+  RegisterAsset<CoreMetaContract>(builder);
+  RegisterAsset<PopupSchedulerGlobalConfig>(builder);
+
+  builder.Register<NavigationSystem>().As<INavigationSystem>();
+  builder.Register<NavigationSystemScreenRootAccessor>();
+  builder.Register<LocalisationSystem>().As<ILocalisationSystem>();
+  builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
+  builder.Register<TrackingSystem>().As<ITrackingSystem>();
+  builder.Register<AssetSystem>().As<IAssetSystem>();
+  builder.Register<RandomProvider>().As<IRandomProvider>();
+  builder.Register<TimeProvider>().As<ITimeProvider>();
+  builder.Register<TimeSystem>().As<ITimeSystem>();
+  builder.Register<UserStateSystem>().As<IUserStateSystem>();
+  builder.Register<UserStateServerSynchronizer>();
+  builder.Register<CoreMetaBridgeSystem>();
+  builder.Register<SettingsSystem>().As<ISettingsSystem>();
+  builder.Register<ExtendedPermissionsConfig>().As<IExtendedPermissionsConfig>();
+  builder.Register<DebugSystem>().As<IDebugSystem>();
+  builder.Register<PopupSchedulerSystem>().As<IPopupSchedulerSystem>();
+}
+
+void StartQuenbySystems(Container& scope) {
+  ServicesRegistry::RegisterScope(scope);
+  scope.Resolve<IUserStateSystem>().OnAllStateHandlersRegistered();
+  scope.Resolve<NavigationSystemScreenRootAccessor>();
+}
+
+}  // namespace tessary::quenby

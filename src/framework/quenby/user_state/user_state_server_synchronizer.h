@@ -1,0 +1,28 @@
+// Sends the player's documents to the server within a second of a change. Until its timer is
+// started, which waits for the server's own copy, only forced writes go out.
+#pragma once
+
+#include "backend/services/user_state/user_state_methods.h"
+#include "framework/quenby/time/time_system.h"
+
+namespace tessary::quenby {
+
+class UserStateServerSynchronizer final : public Owner {
+ public:
+  static constexpr Seconds kUpdateInterval = 1s;
+
+  UserStateServerSynchronizer(ITimeSystem& timeSystem, vantor::IUserStateModule& userStateMethods)
+      : _timeSystem(timeSystem), _userStateMethods(userStateMethods) {}
+
+  void InitializeTimer();
+  void OnDataWritten(bool force);
+
+ private:
+  void WriteDataToServer();
+
+  ITimeSystem& _timeSystem;
+  vantor::IUserStateModule& _userStateMethods;
+  bool _hasUnsyncedData = true;  // The last run may have ended with changes unsent.
+};
+
+}  // namespace tessary::quenby
