@@ -3,7 +3,7 @@
 #include "device/support/fake_feedback_settings.h"
 #include "framework/quenby/feedback/audio_service.h"
 #include "framework/quenby/feedback/background_music.h"
-#include "framework/quenby/feedback/haptics_service.h"
+#include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/support/quenby_test.h"
 
 namespace tessary::quenby {
@@ -16,6 +16,14 @@ struct Graph : Component {
   ActionList Actions;
 };
 
+struct VibrationSetting : ISettingsSystem {
+  SettingsData GetSettingsData() const override { return {}; }
+  void SetVibrationStateEnabled(bool on) override { OnSettingsDataChanged.Raise({on}); }
+  void SetMusicVolume(float, bool) override {}
+  void SetSoundVolume(float, bool) override {}
+  void SetLanguage(std::string) override {}
+};
+
 class FeedbackTest : public QuenbyTest {
  protected:
   FeedbackTest() {
@@ -24,7 +32,8 @@ class FeedbackTest : public QuenbyTest {
     builder.Register<device::FakeFeedbackSettings>().As<device::IFeedbackSettings>();
     builder.Register<device::BackgroundMusicSystem>();
     builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
-    builder.Register<device::HapticsController>().As<device::IHapticsSystem>();
+    builder.RegisterInstance<ISettingsSystem>(settings);
+    builder.Register<HapticsSystem>().As<device::IHapticsSystem>();
     device::AudioCenterConfigurator().Configure(builder);
     Start();
   }
@@ -42,6 +51,8 @@ class FeedbackTest : public QuenbyTest {
     SceneObject& object = Build("<Graph>" + actions + "</Graph>");
     Await(FunctorUtils::ExecuteActions(object.RequireComponent<Graph>().Actions, {object}));
   }
+
+  VibrationSetting settings;
 };
 
 TEST_F(FeedbackTest, ANewTrackFadesTheOldOneOutAndTheSameOnePlaysOn) {
@@ -73,7 +84,7 @@ TEST_F(FeedbackTest, APauseRemembersTheFirstSoundForTheResume) {
   EXPECT_THAT(Playing(), ElementsAre("menu_music"));
 }
 
-TEST_F(FeedbackTest, AGraphDoesNotWaitForItsPulses) {
+TEST_F(FeedbackTest, AGraphDoesNotWaitForItsPulsesAndVibrationOffStopsOnlyNewOnes) {
   int pulses = 0;
   dynamic_cast<DesktopHapticDevice&>(scope->Resolve<IHapticDevice>()).OnPulse.Subscribe(owner, [&] {
     ++pulses;
@@ -81,6 +92,8 @@ TEST_F(FeedbackTest, AGraphDoesNotWaitForItsPulses) {
   Execute(R"(<TriggerHapticsAction/><TriggerHapticsAction DelaySeconds="0.2s"/>
              <TriggerHapticRepeatOverTime DurationSeconds="1s" TickInterval="0.5s"/>)");
   EXPECT_EQ(pulses, 1);
+  settings.SetVibrationStateEnabled(false);
+  Execute("<TriggerHapticsAction/>");
   loop.Advance(2s);
   EXPECT_EQ(pulses, 4);
 }
