@@ -35,7 +35,9 @@ void ScrollView::Describe(Fields& f) {
 }
 
 void ScrollView::Awake() {
-  if (!_content && Object().ChildCount() > 0) _content = &Object().Child(0);
+  for (SceneObject& child : Object().EachChild()) {
+    if (!_content && child.IsActiveSelf()) _content = child;
+  }
   if (!_content) {
     _content = &SceneObject::Create("Content", &Object());
     Content().Fill();

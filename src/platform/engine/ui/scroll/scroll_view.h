@@ -11,7 +11,7 @@ namespace tessary {
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
  public:
   Orientation Direction() const { return _direction; }
-  // The first child, unless another was named.
+  // Unless it was named, the first active child; inactive ones may be templates for rows.
   RectTransform& Content() const { return _content->GetTransform(); }
 
   // How far the content is scrolled from its start, and how far it can be.
