@@ -4,6 +4,7 @@
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
 #include "platform/engine/assets/type_registry.h"
+#include "puzzle/view/puzzle_types.h"
 
 namespace tessary {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   quenby::RegisterQuenbyTypes(types);
+  puzzle::RegisterPuzzleTypes(types);
 }
 
 }  // namespace tessary

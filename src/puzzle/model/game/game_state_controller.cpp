@@ -228,7 +228,7 @@ Task<> GameStateController::WaitUntilBotPlay() {
 Task<> GameStateController::EvaluateTurn(PlayerType player) {
   _phase = Phase::EndingTurn;
   _stage.LockBoard(player);
-  while (_turnHold.use_count() > 1) co_await NextFrame();
+  while (IsTurnHeld()) co_await NextFrame();
   if (IsGameOver()) co_return;
 
   if (UsesBotTimetable()) {

@@ -38,6 +38,7 @@ class GameStateController : public Owner {
   void ForfeitGame();
   // For whatever is still adding to the turn, such as a deal or a booster.
   [[nodiscard]] TurnHold HoldTurn() const { return _turnHold; }
+  bool IsTurnHeld() const { return _turnHold.use_count() > 1; }
 
   bool IsGameOver() const { return _phase == Phase::Over; }
   bool IsToMove(PlayerType player) const;

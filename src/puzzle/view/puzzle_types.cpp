@@ -1,0 +1,15 @@
+#include "puzzle/view/puzzle_types.h"
+
+#include "platform/engine/assets/type_registry.h"
+#include "puzzle/view/boosters/booster_view.h"
+#include "puzzle/view/streak/restore_streak_view.h"
+#include "puzzle/view/streak/streak_view_local.h"
+
+namespace tessary::puzzle {
+
+void RegisterPuzzleTypes(TypeRegistry& types) {
+  types.Add<StreakViewLocal, StreakBarItemView, RestoreStreakView>();
+  types.Add<BoosterDefinitionSource, BoosterView, BoosterIntroView>();
+}
+
+}  // namespace tessary::puzzle

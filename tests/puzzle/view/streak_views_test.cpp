@@ -1,0 +1,36 @@
+#include "platform/engine/support/engine_test.h"
+#include "puzzle/view/boosters/booster_view.h"
+#include "puzzle/view/puzzle_types.h"
+#include "puzzle/view/streak/restore_streak_view.h"
+#include "puzzle/view/streak/streak_view_local.h"
+
+namespace tessary::puzzle {
+namespace {
+
+class StreakViewsTest : public EngineTest {
+ protected:
+  StreakViewsTest() { RegisterPuzzleTypes(assets.Types()); }
+};
+
+TEST_F(StreakViewsTest, TheOfferRunsOutUnlessItsCountdownIsFrozen) {
+  Show("StreakBar").RequireComponent<StreakViewLocal>().Setup(1, {.IsEnabled = true});
+  auto& offer = Show("RestoreStreakPanel").RequireComponent<RestoreStreakView>();
+  int declined = 0;
+  offer.OnCloseWithoutRestore.Subscribe(owner, [&] { ++declined; });
+  offer.Setup(10s);
+  offer.SetGemPrice(15);
+  offer.Show(1s);
+  Advance(4.5s);
+  EXPECT_EQ(TextOf("Seconds"), "7");
+  Snapshot("restore_streak");
+
+  Tap("Restore");
+  Advance(20s);
+  EXPECT_EQ(declined, 0);
+  offer.FreezeTimer(false);
+  Advance(7s);
+  EXPECT_EQ(declined, 1);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
