@@ -1,7 +1,9 @@
 #include "puzzle/view/puzzle_types.h"
 
 #include "platform/engine/assets/type_registry.h"
+#include "puzzle/model/addons/board_addon_definition.h"
 #include "puzzle/view/boosters/booster_view.h"
+#include "puzzle/view/scope/aspect_ratio_calculator.h"
 #include "puzzle/view/streak/restore_streak_view.h"
 #include "puzzle/view/streak/streak_view_local.h"
 
@@ -10,6 +12,7 @@ namespace tessary::puzzle {
 void RegisterPuzzleTypes(TypeRegistry& types) {
   types.Add<StreakViewLocal, StreakBarItemView, RestoreStreakView>();
   types.Add<BoosterDefinitionSource, BoosterView, BoosterIntroView>();
+  types.Add<AspectRatioCalculator, BoardAddonsDefinitionSource>();
 }
 
 }  // namespace tessary::puzzle

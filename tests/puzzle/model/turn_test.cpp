@@ -2,6 +2,7 @@
 #include "platform/core/data/json.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
+#include "puzzle/model/addons/board_addons_onboarding_persistence.h"
 #include "puzzle/model/addons/clue_block.h"
 #include "puzzle/model/support/test_game.h"
 
@@ -346,6 +347,23 @@ TEST_F(TurnTest, ACompetitionsAddonFollowsItsProgressAndEndsWithIt) {
   around.Input.Requests.RemoveExternalRequest("week1");
   Launch();
   EXPECT_THAT(game->Addons.Addons(), IsEmpty());
+}
+
+TEST_F(TurnTest, AnAddonsIntroductionCountsEvenOutsideAnEvent) {
+  Launch();
+  const auto introduces = [&](std::vector<std::string> events) {
+    const BoardAddonBehaviourClueBlock ice(
+        {&around.AddonDefinitions.BoardAddonDefinitions[0], {.OnboardingTimes = 2}, events},
+        game->Board);
+    BoardAddonsOnboardingPersistenceManager memory;
+    if (!memory.CanStartOnboarding(ice)) return false;
+    memory.SaveProgress(ice);
+    return true;
+  };
+  EXPECT_TRUE(introduces({"week1"}));
+  EXPECT_FALSE(introduces({"week1"}));
+  EXPECT_TRUE(introduces({}));
+  EXPECT_FALSE(introduces({}));
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ float Canvas::ScaleFactor() const {
   return std::pow(ratio.x, 1 - *root._match) * std::pow(ratio.y, *root._match);
 }
 
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+  _referenceResolution = resolution;
+  Fit();
+}
+
 void Canvas::SetMatch(std::optional<float> match) {
   _match = match;
   Fit();

@@ -31,6 +31,7 @@ class Canvas final : public Component {
   // from 0 (its width) to 1 (its height) is set.
   float ScaleFactor() const;
   Vec2 ReferenceResolution() const { return _referenceResolution; }
+  void SetReferenceResolution(Vec2 resolution);
   void SetMatch(std::optional<float> match);
 
   // Higher is drawn later. Within another canvas it counts only when it overrides the sorting,

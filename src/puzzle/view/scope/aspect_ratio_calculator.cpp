@@ -1,0 +1,23 @@
+#include "puzzle/view/scope/aspect_ratio_calculator.h"
+
+#include "platform/engine/draw/screen.h"
+#include "puzzle/view/scope/puzzle_ads.h"
+
+namespace tessary::puzzle {
+
+float AspectRatioCalculator::WidthFactor(Vec2 screenSize, float bannerHeight) {
+  constexpr float kTallEnough = 16.0f / 9;
+  return 1 + kTallEnough - std::min((screenSize.y - bannerHeight) / screenSize.x, kTallEnough);
+}
+
+void AspectRatioCalculator::Inject(Container& container) {
+  if (const auto* ads = container.TryResolve<IPuzzleAds>()) _bannerHeight = ads->CoreBannerHeight();
+}
+
+void AspectRatioCalculator::Start() {
+  Canvas& canvas = _canvas ? *_canvas : RequireComponent<Canvas>();
+  canvas.SetReferenceResolution(canvas.ReferenceResolution() *
+                                Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
+}
+
+}  // namespace tessary::puzzle

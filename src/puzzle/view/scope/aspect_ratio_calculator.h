@@ -1,0 +1,25 @@
+// Shrinks a canvas on screens that, less the banner advert, are squatter than 9:16.
+#pragma once
+
+#include "platform/core/container/container.h"
+#include "platform/engine/draw/canvas.h"
+
+namespace tessary::puzzle {
+
+class AspectRatioCalculator final : public Component, public IInjectable {
+ public:
+  // By how much the canvas's reference width grows.
+  static float WidthFactor(Vec2 screenSize, float bannerHeight);
+
+  void Inject(Container& container) override;
+  void Describe(Fields& f) override { f("Canvas", _canvas); }
+
+ private:
+  void Start() override;
+
+  // The object's own unless set.
+  Handle<Canvas> _canvas;
+  float _bannerHeight = 0;
+};
+
+}  // namespace tessary::puzzle
