@@ -42,6 +42,9 @@ std::variant<Flags, int> ParseFlags(int argc, const char* const* argv) {
   app.add_option("--seed", flags.Seed, "Makes chance repeatable")->type_name("N");
   app.add_flag("--headless", flags.Headless, "No window and no sound; time is virtual");
   app.add_flag("--agent", flags.Agent, "Obey JSON commands on standard input");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return std::string(error.what()) + " (see --help)\n";
+  });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& failure) {

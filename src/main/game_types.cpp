@@ -1,5 +1,7 @@
 #include "main/game_types.h"
 
+#include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/startup/basic_configurators.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -13,6 +15,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   quenby::RegisterQuenbyTypes(types);
+  RegisterAccountTypes(types);
+  RegisterStartupTypes(types);
   puzzle::RegisterPuzzleTypes(types);
 }
 

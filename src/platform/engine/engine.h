@@ -35,6 +35,9 @@ class Engine {
   // on command.
   void RunWithAgent();
 
+  // Null unless headless.
+  VirtualClock* GetVirtualClock() { return _clock ? &*_clock : nullptr; }
+
   // With a window this takes as long as a frame of the display; headless it returns at once.
   void RunFrame();
 

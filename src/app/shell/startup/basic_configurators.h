@@ -1,0 +1,24 @@
+// What every root scope needs of the engine, and the three screens that anyone may put up.
+#pragma once
+
+#include "foundation/scopes/configurator.h"
+
+namespace tessary {
+
+class TypeRegistry;
+
+// The frame events, the input switch, scene changes and the engine's online services.
+class BasicMotorFeaturesConfigurator final : public IConfigurator {
+ public:
+  void Configure(ContainerBuilder& builder) override;
+};
+
+// The loading screen, the screen locker and the message box.
+class BasicUIConfigurator final : public IConfigurator {
+ public:
+  void Configure(ContainerBuilder& builder) override;
+};
+
+void RegisterStartupTypes(TypeRegistry& types);
+
+}  // namespace tessary

@@ -1,0 +1,60 @@
+// When the server demands a newer version of the game: a prompt that cannot be dismissed.
+#pragma once
+
+#include "backend/connector/queue/i_queue_executor.h"
+#include "foundation/factories/asset_factory.h"
+#include "foundation/scopes/configurator.h"
+#include "foundation/screens/message_box.h"
+#include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/controls/button.h"
+
+namespace tessary {
+
+class ForceUpdateView final : public Component {
+ public:
+  void Describe(Fields& f) override { f("OpenStoreButton", _openStoreButton); }
+
+  const Event<>& OpenStore() const { return _openStoreButton->Clicked; }
+
+ private:
+  void Awake() override { Object().KeepAcrossScenes(); }
+
+  Handle<Button> _openStoreButton;
+};
+
+class ForceUpgradeConfig final : public Asset {
+ public:
+  void Describe(Fields& f) override;
+
+  std::string AndroidStoreURL, iOSStoreURL;
+  // Without one, a message box with the three texts.
+  ComponentReference<ForceUpdateView> OverrideViewTemplate;
+  Term Title, Description, Ok;
+};
+
+using ForceUpgradeViewFactory =
+    ConfiguredComponentFactory<ForceUpdateView, ForceUpgradeConfig,
+                               &ForceUpgradeConfig::OverrideViewTemplate>;
+
+class ForceUpgradeController final : public Owner, public IDisposable {
+ public:
+  ForceUpgradeController(orbell::IQueueExecutor& executor, const ForceUpgradeConfig& config,
+                         IMessageBoxController& messageBox, IFactory<ForceUpdateView>& viewFactory);
+
+  void ShowForceUpgradeView();
+  void OpenStore();
+  void Dispose() override;
+
+ private:
+  const ForceUpgradeConfig& _config;
+  IMessageBoxController& _messageBox;
+  IFactory<ForceUpdateView>& _viewFactory;
+  std::optional<Handle<ForceUpdateView>> _view;
+};
+
+class ForceUpgradeConfigurator final : public IConfigurator {
+ public:
+  void Configure(ContainerBuilder& builder) override;
+};
+
+}  // namespace tessary

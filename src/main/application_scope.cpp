@@ -1,0 +1,51 @@
+#include "main/application_scope.h"
+
+#include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/startup/basic_configurators.h"
+#include "app/shell/startup/force_upgrade.h"
+#include "framework/quenby/quenby_systems.h"
+#include "platform/core/events/message_bus.h"
+#include "platform/services/haptics/haptic_device.h"
+#include "platform/services/reporting/analytics_service.h"
+#include "platform/services/reporting/desktop_attribution_service.h"
+#include "platform/services/reporting/desktop_crash_reporter.h"
+
+namespace tessary {
+namespace {
+
+// The desktop's stand-ins for a phone's services.
+void ConfigurePlatformServices(ContainerBuilder& builder) {
+  builder.Register<MessageBus>();
+
+  builder.Register<DesktopAnalyticsService>().As<IAnalyticsService>();
+  builder.Register<DesktopAttributionService>().As<IAttributionService>();
+  builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
+  builder.Register<DesktopCrashReporter>().As<ICrashReporter>();
+}
+
+}  // namespace
+
+void ApplicationScope::Start(std::string apiUrl) {
+  auto& scope = SceneObject::Create("ApplicationScope").AddComponent<ApplicationScope>();
+  scope._apiUrl = std::move(apiUrl);
+  scope.Build();
+}
+
+void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
+  ConfigurePlatformServices(builder);
+  ConfigureBackend(builder);
+
+  BasicMotorFeaturesConfigurator().Configure(builder);
+  BasicUIConfigurator().Configure(builder);
+  UserManagementConfigurator().Configure(builder);
+  ForceUpgradeConfigurator().Configure(builder);
+
+  quenby::RegisterQuenbySystems(builder);
+}
+
+Task<> ApplicationScope::AfterInitialization(Container* resolver) {
+  quenby::StartQuenbySystems(*resolver);
+  return {};
+}
+
+}  // namespace tessary

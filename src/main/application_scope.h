@@ -1,0 +1,27 @@
+// The root scope, alive for the whole run. Its registrations are in application_scope.cpp, the
+// backend's modules in backend_modules.cpp and its start-up queue in startup_queue.cpp.
+#pragma once
+
+#include <string>
+
+#include "foundation/scopes/initializable_lifetime_scope.h"
+
+namespace tessary {
+
+class ApplicationScope final : public InitializableLifetimeScope {
+ public:
+  // Builds the scope against the server at `apiUrl`, which starts its queue.
+  static void Start(std::string apiUrl);
+
+  ApplicationScope() : InitializableLifetimeScope(Role::Root) {}
+
+ private:
+  void ConfigureLifetimeScope(ContainerBuilder& builder) override;
+  void ConfigureBackend(ContainerBuilder& builder) const;
+  std::vector<InitType> InitializationQueue() const override;
+  Task<> AfterInitialization(Container* resolver) override;
+
+  std::string _apiUrl;
+};
+
+}  // namespace tessary

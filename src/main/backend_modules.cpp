@@ -1,0 +1,41 @@
+// The backend client's configuration: which modules the game has, and what each is known as.
+#include "app/shell/accounts/extended_user_methods.h"
+#include "backend/services/client/vantor_registration.h"
+#include "backend/services/events/event_methods.h"
+#include "backend/services/happenings/happenings_methods.h"
+#include "backend/services/invites/share_the_love_methods.h"
+#include "backend/services/settings/common_methods.h"
+#include "framework/quenby/user_state/user_state_system_data.h"
+#include "main/application_scope.h"
+#include "platform/core/config/app_config.h"
+#include "tracking/core/tracking_settings_methods.h"
+
+namespace tessary {
+
+using namespace vantor;
+
+void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
+  VantorConfig config{.Environment = Environment::Production,
+                      .ApiUrlOverride = _apiUrl,
+                      .ApplicationKey = AppConfig::Current().ApplicationKey,
+                      .ApplicationName = "Tessary"};
+  config.UserMethods = ModuleOf<ExtendedUserMethods>();
+  config.CommonMethods = ModuleOf<CommonMethods>();
+  config.EventMethods = ModuleOf<EventMethods>();
+
+  config.AdditionalMethods.push_back(ModuleOf<tracking::TrackingSettingsMethods>());
+
+  config.AdditionalMethods.push_back(
+      ModuleOf<UserStateMethods>(RecordsOf<quenby::PersistedUserStateSystemData>()));
+  RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<HappeningsMethods>());
+  RegisterMethodsAndInterfaces<HappeningsMethods>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<ShareTheLoveMethods>());
+  RegisterMethodsAndInterfaces<ShareTheLoveMethods>(builder);
+
+  RegisterVantor(builder, std::move(config));
+}
+
+}  // namespace tessary

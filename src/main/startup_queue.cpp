@@ -1,0 +1,27 @@
+// The start-up queue. Every entry is constructed, in this order, before the first is initialized.
+#include "app/shell/accounts/account_forms.h"
+#include "app/shell/startup/force_upgrade.h"
+#include "app/shell/startup/startup_adapters.h"
+#include "main/application_scope.h"
+
+namespace tessary {
+
+std::vector<InitType> ApplicationScope::InitializationQueue() const {
+  return {
+      // What the game cannot begin without.
+      InitType::Init<ShowLoadingScreenInitializationAdapter>(),
+      InitType::Init<MotorServicesInitializationAdapter>(),
+      InitType::Init<WaitForClientSettingsInitializationAdapter>(),
+      InitType::Init<LoginInitializationAdapter>(),
+
+      // The outside services, and the boards.
+      InitType::Init<CrashReporterInitializationAdapter>(),
+
+      // Services that nobody else asks for, but that listen from the start.
+      InitType::Resolve<ForceUpgradeController>(),
+      InitType::Resolve<RegistrationController>(),
+      InitType::Resolve<LoginExceptionHandling>(),
+  };
+}
+
+}  // namespace tessary

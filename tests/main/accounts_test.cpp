@@ -1,0 +1,83 @@
+#include "app/shell/accounts/account_forms.h"
+#include "app/shell/accounts/login_controller.h"
+#include "app/shell/accounts/user_data_validator.h"
+#include "main/support/game_test.h"
+
+namespace tessary {
+namespace {
+
+class AccountsTest : public GameTest {
+ protected:
+  void SwitchOffAutoRegistration() {
+    beforeStart = [](Game&) {
+      AssetCatalog::Current().Load<UserManagementConfig>("UserManagementConfig")->AutoRegister =
+          false;
+    };
+  }
+  void Fill(const std::string& field, const std::string& text) {
+    Tap(field + "/Input");
+    Type(text);
+  }
+  std::string Username() { return Service<vantor::IUserMethods>().CorePlayerData().GetUsername(); }
+};
+
+TEST_F(AccountsTest, APlayerRegistersByHandAndLogsInWithWhatTheyTyped) {
+  SwitchOffAutoRegistration();
+  Launch();
+  Tap("RegisterTab");
+  Fill("Username", "Ada");
+  Fill("Password", "letters");
+  Tap("RegisterApply");
+  EXPECT_EQ(TextOf("Password/Error"), "Password requires at least one digit");
+  Snapshot("account_register");
+  Fill("Password", "7");
+  Tap("RegisterApply");
+  WaitUntilGone("RegisterLoginView");
+  EXPECT_EQ(Username(), "Ada");
+
+  Service<RegistrationController>().OpenRegistrationLoginWindow(true).Forget();
+  Fill("Username", "Ada");
+  Fill("Password", "letters77");
+  Tap("LoginApply");
+  ASSERT_TRUE(RunUntil([&] { return SeesText("That is not the right password."); }));
+  Snapshot("account_refused");
+  Tap(Find(By::Text, "Ok").at(0).Area.Center());
+  Tap("Password/Input");
+  PressKey(Key::Backspace);
+  Tap("LoginApply");
+  WaitUntilGone("RegisterLoginView");
+}
+
+TEST_F(AccountsTest, AnAccountIsRenamedAndADeviceWithTwoAccountsOffersBoth) {
+  LaunchAndStartUp();
+  Service<UserUpdateController>().OpenView().Forget();
+  Fill("Username", "!");
+  Snapshot("account_update");
+  Tap("Apply");
+  ASSERT_TRUE(RunUntil([&] { return SeesText("Sign In successful!"); }));
+  EXPECT_THAT(Username(), testing::HasSubstr("!"));
+  Tap(Find(By::Text, "Ok").at(0).Area.Center());
+  Tap("CloseButton");
+
+  const Task<> second = Service<ExtendedUserMethods>().Register("Grace", "secret1", "", true);
+  RunUntil([&] { return second.IsDone(); });
+  auto& login = Service<LoginController>();
+  login.Logout().Result();
+  login.Login().Forget();
+  WaitFor("UserSelectionView");
+  Snapshot("account_selection");
+  Tap(Find(By::Path, "Accounts/Account").at(1).Area.Center());
+  ASSERT_TRUE(RunUntil([&] { return login.LoginSucceeded(); }));
+  EXPECT_EQ(Username(), "Grace");
+}
+
+TEST_F(AccountsTest, EmailAddresses) {
+  Launch();
+  for (const char* good : {"", "a@b.example", "Ada L <a.l+x@b>"})
+    EXPECT_FALSE(UserDataValidator::ValidateData("email", good)) << good;
+  for (const char* bad : {"a", "a@", "@b", "a b@c", "a@b..c", "a@b@c"})
+    EXPECT_TRUE(UserDataValidator::ValidateData("email", bad)) << bad;
+}
+
+}  // namespace
+}  // namespace tessary

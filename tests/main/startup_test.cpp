@@ -1,0 +1,61 @@
+#include "backend/services/client/i_vantor.h"
+#include "main/support/game_test.h"
+
+namespace tessary {
+namespace {
+
+using server::Fault;
+using server::FaultScript;
+using StartupTest = GameTest;
+
+TEST_F(StartupTest, AFreshInstallGetsAnAccountWithoutAnError) {
+  LaunchAndStartUp();
+  EXPECT_TRUE(Service<vantor::IVantor>().IsLoggedIn());
+  Close();
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StartupTest, AFirstStartWaitsForTheServerButALaterOneDoesNot) {
+  beforeStart = [](Game& game) {
+    game.Server()->Script({"", Fault::DropRequest, FaultScript::kAlways});
+  };
+  EXPECT_THROW(LaunchAndStartUp(), std::runtime_error);
+  EXPECT_TRUE(log.Contains("waiting for the server"));
+  Server().ClearFaults();
+  ASSERT_TRUE(StartUp(5min));
+
+  LaunchAndStartUp();
+  EXPECT_FALSE(Service<vantor::IVantor>().IsLoggedIn());
+}
+
+TEST_F(StartupTest, ARefusedRegistrationIsTriedAgain) {
+  beforeStart = [](Game& game) { game.Server()->Script({"user/autoRegister"}); };
+  LaunchAndStartUp();
+  EXPECT_EQ(Server().RequestCount("user/autoRegister"), 2);
+}
+
+TEST_F(StartupTest, NothingGetsPastADemandToUpgrade) {
+  LaunchAndStartUp();
+  beforeStart = [](Game& game) { game.Server()->DemandUpgrade(); };
+  Launch();
+  WaitFor("ForceUpdateView");
+  Snapshot("force_update");
+  Tap("OpenStore");
+  Snapshot("external_link");
+  Tap("BackToGame");
+  Advance(10s);
+  for (const FoundObject& object : Tappable())
+    EXPECT_THAT(object.Path, testing::HasSubstr("ForceUpdateView"));
+}
+
+TEST_F(StartupTest, ARunThatCannotBeginSaysWhy) {
+  Launch();
+  EXPECT_THAT([&] { Game second(flags); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+  flags.DataDir /= "lock/below-a-file";
+  EXPECT_THAT([&] { Launch(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot write")));
+}
+
+}  // namespace
+}  // namespace tessary

@@ -1,0 +1,58 @@
+#include "main/support/game_test.h"
+
+#include <iostream>
+
+#include "foundation/scopes/initializable_lifetime_scope.h"
+#include "platform/core/files/app_directories.h"
+
+namespace tessary {
+
+GameTest::GameTest() : flags{.DataDir = files / "device", .Seed = 1, .Headless = true} {}
+
+GameTest::~GameTest() {
+  Close();
+  AppDirectories::Use({});
+  if (!HasFailure()) return;
+  for (const auto& line : log.Warnings()) std::cerr << "logged warning: " << line << '\n';
+  for (const auto& line : log.Errors()) std::cerr << "logged error: " << line << '\n';
+}
+
+void GameTest::Launch() {
+  Close();
+  _game.emplace(flags, [this](Game& game) {
+    for (const auto& [key, patch] : _patches) {
+      game.Server()->With([&](server::Api& api) {
+        api.Content().Patch("settings/" + key + ".json", ParseJson(patch));
+      });
+    }
+    if (beforeStart) beforeStart(game);
+  });
+}
+
+bool GameTest::StartUp(Seconds limit) {
+  return RunUntil([this] { return HasStartedUp(); }, limit);
+}
+
+void GameTest::LaunchAndStartUp() {
+  Launch();
+  if (!StartUp()) throw std::runtime_error("The game did not start up");
+}
+
+void GameTest::PatchSetting(std::string key, std::string patch) {
+  _patches.emplace_back(std::move(key), std::move(patch));
+}
+
+bool GameTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {
+  const Seconds end = MainLoop::Current().RealTime() + limit;
+  while (!condition()) {
+    if (MainLoop::Current().RealTime() >= end) return false;
+    _game->GetEngine().RunFrame();
+  }
+  return true;
+}
+
+bool GameTest::HasStartedUp() const {
+  return static_cast<const InitializableLifetimeScope*>(LifetimeScope::Root())->Initialized();
+}
+
+}  // namespace tessary

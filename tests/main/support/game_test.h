@@ -1,0 +1,55 @@
+// The base of tests that play the whole game: the real composition and the embedded server,
+// headless in this process, on a scratch data directory that lasts across restarts.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "main/game.h"
+#include "platform/core/log/log.h"
+#include "platform/core/support/temp_directory.h"
+#include "platform/engine/support/player.h"
+
+namespace tessary {
+
+class GameTest : public testing::Test, public Player {
+ protected:
+  GameTest();
+  // Prints the warnings and errors if the test failed.
+  ~GameTest() override;
+
+  // Starts the game, after closing it if it is running.
+  void Launch();
+  void Close() { _game.reset(); }
+  // Accepts what a first start asks until the root scope's queue is through; false if it is not.
+  bool StartUp(Seconds limit = 60s);
+  void LaunchAndStartUp();
+
+  // Merges `patch` into a server setting, from the next launch on.
+  void PatchSetting(std::string key, std::string patch);
+
+  // Runs frames until `condition` holds; false if it does not within `limit` of virtual time.
+  bool RunUntil(const std::function<bool()>& condition, Seconds limit = 60s);
+  bool HasStartedUp() const;
+
+  template <class T>
+  T& Service() {
+    return _game->Services().Resolve<T>();
+  }
+  server::LocalServer& Server() { return *_game->Server(); }
+  VirtualClock& Time() { return *_game->GetEngine().GetVirtualClock(); }
+
+  LogCapture log;
+  TempDirectory files;
+  Flags flags;
+  // Runs at each launch, when the server is up and nothing of the game is.
+  std::function<void(Game&)> beforeStart;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> _patches;
+  std::optional<Game> _game;
+};
+
+}  // namespace tessary
