@@ -3,6 +3,7 @@
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "app/shell/startup/force_upgrade.h"
+#include "app/shell/statistics/statistics_system.h"
 #include "framework/quenby/quenby_systems.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
@@ -39,6 +40,9 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   BasicUIConfigurator().Configure(builder);
   UserManagementConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
+
+  builder.Register<StatisticsSystem>();
+  builder.Register<TessaryStatisticsSystem>();
 
   quenby::RegisterQuenbySystems(builder);
 }

@@ -5,6 +5,7 @@
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/settings/common_methods.h"
+#include "backend/services/statistics/statistic_methods.h"
 #include "framework/quenby/user_state/user_state_system_data.h"
 #include "main/application_scope.h"
 #include "platform/core/config/app_config.h"
@@ -34,6 +35,9 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
 
   config.AdditionalMethods.push_back(ModuleOf<ShareTheLoveMethods>());
   RegisterMethodsAndInterfaces<ShareTheLoveMethods>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<StatisticMethods>());
+  RegisterMethodsAndInterfaces<StatisticMethods>(builder);
 
   RegisterVantor(builder, std::move(config));
 }

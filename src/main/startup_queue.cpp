@@ -2,6 +2,7 @@
 #include "app/shell/accounts/account_forms.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/startup/startup_adapters.h"
+#include "app/shell/statistics/statistics_system.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -20,6 +21,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
+      InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
 }

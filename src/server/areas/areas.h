@@ -13,6 +13,7 @@ void AddHappenings(Api& api);
 void AddInvites(Api& api);
 void AddProfiles(Api& api);
 void AddSettings(Api& api);
+void AddStatistics(Api& api);
 void AddUserStates(Api& api);
 
 inline void AddAllAreas(Api& api) {
@@ -23,6 +24,7 @@ inline void AddAllAreas(Api& api) {
   AddInvites(api);
   AddProfiles(api);
   AddSettings(api);
+  AddStatistics(api);
   AddUserStates(api);
 }
 

@@ -9,12 +9,20 @@
 
 #include "backend/connector/records/user_records.h"
 #include "backend/services/client/vantor_methods.h"
+#include "backend/services/statistics/statistic_requests.h"
 #include "backend/services/user/account_records.h"
 #include "backend/services/user/core_player_data.h"
 
 namespace tessary::vantor {
 
 enum class OnlineApplicationActivity { Online };
+
+struct UserWithStatEntries {
+  orbell::User User;
+  std::vector<StatisticEntry> StatisticEntries;
+
+  const StatisticEntry* EntryForName(const StatisticName& name) const;
+};
 
 class IUserMethods {
  public:
@@ -64,6 +72,14 @@ class IUserMethods {
                                                    orbell::ReportContext context) = 0;
   virtual Task<> BlockUserRequest(std::int64_t userId) = 0;
   virtual Task<> UnblockUserRequest(std::int64_t userId) = 0;
+
+  // Those who have reported that presence bucket.
+  virtual Task<std::vector<UserWithStatEntries>> RequestFindUsersOnline(
+      std::string onlineNamespace, std::int64_t referenceValue,
+      std::vector<OnlineUserStatisticsRequest> statistics, int desiredNumberOfUsers) = 0;
+  virtual Task<orbell::RankingResponse> RequestUserRanking(
+      const RankingOwner& owner, const orbell::RankingTemplateName& templateName,
+      std::string rankingNamespace) = 0;
 
   // The activity travels with every later request; `send` also tells the server at once.
   virtual void RequestUpdatePlayerApplicationActivity(int activityId, bool send) = 0;

@@ -10,6 +10,12 @@ std::string IUserMethods::GetEncodedPassword(std::string_view password) {
   return Encryption::Encode(password);
 }
 
+const StatisticEntry* UserWithStatEntries::EntryForName(const StatisticName& name) const {
+  const auto found =
+      std::ranges::find(StatisticEntries, std::optional(name), &StatisticEntry::Name);
+  return found == StatisticEntries.end() ? nullptr : &*found;
+}
+
 UserMethods::UserMethods(const VantorMethodsParams& params, UserMethodsSettings settings)
     : VantorMethods(params),
       _settings(std::move(settings)),
@@ -114,6 +120,36 @@ Task<> UserMethods::BlockUserRequest(std::int64_t userId) {
 
 Task<> UserMethods::UnblockUserRequest(std::int64_t userId) {
   UpdateLocalPlayerData(co_await Send(RequestUnblockUser{.User = {.UserId = userId}}));
+}
+
+Task<std::vector<UserWithStatEntries>> UserMethods::RequestFindUsersOnline(
+    std::string onlineNamespace, std::int64_t referenceValue,
+    std::vector<OnlineUserStatisticsRequest> statistics, int desiredNumberOfUsers) {
+  RequestFindOnlineUsers request{.OnlineNamespace = std::move(onlineNamespace),
+                                 .DesiredNumberOfUsers = desiredNumberOfUsers,
+                                 .ReferenceValue = referenceValue};
+  for (const auto& [names, period] : statistics)
+    request.StatisticsRequests.push_back({ToTexts(names), WireId(period)});
+
+  std::vector<UserWithStatEntries> users;
+  for (const UserWithStats& found : (co_await Send(std::move(request))).Users) {
+    auto& entries = users.emplace_back(found.User).StatisticEntries;
+    for (const GetStatisticsEntry& wire : found.StatisticEntries) {
+      entries.push_back(
+          StatisticEntry::Create(static_cast<int>(wire.Value), ToMetadata(wire.Metadata)));
+      entries.back().Name = StatisticName::FromName(wire.Name);
+    }
+  }
+  co_return users;
+}
+
+Task<RankingResponse> UserMethods::RequestUserRanking(const RankingOwner& owner,
+                                                      const RankingTemplateName& templateName,
+                                                      std::string rankingNamespace) {
+  return Send(RequestGetRanking{.TemplateName = templateName.Identifier,
+                                .RankingNamespace = std::move(rankingNamespace),
+                                .OwnerId = owner.Id,
+                                .OwnerType = owner.Type});
 }
 
 void UserMethods::RequestUpdatePlayerApplicationActivity(int activityId, bool send) {

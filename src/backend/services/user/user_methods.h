@@ -65,6 +65,13 @@ class UserMethods : public VantorMethods, public IUserMethods {
   Task<> BlockUserRequest(std::int64_t userId) override;
   Task<> UnblockUserRequest(std::int64_t userId) override;
 
+  Task<std::vector<UserWithStatEntries>> RequestFindUsersOnline(
+      std::string onlineNamespace, std::int64_t referenceValue,
+      std::vector<OnlineUserStatisticsRequest> statistics, int desiredNumberOfUsers) override;
+  Task<orbell::RankingResponse> RequestUserRanking(const RankingOwner& owner,
+                                                   const orbell::RankingTemplateName& templateName,
+                                                   std::string rankingNamespace) override;
+
   using IUserMethods::RequestUpdatePlayerApplicationActivity;
   void RequestUpdatePlayerApplicationActivity(int activityId, bool send) override;
   void RequestUpdatePlayerApplicationActivity(OnlineApplicationActivity activity,

@@ -1,0 +1,45 @@
+#include "backend/services/statistics/leaderboard_view.h"
+
+#include <algorithm>
+
+#include "backend/services/client/utils.h"
+
+namespace tessary::vantor {
+
+LeaderboardEntry::LeaderboardEntry(const orbell::LeaderboardEntryResponse& row)
+    : Owner{row.OwnerType, row.OwnerId},
+      Rank(row.Rank),
+      Value(row.Value),
+      ValueMetadata(ToMetadata(row.Metadata)),
+      Timestamp(Utils::ToDateTime(row.Timestamp)),
+      LeaderboardUser(row.OwnerAsUser) {}
+
+LeaderboardView::LeaderboardView(bool online, bool exists,
+                                 std::optional<orbell::LeaderboardInfo> info,
+                                 const std::optional<orbell::LeaderboardPositionResponse>& position,
+                                 bool changed)
+    : _online(online), _exists(exists) {
+  if (!online || !exists) return;
+  _changed = changed;
+  _leaderboardInfo = std::move(info);
+  if (!position) return;
+  _entry = position->Entry;
+  _topEntries.assign(position->TopList.begin(), position->TopList.end());
+  _aboveEntries.assign(position->AboveEntries.begin(), position->AboveEntries.end());
+  _belowEntries.assign(position->BelowEntries.begin(), position->BelowEntries.end());
+}
+
+bool LeaderboardView::IsInTopList() const {
+  return _entry && std::ranges::count(GetTopEntries(), _entry->Owner, &LeaderboardEntry::Owner) > 0;
+}
+
+void LeaderboardView::CheckIfChecked() const {
+  if (!_checkedOnline || !_checkedExists) {
+    throw std::logic_error(
+        "you need to check IsOnline() and DoesExist() before you can get the LeaderboardPosition");
+  }
+  if (!_online) throw std::logic_error("leaderboard offline");
+  if (!_exists) throw std::logic_error("leaderboard does not exist");
+}
+
+}  // namespace tessary::vantor

@@ -1,0 +1,68 @@
+// One owner's standing on one leaderboard: their row, the rows around it, and the top list.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "backend/services/statistics/statistic_entry.h"
+
+namespace tessary::vantor {
+
+struct LeaderboardEntry {
+  LeaderboardEntry(const orbell::LeaderboardEntryResponse& row);
+
+  StatisticOwner Owner;
+  std::int64_t Rank;
+  int Value;
+  StatisticMetadata ValueMetadata;
+  DateTime Timestamp;  // On the device's clock.
+  std::optional<orbell::LeaderboardUser> LeaderboardUser;
+};
+
+struct LeaderboardEntryList : std::vector<LeaderboardEntry> {
+  using vector::vector;
+
+  // The first `limit` rows.
+  LeaderboardEntryList RequestRange(std::size_t limit) const {
+    return {begin(), begin() + static_cast<std::ptrdiff_t>(std::min(limit, size()))};
+  }
+};
+
+// Ask IsOnline and DoesExist first: the getters throw unless both were asked and are true.
+class LeaderboardView {
+ public:
+  LeaderboardView(bool online, bool exists, std::optional<orbell::LeaderboardInfo> info = {},
+                  const std::optional<orbell::LeaderboardPositionResponse>& position = {},
+                  bool changed = false);
+
+  bool IsOnline() const { return _checkedOnline = true, _online; }
+  bool DoesExist() const { return _checkedExists = true, _exists; }
+  // By the update that this view came with.
+  bool IsChanged() const { return _changed; }
+
+  const std::optional<LeaderboardEntry>& GetEntry() const { return Checked(_entry); }
+  const LeaderboardEntryList& GetTopEntries() const { return Checked(_topEntries); }
+  const LeaderboardEntryList& GetAboveEntries() const { return Checked(_aboveEntries); }
+  const LeaderboardEntryList& GetBelowEntries() const { return Checked(_belowEntries); }
+  const std::optional<orbell::LeaderboardInfo>& GetLeaderboardInfo() const {
+    return Checked(_leaderboardInfo);
+  }
+  bool IsInTopList() const;
+
+ private:
+  void CheckIfChecked() const;
+
+  template <class T>
+  const T& Checked(const T& member) const {
+    CheckIfChecked();
+    return member;
+  }
+
+  mutable bool _checkedOnline = false, _checkedExists = false;
+  bool _online, _exists, _changed = false;
+  std::optional<orbell::LeaderboardInfo> _leaderboardInfo;
+  std::optional<LeaderboardEntry> _entry;
+  LeaderboardEntryList _topEntries, _aboveEntries, _belowEntries;
+};
+
+}  // namespace tessary::vantor
