@@ -3,6 +3,7 @@
 #include "platform/engine/assets/type_registry.h"
 #include "puzzle/model/addons/board_addon_definition.h"
 #include "puzzle/view/boosters/booster_view.h"
+#include "puzzle/view/hud_types.h"
 #include "puzzle/view/scope/aspect_ratio_calculator.h"
 #include "puzzle/view/streak/restore_streak_view.h"
 #include "puzzle/view/streak/streak_view_local.h"
@@ -13,6 +14,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   types.Add<StreakViewLocal, StreakBarItemView, RestoreStreakView>();
   types.Add<BoosterDefinitionSource, BoosterView, BoosterIntroView>();
   types.Add<AspectRatioCalculator, BoardAddonsDefinitionSource>();
+  RegisterHudTypes(types);
 }
 
 }  // namespace tessary::puzzle

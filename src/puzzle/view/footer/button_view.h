@@ -1,0 +1,28 @@
+// Binds the button on its object to a model.
+#pragma once
+
+#include "platform/engine/text/text.h"
+#include "puzzle/view/footer/button_model.h"
+
+namespace tessary::puzzle {
+
+class ButtonView : public Component {
+ public:
+  // Once for each view.
+  void Setup(const ButtonModel& model);
+  // Empty before Setup, and once the model has gone.
+  Handle<const ButtonModel> Model() const { return _model; }
+
+  Event<> OnButtonModelUpdated;
+
+  void Describe(Fields& f) override { f("Label", _label); }
+
+ protected:
+  virtual void UpdateView();
+
+ private:
+  Handle<Text> _label;
+  Handle<const ButtonModel> _model;
+};
+
+}  // namespace tessary::puzzle
