@@ -81,6 +81,10 @@ class PersistedData : public IPersistedData<T> {
     ClearFile();
   }
 
+ protected:
+  // What is changed through this reaches the file with the next Set.
+  T& InMemory() { return Get() ? *_data : _data.emplace(); }
+
  private:
   std::string _fileName;
   const T _empty{};

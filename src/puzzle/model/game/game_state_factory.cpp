@@ -3,7 +3,7 @@
 #include "platform/core/math/rounding.h"
 #include "platform/core/random/random.h"
 #include "platform/core/random/shuffle.h"
-#include "puzzle/model/game/faults.h"
+#include "foundation/logging/report_error.h"
 #include "puzzle/model/level/starter_letters.h"
 
 namespace tessary::puzzle {

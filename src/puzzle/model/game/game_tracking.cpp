@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "puzzle/model/game/faults.h"
+#include "foundation/logging/report_error.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary::puzzle {

@@ -4,7 +4,7 @@
 #include "platform/core/random/random.h"
 #include "platform/core/random/shuffle.h"
 #include "platform/core/text/unicode.h"
-#include "puzzle/model/game/faults.h"
+#include "foundation/logging/report_error.h"
 
 namespace tessary::puzzle {
 namespace {

@@ -1,4 +1,4 @@
-// For what should not happen in a game but does not stop it.
+// For what should not happen but does not stop the game: an error line and a crash report.
 #pragma once
 
 #include <string_view>
@@ -6,11 +6,11 @@
 #include "foundation/logging/cdebug.h"
 #include "platform/services/reporting/crash_reporter.h"
 
-namespace tessary::puzzle {
+namespace tessary {
 
 inline void ReportError(std::string_view message) {
   CDebug::LogError(message);
   CrashReporter::LogException(message);
 }
 
-}  // namespace tessary::puzzle
+}  // namespace tessary

@@ -1,0 +1,57 @@
+#include "app/shell/widgets/canvas_safe_area.h"
+
+#include <algorithm>
+
+#include "platform/engine/assets/engine_fields.h"
+#include "platform/engine/draw/canvas.h"
+#include "platform/engine/draw/screen.h"
+
+namespace tessary {
+namespace {
+
+// A banner's height on a screen of the design's size.
+constexpr float kBannerHeight = 168;
+constexpr Vec2 kDesignSize{1080, 2160};
+
+}  // namespace
+
+float CanvasSafeArea::GetBannerHeight() {
+  const Vec2 scale = Screen::Size() / kDesignSize;
+  return Screen::SafeArea().Min.y + kBannerHeight * std::min(scale.x, scale.y);
+}
+
+float CanvasSafeArea::GetScreenToCanvasRatio(const Canvas& canvas) {
+  return 1 / canvas.ScaleFactor();
+}
+
+void CanvasSafeArea::Inject(Container& container) {
+  _bannerRules = container.TryResolve<IBannerRules>();
+}
+
+void CanvasSafeArea::Start() {
+  ApplyVerticalSafeArea();
+  Screen::Resized().Subscribe(*this, &CanvasSafeArea::ApplyVerticalSafeArea);
+}
+
+void CanvasSafeArea::ApplyVerticalSafeArea() {
+  const Canvas* canvas = Canvas::RootOf(Object());
+  if (!canvas) return;
+
+  const Rect safe = Screen::SafeArea();
+  const float height = Screen::Size().y;
+  const float unitsPerPixel = canvas->ReferenceResolution().y / height;
+  _topUnits = (height - safe.Max.y) * unitsPerPixel * _topAmount;
+  _bottomUnits = ShowBanner()
+                     ? GetCanvasAdjustedBannerHeight(*canvas)
+                     : std::max(safe.Min.y * unitsPerPixel * _bottomAmount, _minBottomSpace);
+
+  RectTransform& rect = _safeAreaRect ? _safeAreaRect->GetTransform() : GetTransform();
+  rect.SetOffsets({rect.OffsetMin().x, _bottomUnits}, {rect.OffsetMax().x, -_topUnits});
+}
+
+void CanvasSafeArea::Describe(Fields& f) {
+  f("SafeAreaRect", _safeAreaRect)("TopAmount", _topAmount)("BottomAmount", _bottomAmount);
+  f("MinBottomSpace", _minBottomSpace);
+}
+
+}  // namespace tessary
