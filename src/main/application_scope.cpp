@@ -1,6 +1,7 @@
 #include "main/application_scope.h"
 
 #include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/statistics/statistics_system.h"
@@ -10,6 +11,7 @@
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
+#include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
 namespace {
@@ -39,6 +41,9 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   BasicMotorFeaturesConfigurator().Configure(builder);
   BasicUIConfigurator().Configure(builder);
   UserManagementConfigurator().Configure(builder);
+  ApplicationSettingsConfigurator().Configure(builder);
+  puzzle::RegisterPuzzleSettings(builder);
+  UserStatesConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
 
   builder.Register<StatisticsSystem>();

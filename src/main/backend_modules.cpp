@@ -1,5 +1,6 @@
 // The backend client's configuration: which modules the game has, and what each is known as.
 #include "app/shell/accounts/extended_user_methods.h"
+#include "app/shell/shell_configurators.h"
 #include "backend/services/client/vantor_registration.h"
 #include "backend/services/events/event_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
@@ -24,10 +25,12 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
   config.CommonMethods = ModuleOf<CommonMethods>();
   config.EventMethods = ModuleOf<EventMethods>();
 
+  config.AdditionalMethods.push_back(ServerClockModule());
   config.AdditionalMethods.push_back(ModuleOf<tracking::TrackingSettingsMethods>());
 
-  config.AdditionalMethods.push_back(
-      ModuleOf<UserStateMethods>(RecordsOf<quenby::PersistedUserStateSystemData>()));
+  auto documents = UserStatesConfigurator::Records();
+  documents.push_back(RecordsOf<quenby::PersistedUserStateSystemData>().front());
+  config.AdditionalMethods.push_back(ModuleOf<UserStateMethods>(documents));
   RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
 
   config.AdditionalMethods.push_back(ModuleOf<HappeningsMethods>());

@@ -1,6 +1,7 @@
 #include "main/game_types.h"
 
 #include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   quenby::RegisterQuenbyTypes(types);
+  RegisterShellTypes(types);
   RegisterAccountTypes(types);
   RegisterStartupTypes(types);
   puzzle::RegisterPuzzleTypes(types);

@@ -1,8 +1,10 @@
 // The start-up queue. Every entry is constructed, in this order, before the first is initialized.
 #include "app/shell/accounts/account_forms.h"
+#include "app/shell/language/language_system.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/startup/startup_adapters.h"
 #include "app/shell/statistics/statistics_system.h"
+#include "app/shell/user_state/user_state_controller.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -10,6 +12,7 @@ namespace tessary {
 std::vector<InitType> ApplicationScope::InitializationQueue() const {
   return {
       // What the game cannot begin without.
+      InitType::Resolve<LanguageSystem>(),
       InitType::Init<ShowLoadingScreenInitializationAdapter>(),
       InitType::Init<MotorServicesInitializationAdapter>(),
       InitType::Init<WaitForClientSettingsInitializationAdapter>(),
@@ -21,6 +24,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
+      InitType::Resolve<UserStateController>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

@@ -2,6 +2,7 @@
 
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/user/i_user_methods.h"
+#include "foundation/scopes/register_asset.h"
 #include "framework/quenby/assets/asset_system.h"
 #include "framework/quenby/bridge/core_meta_bridge_system.h"
 #include "framework/quenby/debug/debug_system.h"
@@ -14,16 +15,6 @@
 #include "platform/engine/assets/asset_catalog.h"
 
 namespace tessary::quenby {
-namespace {
-
-// From the file that is named after its class.
-template <class T>
-void RegisterAsset(ContainerBuilder& builder) {
-  builder.RegisterLookup<T>(
-      [](Container&) -> T& { return *AssetCatalog::Current().Load<T>(ShortTypeName(typeid(T))); });
-}
-
-}  // namespace
 
 void RegisterQuenbySystems(ContainerBuilder& builder) {
   RegisterAsset<CoreMetaContract>(builder);

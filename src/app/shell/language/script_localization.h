@@ -1,6 +1,6 @@
 // The game's common vocabulary by name, so that a misspelt term does not compile:
 // `ScriptLocalization::timer_ended()` is the text in the current language, and
-// `ScriptTerms::timer_ended` its key. The texts are in assets/terms/<language>/common.terms.
+// `ScriptTerms::timer_ended` its key.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// How fast a bot answers, when it takes a lunch break, and at which hours it is online. Times of day
-// are the server's clock in the device's zone. A delay is drawn from its minimum up to but not
+// How fast a bot answers, when it takes a lunch break, and at which hours it is online. Times of
+// day are the server's clock in the device's zone. A delay is drawn from its minimum up to but not
 // including its maximum.
 #pragma once
 
@@ -66,10 +66,10 @@ struct BotPlayTimeProfile {
 };
 
 struct BotPlayTimeProfilesData {
-  BotPlayTimeProfile DefaultProfile{.Name = "Default",
-                                    .OnlineHours = {{"07:00-10:00", 120, 300},
-                                                    {"13:00-15:00", 120, 300},
-                                                    {"18:00-20:00", 120, 300}}};
+  BotPlayTimeProfile DefaultProfile{
+      .Name = "Default",
+      .OnlineHours = {
+          {"07:00-10:00", 120, 300}, {"13:00-15:00", 120, 300}, {"18:00-20:00", 120, 300}}};
   std::vector<BotPlayTimeProfile> Profiles;
 
   void Describe(Fields& f);

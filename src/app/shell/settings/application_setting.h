@@ -3,7 +3,8 @@
 //
 //   class ChestSetting final : public ApplicationSetting<ChestData> {
 //    public:
-//     explicit ChestSetting(vantor::ICommonMethods& common) : ApplicationSetting(common, "Chest") {}
+//     explicit ChestSetting(vantor::ICommonMethods& common) : ApplicationSetting(common, "Chest")
+//     {}
 //   };
 #pragma once
 

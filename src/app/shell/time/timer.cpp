@@ -18,8 +18,8 @@ void Timer::StartTimer() { CountDown(_countdown.Restart()).Forget(); }
 
 TimeSpan Timer::GetTimeLeft() const {
   try {
-    return DateTimeOffset(_countDownTo) - (_timeService ? _timeService->System().UTCTime()
-                                                        : TimeUtility::GetCurrentServerTime());
+    return DateTimeOffset(_countDownTo) -
+           (_timeService ? _timeService->System().UTCTime() : TimeUtility::GetCurrentServerTime());
   } catch (const std::exception& failure) {
     CDebug::LogError(failure, this);
     return _countDownTo - TimeUtility::GetCurrentServerTime();

@@ -72,7 +72,8 @@ void ApplicationUserStateModel::SetLastActiveDate(DateTime date) {
 }
 
 void ApplicationUserStateModel::AddAdFree(int adFreeForDays) {
-  if (adFreeForDays < 1) ReportError(fmt::format("Removing {} from player ad free.", adFreeForDays));
+  if (adFreeForDays < 1)
+    ReportError(fmt::format("Removing {} from player ad free.", adFreeForDays));
   try {
     const DateTime start = std::max(GetAdFreeDateTime(), GetCurrentServerTime());
     // A period "for life" may reach beyond the calendar.

@@ -1,5 +1,6 @@
 // The way to the player's account-wide facts. Every change is stored at once; the ones that would
-// hurt to lose are also sent at once. Times are the server's, and an absent one is the earliest date.
+// hurt to lose are also sent at once. Times are the server's, and an absent one is the earliest
+// date.
 #pragma once
 
 #include <vector>

@@ -25,10 +25,12 @@ void RegisterMethodsAndInterfaces(ContainerBuilder& builder) {
 // A record that the user-state module holds, as itself and as the given interfaces.
 template <class Record, class... Interfaces>
 void RegisterVantorPersistedData(ContainerBuilder& builder) {
-  builder.RegisterLookup<Record>([](Container& container) -> Record& {
-    Record* record = container.Resolve<IUserStateModule>().GetPersistedData<Record>();
-    return record ? *record : throw ResolveError("The user-state record is not configured");
-  }).template As<Interfaces...>();
+  builder
+      .RegisterLookup<Record>([](Container& container) -> Record& {
+        Record* record = container.Resolve<IUserStateModule>().GetPersistedData<Record>();
+        return record ? *record : throw ResolveError("The user-state record is not configured");
+      })
+      .template As<Interfaces...>();
 }
 
 }  // namespace tessary::vantor

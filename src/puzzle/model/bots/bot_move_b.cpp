@@ -1,8 +1,8 @@
 #include "puzzle/model/bots/bot_move_b.h"
 
+#include "foundation/logging/report_error.h"
 #include "platform/core/random/random.h"
 #include "platform/core/random/shuffle.h"
-#include "foundation/logging/report_error.h"
 
 namespace tessary::puzzle {
 namespace {

@@ -1,9 +1,9 @@
 #include "puzzle/model/game/game_state_factory.h"
 
+#include "foundation/logging/report_error.h"
 #include "platform/core/math/rounding.h"
 #include "platform/core/random/random.h"
 #include "platform/core/random/shuffle.h"
-#include "foundation/logging/report_error.h"
 #include "puzzle/model/level/starter_letters.h"
 
 namespace tessary::puzzle {

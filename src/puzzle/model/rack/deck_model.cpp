@@ -1,10 +1,10 @@
 #include "puzzle/model/rack/deck_model.h"
 
+#include "foundation/logging/report_error.h"
 #include "platform/core/math/rounding.h"
 #include "platform/core/random/random.h"
 #include "platform/core/random/shuffle.h"
 #include "platform/core/text/unicode.h"
-#include "foundation/logging/report_error.h"
 
 namespace tessary::puzzle {
 namespace {
