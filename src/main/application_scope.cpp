@@ -5,6 +5,7 @@
 #include "app/shell/startup/basic_configurators.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/statistics/statistics_system.h"
+#include "app/ui/navigation/flow_configurator.h"
 #include "framework/quenby/quenby_systems.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
@@ -45,6 +46,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   puzzle::RegisterPuzzleSettings(builder);
   UserStatesConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
+  FlowConfigurator().Configure(builder);
 
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();

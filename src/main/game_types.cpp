@@ -3,6 +3,7 @@
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
+#include "app/ui/layer_types.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterShellTypes(types);
   RegisterAccountTypes(types);
   RegisterStartupTypes(types);
+  RegisterLayerTypes(types);
   puzzle::RegisterPuzzleTypes(types);
 }
 

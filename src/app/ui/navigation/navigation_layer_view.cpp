@@ -1,0 +1,49 @@
+#include "app/ui/navigation/navigation_layer_view.h"
+
+#include "platform/engine/assets/engine_fields.h"
+#include "platform/engine/draw/canvas_group.h"
+
+namespace tessary {
+
+void NavigationLayerView::Describe(Fields& f) {
+  f("CloseButton", _closeButton)("OnShowSound", _onShowSound)("OnHideSound", _onHideSound);
+}
+
+Task<> NavigationLayerView::Show() {
+  AddListenerToButton();
+  PlaySound(_onShowSound);
+  Object().SetActive(true);
+  co_await ShowAnimation();
+}
+
+Task<> NavigationLayerView::Hide() {
+  RemoveListenerFromButton();
+  // A second tap on the button that closed the layer must not buy or claim again.
+  Object().GetOrAddComponent<CanvasGroup>().SetInteractable(false);
+  PlaySound(_onHideSound);
+  co_await HideAnimation();
+  Object().SetActive(false);
+}
+
+Task<> NavigationLayerView::Suspend() {
+  RemoveListenerFromButton();
+  return SuspendAnimation();
+}
+
+Task<> NavigationLayerView::Resume() {
+  AddListenerToButton();
+  return ResumeAnimation();
+}
+
+void NavigationLayerView::PlaySound(const device::Sound& sound) const {
+  if (sound && _audioCenterController) _audioCenterController->PlayAudio(sound);
+}
+
+void NavigationLayerView::ClosePressed() { OnCloseButtonClicked.Raise(); }
+
+void NavigationLayerView::AddListenerToButton() {
+  if (!_closeButton || _closeListener.IsActive()) return;
+  _closeListener = _closeButton->OnButtonClick.Subscribe(*this, &NavigationLayerView::ClosePressed);
+}
+
+}  // namespace tessary

@@ -1,0 +1,59 @@
+#include "app/ui/navigation/ui_flow_controller.h"
+
+#include "app/ui/navigation/navigation_layer_controller.h"
+#include "platform/engine/assets/engine_fields.h"
+
+namespace tessary {
+
+void UIFlowView::Describe(Fields& f) { f("ViewParentTransform", _viewParentTransform); }
+
+void UIFlowConfig::Describe(Fields& f) { f("ViewStackViewTemplate", ViewStackViewTemplate); }
+
+UIFlowController::UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel)
+    : _flowModel(flowModel), _flowView(Clone(*flowConfig.ViewStackViewTemplate)) {
+  _flowView->Object().KeepAcrossScenes();
+  using Layer = NavigationLayerController*;
+  flowModel.OnAddToFlow.Subscribe(
+      *this, [this](Layer previous, Layer added) { AddToFlow(previous, added).Forget(); });
+  flowModel.OnRemoveFromFlow.Subscribe(
+      *this, [this](Layer, Layer removed) { RemoveFromFlow(removed).Forget(); });
+}
+
+bool UIFlowController::Push(NavigationLayerController& controller) {
+  if (_flowModel.InStack(controller) && !controller.ViewIsActive()) return false;
+  _flowModel.Push(controller);
+  return true;
+}
+
+void UIFlowController::Pop(NavigationLayerController& controller) {
+  if (_flowModel.LastInStack(controller)) ForcePop(controller);
+}
+
+void UIFlowController::ForcePop(NavigationLayerController& controller) {
+  if (controller._phase != NavigationLayerController::Phase::Hiding) _flowModel.Pop(controller);
+}
+
+// Layers may come and go during a hide, so the one to resume is only known now.
+void UIFlowController::Drop(const IReadOnlyFlowModel::Layer& layer) {
+  _flowModel.PopDone(layer);
+  if (_flowModel.StackIsEmpty()) return;
+  NavigationLayerController& top = *_flowModel.Stack().back();
+  if (top._suspended && top._phase != NavigationLayerController::Phase::Hiding) top.ResumeView();
+}
+
+void UIFlowController::Dispose() {
+  if (_flowView) _flowView->Object().Destroy();
+}
+
+Task<> UIFlowController::AddToFlow(NavigationLayerController* previous,
+                                   IReadOnlyFlowModel::Layer added) {
+  if (previous) previous->SuspendView();
+  if (!co_await added->ShowView() && added->ViewIsActive()) ForcePop(*added);
+}
+
+Task<> UIFlowController::RemoveFromFlow(IReadOnlyFlowModel::Layer removed) {
+  // The entry goes however the hide ends: its layer may die with its scene meanwhile.
+  return removed->HideView().Finally(*this, [this, removed] { Drop(removed); });
+}
+
+}  // namespace tessary
