@@ -1,0 +1,136 @@
+#include "backend/connector/push/client_push_handler.h"
+#include "backend/services/admin/orbell_admin_client.h"
+#include "backend/services/chat/chat_methods.h"
+#include "backend/services/clans/clan_methods.h"
+#include "backend/services/friends/friend_methods.h"
+#include "backend/services/questions/question_methods.h"
+#include "backend/services/support/backend_rig.h"
+#include "backend/services/user/i_user_methods.h"
+#include "platform/core/support/loop_test.h"
+
+namespace tessary::vantor {
+namespace {
+
+using namespace orbell;
+using testing::ElementsAre;
+
+class SocialTest : public LoopTest {
+ protected:
+  SocialTest() {
+    backend.Config.AdditionalMethods = {ModuleOf<FriendMethods>(), ModuleOf<ChatMethods>(), ModuleOf<ClanMethods>(), ModuleOf<QuestionMethods>()};
+    bea = Become("bea");
+    ann = Become("ann");
+  }
+
+  std::int64_t Become(const std::string& device) {
+    backend.UseDevice(device);
+    backend.StartLoggedIn();
+    return backend.Module<IUserMethods>().GetUserId();
+  }
+  IFriendMethods& Friends() { return backend.Module<IFriendMethods>(); }
+  IChatMethods& Chat() { return backend.Module<IChatMethods>(); }
+
+  // Stands in for an endpoint that the local server does not have.
+  template <class Request>
+  void Fake(auto answer) {
+    backend.Server().With([&](server::Api& api) { api.Route<Request>([answer](auto&, const Request& request) { return answer(request); }); });
+  }
+
+  BackendRig backend;
+  std::int64_t ann, bea;
+};
+
+TEST_F(SocialTest, TwoPlayersBefriendEachOtherAndChat) {
+  EXPECT_THROW(Await(Friends().AcceptFriendRequest(bea)), VantorRequestException);
+  Await(Friends().SendFriendRequest(bea));
+  EXPECT_TRUE(Await(Friends().GetFriendshipList()).HasPendingFriendRequestsSent());
+  ChatThread& started = Chat().StartNewChatThread({.Recipients = {bea}, .FirstMessage = "Hello"});
+  const Task<> queued = started.SendMessage("Anyone there?");
+  EXPECT_EQ(started.Messages.size(), 2u);
+  Await(queued);
+  const ChatThreadId id = started.Id.value();
+
+  Become("bea");
+  Await(Friends().AcceptFriendRequest(ann));
+  for (int cached = 0; cached < 2; ++cached) EXPECT_EQ(Await(Friends().GetFriendshipList()).Friends.at(0).UserId, ann);
+  Chat().RefreshAll().Forget();
+  Await(Chat().OnOverviewRefresh.Next(owner));
+  EXPECT_EQ(Chat().GetUnreadMessages(), 2);
+  Await(Chat().GetChatThreadsWithUser(ann).at(0)->MarkAsRead());
+
+  const int fetches = backend.Server().RequestCount("chatthread/");
+  Become("bea");
+  EXPECT_EQ(Await(Chat().GetChatThread(id))->Messages.at(1).Message, "Anyone there?");
+  EXPECT_EQ(Chat().GetUnreadMessages(), 0);
+  EXPECT_EQ(backend.Server().RequestCount("chatthread/"), fetches);
+
+  Become("eve");
+  EXPECT_THROW(Await(Chat().GetChatThread(id)), VantorRequestException);
+}
+
+TEST_F(SocialTest, ABlockedPlayerCannotStartAThreadAndItsWaitingSendsFail) {
+  Await(backend.Module<IUserMethods>().BlockUserRequest(bea));
+  Become("bea");
+  EXPECT_THROW(Await(Friends().SendFriendRequest(ann)), VantorRequestException);
+  EXPECT_THROW(Await(Chat().StartNewChatThread({.Recipients = {ann}}).SendMessage("Hi")), VantorRequestException);
+}
+
+TEST_F(SocialTest, AClanFollowsItsResultsAndTheCache) {
+  ClanResult held{.Clan = Clan{.Id = 4, .Members = {{ann}}, .Leader = ann, .PublicDictionary = R"({"motto": "Go"})",
+                               .NonMemberActionList = {fmt::format(R"({{"requestee": {}}})", bea)}}};
+  held.CacheTimestamp = "1";
+  std::string sent;
+  Fake<ClanRequests::RequestCreateClan>([&](const auto& request) { return sent = request.ActionInvocations.at(0).Argument, held; });
+  Fake<ClanRequests::RefreshClan>([](const auto& request) {
+    return ClanResult{CachedResponse{{request.CacheTimestamp == "1" ? "CACHE_OK" : "stale"}, "clan_4"}};
+  });
+  Fake<ClanRequests::RequestExecuteActions>([](const auto&) { return ClanResult(); });
+
+  auto& module = backend.Module<ClanMethods>();
+  EXPECT_TRUE(module.CreateClan("Owls").Failure());
+  module.SetCurrentTemplate({});
+  Await(module.CreateClan("Owls", {clans::ChatMessageReaction({5, 6}, "owl")}));
+  EXPECT_EQ(sent, R"({"messageTimeStamp":5,"senderUserId":6,"emojiId":"owl"})");
+  EXPECT_EQ(Await(module.RefreshClan()).Clan->Id, 4);
+  EXPECT_EQ(module.GetPublicDictionary().GetValue("motto"), "Go");
+  EXPECT_EQ(module.GetMembershipRequestUsers().at(0).UserId, bea);
+  EXPECT_THROW(module.Search(10, {{"unknown"}}), std::invalid_argument);
+  Await(module.Leave());
+  EXPECT_FALSE(module.GetClan());
+}
+
+TEST_F(SocialTest, QuestionsAreNotRepeatedAndNoAnswerIsLost) {
+  std::vector<int> blacklist;
+  std::vector<std::size_t> reported;
+  Fake<QuestionRequests::QuestionsWithDifficultyRequest>([&](const auto& request) {
+    blacklist = request.QuestionSpecs.at(0).QuestionBlackList;
+    return QuestionsWithDifficultyResponse{.Categories = {{7, {{.RevisionId = 1}, {.RevisionId = 2}, {.RevisionId = 3}}}}};
+  });
+  Fake<QuestionRequests::QuestionsStatisticsRequest>([&](const auto& request) { return reported.push_back(request.QuestionData.size()), Response(); });
+
+  auto& module = backend.Module<QuestionMethods>();
+  module.SetBlacklistSize(2);
+  EXPECT_THROW(module.GetQuestionsWithDifficulty({{.CategoryId = 7}}), std::invalid_argument);
+  for (int i = 0; i < 2; ++i) Await(module.GetQuestionsWithDifficulty({{.CategoryId = 7, .QuestionCount = 3}}));
+  EXPECT_THAT(blacklist, ElementsAre(2, 3));
+
+  backend.Server().Script({"questions/statistics"});
+  module.AnswerQuestion({}, 0);
+  EXPECT_THROW(Await(module.ReportUserAnswersToQuestions()), VantorRequestException);
+  const Task<> inFlight = module.ReportUserAnswersToQuestions();
+  module.AnswerQuestion({}, 1);
+  Await(inFlight);
+  Await(module.ReportUserAnswersToQuestions());
+  EXPECT_THAT(reported, ElementsAre(1, 1));
+}
+
+TEST_F(SocialTest, TheAdminClientGivesBodiesOnlyOnSuccess) {
+  OrbellAdminClient admin({{Environment::Beta, backend.Server().Address() + "/"}});
+  EXPECT_THAT(Await(admin.Get(Environment::Beta, "token", "content/statistics.json")), testing::HasSubstr("wins"));
+  EXPECT_THROW(Await(admin.Put(Environment::Beta, "token", "nothing", "{}")), std::runtime_error);
+  admin.Dispose();
+  EXPECT_TRUE(admin.Get(Environment::Beta, "token", "content/statistics.json").IsCanceled());
+}
+
+}  // namespace
+}  // namespace tessary::vantor
