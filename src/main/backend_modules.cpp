@@ -1,8 +1,10 @@
 // The backend client's configuration: which modules the game has, and what each is known as.
 #include "app/shell/accounts/extended_user_methods.h"
 #include "app/shell/shell_configurators.h"
+#include "backend/services/chat/chat_methods.h"
 #include "backend/services/client/vantor_registration.h"
 #include "backend/services/events/event_methods.h"
+#include "backend/services/friends/friend_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/settings/common_methods.h"
@@ -41,6 +43,12 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
 
   config.AdditionalMethods.push_back(ModuleOf<StatisticMethods>());
   RegisterMethodsAndInterfaces<StatisticMethods>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<FriendMethods>());
+  RegisterMethodsAndInterfaces<FriendMethods, IFriendMethods>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<ChatMethods>());
+  RegisterMethodsAndInterfaces<ChatMethods, IChatMethods>(builder);
 
   RegisterVantor(builder, std::move(config));
 }

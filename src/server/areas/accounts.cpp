@@ -189,6 +189,15 @@ std::optional<User> FindUser(Database& db, std::int64_t userId) {
   return user;
 }
 
+User RequireReachable(Call& call, std::int64_t userId) {
+  const auto user = FindUser(call.Db, userId);
+  const bool blocked = call.Db.Exists("SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?",
+                                      {userId, call.UserId});
+  if (!user || blocked || userId == call.UserId)
+    throw Refusal(ServerError::kUserNotFound, "There is no such player");
+  return *user;
+}
+
 SessionUser SessionUserOf(Call& call, std::int64_t userId) {
   SessionUser user;
   static_cast<User&>(user) = FindUser(call.Db, userId).value();

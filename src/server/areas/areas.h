@@ -8,7 +8,9 @@ class Api;
 
 void AddAccounts(Api& api);
 void AddAnalytics(Api& api);
+void AddChat(Api& api);
 void AddFiles(Api& api);
+void AddFriends(Api& api);
 void AddHappenings(Api& api);
 void AddInvites(Api& api);
 void AddProfiles(Api& api);
@@ -19,7 +21,9 @@ void AddUserStates(Api& api);
 inline void AddAllAreas(Api& api) {
   AddAccounts(api);
   AddAnalytics(api);
+  AddChat(api);
   AddFiles(api);
+  AddFriends(api);
   AddHappenings(api);
   AddInvites(api);
   AddProfiles(api);

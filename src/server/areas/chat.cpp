@@ -30,7 +30,8 @@ constexpr std::int64_t kSystemSender = -1;
 
 std::vector<std::int64_t> MembersOf(Call& call, std::int64_t threadId) {
   std::vector<std::int64_t> members;
-  for (const Row& row : call.Db.Query("SELECT user_id FROM chat_members WHERE thread_id = ? ORDER BY user_id", {threadId})) {
+  for (const Row& row : call.Db.Query(
+           "SELECT user_id FROM chat_members WHERE thread_id = ? ORDER BY user_id", {threadId})) {
     members.push_back(row[0].Int());
   }
   return members;
@@ -38,7 +39,9 @@ std::vector<std::int64_t> MembersOf(Call& call, std::int64_t threadId) {
 
 std::vector<ChatThreadStripped> MyThreads(Call& call) {
   std::vector<ChatThreadStripped> threads;
-  for (const Row& row : call.Db.Query("SELECT id, last_update FROM chat_threads JOIN chat_members ON thread_id = id WHERE user_id = ?", {call.UserId})) {
+  for (const Row& row : call.Db.Query("SELECT id, last_update FROM chat_threads JOIN chat_members "
+                                      "ON thread_id = id WHERE user_id = ?",
+                                      {call.UserId})) {
     threads.push_back({row[0].Int(), MembersOf(call, row[0].Int()), "", row[1].Int()});
   }
   return threads;
@@ -46,20 +49,29 @@ std::vector<ChatThreadStripped> MyThreads(Call& call) {
 
 // Refuses anyone who is not a member.
 std::int64_t LastRead(Call& call, std::int64_t threadId) {
-  const auto lastRead = call.Db.QueryValue("SELECT last_read FROM chat_members WHERE thread_id = ? AND user_id = ?", {threadId, call.UserId});
-  return lastRead ? lastRead->Int() : throw Refusal(ServerError::kEntityNotFound, "The player is in no such thread");
+  const auto lastRead =
+      call.Db.QueryValue("SELECT last_read FROM chat_members WHERE thread_id = ? AND user_id = ?",
+                         {threadId, call.UserId});
+  return lastRead ? lastRead->Int()
+                  : throw Refusal(ServerError::kEntityNotFound, "The player is in no such thread");
 }
 
 CacheableChatThread Read(Call& call, std::int64_t threadId) {
   const std::int64_t lastRead = LastRead(call, threadId);
-  CacheableChatThread thread{.ChatThreadId = threadId,
-      .LastUpdate = call.Db.QueryValue("SELECT last_update FROM chat_threads WHERE id = ?", {threadId}).value().Int(),
+  CacheableChatThread thread{
+      .ChatThreadId = threadId,
+      .LastUpdate =
+          call.Db.QueryValue("SELECT last_update FROM chat_threads WHERE id = ?", {threadId})
+              .value()
+              .Int(),
       .Members = MembersOf(call, threadId)};
   for (const Row& row : call.Db.Query(
            "SELECT * FROM (SELECT id, user_id, is_system, text, sent_at FROM chat_messages"
-           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id", {threadId, kMessagesAnswered})) {
+           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
+           {threadId, kMessagesAnswered})) {
     const std::int64_t sender = row[1].Int();
-    thread.Messages.push_back({row[3].Text(), row[2].Int() ? kSystemSender : sender, row[4].Int(), sender == call.UserId || row[0].Int() <= lastRead});
+    thread.Messages.push_back({row[3].Text(), row[2].Int() ? kSystemSender : sender, row[4].Int(),
+                               sender == call.UserId || row[0].Int() <= lastRead});
   }
   return UnlessHeld(call, std::move(thread), {.ChatThreadId = threadId});
 }
@@ -73,9 +85,11 @@ CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& te
   }
 
   const std::int64_t now = call.Now.ToUnixMilliseconds();
-  call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, ?, ?, ?)", {threadId, call.UserId, system, text, now});
+  call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, ?, ?, ?)",
+                  {threadId, call.UserId, system, text, now});
   // Always later than before: clients find stale copies by it.
-  call.Db.Execute("UPDATE chat_threads SET last_update = MAX(last_update + 1, ?) WHERE id = ?", {now, threadId});
+  call.Db.Execute("UPDATE chat_threads SET last_update = MAX(last_update + 1, ?) WHERE id = ?",
+                  {now, threadId});
   return Read(call, threadId);
 }
 
@@ -90,14 +104,21 @@ CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) 
       return Say(call, thread.ChatThreadId, request.Message, request.System);
     }
   }
-  const auto threadId = call.Db.QueryValue("INSERT INTO chat_threads VALUES(NULL, ?) RETURNING id", {call.Now.ToUnixMilliseconds()}).value().Int();
-  for (const std::int64_t member : members) call.Db.Execute("INSERT INTO chat_members VALUES(?, ?, 0)", {threadId, member});
+  const auto threadId = call.Db
+                            .QueryValue("INSERT INTO chat_threads VALUES(NULL, ?) RETURNING id",
+                                        {call.Now.ToUnixMilliseconds()})
+                            .value()
+                            .Int();
+  for (const std::int64_t member : members)
+    call.Db.Execute("INSERT INTO chat_members VALUES(?, ?, 0)", {threadId, member});
   return Say(call, threadId, request.Message, request.System);
 }
 
 Response MarkAsRead(Call& call, const RequestMarkThreadAsRead& request) {
-  call.Db.Execute("UPDATE chat_members SET last_read = (SELECT IFNULL(MAX(id), 0) FROM chat_messages) WHERE thread_id = ? AND user_id = ?",
-                  {request.ChatThreadId, call.UserId});
+  call.Db.Execute(
+      "UPDATE chat_members SET last_read = (SELECT IFNULL(MAX(id), 0) FROM chat_messages) WHERE "
+      "thread_id = ? AND user_id = ?",
+      {request.ChatThreadId, call.UserId});
   return {};
 }
 
@@ -107,10 +128,14 @@ void AddChat(Api& api) {
   api.Db().RunScript(kSchema);
   api.Route<RequestStartNewChatThread>(Start);
   api.Route<RequestMarkThreadAsRead>(MarkAsRead);
-  api.Route<RequestGetChatThread>([](Call& call, const auto& request) { return Read(call, request.ChatThreadId); });
-  api.Route<RequestSendMessageToThread>([](Call& call, const auto& request) { return Say(call, request.ChatThreadId, request.Message, request.System); });
+  api.Route<RequestGetChatThread>(
+      [](Call& call, const auto& request) { return Read(call, request.ChatThreadId); });
+  api.Route<RequestSendMessageToThread>([](Call& call, const auto& request) {
+    return Say(call, request.ChatThreadId, request.Message, request.System);
+  });
   api.Route<RequestAllMyChatThreads>([](Call& call, const auto&) {
-    return UnlessHeld(call, CacheableChatThreadOverviewList{.ChatThreadsStripped = MyThreads(call)});
+    return UnlessHeld(call,
+                      CacheableChatThreadOverviewList{.ChatThreadsStripped = MyThreads(call)});
   });
 }
 

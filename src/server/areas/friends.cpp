@@ -32,22 +32,27 @@ Response Invite(Call& call, std::int64_t other) {
 }
 
 Response Accept(Call& call, const RequestAcceptFriendshipInvite& request) {
-  if (!HasInvited(call, request.FriendUserId, call.UserId)) throw Refusal(ServerError::kEntityNotFound, "That player has sent no invitation");
+  if (!HasInvited(call, request.FriendUserId, call.UserId))
+    throw Refusal(ServerError::kEntityNotFound, "That player has sent no invitation");
   return Invite(call, request.FriendUserId);
 }
 
 Response Part(Call& call, std::int64_t other) {
-  call.Db.Execute("DELETE FROM invitations WHERE (from_id, to_id) IN (VALUES(?1, ?2), (?2, ?1))", {call.UserId, other});
+  call.Db.Execute("DELETE FROM invitations WHERE (from_id, to_id) IN (VALUES(?1, ?2), (?2, ?1))",
+                  {call.UserId, other});
   return {};
 }
 
 Response Decline(Call& call, const RequestDeclineFriendshipInvite& request) {
-  return HasInvited(call, call.UserId, request.FriendUserId) ? Response() : Part(call, request.FriendUserId);
+  return HasInvited(call, call.UserId, request.FriendUserId) ? Response()
+                                                             : Part(call, request.FriendUserId);
 }
 
 CacheableFriendshipList List(Call& call, const RequestListFriends&) {
   CacheableFriendshipList list;
-  for (const Row& row : call.Db.Query("SELECT to_id FROM invitations WHERE from_id = ?1 UNION SELECT from_id FROM invitations WHERE to_id = ?1", {call.UserId})) {
+  for (const Row& row : call.Db.Query("SELECT to_id FROM invitations WHERE from_id = ?1 UNION "
+                                      "SELECT from_id FROM invitations WHERE to_id = ?1",
+                                      {call.UserId})) {
     const std::int64_t other = row[0].Int();
     auto& group = !HasInvited(call, call.UserId, other)   ? list.PendingFriendshipRequestsReceived
                   : !HasInvited(call, other, call.UserId) ? list.PendingFriendshipRequestsSent
@@ -61,14 +66,19 @@ OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUs
   OnlineStatusResponse response;
   for (const std::int64_t userId : request.FriendsToCheck) {
     const TimeSpan away = call.Now - call.Server.LastSeen(userId).value_or(DateTime::UnixEpoch());
-    response.OnlineStatuses.push_back({.UserId = userId, .Online = away < TimeSpan(kOnlineFor), .TimeSinceLastSeen = away.WholeMilliseconds()});
+    response.OnlineStatuses.push_back({.UserId = userId,
+                                       .Online = away < TimeSpan(kOnlineFor),
+                                       .TimeSinceLastSeen = away.WholeMilliseconds()});
   }
   return response;
 }
 
 // By username, or by name and tag: "Robin#0042". Only what is public is answered.
 User Find(Call& call, const RequestFindFriend& request) {
-  const auto found = call.Db.QueryValue("SELECT id FROM accounts WHERE username = ?1 OR tag_name || '#' || tag_digits = ?1 COLLATE NOCASE", {request.User.Username});
+  const auto found = call.Db.QueryValue(
+      "SELECT id FROM accounts WHERE username = ?1 OR tag_name || '#' || tag_digits = ?1 COLLATE "
+      "NOCASE",
+      {request.User.Username});
   return RequireReachable(call, found ? found->Int() : 0);
 }
 
@@ -79,7 +89,8 @@ User Follow(Call& call, const RequestAddFriend& request) {
 }
 
 User Unfollow(Call& call, const RequestRemoveFriend& request) {
-  call.Db.Execute("DELETE FROM follows WHERE from_id = ? AND to_id = ?", {call.UserId, request.User.UserId});
+  call.Db.Execute("DELETE FROM follows WHERE from_id = ? AND to_id = ?",
+                  {call.UserId, request.User.UserId});
   return FindUser(call.Db, request.User.UserId).value_or(User());
 }
 
@@ -87,8 +98,10 @@ User Unfollow(Call& call, const RequestRemoveFriend& request) {
 
 void AddFriends(Api& api) {
   api.Db().RunScript(kSchema);
-  api.Route<RequestInviteToFriendship>([](Call& call, const auto& request) { return Invite(call, request.FriendUserId); });
-  api.Route<RequestTerminateFriendship>([](Call& call, const auto& request) { return Part(call, request.FriendUserId); });
+  api.Route<RequestInviteToFriendship>(
+      [](Call& call, const auto& request) { return Invite(call, request.FriendUserId); });
+  api.Route<RequestTerminateFriendship>(
+      [](Call& call, const auto& request) { return Part(call, request.FriendUserId); });
   api.Route<RequestAcceptFriendshipInvite>(Accept);
   api.Route<RequestDeclineFriendshipInvite>(Decline);
   api.Route<RequestListFriends>(List);

@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class SocialTest : public LoopTest {
  protected:
   SocialTest() {
-    backend.Config.AdditionalMethods = {ModuleOf<FriendMethods>(), ModuleOf<ChatMethods>(), ModuleOf<ClanMethods>(), ModuleOf<QuestionMethods>()};
+    backend.Config.AdditionalMethods = {ModuleOf<FriendMethods>(), ModuleOf<ChatMethods>(),
+                                        ModuleOf<ClanMethods>(), ModuleOf<QuestionMethods>()};
     bea = Become("bea");
     ann = Become("ann");
   }
@@ -33,7 +34,9 @@ class SocialTest : public LoopTest {
   // Stands in for an endpoint that the local server does not have.
   template <class Request>
   void Fake(auto answer) {
-    backend.Server().With([&](server::Api& api) { api.Route<Request>([answer](auto&, const Request& request) { return answer(request); }); });
+    backend.Server().With([&](server::Api& api) {
+      api.Route<Request>([answer](auto&, const Request& request) { return answer(request); });
+    });
   }
 
   BackendRig backend;
@@ -52,7 +55,8 @@ TEST_F(SocialTest, TwoPlayersBefriendEachOtherAndChat) {
 
   Become("bea");
   Await(Friends().AcceptFriendRequest(ann));
-  for (int cached = 0; cached < 2; ++cached) EXPECT_EQ(Await(Friends().GetFriendshipList()).Friends.at(0).UserId, ann);
+  for (int cached = 0; cached < 2; ++cached)
+    EXPECT_EQ(Await(Friends().GetFriendshipList()).Friends.at(0).UserId, ann);
   Chat().RefreshAll().Forget();
   Await(Chat().OnOverviewRefresh.Next(owner));
   EXPECT_EQ(Chat().GetUnreadMessages(), 2);
@@ -72,17 +76,24 @@ TEST_F(SocialTest, ABlockedPlayerCannotStartAThreadAndItsWaitingSendsFail) {
   Await(backend.Module<IUserMethods>().BlockUserRequest(bea));
   Become("bea");
   EXPECT_THROW(Await(Friends().SendFriendRequest(ann)), VantorRequestException);
-  EXPECT_THROW(Await(Chat().StartNewChatThread({.Recipients = {ann}}).SendMessage("Hi")), VantorRequestException);
+  EXPECT_THROW(Await(Chat().StartNewChatThread({.Recipients = {ann}}).SendMessage("Hi")),
+               VantorRequestException);
 }
 
 TEST_F(SocialTest, AClanFollowsItsResultsAndTheCache) {
-  ClanResult held{.Clan = Clan{.Id = 4, .Members = {{ann}}, .Leader = ann, .PublicDictionary = R"({"motto": "Go"})",
-                               .NonMemberActionList = {fmt::format(R"({{"requestee": {}}})", bea)}}};
+  ClanResult held{.Clan =
+                      Clan{.Id = 4,
+                           .Members = {{ann}},
+                           .Leader = ann,
+                           .PublicDictionary = R"({"motto": "Go"})",
+                           .NonMemberActionList = {fmt::format(R"({{"requestee": {}}})", bea)}}};
   held.CacheTimestamp = "1";
   std::string sent;
-  Fake<ClanRequests::RequestCreateClan>([&](const auto& request) { return sent = request.ActionInvocations.at(0).Argument, held; });
+  Fake<ClanRequests::RequestCreateClan>(
+      [&](const auto& request) { return sent = request.ActionInvocations.at(0).Argument, held; });
   Fake<ClanRequests::RefreshClan>([](const auto& request) {
-    return ClanResult{CachedResponse{{request.CacheTimestamp == "1" ? "CACHE_OK" : "stale"}, "clan_4"}};
+    return ClanResult{
+        CachedResponse{{request.CacheTimestamp == "1" ? "CACHE_OK" : "stale"}, "clan_4"}};
   });
   Fake<ClanRequests::RequestExecuteActions>([](const auto&) { return ClanResult(); });
 
@@ -104,14 +115,18 @@ TEST_F(SocialTest, QuestionsAreNotRepeatedAndNoAnswerIsLost) {
   std::vector<std::size_t> reported;
   Fake<QuestionRequests::QuestionsWithDifficultyRequest>([&](const auto& request) {
     blacklist = request.QuestionSpecs.at(0).QuestionBlackList;
-    return QuestionsWithDifficultyResponse{.Categories = {{7, {{.RevisionId = 1}, {.RevisionId = 2}, {.RevisionId = 3}}}}};
+    return QuestionsWithDifficultyResponse{
+        .Categories = {{7, {{.RevisionId = 1}, {.RevisionId = 2}, {.RevisionId = 3}}}}};
   });
-  Fake<QuestionRequests::QuestionsStatisticsRequest>([&](const auto& request) { return reported.push_back(request.QuestionData.size()), Response(); });
+  Fake<QuestionRequests::QuestionsStatisticsRequest>([&](const auto& request) {
+    return reported.push_back(request.QuestionData.size()), Response();
+  });
 
   auto& module = backend.Module<QuestionMethods>();
   module.SetBlacklistSize(2);
   EXPECT_THROW(module.GetQuestionsWithDifficulty({{.CategoryId = 7}}), std::invalid_argument);
-  for (int i = 0; i < 2; ++i) Await(module.GetQuestionsWithDifficulty({{.CategoryId = 7, .QuestionCount = 3}}));
+  for (int i = 0; i < 2; ++i)
+    Await(module.GetQuestionsWithDifficulty({{.CategoryId = 7, .QuestionCount = 3}}));
   EXPECT_THAT(blacklist, ElementsAre(2, 3));
 
   backend.Server().Script({"questions/statistics"});
@@ -126,7 +141,8 @@ TEST_F(SocialTest, QuestionsAreNotRepeatedAndNoAnswerIsLost) {
 
 TEST_F(SocialTest, TheAdminClientGivesBodiesOnlyOnSuccess) {
   OrbellAdminClient admin({{Environment::Beta, backend.Server().Address() + "/"}});
-  EXPECT_THAT(Await(admin.Get(Environment::Beta, "token", "content/statistics.json")), testing::HasSubstr("wins"));
+  EXPECT_THAT(Await(admin.Get(Environment::Beta, "token", "content/statistics.json")),
+              testing::HasSubstr("wins"));
   EXPECT_THROW(Await(admin.Put(Environment::Beta, "token", "nothing", "{}")), std::runtime_error);
   admin.Dispose();
   EXPECT_TRUE(admin.Get(Environment::Beta, "token", "content/statistics.json").IsCanceled());

@@ -6,16 +6,21 @@
 
 namespace tessary::vantor {
 
-Task<std::string> OrbellAdminClient::Get(Environment environment, std::string jwt, std::string endpoint) {
+Task<std::string> OrbellAdminClient::Get(Environment environment, std::string jwt,
+                                         std::string endpoint) {
   return Call("GET", GetEnvironmentUrl(environment) + endpoint, std::move(jwt), {});
 }
 
-Task<std::string> OrbellAdminClient::Put(Environment environment, std::string jwt, std::string endpoint, std::string jsonContent) {
-  return Call("PUT", GetEnvironmentUrl(environment) + endpoint, std::move(jwt), std::move(jsonContent));
+Task<std::string> OrbellAdminClient::Put(Environment environment, std::string jwt,
+                                         std::string endpoint, std::string jsonContent) {
+  return Call("PUT", GetEnvironmentUrl(environment) + endpoint, std::move(jwt),
+              std::move(jsonContent));
 }
 
-Task<std::string> OrbellAdminClient::Post(Environment environment, std::string jwt, std::string endpoint, std::string jsonContent) {
-  return Call("POST", GetEnvironmentUrl(environment) + endpoint, std::move(jwt), std::move(jsonContent));
+Task<std::string> OrbellAdminClient::Post(Environment environment, std::string jwt,
+                                          std::string endpoint, std::string jsonContent) {
+  return Call("POST", GetEnvironmentUrl(environment) + endpoint, std::move(jwt),
+              std::move(jsonContent));
 }
 
 std::string OrbellAdminClient::GetEnvironmentUrl(Environment environment) const {
@@ -25,15 +30,21 @@ std::string OrbellAdminClient::GetEnvironmentUrl(Environment environment) const 
   return api.substr(0, api.rfind("api/"));
 }
 
-Task<std::string> OrbellAdminClient::Call(std::string method, std::string url, std::string jwt, std::string jsonContent) {
+Task<std::string> OrbellAdminClient::Call(std::string method, std::string url, std::string jwt,
+                                          std::string jsonContent) {
   _cancellation.Token().ThrowIfCancellationRequested();
-  HttpRequest request{.Method = method, .Address = url, .Headers = {{"Accept", "application/json"}, {"Authorization", "Bearer " + jwt}},
-                      .Body = ToBytes(jsonContent), .Cancellation = _cancellation.Token()};
+  HttpRequest request{
+      .Method = method,
+      .Address = url,
+      .Headers = {{"Accept", "application/json"}, {"Authorization", "Bearer " + jwt}},
+      .Body = ToBytes(jsonContent),
+      .Cancellation = _cancellation.Token()};
   if (method != "GET") request.Headers.emplace_back("Content-Type", "application/json");
 
   const HttpResponse response = co_await IHttpClient::Shared().Send(std::move(request));
   if (response.IsNetworkError()) throw std::runtime_error(response.Error);
-  if (response.Status / 100 != 2) throw std::runtime_error(fmt::format("The server answered with status {}", response.Status));
+  if (response.Status / 100 != 2)
+    throw std::runtime_error(fmt::format("The server answered with status {}", response.Status));
   co_return response.Text();
 }
 

@@ -14,12 +14,15 @@ namespace tessary::vantor {
 class OrbellAdminClient final : public Owner, public IDisposable {
  public:
   // Base addresses, each ending in a slash, to use in place of the built-in ones.
-  explicit OrbellAdminClient(std::map<Environment, std::string> overrides = {}) : _overrides(std::move(overrides)) {}
+  explicit OrbellAdminClient(std::map<Environment, std::string> overrides = {})
+      : _overrides(std::move(overrides)) {}
 
   // Each gives the answer's body.
   Task<std::string> Get(Environment environment, std::string jwt, std::string endpoint);
-  Task<std::string> Put(Environment environment, std::string jwt, std::string endpoint, std::string jsonContent);
-  Task<std::string> Post(Environment environment, std::string jwt, std::string endpoint, std::string jsonContent);
+  Task<std::string> Put(Environment environment, std::string jwt, std::string endpoint,
+                        std::string jsonContent);
+  Task<std::string> Post(Environment environment, std::string jwt, std::string endpoint,
+                         std::string jsonContent);
 
   std::string GetEnvironmentUrl(Environment environment) const;
 
@@ -27,7 +30,8 @@ class OrbellAdminClient final : public Owner, public IDisposable {
   void Dispose() override { _cancellation.Cancel(); }
 
  private:
-  Task<std::string> Call(std::string method, std::string url, std::string jwt, std::string jsonContent);
+  Task<std::string> Call(std::string method, std::string url, std::string jwt,
+                         std::string jsonContent);
 
   std::map<Environment, std::string> _overrides;
   CancellationSource _cancellation;

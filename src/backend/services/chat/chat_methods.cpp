@@ -13,7 +13,9 @@ using namespace orbell;
 using namespace orbell::ChatRequests;
 using Overview = CacheableChatThreadOverviewList;
 
-std::optional<Overview> HeldOverview(OrbellCache& cache) { return cache.GetCacheEntry<Overview>(Overview().CacheIdentifier()); }
+std::optional<Overview> HeldOverview(OrbellCache& cache) {
+  return cache.GetCacheEntry<Overview>(Overview().CacheIdentifier());
+}
 
 ChatThreadId IdIn(const ObservablePath& path) { return ParseNumber<ChatThreadId>(path.Path.at(2)); }
 
@@ -29,7 +31,9 @@ int IChatMethods::GetUnreadMessages(const std::optional<std::string>& type) cons
 
 std::vector<Handle<ChatThread>> IChatMethods::GetChatThreadsWithUser(std::int64_t userId) const {
   auto threads = GetAllChatThreads();
-  std::erase_if(threads, [userId](const auto& thread) { return !std::ranges::count(thread->Participants, userId); });
+  std::erase_if(threads, [userId](const auto& thread) {
+    return !std::ranges::count(thread->Participants, userId);
+  });
   return threads;
 }
 
@@ -62,7 +66,8 @@ Task<> ChatMethods::RefreshAll() {
 }
 
 ChatThread& ChatMethods::StartNewChatThread(StartNewChatParameter parameter) {
-  ChatThread& thread = *_predictedChatThreads.emplace_back(MakeOwned<ChatThread>(_params, std::nullopt, parameter.Type, parameter.Recipients));
+  ChatThread& thread = *_predictedChatThreads.emplace_back(
+      MakeOwned<ChatThread>(_params, std::nullopt, parameter.Type, parameter.Recipients));
   Confirm(thread, std::move(parameter)).Forget();
   OnIndvidualChatThreadUpdated.Raise(thread);
   return thread;
@@ -91,14 +96,18 @@ void ChatMethods::Dispose() {
 
 void ChatMethods::ApplyOverview(const std::optional<Overview>& overview, bool raiseThreadEvents) {
   const auto listed = overview.value_or(Overview()).ChatThreadsStripped;
-  std::erase_if(_chatThreads, [&](const auto& known) { return !std::ranges::count(listed, known.first, &ChatThreadStripped::ChatThreadId); });
+  std::erase_if(_chatThreads, [&](const auto& known) {
+    return !std::ranges::count(listed, known.first, &ChatThreadStripped::ChatThreadId);
+  });
 
   std::vector<Task<>> refreshes;
   for (const ChatThreadStripped& stripped : listed) {
     const auto held = HeldCopyOf(_params.OrbellCache, stripped.ChatThreadId);
     Owned<ChatThread>& known = _chatThreads[stripped.ChatThreadId];
     const bool isNew = !known;
-    if (isNew) known = MakeOwned<ChatThread>(_params, stripped.ChatThreadId, stripped.Type, stripped.ThreadMemberUserIds);
+    if (isNew)
+      known = MakeOwned<ChatThread>(_params, stripped.ChatThreadId, stripped.Type,
+                                    stripped.ThreadMemberUserIds);
 
     ChatThread& thread = *known;
     if (isNew && held) thread.Update(*held);
@@ -128,7 +137,8 @@ Task<> ChatMethods::Confirm(Handle<ChatThread> thread, StartNewChatParameter par
   } catch (const VantorRequestException& failure) {
     co_return CoreLogger::LogException(failure, "Vantor");
   }
-  const auto predicted = std::ranges::find(_predictedChatThreads, thread.Get(), &Owned<ChatThread>::get);
+  const auto predicted =
+      std::ranges::find(_predictedChatThreads, thread.Get(), &Owned<ChatThread>::get);
   if (predicted == _predictedChatThreads.end()) co_return;
   _chatThreads[thread->Id.value()] = std::move(*predicted);
   _predictedChatThreads.erase(predicted);

@@ -41,7 +41,8 @@ struct ChatSettings {
 
 class ChatMethods final : public VantorMethods, public IChatMethods {
  public:
-  explicit ChatMethods(const VantorMethodsParams& params, ChatSettings settings = {}) : VantorMethods(params), _params(params), _settings(settings) {}
+  explicit ChatMethods(const VantorMethodsParams& params, ChatSettings settings = {})
+      : VantorMethods(params), _params(params), _settings(settings) {}
 
   bool IsAutomaticRefreshEnabled() const override { return _observer && !_observer->IsPaused(); }
   void ResumeAutomaticRefresh() override;
@@ -57,7 +58,8 @@ class ChatMethods final : public VantorMethods, public IChatMethods {
   void Dispose() override;
 
  private:
-  void ApplyOverview(const std::optional<orbell::CacheableChatThreadOverviewList>& overview, bool raiseThreadEvents);
+  void ApplyOverview(const std::optional<orbell::CacheableChatThreadOverviewList>& overview,
+                     bool raiseThreadEvents);
   Task<> AnnounceWhenDone(std::vector<Task<>> refreshes);
   ChatThread& ApplyFetched(const orbell::CacheableChatThread& copy);
   Task<> Confirm(Handle<ChatThread> thread, StartNewChatParameter parameter);

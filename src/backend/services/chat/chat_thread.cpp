@@ -11,19 +11,29 @@ using namespace orbell::ChatRequests;
 using orbell::CacheableChatThread;
 
 std::optional<CacheableChatThread> HeldCopyOf(orbell::OrbellCache& cache, ChatThreadId id) {
-  return cache.GetCacheEntry<CacheableChatThread>(CacheableChatThread{.ChatThreadId = id}.CacheIdentifier());
+  return cache.GetCacheEntry<CacheableChatThread>(
+      CacheableChatThread{.ChatThreadId = id}.CacheIdentifier());
 }
 
-ChatThread::ChatThread(const VantorMethodsParams& params, std::optional<ChatThreadId> id, std::string type, std::vector<std::int64_t> participants)
-    : VantorRequests(params.QueueExecutor, params.Utils), Id(id), Type(std::move(type)), Participants(std::move(participants)), _cache(params.OrbellCache) {
+ChatThread::ChatThread(const VantorMethodsParams& params, std::optional<ChatThreadId> id,
+                       std::string type, std::vector<std::int64_t> participants)
+    : VantorRequests(params.QueueExecutor, params.Utils),
+      Id(id),
+      Type(std::move(type)),
+      Participants(std::move(participants)),
+      _cache(params.OrbellCache) {
   if (Id) _created.Resolve();
 }
 
 Task<> ChatThread::Start(StartNewChatParameter parameter) {
-  if (parameter.FirstMessage) Predict(*parameter.FirstMessage, parameter.FirstMessageAsSystemMessage);
+  if (parameter.FirstMessage)
+    Predict(*parameter.FirstMessage, parameter.FirstMessageAsSystemMessage);
   try {
-    Update(co_await Send(RequestStartNewChatThread{.Message = parameter.FirstMessage.value_or(""), .RecipientUserIds = parameter.Recipients,
-        .TryFindExistingThread = parameter.TryFindExistingChatThread, .System = parameter.FirstMessageAsSystemMessage}));
+    Update(co_await Send(
+        RequestStartNewChatThread{.Message = parameter.FirstMessage.value_or(""),
+                                  .RecipientUserIds = parameter.Recipients,
+                                  .TryFindExistingThread = parameter.TryFindExistingChatThread,
+                                  .System = parameter.FirstMessageAsSystemMessage}));
   } catch (...) {
     _created.IgnoreFailure();
     _created.Reject(std::current_exception());
@@ -46,7 +56,8 @@ Task<> ChatThread::Refresh() {
 Task<> ChatThread::SendMessage(std::string text, bool system) {
   Predict(text, system);
   co_await _created;
-  ApplyThroughCache(co_await Send(RequestSendMessageToThread{.ChatThreadId = *Id, .Message = text, .System = system}));
+  ApplyThroughCache(co_await Send(
+      RequestSendMessageToThread{.ChatThreadId = *Id, .Message = text, .System = system}));
 }
 
 Task<> ChatThread::MarkAsRead() {
@@ -61,24 +72,30 @@ Task<> ChatThread::MarkAsRead() {
 }
 
 int ChatThread::GetUnreadMessages() const {
-  return static_cast<int>(std::ranges::find_if(Messages.rbegin(), Messages.rend(), &ChatMessage::Seen) - Messages.rbegin());
+  return static_cast<int>(
+      std::ranges::find_if(Messages.rbegin(), Messages.rend(), &ChatMessage::Seen) -
+      Messages.rbegin());
 }
 
 void ChatThread::Predict(std::string text, bool system) {
-  Messages.push_back({std::move(text), system ? ChatMessage::kSystemSender : _queueExecutor.UserId, orbell::Utils::GetEpochTimestamp()});
+  Messages.push_back({std::move(text), system ? ChatMessage::kSystemSender : _queueExecutor.UserId,
+                      orbell::Utils::GetEpochTimestamp()});
 }
 
 void ChatThread::Apply(const CacheableChatThread& copy) {
   Participants = copy.Members;
   Messages.clear();
   for (const auto& message : copy.Messages) {
-    Messages.push_back({message.Message, message.SenderUserId, message.Timestamp, message.SeenByRequestingUser});
+    Messages.push_back(
+        {message.Message, message.SenderUserId, message.Timestamp, message.SeenByRequestingUser});
   }
   LastUpdated = copy.LastUpdate;
   if (!Id) Id = copy.ChatThreadId;
   _created.Resolve();
 }
 
-void ChatThread::ApplyThroughCache(CacheableChatThread answer) { Apply(_cache.DoCache(std::move(answer)).value()); }
+void ChatThread::ApplyThroughCache(CacheableChatThread answer) {
+  Apply(_cache.DoCache(std::move(answer)).value());
+}
 
 }  // namespace tessary::vantor

@@ -34,7 +34,8 @@ std::optional<orbell::CacheableChatThread> HeldCopyOf(orbell::OrbellCache& cache
 
 class ChatThread final : public VantorRequests {
  public:
-  ChatThread(const VantorMethodsParams& params, std::optional<ChatThreadId> id, std::string type, std::vector<std::int64_t> participants);
+  ChatThread(const VantorMethodsParams& params, std::optional<ChatThreadId> id, std::string type,
+             std::vector<std::int64_t> participants);
 
   // Has the server create this thread, which has no id yet. If that fails, so do its sends.
   Task<> Start(StartNewChatParameter parameter);

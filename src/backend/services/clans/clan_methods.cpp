@@ -11,9 +11,13 @@ namespace {
 using namespace orbell;
 using namespace orbell::ClanRequests;
 
-bool HasMember(const Clan& clan, std::int64_t userId) { return std::ranges::count(clan.Members, userId, &ClanMember::UserId) > 0; }
+bool HasMember(const Clan& clan, std::int64_t userId) {
+  return std::ranges::count(clan.Members, userId, &ClanMember::UserId) > 0;
+}
 
-std::int64_t RequesteeOf(const NonClanMemberRequest& request) { return GetMember<std::int64_t>(request.Request, "requestee"); }
+std::int64_t RequesteeOf(const NonClanMemberRequest& request) {
+  return GetMember<std::int64_t>(request.Request, "requestee");
+}
 
 }  // namespace
 
@@ -35,14 +39,21 @@ Task<ClanTemplates> ClanMethods::ListClanTemplates() {
 }
 
 Task<ClanSearchResult> ClanMethods::Search(int maxPlayers, const Criteria& criteria) {
-  return Send(ClanSearchRequest{.OnlyClansWithOpenSeats = true, .MaxPlayers = maxPlayers, .SearchExpressions = Resolve(criteria)});
+  return Send(ClanSearchRequest{.OnlyClansWithOpenSeats = true,
+                                .MaxPlayers = maxPlayers,
+                                .SearchExpressions = Resolve(criteria)});
 }
 
-Task<ClanSearchResult> ClanMethods::Search(std::string clanName, int maxPlayers, const Criteria& criteria) {
-  return Send(ClanSearchRequest{.ClanName = std::move(clanName), .MaxPlayers = maxPlayers, .SearchExpressions = Resolve(criteria)});
+Task<ClanSearchResult> ClanMethods::Search(std::string clanName, int maxPlayers,
+                                           const Criteria& criteria) {
+  return Send(ClanSearchRequest{.ClanName = std::move(clanName),
+                                .MaxPlayers = maxPlayers,
+                                .SearchExpressions = Resolve(criteria)});
 }
 
-Task<ClanResult> ClanMethods::ReadClan(std::int64_t clanId) { return Send(ClanRequests::RefreshClan{.ClanId = clanId}); }
+Task<ClanResult> ClanMethods::ReadClan(std::int64_t clanId) {
+  return Send(ClanRequests::RefreshClan{.ClanId = clanId});
+}
 
 Task<UserList> ClanMethods::ReadClanMembers(const Clan& clan) {
   std::vector<std::string> ids;
@@ -51,7 +62,8 @@ Task<UserList> ClanMethods::ReadClanMembers(const Clan& clan) {
 }
 
 Task<ClanResult> ClanMethods::CancelJoinRequest(std::int64_t clanId, std::string_view joinRequest) {
-  return ExecuteOn(clanId, {clans::MembershipRequestCancel({FromJsonText<JsonObject>(joinRequest)})});
+  return ExecuteOn(clanId,
+                   {clans::MembershipRequestCancel({FromJsonText<JsonObject>(joinRequest)})});
 }
 
 Task<ClanResult> ClanMethods::JoinRequest(Clan clan, Actions extraActions) {
@@ -59,7 +71,8 @@ Task<ClanResult> ClanMethods::JoinRequest(Clan clan, Actions extraActions) {
 }
 
 Task<ClanResult> ClanMethods::Join(Clan clan, Actions extraActions) {
-  ClanResult result = co_await Enter(std::move(clan), clans::MembershipMaxMembersLimit(), std::move(extraActions));
+  ClanResult result =
+      co_await Enter(std::move(clan), clans::MembershipMaxMembersLimit(), std::move(extraActions));
   if (result.Clan && IsUserInClan(*result.Clan)) Adopt(*result.Clan);
   co_return result;
 }
@@ -76,7 +89,9 @@ Task<> ClanMethods::Delete() {
 }
 
 Task<ClanResult> ClanMethods::CreateClan(std::string clanName, Actions actions) {
-  co_return Apply(co_await Send(RequestCreateClan{.TemplateId = _currentTemplate.value().TemplateId, .ClanName = clanName, .ActionInvocations = actions}));
+  co_return Apply(co_await Send(RequestCreateClan{.TemplateId = _currentTemplate.value().TemplateId,
+                                                  .ClanName = clanName,
+                                                  .ActionInvocations = actions}));
 }
 
 Task<ClanResult> ClanMethods::RefreshClan() {
@@ -86,7 +101,9 @@ Task<ClanResult> ClanMethods::RefreshClan() {
   co_return Apply(co_await Send(std::move(request)));
 }
 
-Task<ClanResult> ClanMethods::Execute(Actions actions) { co_return Apply(co_await ExecuteOn(_clanId.value(), std::move(actions))); }
+Task<ClanResult> ClanMethods::Execute(Actions actions) {
+  co_return Apply(co_await ExecuteOn(_clanId.value(), std::move(actions)));
+}
 
 void ClanMethods::SetClanId(std::int64_t clanId) {
   _clanId = clanId;
@@ -98,14 +115,19 @@ void ClanMethods::LoadClanFromCache(std::int64_t clanId) {
   if (const auto held = HeldResult()) _clan = held->Clan;
 }
 
-bool ClanMethods::IsUserInMyClan(std::int64_t userId) const { return HasMember(_clan.value(), userId); }
-bool ClanMethods::IsUserInClan(const Clan& clan) const { return HasMember(clan, _user.GetUserId()); }
+bool ClanMethods::IsUserInMyClan(std::int64_t userId) const {
+  return HasMember(_clan.value(), userId);
+}
+bool ClanMethods::IsUserInClan(const Clan& clan) const {
+  return HasMember(clan, _user.GetUserId());
+}
 bool ClanMethods::IsClanLeader() const { return _clan && _clan->Leader == _user.GetUserId(); }
 
 Task<UserList> ClanMethods::ReadClanMembers(bool dontRefresh) {
   Clan wanted = _clan.value();
   if (dontRefresh) {
-    std::erase_if(wanted.Members, [this](const ClanMember& member) { return GetUserInClan(member.UserId); });
+    std::erase_if(wanted.Members,
+                  [this](const ClanMember& member) { return GetUserInClan(member.UserId); });
     if (wanted.Members.empty()) co_return {};
   }
   UserList answer = co_await ReadClanMembers(wanted);
@@ -120,17 +142,22 @@ const User* ClanMethods::GetUserInClan(std::int64_t userId) const {
 }
 
 void ClanMethods::UpdateRequests(std::vector<NonClanMemberRequest> membershipRequests) {
-  if (std::ranges::equal(membershipRequests, _membershipRequests, {}, RequesteeOf, RequesteeOf)) return;
+  if (std::ranges::equal(membershipRequests, _membershipRequests, {}, RequesteeOf, RequesteeOf))
+    return;
   _membershipRequests = std::move(membershipRequests);
 
   std::vector<std::string> ids;
-  for (const auto& request : _membershipRequests) ids.push_back(std::to_string(RequesteeOf(request)));
-  _user.RequestReadUsers(std::move(ids)).Then(*this, [this](const UserList& list) { _requestUsers = list.Users; }).IgnoreFailure();
+  for (const auto& request : _membershipRequests)
+    ids.push_back(std::to_string(RequesteeOf(request)));
+  _user.RequestReadUsers(std::move(ids))
+      .Then(*this, [this](const UserList& list) { _requestUsers = list.Users; })
+      .IgnoreFailure();
 }
 
 void ClanMethods::RemoveMembershipRequest(std::int64_t userId) {
   std::erase_if(_requestUsers, [userId](const User& user) { return user.UserId == userId; });
-  std::erase_if(_membershipRequests, [userId](const auto& request) { return RequesteeOf(request) == userId; });
+  std::erase_if(_membershipRequests,
+                [userId](const auto& request) { return RequesteeOf(request) == userId; });
 }
 
 std::vector<ClanSearchExpression> ClanMethods::Resolve(const Criteria& criteria) const {
@@ -138,11 +165,13 @@ std::vector<ClanSearchExpression> ClanMethods::Resolve(const Criteria& criteria)
   for (const auto& [name, comparison, value] : criteria) {
     const auto& definitions = _currentTemplate.value().SearchParameters;
     constexpr auto kName = &CriteriaSearchDefinition::GamePropertyName;
-    if (std::ranges::count(definitions, name, kName) != 1) throw std::invalid_argument("The template cannot search by " + name);
+    if (std::ranges::count(definitions, name, kName) != 1)
+      throw std::invalid_argument("The template cannot search by " + name);
     if (comparison < SearchOperator::EQUALS || comparison > SearchOperator::LESS_THAN) {
       throw std::invalid_argument("Operator " + EnumName(comparison) + " not supported");
     }
-    expressions.push_back({std::ranges::find(definitions, name, kName)->SearchParam.CriteriaId, EnumName(comparison), value});
+    expressions.push_back({std::ranges::find(definitions, name, kName)->SearchParam.CriteriaId,
+                           EnumName(comparison), value});
   }
   return expressions;
 }
@@ -160,7 +189,9 @@ Task<ClanResult> ClanMethods::Enter(Clan clan, clans::Action first, Actions extr
   return ExecuteOn(clan.Id, std::move(extraActions));
 }
 
-std::optional<ClanResult> ClanMethods::HeldResult() const { return _cache.GetCacheEntry<ClanResult>("clan_" + std::to_string(_clanId.value())); }
+std::optional<ClanResult> ClanMethods::HeldResult() const {
+  return _cache.GetCacheEntry<ClanResult>("clan_" + std::to_string(_clanId.value()));
+}
 
 ClanResult ClanMethods::Apply(ClanResult answer) {
   const auto result = _cache.DoCache(std::move(answer));

@@ -44,16 +44,20 @@ class ClanMethods final : public VantorMethods {
   using Actions = std::vector<clans::Action>;
   using Criteria = std::vector<ClientPropertySearchExpression>;
 
-  explicit ClanMethods(const VantorMethodsParams& params) : VantorMethods(params), _user(*params.UserMethods), _cache(params.OrbellCache) {}
+  explicit ClanMethods(const VantorMethodsParams& params)
+      : VantorMethods(params), _user(*params.UserMethods), _cache(params.OrbellCache) {}
 
   Task<orbell::ClanActions> ListClanActions();
   Task<orbell::ClanTemplates> ListClanTemplates();
   const std::vector<orbell::ClanTemplate>& GetClanTemplates() const { return _templates; }
-  void SetCurrentTemplate(orbell::ClanTemplate clanTemplate) { _currentTemplate = std::move(clanTemplate); }
+  void SetCurrentTemplate(orbell::ClanTemplate clanTemplate) {
+    _currentTemplate = std::move(clanTemplate);
+  }
 
   // Among the clans with open seats, and by name among all.
   Task<orbell::ClanSearchResult> Search(int maxPlayers, const Criteria& criteria);
-  Task<orbell::ClanSearchResult> Search(std::string clanName, int maxPlayers, const Criteria& criteria);
+  Task<orbell::ClanSearchResult> Search(std::string clanName, int maxPlayers,
+                                        const Criteria& criteria);
   // These change nothing here.
   Task<orbell::ClanResult> ReadClan(std::int64_t clanId);
   Task<orbell::UserList> ReadClanMembers(const orbell::Clan& clan);
@@ -87,7 +91,9 @@ class ClanMethods final : public VantorMethods {
 
   void UpdateRequests(std::vector<orbell::NonClanMemberRequest> membershipRequests);
   void RemoveMembershipRequest(std::int64_t userId);
-  const std::vector<orbell::NonClanMemberRequest>& GetRequests() const { return _membershipRequests; }
+  const std::vector<orbell::NonClanMemberRequest>& GetRequests() const {
+    return _membershipRequests;
+  }
   const std::vector<orbell::User>& GetMembershipRequestUsers() const { return _requestUsers; }
 
   void OnLogin(const LoginResult&) override { ListClanTemplates().IgnoreFailure(); }

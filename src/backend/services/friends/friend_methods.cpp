@@ -21,20 +21,30 @@ std::vector<CorePlayerData> PlayersOf(const std::vector<User>& users) {
 
 }  // namespace
 
-Task<> FriendMethods::SendFriendRequest(std::int64_t userId) { return Send(RequestInviteToFriendship{.FriendUserId = userId}); }
-Task<> FriendMethods::AcceptFriendRequest(std::int64_t userId) { return Send(RequestAcceptFriendshipInvite{.FriendUserId = userId}); }
-Task<> FriendMethods::DeclineFriendRequest(std::int64_t userId) { return Send(RequestDeclineFriendshipInvite{.FriendUserId = userId}); }
-Task<> FriendMethods::TerminateFriendship(std::int64_t userId) { return Send(RequestTerminateFriendship{.FriendUserId = userId}); }
+Task<> FriendMethods::SendFriendRequest(std::int64_t userId) {
+  return Send(RequestInviteToFriendship{.FriendUserId = userId});
+}
+Task<> FriendMethods::AcceptFriendRequest(std::int64_t userId) {
+  return Send(RequestAcceptFriendshipInvite{.FriendUserId = userId});
+}
+Task<> FriendMethods::DeclineFriendRequest(std::int64_t userId) {
+  return Send(RequestDeclineFriendshipInvite{.FriendUserId = userId});
+}
+Task<> FriendMethods::TerminateFriendship(std::int64_t userId) {
+  return Send(RequestTerminateFriendship{.FriendUserId = userId});
+}
 
 Task<FriendshipListData> FriendMethods::GetFriendshipList() {
   RequestListFriends request;
   request.CopyCacheKeys(_cache.GetCacheEntry<CacheableFriendshipList>("friendshipList"));
   const auto list = _cache.DoCache(co_await Send(std::move(request)));
   if (!list) throw DataError("The held friendship list is gone");
-  co_return {PlayersOf(list->Users), PlayersOf(list->PendingFriendshipRequestsReceived), PlayersOf(list->PendingFriendshipRequestsSent)};
+  co_return {PlayersOf(list->Users), PlayersOf(list->PendingFriendshipRequestsReceived),
+             PlayersOf(list->PendingFriendshipRequestsSent)};
 }
 
-Task<OnlineStatusResponse> FriendMethods::CheckOnlineStatusForUsers(std::vector<std::int64_t> userIds) {
+Task<OnlineStatusResponse> FriendMethods::CheckOnlineStatusForUsers(
+    std::vector<std::int64_t> userIds) {
   return Send(RequestCheckOnlineStatusForUsers{.FriendsToCheck = std::move(userIds)});
 }
 

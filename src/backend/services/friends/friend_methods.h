@@ -28,7 +28,8 @@ class IFriendMethods {
   virtual Task<> DeclineFriendRequest(std::int64_t userId) = 0;
   virtual Task<> TerminateFriendship(std::int64_t userId) = 0;
   virtual Task<FriendshipListData> GetFriendshipList() = 0;
-  virtual Task<orbell::OnlineStatusResponse> CheckOnlineStatusForUsers(std::vector<std::int64_t> userIds) = 0;
+  virtual Task<orbell::OnlineStatusResponse> CheckOnlineStatusForUsers(
+      std::vector<std::int64_t> userIds) = 0;
   virtual Task<CorePlayerData> FindFriend(std::string username) = 0;
   virtual Task<CorePlayerData> Follow(std::int64_t userId) = 0;
   virtual Task<CorePlayerData> Unfollow(std::int64_t userId) = 0;
@@ -36,14 +37,16 @@ class IFriendMethods {
 
 class FriendMethods final : public VantorMethods, public IFriendMethods {
  public:
-  explicit FriendMethods(const VantorMethodsParams& params) : VantorMethods(params), _cache(params.OrbellCache) {}
+  explicit FriendMethods(const VantorMethodsParams& params)
+      : VantorMethods(params), _cache(params.OrbellCache) {}
 
   Task<> SendFriendRequest(std::int64_t userId) override;
   Task<> AcceptFriendRequest(std::int64_t userId) override;
   Task<> DeclineFriendRequest(std::int64_t userId) override;
   Task<> TerminateFriendship(std::int64_t userId) override;
   Task<FriendshipListData> GetFriendshipList() override;
-  Task<orbell::OnlineStatusResponse> CheckOnlineStatusForUsers(std::vector<std::int64_t> userIds) override;
+  Task<orbell::OnlineStatusResponse> CheckOnlineStatusForUsers(
+      std::vector<std::int64_t> userIds) override;
   Task<CorePlayerData> FindFriend(std::string username) override;
   Task<CorePlayerData> Follow(std::int64_t userId) override;
   Task<CorePlayerData> Unfollow(std::int64_t userId) override;

@@ -10,29 +10,35 @@ using namespace orbell::QuestionRequests;
 
 void Validate(const QuestionsWithDifficulty& wish) {
   const std::string which = wish.Tag.empty() ? "" : " with tag: " + wish.Tag;
-  if (wish.QuestionLevel.To < wish.QuestionLevel.From) throw std::invalid_argument("fromDifficulty" + which + " should be lower than toDifficulty");
-  if (wish.QuestionCount < 1) throw std::invalid_argument("Questions to fetch" + which + " must be higher than zero");
+  if (wish.QuestionLevel.To < wish.QuestionLevel.From)
+    throw std::invalid_argument("fromDifficulty" + which + " should be lower than toDifficulty");
+  if (wish.QuestionCount < 1)
+    throw std::invalid_argument("Questions to fetch" + which + " must be higher than zero");
 }
 
 }  // namespace
 
-Task<QuestionsWithDifficultyResponse> QuestionMethods::GetQuestionsWithDifficulty(std::vector<QuestionsWithDifficulty> wishes) {
+Task<QuestionsWithDifficultyResponse> QuestionMethods::GetQuestionsWithDifficulty(
+    std::vector<QuestionsWithDifficulty> wishes) {
   for (QuestionsWithDifficulty& wish : wishes) {
     Validate(wish);
     if (wish.Tag.empty()) wish.QuestionBlackList = _blacklists[wish.CategoryId];
   }
-  return Send(QuestionsWithDifficultyRequest{.QuestionSpecs = std::move(wishes)}).Then(*this, [this](QuestionsWithDifficultyResponse answer) {
-    for (const QuestionResponse& category : answer.Categories) Remember(category);
-    return answer;
-  });
+  return Send(QuestionsWithDifficultyRequest{.QuestionSpecs = std::move(wishes)})
+      .Then(*this, [this](QuestionsWithDifficultyResponse answer) {
+        for (const QuestionResponse& category : answer.Categories) Remember(category);
+        return answer;
+      });
 }
 
-Task<QuestionsWithDifficultyBatchedResponse> QuestionMethods::GetQuestionsWithDifficultyBatched(std::vector<QuestionsWithDifficultyBatch> requests) {
+Task<QuestionsWithDifficultyBatchedResponse> QuestionMethods::GetQuestionsWithDifficultyBatched(
+    std::vector<QuestionsWithDifficultyBatch> requests) {
   return Send(QuestionsWithDifficultyBatchedRequest{.QuestionRequests = std::move(requests)});
 }
 
 void QuestionMethods::AnswerQuestion(const QuestionWithDifficulty& question, int answerIndex) {
-  _questionAnswers.push_back({question.RevisionId, answerIndex == 0, answerIndex == 1, answerIndex == 2, answerIndex == 3});
+  _questionAnswers.push_back({question.RevisionId, answerIndex == 0, answerIndex == 1,
+                              answerIndex == 2, answerIndex == 3});
 }
 
 Task<> QuestionMethods::ReportUserAnswersToQuestions() {
@@ -52,7 +58,8 @@ Task<> QuestionMethods::ReportUserAnswersToQuestions(std::vector<QuestionStatist
 void QuestionMethods::Remember(const QuestionResponse& category) {
   std::vector<int>& blacklist = _blacklists[category.CategoryId];
   for (const QuestionWithDifficulty& question : category.Questions) {
-    if (!std::ranges::count(blacklist, question.RevisionId)) blacklist.push_back(question.RevisionId);
+    if (!std::ranges::count(blacklist, question.RevisionId))
+      blacklist.push_back(question.RevisionId);
     if (blacklist.size() > _maxBlacklistSize) blacklist.erase(blacklist.begin());
   }
 }

@@ -15,9 +15,11 @@ class QuestionMethods final : public VantorMethods {
 
   // Each wish names a category or a tag. One by category is sent with that category's blacklist,
   // and the answer feeds the blacklists. A bad count or range throws std::invalid_argument.
-  Task<orbell::QuestionsWithDifficultyResponse> GetQuestionsWithDifficulty(std::vector<orbell::QuestionsWithDifficulty> wishes);
+  Task<orbell::QuestionsWithDifficultyResponse> GetQuestionsWithDifficulty(
+      std::vector<orbell::QuestionsWithDifficulty> wishes);
   // Sent as given; the blacklists play no part.
-  Task<orbell::QuestionsWithDifficultyBatchedResponse> GetQuestionsWithDifficultyBatched(std::vector<orbell::QuestionsWithDifficultyBatch> requests);
+  Task<orbell::QuestionsWithDifficultyBatchedResponse> GetQuestionsWithDifficultyBatched(
+      std::vector<orbell::QuestionsWithDifficultyBatch> requests);
 
   void SetBlacklistSize(std::size_t maxBlacklistSize) { _maxBlacklistSize = maxBlacklistSize; }
   void ClearBlacklist() { _blacklists.clear(); }
