@@ -6,9 +6,11 @@
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/ui/navigation/flow_configurator.h"
+#include "device/notifications/local_notifications_configurator.h"
 #include "framework/quenby/quenby_systems.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
+#include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
@@ -24,6 +26,7 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
   builder.Register<DesktopAnalyticsService>().As<IAnalyticsService>();
   builder.Register<DesktopAttributionService>().As<IAttributionService>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
+  builder.Register<DesktopNotificationService>().As<INotificationService>();
   builder.Register<DesktopCrashReporter>().As<ICrashReporter>();
 }
 
@@ -47,6 +50,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   UserStatesConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
   FlowConfigurator().Configure(builder);
+  device::LocalNotificationsConfigurator().Configure(builder);
 
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();

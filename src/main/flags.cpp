@@ -40,6 +40,8 @@ std::variant<Flags, int> ParseFlags(int argc, const char* const* argv) {
          "The window's size in pixels")
       ->type_name("WxH");
   app.add_option("--seed", flags.Seed, "Makes chance repeatable")->type_name("N");
+  app.add_flag("--tap-notification", flags.TapNotification,
+               "Start as if from a tap on the newest notification that is due");
   app.add_flag("--headless", flags.Headless, "No window and no sound; time is virtual");
   app.add_flag("--agent", flags.Agent, "Obey JSON commands on standard input");
   app.failure_message([](const CLI::App*, const CLI::Error& error) {

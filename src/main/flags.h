@@ -20,6 +20,7 @@ struct Flags {
   std::filesystem::path Config;
   std::optional<IVec2> Window;
   std::optional<std::uint32_t> Seed;
+  bool TapNotification = false;
   bool Headless = false;
   bool Agent = false;
 };

@@ -9,8 +9,10 @@
 #include "platform/core/config/app_config.h"
 #include "platform/core/files/app_directories.h"
 #include "platform/core/files/preferences.h"
+#include "platform/core/log/log.h"
 #include "platform/core/random/random.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/services/notifications/desktop_notification_service.h"
 
 namespace tessary {
 namespace {
@@ -60,6 +62,8 @@ Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
   }
   AssetCatalog& assets = AssetCatalog::Current();
   RegisterGameTypes(assets.Types());
+  if (flags.TapNotification && !DesktopNotificationService::TapAtNextLaunch())
+    Log::Warning("No notification is due, so the game starts as usual.");
   if (beforeStart) beforeStart(*this);
 
   ApplicationScope::Start(_server ? _server->ApiUrl() : flags.Server);

@@ -5,6 +5,7 @@
 #include "app/shell/startup/startup_adapters.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/user_state_controller.h"
+#include "device/notifications/local_notifications_controller.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -25,6 +26,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
       InitType::Resolve<UserStateController>(),
+      InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

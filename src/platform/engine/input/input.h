@@ -49,6 +49,9 @@ class Input {
   bool PointerIsDown() const;
   bool PointerWentUp() const;
 
+  // Where the mouse was last seen, pressed or not; nothing while it is outside the window.
+  std::optional<glm::vec2> Hover;
+
   bool KeyWentDown(Key key) const;
   bool KeyIsDown(Key key) const { return _heldKeys.contains(key); }
   std::span<const Keystroke> Keystrokes() const { return _keystrokes; }

@@ -60,6 +60,7 @@ void FeedSdlEvent(Input& input, const SDL_Event& event, glm::vec2 windowSize,
             event.button.x, event.button.y);
       break;
     case SDL_MOUSEMOTION:
+      input.Hover = fromWindow(event.motion.x, event.motion.y);
       if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
       mouse(event.motion.which, TouchPhase::Moved, event.motion.x, event.motion.y);
       break;
@@ -85,6 +86,7 @@ void FeedSdlEvent(Input& input, const SDL_Event& event, glm::vec2 windowSize,
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.Hover.reset();
       break;
     default:
       break;
