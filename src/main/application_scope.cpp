@@ -1,12 +1,16 @@
 #include "main/application_scope.h"
 
 #include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/statistics/statistics_system.h"
+#include "app/shell/transactions/interrupted_purchases.h"
+#include "app/shell/transactions/transaction_controller.h"
 #include "app/ui/navigation/flow_configurator.h"
 #include "device/notifications/local_notifications_configurator.h"
+#include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/quenby_systems.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
@@ -14,6 +18,7 @@
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
+#include "platform/services/store/test_purchase_sheet.h"
 #include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
@@ -25,6 +30,8 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
 
   builder.Register<DesktopAnalyticsService>().As<IAnalyticsService>();
   builder.Register<DesktopAttributionService>().As<IAttributionService>();
+  builder.Register<TestPurchaseSheet>().As<IPurchaseSheet>();
+  builder.Register<DesktopAppStore>().As<IAppStore>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
   builder.Register<DesktopNotificationService>().As<INotificationService>();
   builder.Register<DesktopCrashReporter>().As<ICrashReporter>();
@@ -52,14 +59,20 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   FlowConfigurator().Configure(builder);
   device::LocalNotificationsConfigurator().Configure(builder);
 
+  CurrencyModelConfigurator().Configure(builder);
+  builder.Register<TransactionModel>().As<IReadWriteTransactionModel, IReadOnlyTransactionModel>();
+  builder.Register<TransactionController>().As<ITransactionController>();
+  builder.Register<InterruptedPurchases>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
 
+  quenby::EconomyConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::StartQuenbySystems(*resolver);
+  resolver->Resolve<InterruptedPurchases>();
   return {};
 }
 

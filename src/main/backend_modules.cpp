@@ -1,8 +1,10 @@
 // The backend client's configuration: which modules the game has, and what each is known as.
 #include "app/shell/accounts/extended_user_methods.h"
+#include "app/shell/currencies/tessary_currency_data.h"
 #include "app/shell/shell_configurators.h"
 #include "backend/services/chat/chat_methods.h"
 #include "backend/services/client/vantor_registration.h"
+#include "backend/services/commerce/commerce_methods.h"
 #include "backend/services/events/event_methods.h"
 #include "backend/services/friends/friend_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
@@ -25,6 +27,9 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
                       .ApplicationName = "Tessary"};
   config.UserMethods = ModuleOf<ExtendedUserMethods>();
   config.CommonMethods = ModuleOf<CommonMethods>();
+  config.CommerceMethods = ModuleOf<CommerceMethods>(
+      CommerceSettings{.Wallets = TessaryCurrencyData::Current().WalletIds()});
+  RegisterMethodsAndInterfaces<CommerceMethods, ICommerceMethods>(builder);
   config.EventMethods = ModuleOf<EventMethods>();
 
   config.AdditionalMethods.push_back(ServerClockModule());

@@ -1,6 +1,7 @@
 #include "main/game_types.h"
 
 #include "app/shell/accounts/user_management_configurator.h"
+#include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "app/ui/layer_types.h"
@@ -8,17 +9,20 @@
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
 #include "platform/engine/assets/type_registry.h"
+#include "platform/services/store/test_purchase_sheet.h"
 #include "puzzle/view/puzzle_types.h"
 
 namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
+  types.Add<TestPurchaseSheetView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);
+  RegisterCurrencyTypes(types);
   RegisterStartupTypes(types);
   RegisterLayerTypes(types);
   puzzle::RegisterPuzzleTypes(types);

@@ -1,5 +1,6 @@
 // The start-up queue. Every entry is constructed, in this order, before the first is initialized.
 #include "app/shell/accounts/account_forms.h"
+#include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/startup/startup_adapters.h"
@@ -23,6 +24,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<CrashReporterInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
+      InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
       InitType::Resolve<UserStateController>(),

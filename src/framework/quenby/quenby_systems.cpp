@@ -6,6 +6,7 @@
 #include "framework/quenby/assets/asset_system.h"
 #include "framework/quenby/bridge/core_meta_bridge_system.h"
 #include "framework/quenby/debug/debug_system.h"
+#include "framework/quenby/economy/economy_system.h"
 #include "framework/quenby/localisation/localisation_system.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
 #include "framework/quenby/random/random_provider.h"
@@ -32,6 +33,7 @@ void RegisterQuenbySystems(ContainerBuilder& builder) {
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
   builder.Register<UserStateServerSynchronizer>();
   builder.Register<CoreMetaBridgeSystem>();
+  builder.Register<EconomySystem>().As<IEconomySystem>();
   builder.Register<SettingsSystem>().As<ISettingsSystem>();
   builder.Register<ExtendedPermissionsConfig>().As<IExtendedPermissionsConfig>();
   builder.Register<DebugSystem>().As<IDebugSystem>();

@@ -1,6 +1,7 @@
 #include "framework/quenby/quenby_types.h"
 
 #include "framework/quenby/actions/action_executor.h"
+#include "framework/quenby/bridge/core_meta_bridge_config.h"
 #include "framework/quenby/bridge/core_meta_bridge_service.h"
 #include "framework/quenby/feedback/audio_service.h"
 #include "framework/quenby/feedback/background_music.h"
@@ -42,8 +43,8 @@ void RegisterQuenbyTypes(TypeRegistry& types) {
       .AddAs<SettingsModel>("FrameworkSettingsModel");
   types.Add<SetMusicVolumeAction, SetSoundVolumeAction, SetVibrationEnabledAction,
             SetLanguageAction>();
-  types.Add<CoreMetaContract, CoreMetaBridgeService, CoreMetaBridgeModel, GoToCoreAction,
-            GoToMetaAction, QuitCoreAction>();
+  types.Add<CoreMetaContract, CoreMetaBridgeConfig, CoreMetaBridgeService, CoreMetaBridgeModel,
+            GoToCoreAction, GoToMetaAction, QuitCoreAction>();
   types.Add<PopupSchedulerGlobalConfig, KolCenterService, OpenKolCenterAction>();
 }
 

@@ -9,27 +9,33 @@ class Api;
 void AddAccounts(Api& api);
 void AddAnalytics(Api& api);
 void AddChat(Api& api);
+void AddCatalogue(Api& api);
 void AddFiles(Api& api);
 void AddFriends(Api& api);
 void AddHappenings(Api& api);
 void AddInvites(Api& api);
 void AddProfiles(Api& api);
+void AddPurchases(Api& api);
 void AddSettings(Api& api);
 void AddStatistics(Api& api);
 void AddUserStates(Api& api);
+void AddWallets(Api& api);
 
 inline void AddAllAreas(Api& api) {
   AddAccounts(api);
   AddAnalytics(api);
   AddChat(api);
+  AddCatalogue(api);
   AddFiles(api);
   AddFriends(api);
   AddHappenings(api);
   AddInvites(api);
   AddProfiles(api);
+  AddPurchases(api);
   AddSettings(api);
   AddStatistics(api);
   AddUserStates(api);
+  AddWallets(api);
 }
 
 }  // namespace tessary::server

@@ -8,6 +8,15 @@
 #include "backend/connector/support/utils.h"
 
 namespace tessary::orbell {
+namespace {
+
+template <class T>
+void DescribeCarried(Fields& f, std::string_view name, std::vector<T>& list, bool& carried) {
+  Wire{f}(name, list, kSingleOrArray | kKeepOnNull);
+  f.OnChange([&carried] { carried = true; });
+}
+
+}  // namespace
 
 void CommercePrice::Describe(Fields& f) { Wire{f}("currency", Currency)("amount", Amount); }
 
@@ -52,8 +61,10 @@ void CommerceProductOffer::Describe(Fields& f) {
 
 void CommerceDetails::Describe(Fields& f) {
   CachedResponse::Describe(f);
-  Wire{f}("products", Products, kSingleOrArray)("awards", Awards, kSingleOrArray);
-  Wire{f}("offers", Offers, kSingleOrArray)("subscriptions", Subscriptions, kSingleOrArray);
+  DescribeCarried(f, "products", Products, CarriesProducts);
+  DescribeCarried(f, "awards", Awards, CarriesAwards);
+  DescribeCarried(f, "offers", Offers, CarriesOffers);
+  DescribeCarried(f, "subscriptions", Subscriptions, CarriesSubscriptions);
 }
 
 void CommerceListProductsResponse::Describe(Fields& f) {

@@ -113,6 +113,9 @@ struct CommerceDetails : CachedResponse {
   std::vector<CommerceAward> Awards;
   std::vector<CommerceProductOffer> Offers;
   std::vector<CommerceSubscription> Subscriptions;
+  // An empty list replaces what the client has; one that the answer left out does not.
+  bool CarriesProducts = false, CarriesAwards = false;
+  bool CarriesOffers = false, CarriesSubscriptions = false;
 
   std::string CacheIdentifier() const { return "commerceDetails"; }
   bool HasProducts() const { return !Products.empty(); }

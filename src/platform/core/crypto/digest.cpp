@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "platform/core/crypto/aes.h"
 
@@ -21,6 +22,15 @@ Bytes Digest(const EVP_MD* algorithm, ByteView data) {
 Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
 Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
 Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+
+Bytes HmacSha256(ByteView key, std::string_view message) {
+  Bytes code(static_cast<size_t>(EVP_MD_get_size(EVP_sha256())));
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), AsBytes(message).data(),
+            message.size(), code.data(), nullptr)) {
+    throw CryptoError("The message could not be signed.");
+  }
+  return code;
+}
 
 Bytes Pbkdf2HmacSha1(std::string_view password, ByteView salt, int iterations, size_t size) {
   Bytes key(size);

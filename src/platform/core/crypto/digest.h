@@ -14,6 +14,7 @@ inline Bytes Md5(std::string_view text) { return Md5(AsBytes(text)); }
 inline Bytes Sha1(std::string_view text) { return Sha1(AsBytes(text)); }
 inline Bytes Sha256(std::string_view text) { return Sha256(AsBytes(text)); }
 
+Bytes HmacSha256(ByteView key, std::string_view message);
 Bytes Pbkdf2HmacSha1(std::string_view password, ByteView salt, int iterations, size_t size);
 
 // Compares secrets in a time that does not tell where they differ.

@@ -66,14 +66,18 @@ SceneObject* EventSystem::TargetAt(Vec2 screenPoint) const {
 }
 
 std::vector<SceneObject*> EventSystem::Tappable() const {
-  if (!_enabled) return {};
   std::vector<SceneObject*> objects = World::Current().ActiveObjects();
   std::erase_if(objects, [this](SceneObject* object) {
     const auto handlers = HandlersOn<IPointerHandler>(object);
-    return handlers.empty() || !std::ranges::all_of(handlers, &IPointerHandler::IsInteractable) ||
+    return handlers.empty() || !Accepts(object) ||
+           !std::ranges::all_of(handlers, &IPointerHandler::IsInteractable) ||
            TargetAt(ScreenRectOf(*object).Center()) != object;
   });
   return objects;
+}
+
+bool EventSystem::Accepts(const SceneObject* hit) const {
+  return _enabled || (hit && _systemSheet && hit->IsWithin(*_systemSheet));
 }
 
 void EventSystem::Dispatch() {
@@ -81,7 +85,7 @@ void EventSystem::Dispatch() {
   for (const Touch& touch : input.Touches()) {
     if (touch.Synthetic) continue;
     if (touch.Phase == TouchPhase::Began) {
-      if (_enabled) Begin(touch);
+      if (Accepts(HitTest(touch.Position))) Begin(touch);
       continue;
     }
     const auto press = std::ranges::find(_presses, touch.FingerId,
@@ -92,7 +96,7 @@ void EventSystem::Dispatch() {
     press->Pointer.Delta = touch.DeltaPosition;
     if (touch.DeltaPosition != Vec2{0}) Move(*press);
     if (touch.IsLifted()) {
-      End(*press, _enabled && touch.Phase == TouchPhase::Ended);
+      End(*press, Accepts(press->Hit.Get()) && touch.Phase == TouchPhase::Ended);
       _presses.erase(press);
     }
   }

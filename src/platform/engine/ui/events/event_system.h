@@ -19,6 +19,9 @@ class EventSystem final : public Owner {
   // While it is off no new press begins.
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled) { _enabled = enabled; }
+  // A sheet that stands in for one of the platform's own answers even while the game's input is
+  // off.
+  void SetSystemSheet(Handle<SceneObject> root) { _systemSheet = std::move(root); }
 
   // The object of the topmost graphic that takes a touch at that screen point, or null.
   SceneObject* HitTest(Vec2 screenPoint) const;
@@ -38,6 +41,7 @@ class EventSystem final : public Owner {
     bool HasTravelled = false;
   };
 
+  bool Accepts(const SceneObject* hit) const;
   void Dispatch();
   void Begin(const Touch& touch);
   void Move(Press& press) const;
@@ -51,6 +55,7 @@ class EventSystem final : public Owner {
 
   std::vector<Press> _presses;
   bool _enabled = true;
+  Handle<SceneObject> _systemSheet;
 };
 
 }  // namespace tessary

@@ -1,0 +1,61 @@
+#include "app/shell/transactions/transaction_base.h"
+
+#include "app/shell/currencies/currency_models.h"
+#include "foundation/logging/report_error.h"
+#include "platform/core/math/rounding.h"
+#include "tracking/events/tracking_parameters.h"
+
+namespace tessary {
+namespace {
+
+std::string WalletIdOf(const CurrencyModel* model) {
+  return model && model->CurrencyInstance() ? model->CurrencyInstance()->Currency().Id() : "";
+}
+
+std::string TextOf(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
+
+}  // namespace
+
+TransactionBase::TimedSplit TransactionBase::SplitTimedCurrencies() const {
+  TimedSplit split;
+  for (const CurrencyModelAmountPair& pair : _currenciesToSpend) {
+    const auto* timed = dynamic_cast<TimedCurrencyModel*>(pair.CurrencyModel);
+    if (!timed || !timed->HasUnlimitedSupply()) split.ToSpend.push_back(pair);
+  }
+  for (const CurrencyModelAmountPair& pair : _currenciesToReceive) {
+    if (!pair.IsTimed()) {
+      split.ToReceive.push_back(pair);
+    } else if (auto* timed = dynamic_cast<TimedCurrencyModel*>(pair.CurrencyModel)) {
+      split.Timed.emplace_back(timed, pair.Amount);
+    } else {
+      ReportError("Currency " + WalletIdOf(pair.CurrencyModel) +
+                  " is not of type TimedCurrencyModel");
+    }
+  }
+  return split;
+}
+
+void TransactionBase::HandleTimedCurrencies(const TimedMinutes& timed,
+                                            std::string_view trackingReason) {
+  for (const auto& [model, minutes] : timed) {
+    model->AddUnlimitedSupplyMinutes(SaturatingCast<int>(static_cast<double>(minutes)),
+                                     trackingReason);
+  }
+}
+
+orbell::TrackVars TransactionBase::GetTrackVars(const TransactionContext& context) const {
+  orbell::TrackVars variables;
+  variables.Add("econ_reason", _trackingData.EconomyEngagementReason);
+  if (const auto* tracking = context.Tracking) {
+    variables.Add("core_level", tracking->GetCore_level())
+        .Add("progression", tracking->GetProgression())
+        .Add("game_id", tracking->GetGame_id())
+        .Add("location", tracking->GetLocation())
+        .Add("primary_currency_balance", TextOf(tracking->GetPrimary_currency_balance()))
+        .Add("secondary_currency_balance", TextOf(tracking->GetSecondary_currency_balance()))
+        .Add("round_id", tracking->GetRound_id());
+  }
+  return variables;
+}
+
+}  // namespace tessary

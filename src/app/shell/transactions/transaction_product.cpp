@@ -1,0 +1,77 @@
+#include "app/shell/transactions/transaction_product.h"
+
+#include "app/shell/currencies/currency_model_provider.h"
+#include "platform/core/data/json.h"
+
+namespace tessary {
+namespace {
+
+void AddContent(CurrencyModelAmounts& content, const economy::IProduct& product, std::int64_t count,
+                const ICurrencyModelProvider& models) {
+  if (const auto& deposit = product.ServerProduct().WalletData) {
+    content.push_back({models.Get(deposit->CurrencyId),
+                       economy::CheckedProduct(deposit->Amount, count), product.Config()});
+  }
+}
+
+}  // namespace
+
+TransactionProduct::TransactionProduct(tessary::TransactionTrackingData trackingData,
+                                       economy::ProductPtr product, int amount)
+    : TransactionBase(std::move(trackingData)), _product(std::move(product)), _amount(amount) {
+  if (!_product) throw std::invalid_argument("A product transaction needs a product");
+}
+
+bool TransactionProduct::Setup(const TransactionContext& context) {
+  if (!_currenciesToSpend.empty() || !_currenciesToReceive.empty()) return true;
+
+  _currenciesToReceive = ContentOf(context);
+  if (const auto* priced = _product->AsVirtual()) {
+    for (const auto& [currency, amount] : economy::Times(priced->Price(), _amount)) {
+      if (amount > 0)
+        _currenciesToSpend.push_back({context.CurrencyModelProvider.Get(currency->Id()), amount});
+    }
+  }
+  return true;
+}
+
+bool TransactionProduct::CanAfford(const TransactionContext& context) {
+  Setup(context);
+  return context.PurchasingApi.CanBePurchased(*_product, _amount);
+}
+
+Task<TransactionResult> TransactionProduct::Execute(TransactionContext context) {
+  Setup(context);
+  // The purchase itself moves the currencies; only time is granted here.
+  const TimedMinutes timed = SplitTimedCurrencies().Timed;
+  const economy::PurchaseResult answer =
+      co_await context.PurchasingApi.Purchase(*_product, _amount, GetTrackVars(context));
+  if (!answer.Success) co_return TransactionResult{.PurchaseResults = {answer}};
+
+  HandleTimedCurrencies(timed, "TimedCurrency");
+  co_return Succeeded({answer});
+}
+
+CurrencyModelAmounts TransactionProduct::ContentOf(const TransactionContext& context) const {
+  const ICurrencyModelProvider& models = context.CurrencyModelProvider;
+  CurrencyModelAmounts content;
+  const auto& bundle = _product->ServerProduct().BundleData;
+  if (!bundle) {
+    AddContent(content, *_product, _amount, models);
+    return content;
+  }
+  for (const vantor::BundleEntryData& entry : bundle->Entries) {
+    const economy::ProductPtr part = context.PurchasingApi.GetProductByName(entry.ProductName);
+    const std::int64_t count = std::int64_t{entry.Amount} * _amount;
+    const auto timed =
+        part->HasConfig() ? FromJsonText<TimedProductConfig>(part->Config()) : TimedProductConfig();
+    if (timed.Currency.empty()) {
+      AddContent(content, *part, count, models);
+    } else {
+      content.push_back({models.Get(timed.Currency), count, timed.MetaData});
+    }
+  }
+  return content;
+}
+
+}  // namespace tessary

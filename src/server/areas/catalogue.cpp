@@ -1,0 +1,91 @@
+#include "server/areas/catalogue.h"
+
+#include "backend/connector/errors.h"
+#include "backend/connector/records/commerce_records.h"
+#include "server/areas/areas.h"
+#include "server/core/api.h"
+
+namespace tessary::server {
+namespace {
+
+using namespace orbell;
+
+// Amounts by the name of a currency, a product or an item's template.
+using Amounts = OrderedMap<std::string, int>;
+
+struct ProductEntry {
+  std::optional<ProductKind> Kind;
+  std::string StoreId;
+  Amounts Price, SellPrice, Deposit, Bundle, Item;
+  Json Config;
+
+  ProductKind KindOrInferred() const {
+    if (Kind) return *Kind;
+    if (!Bundle.empty()) return ProductKind::Bundle;
+    if (!Deposit.empty()) return ProductKind::WalletDeposit;
+    return Item.empty() ? ProductKind::ClientDefined : ProductKind::InventoryItemDeposit;
+  }
+  void Describe(Fields& f) {
+    f("kind", Kind)("storeId", StoreId)("price", Price)("sellPrice", SellPrice);
+    f("deposit", Deposit)("bundle", Bundle)("item", Item)("config", Config);
+  }
+};
+
+const JsonObject& Products(Content& content) {
+  return content.Document("commerce/products.json").as_object();
+}
+
+std::vector<CommercePrice> PricesOf(const Amounts& amounts, const Currencies& currencies) {
+  std::vector<CommercePrice> prices;
+  for (const auto& [name, amount] : amounts) {
+    if (!currencies.contains(name) || amount < 0) {
+      throw std::runtime_error(fmt::format("The catalogue cannot have {} {}", amount, name));
+    }
+    prices.push_back({currencies.at(name).Id, amount});
+  }
+  return prices;
+}
+
+CommerceProduct ProductOf(std::string_view name, const Json& json, const Currencies& currencies) {
+  const auto entry = FromJson<ProductEntry>(json);
+  CommerceProduct product{.Type = static_cast<int>(entry.KindOrInferred()),
+                          .Prices = PricesOf(entry.Price, currencies),
+                          .SellPrices = PricesOf(entry.SellPrice, currencies),
+                          .Name = std::string(name),
+                          .ForeignId = entry.StoreId,
+                          .Config = entry.Config.is_null() ? "" : WriteJson(entry.Config)};
+  if (product.HasForeignId()) product.Prices = {{kStoreCurrency, 1}};
+  for (const auto& deposit : PricesOf(entry.Deposit, currencies)) product.WalletAmount = deposit;
+  for (const auto& [item, count] : entry.Item) product.InventoryItemConfig = {item, count};
+  if (!entry.Bundle.empty()) {
+    auto& bundle = product.BundleConfig.emplace(static_cast<int>(entry.Bundle.size()));
+    for (const auto& [part, count] : entry.Bundle) bundle.BundleEntries.push_back({part, count});
+  }
+  return product;
+}
+
+CommerceDetails ReadDetails(Call& call, const RequestCommerceDetails&) {
+  const Currencies currencies = ReadCurrencies(call.Content);
+  CommerceDetails details;
+  for (const auto& [name, json] : Products(call.Content)) {
+    details.Products.push_back(ProductOf(name, json, currencies));
+    details.Products.back().ProductId = std::ssize(details.Products);
+  }
+  return details;
+}
+
+}  // namespace
+
+Currencies ReadCurrencies(Content& content) {
+  return content.Read<Currencies>("commerce/currencies.json");
+}
+
+CommerceProduct FindProduct(Content& content, std::string_view name) {
+  const Json* json = Products(content).if_contains(name);
+  if (!json) throw Refusal(ServerError::kEntityNotFound, "There is no such product");
+  return ProductOf(name, *json, ReadCurrencies(content));
+}
+
+void AddCatalogue(Api& api) { api.Route<RequestCommerceDetails>(ReadDetails); }
+
+}  // namespace tessary::server
