@@ -62,6 +62,8 @@ class CoreInput {
   int CurrentWinStreak = 0;
   int CurrentRoundStreak = 0;
   std::vector<std::string> BoostersAtStartOfLevel;
+  // Of the reward of the betting tier that was chosen.
+  int BetTierMultiplier = 1;
   // Never null. Shared with its setting, where analytics reads what it answered last.
   std::shared_ptr<tessary::DifficultySettings> DifficultySettings =
       std::make_shared<tessary::DifficultySettings>();
