@@ -19,6 +19,7 @@ struct ColorTint {
   float Grey1 = 0.5f;
   float Grey2 = 0.5f;
 
+  bool operator==(const ColorTint&) const = default;
   void Describe(Fields& f);
 };
 

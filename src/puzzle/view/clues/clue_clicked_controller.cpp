@@ -1,0 +1,21 @@
+#include "puzzle/view/clues/clue_clicked_controller.h"
+
+namespace tessary::puzzle {
+
+ClueClickedController::ClueClickedController(Cameras& cameras, IMotorEventsProvider& motor,
+                                             BoardModel& board, BoardAddons& addons)
+    : _camera(cameras.Camera3D), _board(board), _addons(addons) {
+  motor.OnUpdate.Subscribe(*this, [this](Seconds) {
+    if (Input::Current().PointerWentDown() && !RayCastClueClick()) OnButtonDown.Raise();
+  });
+}
+
+bool ClueClickedController::RayCastClueClick() {
+  if (!_camera) return false;
+  const auto hit = RaycastPastInterface(*_camera, Input::Current().PointerPosition());
+  auto* clue = hit ? hit->Collider->GetComponent<BoardTileCluesView>() : nullptr;
+  if (clue) OnClickClue(*clue, hit->Point.y > hit->Collider->WorldBounds().Center().y);
+  return clue != nullptr;
+}
+
+}  // namespace tessary::puzzle

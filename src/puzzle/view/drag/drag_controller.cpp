@@ -1,0 +1,128 @@
+#include "puzzle/view/drag/drag_controller.h"
+
+#include "foundation/logging/cdebug.h"
+#include "platform/engine/input/input.h"
+#include "puzzle/view/common/frame_pace.h"
+#include "puzzle/view/rack/drop_targets.h"
+
+namespace tessary::puzzle {
+
+namespace {
+
+// In tile sizes: up from under the finger, and toward the camera.
+constexpr Vec3 kLift{0, 0.4f, -0.6f};
+constexpr float kFollowPerFrame = 0.75f;
+constexpr Seconds kReturnFlight = 0.15s;
+
+}  // namespace
+
+DragController::DragController(Cameras& cameras, DropTargets& dropTargets,
+                               const AudioConfig& audioConfig, device::AudioCenterController& audio,
+                               IMotorEventsProvider& motor)
+    : _audioConfig(audioConfig),
+      _audio(audio),
+      _camera(cameras.Camera3D),
+      _board(dropTargets.BoardDropTarget()),
+      _rack(dropTargets.DeckDropTarget()) {
+  motor.OnUpdate.Subscribe(*this, [this](Seconds) { Update(); });
+}
+
+void DragController::UnlockDrag() {
+  if (_dragLockRequestCount < 1) {
+    return CDebug::LogError("Unlock lock called when lock count is less than 1");
+  }
+  --_dragLockRequestCount;
+}
+
+void DragController::ResetLock() {
+  if (std::exchange(_dragLockRequestCount, 0) > 0) {
+    CDebug::LogError("Reset lock called when lock count is not 0");
+  }
+}
+
+void DragController::Update() {
+  if (!_dragActive || _dragLockRequestCount > 0 || (_item && _isReturning)) return;
+  const std::span<const Touch> touches = Input::Current().Touches();
+  if (touches.size() > 1) return;
+
+  if (touches.empty() || touches[0].IsLifted()) {
+    if (_item) TryDrop();
+  } else if (_item) {
+    Hover();
+    Follow(touches[0].Position);
+  } else if (touches[0].Phase == TouchPhase::Began) {
+    Pick(touches[0].Position);
+  }
+}
+
+void DragController::Pick(Vec2 screenPoint) {
+  const auto hit = RaycastPastInterface(*_camera, screenPoint);
+  DraggableItem* item = hit ? hit->Collider->GetComponent<DraggableItem>() : nullptr;
+  if (!item || !item->Draggable) return;
+  for (ItemDropTarget* target : Targets()) {
+    if (!target->OwnsItem(*item)) continue;
+    _item = item;
+    _home = target;
+    return StartDrag(screenPoint);
+  }
+}
+
+void DragController::StartDrag(Vec2 screenPoint) {
+  OnStartDrag.Raise();
+  _audio.PlayAudio(_audioConfig.PickupTile);
+  _isReturning = false;
+  _lift = 0;
+  _pickupAnim.Kill();
+  _pickupAnim =
+      Tween::Value(this, 0.0f, 1.0f, 0.2s, [this](float v) { _lift = v; }).With(Ease::OutBack);
+  _grabOffset = PlanePoint(screenPoint) - Vec2{_item->GetTransform().Position()};
+  _homeCoordinate = _home->GetCoordinate(*_item);
+  _home->RemoveItem(*_item, true);
+  _item->Pickup();
+}
+
+void DragController::Follow(Vec2 screenPoint) {
+  RectTransform& tile = _item->GetTransform();
+  const Vec3 target =
+      Vec3{PlanePoint(screenPoint) - _grabOffset, 0} + kLift * _lift * tile.WorldScale().x;
+  tile.SetPosition(Lerp(tile.Position(), target, Clamp01(FramesElapsed() * kFollowPerFrame)));
+}
+
+void DragController::Hover() {
+  for (ItemDropTarget* target : Targets()) {
+    if (target->ItemIsInside(*_item)) target->HoverItem(*_item, target->GetCoordinate(*_item));
+  }
+}
+
+void DragController::TryDrop() {
+  OnTryDropTile.Raise();
+  for (ItemDropTarget* target : Targets()) {
+    if (target->CanDropItem(*_item)) return DropInto(*target);
+  }
+  ReturnHome().Forget();
+}
+
+// The flight is in the home's own space, so a board that zooms meanwhile takes the tile along.
+Task<> DragController::ReturnHome() {
+  _isReturning = true;
+  _home->SetParentAndAdjustScale(*_item);
+  co_await _item->MoveLocal(Vec3{_homeCoordinate, 0}, kReturnFlight, Ease::InOutQuad);
+  OnTryDropTile.Raise();
+  if (_home->CanDrop(*_item)) co_return DropInto(*_home);
+
+  // Its cell was taken meanwhile. Only a rack that has been dealt anew has no room for it either.
+  if (const std::optional<int> slot = _rack->GetClosestEmptySlot(0, 0)) {
+    _home = _rack;
+    _homeCoordinate = {*slot, 0};
+    co_await ReturnHome();
+  } else {
+    _item->Object().Destroy();
+  }
+}
+
+void DragController::DropInto(ItemDropTarget& target) {
+  target.DropItem(*std::exchange(_item, {}));
+  _audio.PlayAudio(_audioConfig.DropTile);
+}
+
+}  // namespace tessary::puzzle
