@@ -10,6 +10,7 @@
 #include "puzzle/view/scope/aspect_ratio_calculator.h"
 #include "puzzle/view/streak/restore_streak_view.h"
 #include "puzzle/view/streak/streak_view_local.h"
+#include "puzzle/view/turn/end_turn_view.h"
 
 namespace tessary::puzzle {
 
@@ -17,6 +18,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
   types.Add<StreakViewLocal, StreakBarItemView, RestoreStreakView>();
   types.Add<BoosterDefinitionSource, BoosterView, BoosterIntroView>();
   types.Add<AspectRatioCalculator, BoardAddonsDefinitionSource>();
+  types.Add<EndTurnView, EndTurnSubView>();
   types.Add<BoardView, DeckView>();
   RegisterBoardTypes(types);
   RegisterHudTypes(types);

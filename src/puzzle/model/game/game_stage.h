@@ -17,7 +17,7 @@ class IGameStage {
   // An advert or an offer between two turns.
   virtual Task<> ShowInterlude(PlayerType nextPlayer, int round) = 0;
   virtual void UnlockBoard(PlayerType nextPlayer) = 0;
-  virtual void GameEnded(bool forfeited) = 0;
+  virtual void GameEnded() = 0;
 };
 
 }  // namespace tessary::puzzle

@@ -298,7 +298,7 @@ void GameStateController::Finish(const GameResultData& result, bool conceded) {
   if (!_state.ExternalRequesterId.empty()) {
     _requests.ApproveRequest(result.GameResult, _state.ExternalRequesterId);
   }
-  _stage.GameEnded(conceded);
+  _stage.GameEnded();
 }
 
 void GameStateController::TrySetNextMoveAndSaveAsyncGame() {

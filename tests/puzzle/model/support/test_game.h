@@ -99,7 +99,7 @@ class TestGame : public Owner, public ITileTable, public IGameStage {
   void LockBoard(PlayerType) override {}
   Task<> ShowInterlude(PlayerType, int) override { return Task<>::Resolved(); }
   void UnlockBoard(PlayerType) override {}
-  void GameEnded(bool) override {}
+  void GameEnded() override {}
 
   std::optional<EndTurnResult> _result;
 };
