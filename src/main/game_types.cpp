@@ -5,6 +5,7 @@
 #include "app/shell/shell_configurators.h"
 #include "app/shell/startup/basic_configurators.h"
 #include "app/ui/layer_types.h"
+#include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCurrencyTypes(types);
   RegisterStartupTypes(types);
   RegisterLayerTypes(types);
+  RegisterWidgetTypes(types);
   puzzle::RegisterPuzzleTypes(types);
 }
 

@@ -41,11 +41,11 @@ const AtlasRegion& GlyphPainter::RegionOf(const PlacedGlyph& glyph, int phase) c
   });
 }
 
-void GlyphPainter::Paint(const PlacedGlyph& glyph, Vec2 pen, Pixel ink, Vec2 scale,
-                         bool isSlanted) {
+void GlyphPainter::Paint(const PlacedGlyph& glyph, Vec2 pen, Pixel ink, Vec2 scale, bool isSlanted,
+                         const Affine* warp) {
   if (glyph.Size != _size) ChooseRaster(glyph.Size);
 
-  if (_isPixelExact && scale == Vec2{1} && !isSlanted) {
+  if (_isPixelExact && scale == Vec2{1} && !isSlanted && !warp) {
     const Vec2 at = _painter.ToPixels().Point(pen);
     const float phases = _rasterSize < kSmallText ? kPhases : 1;
     const float place = std::round(at.x * phases);
@@ -63,7 +63,8 @@ void GlyphPainter::Paint(const PlacedGlyph& glyph, Vec2 pen, Pixel ink, Vec2 sca
   const Vec2 size = region.Size * scale;
   const Affine inRaster{{size.x, 0}, {0, size.y}, middle - size / 2.0f};
   const Affine rasterToLocal{{unit, 0}, {isSlanted ? -kSlant * unit : 0, -unit}, pen};
-  _painter.Blit(region, _painter.ToPixels() * rasterToLocal * inRaster, ink);
+  const Affine toPixels = warp ? _painter.ToPixels() * *warp : _painter.ToPixels();
+  _painter.Blit(region, toPixels * rasterToLocal * inRaster, ink);
 }
 
 }  // namespace tessary

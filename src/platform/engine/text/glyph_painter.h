@@ -11,8 +11,9 @@ class GlyphPainter {
   // `outline` widens every glyph, in the graphic's units.
   GlyphPainter(Painter& painter, float outline);
 
-  // `scale` is about the glyph's middle.
-  void Paint(const PlacedGlyph& glyph, Vec2 pen, Pixel ink, Vec2 scale, bool isSlanted);
+  // `scale` is about the glyph's middle; `warp`, if any, then moves it within the graphic.
+  void Paint(const PlacedGlyph& glyph, Vec2 pen, Pixel ink, Vec2 scale, bool isSlanted,
+             const Affine* warp);
 
  private:
   void ChooseRaster(float size);

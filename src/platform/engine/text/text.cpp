@@ -136,7 +136,10 @@ void Text::Refresh() {
   _shown = std::move(text);
   _shaped.reset();
   _shapedStyle = _style;
-  if (isNewText) _characterScales.clear();
+  if (isNewText) {
+    _characterScales.clear();
+    _characterWarps.clear();
+  }
   Repaint();
   PreferredSizeChanged().Raise(*this);
   if (isNewText) TextChanged.Raise();
@@ -207,7 +210,9 @@ void Text::PaintCoat(Painter& painter, const Coat& coat) const {
     if (isPicture && coat.Ink) continue;
 
     if (glyph.Face) {
-      glyphs.Paint(glyph, pen, isPicture ? white : ink, scale, style.IsItalic);
+      const bool isWarped = std::cmp_less(glyph.Character, _characterWarps.size());
+      glyphs.Paint(glyph, pen, isPicture ? white : ink, scale, style.IsItalic,
+                   isWarped ? &_characterWarps[glyph.Character] : nullptr);
     } else if (isPicture && look.Picture) {
       const Vec2 size =
           look.Picture.Size() *

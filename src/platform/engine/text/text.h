@@ -74,6 +74,8 @@ class Text final : public Graphic {
   // Scales one character about its middle, without moving the others, until the text changes.
   void SetCharacterScale(int character, Vec2 scale);
   void ResetCharacterScales();
+  // Moves and turns the characters, one transform for each, until the text changes.
+  void SetCharacterWarps(std::vector<Affine> warps) { Change(_characterWarps, warps); }
 
   void Describe(Fields& f) override;
   void OnFieldsChanged() override;
@@ -141,6 +143,7 @@ class Text final : public Graphic {
   mutable std::optional<Shaped> _shaped;
   mutable Style _shapedStyle;
   std::vector<Vec2> _characterScales;
+  std::vector<Affine> _characterWarps;
 };
 
 }  // namespace tessary

@@ -3,6 +3,7 @@
 #include "app/ui/common/feedback_configurator.h"
 #include "app/ui/layer_types.h"
 #include "app/ui/navigation/flow_configurator.h"
+#include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -22,6 +23,7 @@ Owned<Container> LayerTest::MakeRoot() {
   device::RegisterDeviceTypes(assets.Types());
   quenby::RegisterQuenbyTypes(assets.Types());
   RegisterLayerTypes(assets.Types());
+  RegisterWidgetTypes(assets.Types());
 
   ContainerBuilder builder;
   builder.RegisterInstance<device::IFeedbackSettings>(feedbackSettings);
