@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/services/commerce/commerce_methods.h"
+#include "backend/services/commerce/payment_methods.h"
 #include "backend/services/support/backend_rig.h"
 #include "backend/services/user/account_records.h"
 #include "platform/core/support/loop_test.h"
@@ -45,6 +46,30 @@ TEST_F(CommerceTest, RecordsAreFetchedAtLoginRefreshedWhenOldAndClearedAtLogout)
   Await(backend.Client().Logout(LogoutOptions::ClearAll()));
   EXPECT_EQ(Coins(), 0);
   EXPECT_FALSE(Commerce().CommerceData().IsSet());
+}
+
+TEST_F(CommerceTest, ARefusedFirstCatalogueIsFetchedAgain) {
+  backend.UseDevice("fresh");
+  backend.Server().Script({"commerce/readDetails", server::Fault::Fail, 2});
+  backend.StartLoggedIn();
+  EXPECT_TRUE(RunUntil([&] { return Commerce().CommerceData().HasProducts(); }));
+}
+
+TEST_F(CommerceTest, APayoutPassesItsTextsBothWays) {
+  using orbell::RequestStartFullPayout;
+  backend.Server().With([](server::Api& api) {
+    api.Route<RequestStartFullPayout>([](server::Call&, const RequestStartFullPayout& asked) {
+      return orbell::StartPayoutResponse{
+          .EndUserUrl = asked.UrlScheme,
+          .Result = asked.FirstName + asked.LastName + asked.PayoutCountry};
+    });
+  });
+  backend.Config.AdditionalMethods.push_back(ModuleOf<PaymentMethods>());
+  backend.StartLoggedIn();
+
+  const auto payout =
+      Await(backend.Module<PaymentMethods>().RequestStartFullPayout("a", "b", "c", "d"));
+  EXPECT_EQ(payout.Result + payout.EndUserUrl, "abcd");
 }
 
 TEST_F(CommerceTest, OwnedProductsAreOpenedAndSold) {

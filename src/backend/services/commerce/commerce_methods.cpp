@@ -13,6 +13,7 @@ namespace tessary::vantor {
 namespace {
 
 constexpr std::string_view kTag = "Commerce";
+constexpr Seconds kFirstRetry = 5s, kLongestRetry = 2min;
 
 }  // namespace
 
@@ -97,6 +98,7 @@ void CommerceMethods::TryUpdateAllLocalWalletData(
 }
 
 void CommerceMethods::OnLogout(bool clearPersistence) {
+  _loginFetch.Cancel();
   _balancesFetchedAt.reset();
   if (!clearPersistence) return;
   _inventoryData.ClearMemoryAndFile();
@@ -112,11 +114,26 @@ void CommerceMethods::TryRefreshData() {
   }
 }
 
+// Without a catalogue nothing can be spent or granted.
+Task<> CommerceMethods::FetchUntilItWorks(CancellationToken token) {
+  for (Seconds wait = kFirstRetry;; wait = std::min(2 * wait, kLongestRetry)) {
+    try {
+      co_return co_await FetchServerData();
+    } catch (const VantorRequestException& failure) {
+      CoreLogger::LogException(failure, kTag);
+    }
+    co_await UnscaledDelay(wait, token);
+  }
+}
+
 Task<> CommerceMethods::FetchServerData() {
-  if (_settings.FetchProducts) RequestGetProducts().Forget();
-  if (!_settings.FetchWallets) co_return;
-  co_await RequestGetAllBalancesBatch();
-  _balancesFetchedAt = Clock::UtcNow();
+  Task<> products;
+  if (_settings.FetchProducts) products = RequestGetProducts();
+  if (_settings.FetchWallets) {
+    co_await RequestGetAllBalancesBatch();
+    _balancesFetchedAt = Clock::UtcNow();
+  }
+  co_await products;
 }
 
 Task<std::vector<orbell::CommerceWallet>> CommerceMethods::GetBalances() {

@@ -9,6 +9,7 @@
 
 #include "backend/services/client/vantor_methods.h"
 #include "backend/services/commerce/i_commerce_methods.h"
+#include "platform/core/async/cancellation.h"
 
 namespace tessary::vantor {
 
@@ -65,11 +66,12 @@ class CommerceMethods final : public VantorMethods, public ICommerceMethods {
   }
   void TryUpdateAllLocalWalletData(const std::vector<orbell::CommerceWallet>& wallets) override;
 
-  void OnLogin(const LoginResult&) override { FetchServerData().Forget(); }
+  void OnLogin(const LoginResult&) override { FetchUntilItWorks(_loginFetch.Restart()).Forget(); }
   void OnLogout(bool clearPersistence) override;
   void TryRefreshData() override;
 
  private:
+  Task<> FetchUntilItWorks(CancellationToken token);
   Task<> FetchServerData();
   Task<std::vector<orbell::CommerceWallet>> GetBalances();
   WalletPersistedData& RequireWallet(CurrencyId currencyId);
@@ -90,6 +92,7 @@ class CommerceMethods final : public VantorMethods, public ICommerceMethods {
   CommercePersistedData _commerceData;
   PurchaseHistoryPersistedData _purchaseHistoryData;
   std::optional<DateTime> _balancesFetchedAt;
+  CancellationSource _loginFetch;
 };
 
 }  // namespace tessary::vantor
