@@ -19,7 +19,7 @@
 namespace tessary::puzzle {
 
 void RegisterBoardTypes(TypeRegistry& types) {
-  types.Add<CoreMetaConfig, Palette, ColorTintApply>();
+  types.Add<CoreMetaConfig, Palette>();
   types.Add<Cameras, UiTo3D, CoordinatePlacer, SetLossyScale, ScreenFit, SpriteScreenFit,
             CustomSpriteEffect, CanvasSwap, LayoutMaxSize, CustomActivatorScaleAnimation>();
   types.Add<DraggableItem, DraggingEffect, HeightEffect, GridDropTarget,

@@ -17,6 +17,7 @@ void BoardView::InitCategory(const BoardModel& board) {
   _categoryText->SetText(Terms::Current().Translate(look->Text1));
   _themeText->SetText(look->Text2);
   _categoryIcon->SetSprite(look->Sprite);
+  _categoryColor->SetColor(look->ColorTint);
 }
 
 void BoardView::AddTile(SceneObject& tile, Cell cell) {
@@ -51,7 +52,7 @@ void BoardView::Describe(Fields& f) {
   f("BoardComponents", _boardComponents)("GridDropTarget", _gridDropTarget)("ZoomLock", _zoomLock);
   f("TilesBackgroundContainer", _tilesBackgroundContainer)("TilesContainer", _tilesContainer);
   f("CategoryAndTheme", _categoryAndTheme)("CategoryIcon", _categoryIcon);
-  f("CategoryText", _categoryText)("ThemeText", _themeText);
+  f("CategoryText", _categoryText)("ThemeText", _themeText)("CategoryColor", _categoryColor);
   f("StarterLetters", _starterLetters)("StarterLettersAnimation", _starterLettersAnimation);
   f("StarterLettersBG", _starterLettersBG)("StarterLettersAudio", _starterLettersAudio);
   f("StarterLettersDelay", _starterLettersDelay);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ui/components/color_tint_apply.h"
 #include "device/audio/audio_data.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/draw/image.h"
@@ -48,6 +49,7 @@ class BoardView final : public Component {
   Handle<Text> _categoryText;
   Handle<Text> _themeText;
   Handle<Image> _categoryIcon;
+  Handle<ColorTintApply> _categoryColor;
 
   Handle<SceneObject> _starterLetters;
   Handle<ClipPlayer> _starterLettersAnimation;

@@ -16,8 +16,11 @@ void AspectRatioCalculator::Inject(Container& container) {
 
 void AspectRatioCalculator::Start() {
   Canvas& canvas = _canvas ? *_canvas : RequireComponent<Canvas>();
-  canvas.SetReferenceResolution(canvas.ReferenceResolution() *
-                                Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
+  const auto fit = [this, &canvas, designed = canvas.ReferenceResolution()] {
+    canvas.SetReferenceResolution(designed * Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
+  };
+  Screen::Resized().Subscribe(*this, fit);
+  fit();
 }
 
 }  // namespace tessary::puzzle

@@ -1,0 +1,113 @@
+#include "puzzle/view/support/board_test.h"
+
+namespace tessary::puzzle {
+namespace {
+
+class DragTest : public BoardTest {
+ protected:
+  DragTest() {
+    Open("ABCDE");
+    drag->OnTryDropTile.Subscribe(owner, [this] { ++attempts; });
+  }
+
+  void Hold(Vec2 from, Vec2 to) {
+    Touch(TouchPhase::Began, from);
+    Touch(TouchPhase::Moved, to);
+    Advance(0.5s);
+  }
+
+  int attempts = 0;
+};
+
+TEST_F(DragTest, ATileGoesToACellToAnotherAndBackToTheRack) {
+  game->Board.LetterAt({3, 1})->AddMultiplier(3);
+  Carry(AtSlot(1), At({2, 2}));
+  EXPECT_EQ(BoardText(), "B(2, 2)");
+  EXPECT_EQ(RackText(), "A_CDE");
+
+  Carry(At({2, 2}), At({3, 1}));
+  EXPECT_EQ(BoardText(), "B(3, 1)");
+  EXPECT_EQ(TextOf("Grid/Tiles//Points"), "3");
+
+  Carry(At({3, 1}), AtSlot(4));
+  EXPECT_EQ(BoardText(), "");
+  EXPECT_EQ(RackText(), "ACDEB");
+  EXPECT_EQ(targets->GetRackTiles().back()->GetScore(), 1);
+}
+
+TEST_F(DragTest, TheRackMakesRoomWhetherTheTilePassesTheSlotsOrJumps) {
+  Carry(AtSlot(0), AtSlot(3));
+  EXPECT_EQ(RackText(), "BCDAE");
+
+  Hold(AtSlot(4), AtSlot(1));
+  EXPECT_EQ(RackText(), "B_CDA");
+  Touch(TouchPhase::Ended, AtSlot(1));
+  EXPECT_EQ(RackText(), "BECDA");
+}
+
+TEST_F(DragTest, AnOccupantIsPushedToTheSideOnWhichTheTileHovers) {
+  Carry(AtSlot(1), At({2, 2}));
+  Hold(AtSlot(3), At({3, 2}));
+  ASSERT_EQ(RackText(), "A_C_E");
+  EXPECT_EQ(targets->DeckDropTarget().GetClosestEmptySlot(2, 1), 1);
+  EXPECT_EQ(targets->DeckDropTarget().GetClosestEmptySlot(2, -1), 3);
+}
+
+TEST_F(DragTest, ARefusedTileFliesHome) {
+  Carry(AtSlot(0), At({1, 1}));
+  const Vec2 clue = At({0, 2}), taken = At({1, 1}), header{270, 60};
+  for (const Vec2 refusing : {clue, taken, header}) {
+    attempts = 0;
+    Carry(AtSlot(2), refusing);
+    EXPECT_EQ(BoardText(), "A(1, 1)");
+    EXPECT_EQ(RackText().at(2), 'C');
+    EXPECT_EQ(attempts, 2);
+  }
+  Carry(At({1, 1}), clue);
+  EXPECT_EQ(BoardText(), "A(1, 1)");
+}
+
+TEST_F(DragTest, ATouchDuringTheFlightHomeDoesNotLoseTheTile) {
+  Swipe(AtSlot(2), At({0, 2}), 0.4s);
+  Tap(At({3, 3}));
+  Advance(1s);
+  EXPECT_EQ(RackText(), "ABCDE");
+  EXPECT_FALSE(drag->IsDragging());
+}
+
+TEST_F(DragTest, ATileWhoseCellWasTakenMeanwhileGoesToTheRack) {
+  Carry(AtSlot(2), At({1, 1}));
+  Hold(At({1, 1}), At({0, 2}));
+  game->Board.AllowedCoordinates = CellList{};
+  Touch(TouchPhase::Ended, At({0, 2}));
+  Advance(1s);
+  EXPECT_EQ(RackText(), "ABCDE");
+}
+
+TEST_F(DragTest, ALockFreezesTheTileUntilItIsReleased) {
+  Hold(AtSlot(0), At({2, 2}));
+  drag->LockDrag();
+  Touch(TouchPhase::Moved, At({4, 0}));
+  Touch(TouchPhase::Ended, At({4, 0}));
+  Advance(0.5s);
+  EXPECT_EQ(BoardText(), "");
+
+  drag->UnlockDrag();
+  Advance(0.1s);
+  EXPECT_EQ(BoardText(), "A(2, 2)");
+
+  drag->UnlockDrag();
+  drag->LockDrag();
+  Carry(AtSlot(1), At({1, 1}));
+  EXPECT_EQ(RackText(), "_BCDE") << "an unlock too many must not cancel the next lock";
+}
+
+TEST_F(DragTest, OnlyAFingerThatComesDownOnAFreeTilePicksItUp) {
+  Carry(At({1, 0}), AtSlot(0));
+  ItemOf(*targets->GetRackViews()[1]).Draggable = false;
+  Carry(AtSlot(1), At({2, 2}));
+  EXPECT_EQ(attempts, 0);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle

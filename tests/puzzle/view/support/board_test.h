@@ -1,0 +1,58 @@
+// The base of tests of the board's views and input: the puzzle scene without its scope, so that no
+// turn runs and nothing moves unless the test moves it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/ui/support/layer_test.h"
+#include "puzzle/model/support/test_game.h"
+#include "puzzle/view/drag/drag_controller.h"
+#include "puzzle/view/rack/drop_targets.h"
+#include "puzzle/view/sub_views/sub_view_factory.h"
+
+namespace tessary::puzzle {
+
+class BoardTest : public LayerTest, private IDropTargetResolver, private IClueSpriteSource {
+ protected:
+  BoardTest();
+
+  // Builds the level of `around` and deals these letters.
+  void Open(std::string_view rackLetters = "");
+  template <class T>
+  T& Part() {
+    return *scene->GetComponentInChildren<T>(Include::Inactive);
+  }
+
+  // In window pixels, as the player's operations take them.
+  Vec2 At(Vec2 cell) const { return OnScreen(targets->BoardDropTarget(), cell); }
+  Vec2 AtSlot(float slot) const { return OnScreen(targets->DeckDropTarget(), {slot, 0}); }
+  void LockZoom(bool locked) { Part<InputLock>().SetInputLocked(locked, "Test"); }
+  // Swipes, and waits until everything has settled.
+  void Carry(Vec2 from, Vec2 to);
+  // "AB_D_"
+  std::string RackText() const;
+  // "A(1, 3) B(2, 3)"
+  std::string BoardText() const;
+
+  TestSurroundings around;
+  std::unique_ptr<TestGame> game;
+  Handle<SceneObject> scene;
+  MotorEventsProvider motor;
+  std::optional<SubViewFactory> factory;
+  std::optional<DropTargets> targets;
+  std::optional<DragController> drag;
+
+ private:
+  static Vec2 OnScreen(const ItemDropTarget& target, Vec2 place);
+  void BuildCells();
+
+  bool CanDrop(Cell cell) override;
+  void DidDrop(Cell cell) override;
+  void WillRemove(Cell cell) override;
+  Task<Sprite> GetSprite(std::string name, std::string language) override;
+
+  DeckTile& TileAt(Cell cell) const;
+};
+
+}  // namespace tessary::puzzle
