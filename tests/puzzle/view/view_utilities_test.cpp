@@ -1,0 +1,72 @@
+#include "platform/engine/draw/image.h"
+#include "platform/engine/draw/projection.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/support/engine_test.h"
+#include "puzzle/view/board_types.h"
+#include "puzzle/view/common/custom_activate.h"
+#include "puzzle/view/common/sprite_effects.h"
+
+namespace tessary::puzzle {
+namespace {
+
+class ViewUtilitiesTest : public EngineTest {
+ protected:
+  ViewUtilitiesTest() { RegisterBoardTypes(assets.Types()); }
+};
+
+TEST_F(ViewUtilitiesTest, AWashedBackdropCoversTheScreenWhateverItsShape) {
+  SceneObject& picture = *Build(R"(<Object>
+    <Camera Name="Eye"/>
+    <Image Name="Picture" Size="1" Sprite="art/coin">
+      <SpriteScreenFit Camera="Eye"/><CustomSpriteEffect ScreenFit="." Look="CoreMetaConfig"/>
+    </Image></Object>)")
+                              .Find("Picture");
+  for (const IVec2 window : {IVec2{540, 1260}, IVec2{900, 600}}) {
+    Advance(0.1s);
+    Screen::Resize(window);
+    EXPECT_NEAR(ScreenRectOf(picture).Height(), std::max(window.x, window.y), 1);
+  }
+  EXPECT_EQ(picture.RequireComponent<Image>().GetSprite().Name(), "sprite_with_blur_effect");
+}
+
+TEST_F(ViewUtilitiesTest, AnActivatorAnimatesWhatIsOtherwiseSwitchedAtOnce) {
+  SceneObject& plain = Build(R"(<Object Active="false"/>)");
+  bool called = false;
+  CustomActivate(plain, true, 0s, [&] { called = true; });
+  EXPECT_TRUE(called && IsActivated(plain));
+
+  SceneObject& springy = Build(R"(<CustomActivatorScaleAnimation Active="false"/>)");
+  CustomActivate(springy, true, 1s);
+  Advance(0.9s);
+  EXPECT_EQ(springy.GetTransform().LocalScale().x, 0);
+  Advance(0.7s);
+  EXPECT_EQ(springy.GetTransform().LocalScale().x, 1);
+  CustomActivate(springy, false);
+  Advance(0.2s);
+  EXPECT_EQ(springy.GetTransform().LocalScale().x, 0);
+}
+
+TEST_F(ViewUtilitiesTest, ASwappedObjectKeepsItsHeightOnTheScreen) {
+  Build(R"(<Object>
+    <Canvas Name="From"><Object Name="Moved" Size="100" Position="0 300"><CanvasSwap CanvasTarget="To"/></Object></Canvas>
+    <Canvas Name="To" ReferenceResolution="540 1080"/></Object>)");
+  Advance(0.1s);
+  const Vec2 before = Find("From/Moved").Area.Center();
+  Advance(0.3s);
+  EXPECT_LT(glm::distance(Find("To/Moved").Area.Center(), before), 0.5f);
+}
+
+TEST_F(ViewUtilitiesTest, AGrowingTextStopsAtItsGreatestWidth) {
+  SceneObject& row = Build(R"(<Row>
+    <Text Name="Short" Size="10" Text="Hi"><LayoutMaxSize MaxWidth="200"/></Text>
+    <Text Name="Long" Size="10" Wrap="false" Text="Far more than fits into that"><LayoutMaxSize MaxWidth="200"/></Text>
+    </Row>)",
+                           &RootCanvas());
+  Advance(0.1s);
+  EXPECT_THAT(row.Child(0).GetTransform().Size().x,
+              testing::AllOf(testing::Gt(20), testing::Lt(60)));
+  EXPECT_EQ(row.Child(1).GetTransform().Size().x, 200);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
