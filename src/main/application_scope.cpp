@@ -1,5 +1,6 @@
 #include "main/application_scope.h"
 
+#include "app/game/levels/levels_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
@@ -19,6 +20,8 @@
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
+#include "puzzle/model/contract/core_input.h"
+#include "puzzle/model/contract/core_output.h"
 #include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
@@ -39,9 +42,10 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
 
 }  // namespace
 
-void ApplicationScope::Start(std::string apiUrl) {
+void ApplicationScope::Start(std::string apiUrl, LevelTester levelTester) {
   auto& scope = SceneObject::Create("ApplicationScope").AddComponent<ApplicationScope>();
   scope._apiUrl = std::move(apiUrl);
+  scope._levelTester = std::move(levelTester);
   scope.Build();
 }
 
@@ -65,6 +69,11 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<InterruptedPurchases>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
+
+  builder.Register<puzzle::CoreInput>();
+  builder.Register<puzzle::CoreOutput>();
+  builder.RegisterValue(_levelTester);
+  LevelsConfigurator().Configure(builder);
 
   quenby::EconomyConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);

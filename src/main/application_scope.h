@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/game/levels/level_tester.h"
 #include "foundation/scopes/initializable_lifetime_scope.h"
 
 namespace tessary {
@@ -11,7 +12,7 @@ namespace tessary {
 class ApplicationScope final : public InitializableLifetimeScope {
  public:
   // Builds the scope against the server at `apiUrl`, which starts its queue.
-  static void Start(std::string apiUrl);
+  static void Start(std::string apiUrl, LevelTester levelTester);
 
   ApplicationScope() : InitializableLifetimeScope(Role::Root) {}
 
@@ -22,6 +23,7 @@ class ApplicationScope final : public InitializableLifetimeScope {
   Task<> AfterInitialization(Container* resolver) override;
 
   std::string _apiUrl;
+  LevelTester _levelTester;
 };
 
 }  // namespace tessary

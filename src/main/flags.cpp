@@ -35,6 +35,8 @@ std::variant<Flags, int> ParseFlags(int argc, const char* const* argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--config", flags.Config, "Overrides of config/tessary.json")
       ->check(CLI::ExistingFile);
+  app.add_option("--level-tester", flags.LevelTester, "Play the board that this JSON file names")
+      ->check(CLI::ExistingFile);
   app.add_option_function<std::string>(
          "--window", [&](const std::string& size) { flags.Window = ParseWindowSize(size); },
          "The window's size in pixels")

@@ -18,6 +18,7 @@ struct Flags {
   std::string Profile;
   std::filesystem::path Content;
   std::filesystem::path Config;
+  std::filesystem::path LevelTester;
   std::optional<IVec2> Window;
   std::optional<std::uint32_t> Seed;
   bool TapNotification = false;

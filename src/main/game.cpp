@@ -66,7 +66,8 @@ Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
     Log::Warning("No notification is due, so the game starts as usual.");
   if (beforeStart) beforeStart(*this);
 
-  ApplicationScope::Start(_server ? _server->ApiUrl() : flags.Server);
+  ApplicationScope::Start(_server ? _server->ApiUrl() : flags.Server,
+                          LevelTester::Load(flags.LevelTester));
   assets.LoadScene("Splash");
 }
 

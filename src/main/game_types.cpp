@@ -1,5 +1,6 @@
 #include "main/game_types.h"
 
+#include "app/game/levels/levels_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterLayerTypes(types);
   RegisterWidgetTypes(types);
   puzzle::RegisterPuzzleTypes(types);
+  RegisterLevelTypes(types);
 }
 
 }  // namespace tessary

@@ -1,4 +1,5 @@
 // The start-up queue. Every entry is constructed, in this order, before the first is initialized.
+#include "app/game/levels/remote_level_download_controller.h"
 #include "app/shell/accounts/account_forms.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/language/language_system.h"
@@ -22,6 +23,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
 
       // The outside services, and the boards.
       InitType::Init<CrashReporterInitializationAdapter>(),
+      InitType::Init<RemoteLevelsInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<TessaryWalletWrapper>(),
@@ -29,6 +31,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<RegistrationController>(),
       InitType::Resolve<UserStateController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
+      InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

@@ -38,7 +38,7 @@ class IAssetManagerApi {
   virtual void DeleteFromDiskOtherAssetsThan(const std::vector<std::string>& urls) = 0;
 };
 
-class AssetManagerApi final : public IAssetManagerApi, public Owner {
+class AssetManagerApi : public IAssetManagerApi, public Owner {
  public:
   explicit AssetManagerApi(
       std::unique_ptr<IDiskPersistence> diskPersistence = std::make_unique<DiskPersistence>(),

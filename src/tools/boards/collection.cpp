@@ -51,6 +51,9 @@ constexpr int kPhraseEvery = 4;
 constexpr int kPictureEvery = 2;
 // The server puts its own address in place of {server}.
 constexpr std::string_view kBoardsUrl = "{server}/content/boards";
+// How many boards the game downloads ahead, and so can play without the server.
+constexpr int kBoardsAheadPerSize = 3;
+constexpr int kStartBoardsAhead = 6;
 
 // Everything is made before anything is written, so a failure leaves the old boards in place.
 using Files = std::map<fs::path, std::string>;
@@ -178,7 +181,10 @@ void MakeCollection(const fs::path& root, uint64_t seed) {
     languages.push_back(LanguageMaker(plan, root / "lexicons", seed, files).Make());
   }
   files["content/settings/RemoteLevelDataLocalised.json"] =
-      SettingText({{"BoardsURL", kBoardsUrl}, {"Languages", languages}});
+      SettingText({{"BoardsURL", kBoardsUrl},
+                   {"PrewarmAmount", kBoardsAheadPerSize},
+                   {"PrewarmAmountSequenceByName", kStartBoardsAhead},
+                   {"Languages", languages}});
 
   for (const char* folder : {"content/boards", "assets/Boards", "assets/Levels"}) {
     fs::remove_all(root / folder);

@@ -69,7 +69,8 @@ class CoreInput {
       std::make_shared<tessary::DifficultySettings>();
   std::shared_ptr<const tessary::CategoriesData> CategoriesData;
   std::optional<puzzle::LevelOverride> LevelOverride;
-  // Outlives the games.
+  // These two outlive the games. A developer's level text stands in for every new game's level.
+  std::string LevelToTest;
   ExternalBoardPropertiesRequestController Requests;
 };
 

@@ -89,7 +89,11 @@ void GameStateFactory::Init(GameState& state) {
 void GameStateFactory::InitLevel(GameState& state) const {
   const auto& script = state.OnboardingLevel;
   std::string_view text;
-  if (script && !script->LevelData.empty()) {
+  const bool isTest = !_input.LevelToTest.empty();
+  if (isTest) {
+    text = _input.LevelToTest;
+    state.LevelName = state.LevelFileName = "Test level";
+  } else if (script && !script->LevelData.empty()) {
     text = script->LevelData;
     state.LevelName = state.LevelFileName = fmt::format("tutorial_{0}", _input.StartedLevels - 1);
   } else if (_input.LevelData) {
@@ -105,8 +109,8 @@ void GameStateFactory::InitLevel(GameState& state) const {
   state.LevelData.Validate();
 
   const bool hasLanguage = _input.AsyncGame && !_input.AsyncGame->Language.empty();
-  state.TrackingLevelId =
-      hasLanguage ? _input.AsyncGame->Language + "_" + state.LevelName : state.LevelName;
+  const std::string id = isTest ? "Test_level" : state.LevelName;
+  state.TrackingLevelId = hasLanguage ? _input.AsyncGame->Language + "_" + id : id;
 }
 
 BoardTileAddOns GameStateFactory::GetTileAddOns(const GameState& state,

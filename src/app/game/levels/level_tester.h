@@ -1,0 +1,44 @@
+// A developer's way to play a board of their choice. The values come from the JSON file that
+// `--level-tester` names; in any other run they are these defaults, which change nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/data/fields.h"
+#include "platform/core/lifetime/owner.h"
+
+namespace tessary {
+namespace puzzle {
+class CoreInput;
+class CoreOutput;
+}  // namespace puzzle
+
+struct LevelTester {
+  // The text of a level file, played in every new game.
+  std::string LevelToTest;
+  // Whether every game asks for this board of this bucket.
+  bool OnlineTestEnabled = false;
+  int LevelIndex = 0;
+  std::string Name;
+  std::string Group;
+
+  // The defaults for an empty path. Throws, with one line for the developer, on a bad file.
+  static LevelTester Load(const std::filesystem::path& file);
+  void Describe(Fields& f);
+};
+
+// Puts the tester's choices into the puzzle's input, at the start and again after every game.
+class LevelTestSystem final : public Owner {
+ public:
+  LevelTestSystem(const LevelTester& levelTester, puzzle::CoreInput& coreInput,
+                  puzzle::CoreOutput& coreOutput);
+
+ private:
+  void TryAddRequest();
+
+  const LevelTester& _levelTester;
+  puzzle::CoreInput& _coreInput;
+};
+
+}  // namespace tessary
