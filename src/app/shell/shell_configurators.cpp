@@ -6,6 +6,7 @@
 #include "app/shell/settings/level_data_settings.h"
 #include "app/shell/settings/meta_settings.h"
 #include "app/shell/settings/spinner_settings.h"
+#include "app/shell/startup/settings_adapters.h"
 #include "app/shell/time/time_utility.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
@@ -37,6 +38,7 @@ void ApplicationSettingsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<LevelDataApplicationSetting>();
   builder.Register<RemoteLevelDataApplicationSetting>();
   builder.Register<FreeCurrencyApplicationSetting>();
+  builder.Register<AutomaticUsernameSetting>();
   builder.Register<MetaApplicationSetting>();
   builder.Register<RewardedInvitesApplicationSetting>();
   builder.Register<EndTurnApplicationSetting>();

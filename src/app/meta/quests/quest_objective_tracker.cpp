@@ -1,0 +1,57 @@
+#include "app/meta/quests/quest_objective_tracker.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/log/log.h"
+
+namespace tessary {
+
+using Tracker = TessaryQuestObjectiveTrackerSystem;
+
+Tracker::TessaryQuestObjectiveTrackerSystem(const QuestObjectiveConfigs& configs) {
+  for (const QuestObjectiveConfig& config : configs.Configs) {
+    if (!_allObjectiveConfigs.emplace(config.ObjectiveId, &config).second)
+      throw std::invalid_argument("The objective " + config.ObjectiveId + " is listed twice");
+  }
+}
+
+void Tracker::UpdateObjective(std::string_view stat, int value) {
+  // Over a copy, so that a listener may come or go.
+  for (const auto& [record, config] : ActiveObjectives(_activeObjectiveConfigs)) {
+    if (record.ObjectiveKey != stat) continue;
+    const int progress = CalculateChange(value, record, config->Mode);
+    _objectiveProgressions[record] = progress;
+    _listeners[record].Raise(record.ObjectiveKey, progress);
+  }
+}
+
+void Tracker::RegisterObjectiveListener(const QuestObjectiveRecord& record, int initialValue,
+                                        const Owner& owner, Listener listener) {
+  _activeObjectiveConfigs[record] = _allObjectiveConfigs.at(record.ObjectiveKey);
+  _listeners[record].Subscribe(owner, std::move(listener));
+  _objectiveProgressions[record] = initialValue;
+}
+
+void Tracker::UnregisterObjectiveListener(const QuestObjectiveRecord& record, const Owner& owner) {
+  _activeObjectiveConfigs.erase(record);
+  _listeners[record].Unsubscribe(owner);
+}
+
+int Tracker::CalculateChange(int value, const QuestObjectiveRecord& record,
+                             QuestObjectiveOperation operationMode) const {
+  const int current = _objectiveProgressions.at(record);
+  switch (operationMode) {
+    case QuestObjectiveOperation::Increment: return current + value;
+    case QuestObjectiveOperation::HighScore: return std::max(current, value);
+    case QuestObjectiveOperation::Streak: return value == 0 ? 0 : current + value;
+  }
+  throw std::out_of_range("operationMode");
+}
+
+void TessaryObjectiveTracker::TrackObjective() const {
+  if (!_service) return Log::Error("TessaryQuestObjectiveTrackerService is not assigned.");
+  _service->System().UpdateObjective(_trackerType);
+}
+
+}  // namespace tessary
