@@ -1,6 +1,7 @@
 #include "main/application_scope.h"
 
 #include "app/game/levels/levels_configurator.h"
+#include "app/meta/meta_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
@@ -69,6 +70,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<InterruptedPurchases>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
+  MetaModelsConfigurator().Configure(builder);
 
   builder.Register<puzzle::CoreInput>();
   builder.Register<puzzle::CoreOutput>();

@@ -1,6 +1,7 @@
 #include "main/game_types.h"
 
 #include "app/game/levels/levels_configurator.h"
+#include "app/meta/meta_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/currencies/currency_model_configurator.h"
 #include "app/shell/shell_configurators.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterAccountTypes(types);
   RegisterCurrencyTypes(types);
   RegisterStartupTypes(types);
+  RegisterMetaTypes(types);
   RegisterLayerTypes(types);
   RegisterWidgetTypes(types);
   puzzle::RegisterPuzzleTypes(types);

@@ -1,9 +1,13 @@
 // The start-up queue. Every entry is constructed, in this order, before the first is initialized.
 #include "app/game/levels/remote_level_download_controller.h"
+#include "app/meta/async_games/async_games_scheduler.h"
+#include "app/meta/player_level/player_level_progression_model.h"
+#include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/accounts/account_forms.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/startup/force_upgrade.h"
+#include "app/shell/startup/settings_adapters.h"
 #include "app/shell/startup/startup_adapters.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/user_state_controller.h"
@@ -19,7 +23,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<ShowLoadingScreenInitializationAdapter>(),
       InitType::Init<MotorServicesInitializationAdapter>(),
       InitType::Init<WaitForClientSettingsInitializationAdapter>(),
+      InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
       InitType::Init<LoginInitializationAdapter>(),
+      InitType::Init<SetAutomaticUsernameAdapter>(),
 
       // The outside services, and the boards.
       InitType::Init<CrashReporterInitializationAdapter>(),
@@ -33,6 +39,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
+      InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
+      InitType::Resolve<AsyncGamesScheduler>(),
+      InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
 }

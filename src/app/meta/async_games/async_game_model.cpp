@@ -21,9 +21,10 @@ std::optional<DateTime> AsyncGameModel::GetTime(std::string_view text) {
 void AsyncGameModel::Init(int gameId, std::string language, std::string trackingGameId,
                           std::string opponentId, std::string opponentName, State currentState) {
   if (language.empty()) {
-    CDebug::LogError(fmt::format(
-        "AsyncGameModel.Init: Language is null for game {} with opponent {}. Defaulting to 'en_US'.",
-        gameId, opponentId));
+    CDebug::LogError(
+        fmt::format("AsyncGameModel.Init: Language is null for game {} with opponent {}. "
+                    "Defaulting to 'en_US'.",
+                    gameId, opponentId));
   }
   Id = gameId;
   Language = std::move(language);
@@ -77,8 +78,10 @@ void AsyncGameRecord::Describe(Fields& f) {
   f("CurrentState", CurrentState)("PlayerScore", PlayerScore)("OpponentScore", OpponentScore);
   f("OpponentName", OpponentName)("IsRegistered", IsRegistered);
   f("NextBotPlayTime", NextBotPlayTime, kNullIfEmpty)("BotMovesBeforeLunch", BotMovesBeforeLunch);
-  f("GameCreationTime", GameCreationTime, kNullIfEmpty)("GameCompletionTime", GameCompletionTime, kNullIfEmpty);
-  f("LocalUserPlayedTime", LocalUserPlayedTime, kNullIfEmpty)("OpponentPlayedTime", OpponentPlayedTime, kNullIfEmpty);
+  f("GameCreationTime", GameCreationTime, kNullIfEmpty)("GameCompletionTime", GameCompletionTime,
+                                                        kNullIfEmpty);
+  f("LocalUserPlayedTime", LocalUserPlayedTime, kNullIfEmpty)("OpponentPlayedTime",
+                                                              OpponentPlayedTime, kNullIfEmpty);
   f("LevelProgress", LevelProgress)("NumBotWentOffline", NumBotWentOffline);
   f("RematchInvitationsSent", RematchInvitationsSent)("IsRematch", IsRematch);
 }

@@ -205,7 +205,8 @@ void AsyncGamesModel::DrawFillRates(const BotPlayTimeProfile& profile) {
 
 // Only the server's copy of the progress tells a beginner from an old hand on a new device.
 Task<> AsyncGamesModel::SetupTrainerBot() {
-  co_await WaitUntil([this] { return _progression.IsReconciled() && _opponents.SettingsAvailable(); });
+  co_await WaitUntil(
+      [this] { return _progression.IsReconciled() && _opponents.SettingsAvailable(); });
 
   if (GetCurrentGameId() == 0 && !GetExisting(kTrainerBotId) &&
       _progression.PlayedLevels() <= _config.Settings().ForcedTrainerBotGames) {
@@ -237,8 +238,8 @@ int AsyncGamesModel::SecondsUntilBotPlay(const AsyncGameModel& game) const {
 void AsyncGamesModel::SetNextBotMoveDt(AsyncGameModel& game) {
   const auto profile = GetOpponentData(game.OpponentId())->PlayTimeProfile;
   TrySetNewMovesBeforeLunch(game, *profile);
-  SetNextBotMoveDt(game,
-                   Now().AddSeconds(profile->GetNextBotMoveDelayInSeconds(game.BotMovesBeforeLunch)));
+  SetNextBotMoveDt(
+      game, Now().AddSeconds(profile->GetNextBotMoveDelayInSeconds(game.BotMovesBeforeLunch)));
   EndLongestLunchIfTooMany();
 }
 
@@ -294,9 +295,10 @@ void AsyncGamesModel::TrackNumGamesGoing() {
   using enum TessaryQuestObjectiveTypes::Type;
   constexpr std::array kObjectives{two_games_going, three_games_going, four_games_going,
                                    five_games_going};
-  const std::size_t going = Where(GetAllGames(), [](auto& game) {
-                              return game.IsActive() || game.CurrentState == State::NewPlayerInitiated;
-                            }).size();
+  const std::size_t going =
+      Where(GetAllGames(), [](auto& game) {
+        return game.IsActive() || game.CurrentState == State::NewPlayerInitiated;
+      }).size();
   if (going > kObjectives.size() + 1) return;
   for (std::size_t count = 2; count <= going; ++count)
     _objectiveTracker.UpdateObjective(kObjectives[count - 2]);

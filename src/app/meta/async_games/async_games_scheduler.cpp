@@ -23,8 +23,10 @@ constexpr auto kRunnerInterval = 10s;
 // So that the invitation is due when its notification is tapped.
 constexpr auto kNotificationDelay = 10s;
 
+// Nothing is, for as long as there is only the device's clock to go by.
 bool IsOlderThan(std::optional<DateTime> time, double minutes) {
-  return time && (TimeUtility::GetCurrentServerTimeAsLocal() - *time).TotalMinutes() > minutes;
+  return time && TimeUtility::FollowsServer() &&
+         (TimeUtility::GetCurrentServerTimeAsLocal() - *time).TotalMinutes() > minutes;
 }
 
 Texts GetTranslations(const Texts& keys, const Texts& fallback) {
@@ -47,7 +49,9 @@ void PersistedChallenges::Challenge::Describe(Fields& f) {
   f("Date", Date)("OpponentId", OpponentId)("OpponentName", OpponentName);
 }
 
-void PersistedChallenges::Describe(Fields& f) { f("Challenges", Challenges)("Rematches", Rematches); }
+void PersistedChallenges::Describe(Fields& f) {
+  f("Challenges", Challenges)("Rematches", Rematches);
+}
 
 AsyncGamesScheduler::AsyncGamesScheduler(AsyncGamesModel& games, AsyncGamesConfig& config,
                                          IMotorEventsProvider& motorEvents,
@@ -65,18 +69,24 @@ AsyncGamesScheduler::AsyncGamesScheduler(AsyncGamesModel& games, AsyncGamesConfi
 
 Task<> AsyncGamesScheduler::Run() {
   co_await _config.WaitForUpdatedSettings();
-  _motorEvents.OnApplicationFocusChanged.Subscribe(*this, &AsyncGamesScheduler::OnForegroundChanged);
+  _motorEvents.OnApplicationFocusChanged.Subscribe(*this,
+                                                   &AsyncGamesScheduler::OnForegroundChanged);
   _motorEvents.OnApplicationPauseChanged.Subscribe(
       *this, [this](bool paused) { OnForegroundChanged(!paused); });
   _notifications.OnWillScheduleNotifications.Subscribe(
       *this, &AsyncGamesScheduler::RegisterChallengeLocalNotifications);
 
-  TryExpireChallenges();
-  TryExpireGames();
+  ExpireOnceServerTimeIsKnown().Forget();
   while (true) {
     UpdateChallenges();
     co_await Delay(kRunnerInterval);
   }
+}
+
+Task<> AsyncGamesScheduler::ExpireOnceServerTimeIsKnown() {
+  co_await WaitUntil(TimeUtility::FollowsServer);
+  TryExpireChallenges();
+  TryExpireGames();
 }
 
 void AsyncGamesScheduler::OnForegroundChanged(bool isInFront) {
@@ -123,8 +133,8 @@ void AsyncGamesScheduler::TryCreateChallengesAndRematchesFromScheduled() {
 void AsyncGamesScheduler::TryScheduleChallenges() {
   const AsyncGamesData& config = _config.Settings();
   if (_progression.PlayedLevels() < config.ForcedTrainerBotGames) return;
-  const auto count =
-      std::ssize(config.ChallengeIntervals) - GetNumScheduledChallenges() - GetNumActiveChallenges();
+  const auto count = std::ssize(config.ChallengeIntervals) - GetNumScheduledChallenges() -
+                     GetNumActiveChallenges();
   if (count > 0) {
     Append(&PersistedChallenges::Challenges, std::vector<Challenge>(count),
            config.ChallengeIntervals);
@@ -223,7 +233,8 @@ void AsyncGamesScheduler::TryExpireGames() {
 
 void AsyncGamesScheduler::TryAddNewChallenge() {
   const int limit = _config.Settings().TimesToAddChallengeWhenBotGoesOffline;
-  if (!_schedule || (limit >= 0 && _progression.GetTimesAddedChallengeWhenBotGoesOffline() >= limit))
+  if (!_schedule ||
+      (limit >= 0 && _progression.GetTimesAddedChallengeWhenBotGoesOffline() >= limit))
     return;
 
   _progression.IncreaseTimesAddedChallengeWhenBotGoesOffline();

@@ -57,6 +57,7 @@ class AsyncGamesScheduler final : public Owner {
   using ChallengeList = std::vector<Challenge> PersistedChallenges::*;
 
   Task<> Run();
+  Task<> ExpireOnceServerTimeIsKnown();
   void OnForegroundChanged(bool isInFront);
 
   void TryCreateChallengesAndRematchesFromScheduled();

@@ -110,7 +110,8 @@ AnimateProgressData Model::GetAnimateProgressData() const {
       if (const auto* instance = _wallet.GetCurrencyInstance(reward.Key)) {
         data.RewardTable[level].emplace_back(&instance->Currency(), reward.Amount);
       } else {
-        CDebug::LogError(fmt::format("Reward is null from GetRewardsFromLevel for level: {}", level));
+        CDebug::LogError(
+            fmt::format("Reward is null from GetRewardsFromLevel for level: {}", level));
         data.RewardTable[level].emplace_back(nullptr, 0);
       }
     }

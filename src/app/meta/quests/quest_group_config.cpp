@@ -6,13 +6,9 @@ void Reward::Describe(Fields& f) {
   f("Type", Type)("Id", Id)("Amount", Amount)("MetaData", MetaData);
 }
 
-void QuestObjective::Describe(Fields& f) {
-  f("Key", Key)("Threshold", Threshold);
-}
+void QuestObjective::Describe(Fields& f) { f("Key", Key)("Threshold", Threshold); }
 
-void QuestLevel::Describe(Fields& f) {
-  f("Objectives", Objectives)("Rewards", Rewards);
-}
+void QuestLevel::Describe(Fields& f) { f("Objectives", Objectives)("Rewards", Rewards); }
 
 void QuestConfig::Describe(Fields& f) {
   f("Key", Key)("LocalisedName", LocalisedName)("Type", Type)("DurationDays", DurationDays);
@@ -23,9 +19,7 @@ void GroupRewardThreshold::Describe(Fields& f) {
   f("Threshold", Threshold)("GiftBoxType", GiftBoxType)("Rewards", Rewards);
 }
 
-void QuestRewardConfig::Describe(Fields& f) {
-  f("ThresholdRewards", ThresholdRewards);
-}
+void QuestRewardConfig::Describe(Fields& f) { f("ThresholdRewards", ThresholdRewards); }
 
 void QuestGroup::Describe(Fields& f) {
   f("DurationDays", DurationDays)("MaxQuestCount", MaxQuestCount)("Quests", Quests);

@@ -13,8 +13,10 @@ void QuestHandler::Activate() {
     case QuestState::Inactive:
       progress.CurrentLevel = 0;
       return StartLevel();
-    case QuestState::Ongoing: return SubscribeToEvents();
-    case QuestState::Unclaimed: return;
+    case QuestState::Ongoing:
+      return SubscribeToEvents();
+    case QuestState::Unclaimed:
+      return;
     case QuestState::Completed:
       progress.CurrentLevel = HasFinishedAllLevels() ? 0 : progress.CurrentLevel + 1;
       if (progress.Progression.empty()) StartLevel();

@@ -42,9 +42,12 @@ int Tracker::CalculateChange(int value, const QuestObjectiveRecord& record,
                              QuestObjectiveOperation operationMode) const {
   const int current = _objectiveProgressions.at(record);
   switch (operationMode) {
-    case QuestObjectiveOperation::Increment: return current + value;
-    case QuestObjectiveOperation::HighScore: return std::max(current, value);
-    case QuestObjectiveOperation::Streak: return value == 0 ? 0 : current + value;
+    case QuestObjectiveOperation::Increment:
+      return current + value;
+    case QuestObjectiveOperation::HighScore:
+      return std::max(current, value);
+    case QuestObjectiveOperation::Streak:
+      return value == 0 ? 0 : current + value;
   }
   throw std::out_of_range("operationMode");
 }

@@ -18,10 +18,12 @@ void TimeUtility::SetCommonMethods(vantor::ICommonMethods& commonMethods) {
   settingsModule = commonMethods;
 }
 
+bool TimeUtility::FollowsServer() { return settingsModule && settingsModule->SettingsAge(); }
+
 DateTime TimeUtility::GetCurrentServerTime() {
-  const std::optional<TimeSpan> age = settingsModule ? settingsModule->SettingsAge() : std::nullopt;
-  if (!age) return Clock::UtcNow();
-  const std::int64_t now = settingsModule->Timestamp() + age->WholeMilliseconds();
+  if (!FollowsServer()) return Clock::UtcNow();
+  const std::int64_t now =
+      settingsModule->Timestamp() + settingsModule->SettingsAge()->WholeMilliseconds();
   return GetTimeWithDebugOffset(now > 0 ? TimestampInMilliSeconds(now) : Clock::UtcNow());
 }
 

@@ -21,6 +21,8 @@ inline int MinutesOffset = 0;
 // For as long as the module lives.
 void SetCommonMethods(vantor::ICommonMethods& commonMethods);
 
+// False until the settings have been downloaded in this run.
+bool FollowsServer();
 DateTime GetCurrentServerTime();
 inline DateTime GetCurrentServerDate() { return GetCurrentServerTime().Date(); }
 inline DateTime GetCurrentServerTimeAsLocal() { return GetCurrentServerTime().ToLocalTime(); }
