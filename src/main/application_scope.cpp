@@ -10,9 +10,14 @@
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/transactions/interrupted_purchases.h"
 #include "app/shell/transactions/transaction_controller.h"
+#include "app/ui/common/feedback_configurator.h"
+#include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/navigation/flow_configurator.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
+#include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "framework/quenby/economy/economy_configurator.h"
+#include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
@@ -62,6 +67,10 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   UserStatesConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
   FlowConfigurator().Configure(builder);
+  ScreenInputBlockerConfigurator().Configure(builder);
+  FeedbackConfigurator().Configure(builder);
+  TopBarConfigurator().Configure(builder);
+  MetaPopupSchedulerConfigurator().Configure(builder);
   device::LocalNotificationsConfigurator().Configure(builder);
 
   CurrencyModelConfigurator().Configure(builder);
@@ -79,11 +88,14 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::EconomyConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);
+  builder.Register<quenby::HapticsSystem>().As<device::IHapticsSystem>();
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::StartQuenbySystems(*resolver);
   resolver->Resolve<InterruptedPurchases>();
+  resolver->Resolve<puzzle::CoreOutput>().OnCoreGameStarted.Subscribe(
+      resolver->Resolve<MetaPopupSchedulerSystem>(), &MetaPopupSchedulerSystem::ResetPopupFlow);
   return {};
 }
 

@@ -11,6 +11,9 @@
 #include "app/shell/startup/startup_adapters.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/user_state_controller.h"
+#include "app/ui/common/button_feedback_controller.h"
+#include "app/ui/scheduler/meta_popup_scheduler_system.h"
+#include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "main/application_scope.h"
 
@@ -38,6 +41,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<UserStateController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<LevelTestSystem>(),
+      InitType::Resolve<ButtonFeedbackController>(),
+      InitType::Resolve<TopBarController>(),
+      InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
       InitType::Resolve<AsyncGamesScheduler>(),

@@ -10,6 +10,8 @@ class IShopPopup {
   virtual ~IShopPopup() = default;
   // Ends when the shop has closed.
   virtual Task<> Open() = 0;
+  // Wherever it stands among the layers.
+  virtual void CloseIfActive() = 0;
 };
 
 }  // namespace tessary

@@ -47,4 +47,12 @@ void AddUnique(std::vector<T>& list, std::type_identity_t<T> item) {
   list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
+// Takes what `source` has already out of `range`, and appends the rest.
+template <class T>
+std::vector<T>& AddRangeUnique(std::vector<T>& source, std::vector<T>& range) {
+  std::erase_if(range, [&](const T& item) { return std::ranges::count(source, item) > 0; });
+  source.insert(source.end(), range.begin(), range.end());
+  return source;
+}
+
 }  // namespace tessary::ListExtensions

@@ -1,5 +1,6 @@
 #include "app/ui/navigation/navigation_layer_view.h"
 
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/draw/canvas_group.h"
 
@@ -7,6 +8,7 @@ namespace tessary {
 
 void NavigationLayerView::Describe(Fields& f) {
   f("CloseButton", _closeButton)("OnShowSound", _onShowSound)("OnHideSound", _onHideSound);
+  f("MetaPopupSchedulerService", _metaPopupSchedulerService);
 }
 
 Task<> NavigationLayerView::Show() {
@@ -39,7 +41,10 @@ void NavigationLayerView::PlaySound(const device::Sound& sound) const {
   if (sound && _audioCenterController) _audioCenterController->PlayAudio(sound);
 }
 
-void NavigationLayerView::ClosePressed() { OnCloseButtonClicked.Raise(); }
+void NavigationLayerView::ClosePressed() {
+  OnCloseButtonClicked.Raise();
+  if (_metaPopupSchedulerService) _metaPopupSchedulerService->System().DismissPopup();
+}
 
 void NavigationLayerView::AddListenerToButton() {
   if (!_closeButton || _closeListener.IsActive()) return;

@@ -8,6 +8,8 @@
 
 namespace tessary {
 
+class MetaPopupSchedulerService;
+
 class NavigationLayerView : public Component {
  public:
   virtual Task<> Show();
@@ -41,6 +43,8 @@ class NavigationLayerView : public Component {
   Handle<device::AudioCenterController> _audioCenterController;
 
  private:
+  // Set for a scheduled popup, whose close button counts as a dismissal.
+  std::shared_ptr<MetaPopupSchedulerService> _metaPopupSchedulerService;
   device::Sound _onShowSound;
   device::Sound _onHideSound;
   Subscription _closeListener;

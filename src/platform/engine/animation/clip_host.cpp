@@ -42,6 +42,15 @@ void ClipHost::Stop() {
 }
 
 // A call, or a track that switches something off, may stop or replace the clip at any point.
+void ClipHost::Seek(Seconds time) {
+  if (!_run) return;
+  _run->Time = time;
+  const auto& calls = _run->Clip->Calls;
+  _run->NextCall = static_cast<std::size_t>(
+      std::ranges::count_if(calls, [time](const auto& call) { return call.Time < time; }));
+  _run->Bound->Sample(time);
+}
+
 void ClipHost::Tick() {
   const auto run = _run;
   const Seconds length = run->Clip->Length();

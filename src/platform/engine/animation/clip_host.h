@@ -18,6 +18,8 @@ class ClipHost : public Component {
 
   bool IsPlaying() const { return _run != nullptr; }
   void Stop();
+  // Moves the running clip to that time, without the calls that lie before it.
+  void Seek(Seconds time);
   // Ends when the running clip ends, is stopped or is replaced; is cancelled with the object.
   Task<> Finished() const { return _run ? _run->Done : Task<>::Resolved(); }
 

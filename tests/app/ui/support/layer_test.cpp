@@ -1,5 +1,6 @@
 #include "app/ui/support/layer_test.h"
 
+#include "app/shell/shell_configurators.h"
 #include "app/ui/common/feedback_configurator.h"
 #include "app/ui/layer_types.h"
 #include "app/ui/navigation/flow_configurator.h"
@@ -22,6 +23,7 @@ Owned<Container> LayerTest::MakeRoot() {
   RegisterFoundationTypes(assets.Types());
   device::RegisterDeviceTypes(assets.Types());
   quenby::RegisterQuenbyTypes(assets.Types());
+  RegisterShellTypes(assets.Types());
   RegisterLayerTypes(assets.Types());
   RegisterWidgetTypes(assets.Types());
 
