@@ -16,6 +16,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
+#include "app/ui/settings/settings_system.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"
@@ -77,6 +78,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<TransactionModel>().As<IReadWriteTransactionModel, IReadOnlyTransactionModel>();
   builder.Register<TransactionController>().As<ITransactionController>();
   builder.Register<InterruptedPurchases>();
+  builder.Register<SettingsSystem>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
   MetaModelsConfigurator().Configure(builder);

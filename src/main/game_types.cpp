@@ -8,6 +8,7 @@
 #include "app/shell/startup/basic_configurators.h"
 #include "app/ui/layer_types.h"
 #include "app/ui/widget_types.h"
+#include "app/ui/settings/settings_types.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterMetaTypes(types);
   RegisterLayerTypes(types);
   RegisterWidgetTypes(types);
+  RegisterSettingsTypes(types);
   puzzle::RegisterPuzzleTypes(types);
   RegisterLevelTypes(types);
 }

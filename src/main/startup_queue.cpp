@@ -15,6 +15,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
+#include "app/ui/settings/settings_system.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -48,6 +49,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
+      InitType::Resolve<SettingsSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
 }

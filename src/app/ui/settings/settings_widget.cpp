@@ -1,0 +1,67 @@
+#include "app/ui/settings/settings_widget.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/text/format.h"
+#include "platform/engine/terms/terms.h"
+
+namespace tessary {
+
+void SettingsWidget::Describe(Fields& f) {
+  Widget::Describe(f);
+  f("SettingsService", _settingsService)("LanguageService", _languageService);
+  f("SfxToggle", _sfxToggle)("MusicToggle", _musicToggle);
+  f("HapticFeedbackToggle", _hapticFeedbackToggle)("AutoRematchToggle", _autoRematchToggle);
+  f("SupportButton", _supportButton)("PrivacyButton", _privacyButton);
+  f("TutorialButton", _tutorialButton)("HomeButton", _homeButton)("UserIdButton", _userIdButton);
+  f("UserIdText", _userIdText)("VersionText", _versionText);
+  f("CloseView", _closeViewActions)("AfterLanguageChange", _afterLanguageChangeActions);
+}
+
+void SettingsWidget::SetupPorts(quenby::PortBuilder& ports) { _input = ports.CreateInput<std::shared_ptr<SettingsModel>>("SettingsModel"); }
+
+void SettingsWidget::OnInputsChanged(bool) {
+  _model = _input.Value();
+  ShowModel();
+}
+
+void SettingsWidget::DidAwake() {
+  OnClick(_userIdButton, [this] { _settingsService->System().UserIdClicked(); });
+  OnClick(_supportButton, [this] { _settingsService->SupportButtonClicked(); });
+  OnClick(_privacyButton, [this] { _settingsService->System().PrivacyButtonClicked(); });
+  OnClick(_tutorialButton, [this] { LeaveAfter(&SettingsSystem::TutorialButtonClicked); });
+  OnClick(_homeButton, [this] { LeaveAfter(&SettingsSystem::HomeButtonClicked); });
+  _languageService->OnLanguageChanged.Subscribe(*this, [this] {
+    if (!IsActiveAndEnabled()) return;
+    ShowModel();
+    Run(_afterLanguageChangeActions);
+  });
+}
+
+// Another settings screen may have changed the model or the language meanwhile.
+void SettingsWidget::DidOnEnable() { ShowModel(); }
+
+void SettingsWidget::ShowModel() {
+  if (!_model) return;
+  const auto setUp = [this](const Handle<UIToggle>& toggle, bool on, void (SettingsSystem::*store)(bool)) {
+    if (toggle) toggle->Setup(on, std::bind_front(store, &_settingsService->System()));
+  };
+  setUp(_sfxToggle, _model->SfxEnabled(), &SettingsSystem::SfxToggleClicked);
+  setUp(_musicToggle, _model->MusicEnabled(), &SettingsSystem::MusicToggleClicked);
+  setUp(_hapticFeedbackToggle, _model->HapticFeedbackEnabled(), &SettingsSystem::HapticFeedbackToggleClicked);
+  setUp(_autoRematchToggle, _model->AutoRematchEnabled(), &SettingsSystem::AutoRematchToggleClicked);
+
+  if (_userIdText) _userIdText->SetText(Format(Terms::Current().Translate("your_id_tap_to_copy"), _model->UserId()));
+  if (_versionText) _versionText->SetText(fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));
+}
+
+void SettingsWidget::OnClick(const Handle<Button>& button, std::function<void()> action) {
+  if (button) button->Clicked.Subscribe(*this, std::move(action));
+}
+
+void SettingsWidget::LeaveAfter(void (SettingsSystem::*press)()) {
+  (_settingsService->System().*press)();
+  Run(_closeViewActions);
+}
+
+}  // namespace tessary

@@ -1,0 +1,62 @@
+#include "app/shell/language/language_system.h"
+#include "app/shell/statistics/statistics_system.h"
+#include "app/shell/user_state/application_user_state.h"
+#include "backend/services/user/i_user_methods.h"
+#include "foundation/screens/loading_screen.h"
+#include "main/support/game_test.h"
+#include "platform/engine/input/clipboard.h"
+#include "platform/engine/terms/terms.h"
+
+namespace tessary {
+namespace {
+
+class SettingsTest : public GameTest {
+ protected:
+  // By itself, above whatever the game has opened.
+  void Open(const std::string& tag) {
+    LaunchAndStartUp();
+    Advance(5s);
+    AssetCatalog& assets = AssetCatalog::Current();
+    assets.AddText("Alone", "<Scene><LayerHost Name='Host' SortingOrder='1000'><Box Name='Page' Color='sky'/><" + tag +
+                                " Name='Panel' Margin='48 200'/></LayerHost></Scene>");
+    assets.LoadScene("Alone");
+    Advance(1s);
+  }
+};
+
+TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
+  Open("SettingsPanel");
+  Tap("MusicToggle");
+  Tap("UserId");
+  EXPECT_EQ(Clipboard::GetText(), std::to_string(Service<vantor::IUserMethods>().GetUserId()));
+  Snapshot("settings");
+
+  Tap("Rows/Language");
+  Advance(1s);
+  Tap(Find("Spanish").Area.Center());
+  Snapshot("language");
+  Tap("SaveButton");
+  WaitUntilGone("SaveButton");
+  EXPECT_EQ(TextOf("Rows/Language"), "Idioma");
+  Snapshot("settings_es");
+
+  LaunchAndStartUp();
+  EXPECT_EQ(Terms::Current().Language(), "es");
+  EXPECT_FALSE(Service<ApplicationUserStateModel>().MusicEnabled());
+  EXPECT_TRUE(Service<ApplicationUserStateModel>().SfxEnabled());
+}
+
+TEST_F(SettingsTest, CommittedStatisticsShowInThePanel) {
+  LaunchAndStartUp();
+  Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>([](auto& game) {
+    game.Wins = vantor::StatisticEntry::Create(7);
+    game.Losses = vantor::StatisticEntry::Create(3);
+  });
+  Advance(1s);
+  Open("StatisticsPanel");
+  EXPECT_EQ(TextOf("Played/Value"), "10");
+  Snapshot("statistics");
+}
+
+}  // namespace
+}  // namespace tessary
