@@ -17,6 +17,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "app/ui/settings/settings_system.h"
+#include "device/notifications/local_notifications_configurator.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"

@@ -16,6 +16,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "app/ui/settings/settings_system.h"
+#include "device/notifications/local_notifications_controller.h"
 #include "main/application_scope.h"
 
 namespace tessary {

@@ -12,14 +12,18 @@ namespace {
 
 class SettingsTest : public GameTest {
  protected:
-  // By itself, above whatever the game has opened.
+  // By itself, in the place of whatever the game has opened.
   void Open(const std::string& tag) {
     LaunchAndStartUp();
     Advance(5s);
     AssetCatalog& assets = AssetCatalog::Current();
-    assets.AddText("Alone", "<Scene><LayerHost Name='Host' SortingOrder='1000'><Box Name='Page' Color='sky'/><" + tag +
-                                " Name='Panel' Margin='48 200'/></LayerHost></Scene>");
+    assets.AddText(
+        "Alone",
+        "<Scene><LayerHost Name='Host' SortingOrder='1000'><Box Name='Page' Color='sky'/><" + tag +
+            " Name='Panel' Margin='48 200'/></LayerHost></Scene>");
     assets.LoadScene("Alone");
+    if (auto* cover = World::Current().FindComponent<LoadingScreenView>())
+      cover->Object().SetActive(false);
     Advance(1s);
   }
 };
@@ -48,10 +52,11 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
 
 TEST_F(SettingsTest, CommittedStatisticsShowInThePanel) {
   LaunchAndStartUp();
-  Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>([](auto& game) {
-    game.Wins = vantor::StatisticEntry::Create(7);
-    game.Losses = vantor::StatisticEntry::Create(3);
-  });
+  Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+      [](auto& game) {
+        game.Wins = vantor::StatisticEntry::Create(7);
+        game.Losses = vantor::StatisticEntry::Create(3);
+      });
   Advance(1s);
   Open("StatisticsPanel");
   EXPECT_EQ(TextOf("Played/Value"), "10");

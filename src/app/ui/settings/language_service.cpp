@@ -11,7 +11,8 @@ LanguageService& Service() { return quenby::DefaultService<LanguageService>(); }
 }  // namespace
 
 void LanguageService::SetLocaleSelectedInView(std::string locale) {
-  for (const auto& language : _model->AvailableLocales()) language->IsCurrentSelectedLanguage = language->Locale() == locale;
+  for (const auto& language : _model->AvailableLocales())
+    language->IsCurrentSelectedLanguage = language->Locale() == locale;
   _model->LocaleSelectedInView = std::move(locale);
 }
 
@@ -38,7 +39,8 @@ std::vector<std::shared_ptr<LanguageModel>> LanguageService::GetAvailableLanguag
   const auto offered = System().GetAvailableServerLanguages();
   if (offered.empty()) add(_config->GetFallbackLanguageConfig());
   for (const std::string& locale : offered) {
-    if (const LanguageConfig& config = _config->GetLanguageConfig(locale); config.Locale == locale) {
+    if (const LanguageConfig& config = _config->GetLanguageConfig(locale);
+        config.Locale == locale) {
       add(config);
     } else {
       CrashReporter::LogException("The locale " + locale + " is missing from LanguagesConfig");

@@ -26,7 +26,8 @@ class LanguagesModel final : public quenby::Model {
   quenby::Observable<std::string> Locale{*this, "Locale"};
   // Chosen on the screen, and not saved yet.
   quenby::Observable<std::string> LocaleSelectedInView{*this, "LocaleSelectedInView"};
-  quenby::Observable<std::vector<std::shared_ptr<LanguageModel>>> AvailableLocales{*this, "AvailableLocales"};
+  quenby::Observable<std::vector<std::shared_ptr<LanguageModel>>> AvailableLocales{
+      *this, "AvailableLocales"};
 };
 
 class LanguageService final : public quenby::SystemService<LanguageSystem, quenby::DataService<>> {
@@ -72,8 +73,12 @@ class LocaleFlagImage final : public widgets::Widget {
   void Describe(Fields& f) override;
 
  private:
-  void SetupPorts(quenby::PortBuilder& ports) override { _locale = ports.CreateInput("Locale", std::string()); }
-  void OnInputsChanged(bool) override { _image->SetSprite(_config->GetLanguageConfig(_locale.Value()).Flag); }
+  void SetupPorts(quenby::PortBuilder& ports) override {
+    _locale = ports.CreateInput("Locale", std::string());
+  }
+  void OnInputsChanged(bool) override {
+    _image->SetSprite(_config->GetLanguageConfig(_locale.Value()).Flag);
+  }
 
   std::shared_ptr<LanguagesConfig> _config;
   Handle<Image> _image;

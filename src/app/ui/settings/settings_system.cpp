@@ -9,9 +9,16 @@
 
 namespace tessary {
 
-SettingsSystem::SettingsSystem(vantor::IUserMethods& userMethods, quenby::IKolCenterSystem* playerCentre, const vantor::VantorConfig& config,
-                               ApplicationUserStateModel& userState, AsyncGamesModel& asyncGames, IReadWriteTransactionModel& transactions)
-    : _userMethods(userMethods), _playerCentre(playerCentre), _config(config), _userState(userState), _asyncGames(asyncGames) {
+SettingsSystem::SettingsSystem(vantor::IUserMethods& userMethods,
+                               quenby::IKolCenterSystem* playerCentre,
+                               const vantor::VantorConfig& config,
+                               ApplicationUserStateModel& userState, AsyncGamesModel& asyncGames,
+                               IReadWriteTransactionModel& transactions)
+    : _userMethods(userMethods),
+      _playerCentre(playerCentre),
+      _config(config),
+      _userState(userState),
+      _asyncGames(asyncGames) {
   transactions.OnIapPurchaseCompleted.Subscribe(*this, [this] { OnSettingsUpdated.Raise(); });
 }
 

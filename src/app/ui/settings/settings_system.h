@@ -12,7 +12,9 @@ namespace tessary {
 class ApplicationUserStateModel;
 class AsyncGamesModel;
 class IReadWriteTransactionModel;
-namespace quenby { class IKolCenterSystem; }
+namespace quenby {
+class IKolCenterSystem;
+}
 namespace vantor {
 class IUserMethods;
 struct VantorConfig;
@@ -20,8 +22,9 @@ struct VantorConfig;
 
 class SettingsSystem final : public Owner {
  public:
-  SettingsSystem(vantor::IUserMethods& userMethods, quenby::IKolCenterSystem* playerCentre, const vantor::VantorConfig& config,
-                 ApplicationUserStateModel& userState, AsyncGamesModel& asyncGames, IReadWriteTransactionModel& transactions);
+  SettingsSystem(vantor::IUserMethods& userMethods, quenby::IKolCenterSystem* playerCentre,
+                 const vantor::VantorConfig& config, ApplicationUserStateModel& userState,
+                 AsyncGamesModel& asyncGames, IReadWriteTransactionModel& transactions);
 
   const ApplicationUserStateModel& Switches() const { return _userState; }
   std::int64_t GetUserId() const;

@@ -18,7 +18,9 @@ void SettingsWidget::Describe(Fields& f) {
   f("CloseView", _closeViewActions)("AfterLanguageChange", _afterLanguageChangeActions);
 }
 
-void SettingsWidget::SetupPorts(quenby::PortBuilder& ports) { _input = ports.CreateInput<std::shared_ptr<SettingsModel>>("SettingsModel"); }
+void SettingsWidget::SetupPorts(quenby::PortBuilder& ports) {
+  _input = ports.CreateInput<std::shared_ptr<SettingsModel>>("SettingsModel");
+}
 
 void SettingsWidget::OnInputsChanged(bool) {
   _model = _input.Value();
@@ -43,16 +45,23 @@ void SettingsWidget::DidOnEnable() { ShowModel(); }
 
 void SettingsWidget::ShowModel() {
   if (!_model) return;
-  const auto setUp = [this](const Handle<UIToggle>& toggle, bool on, void (SettingsSystem::*store)(bool)) {
+  const auto setUp = [this](const Handle<UIToggle>& toggle, bool on,
+                            void (SettingsSystem::*store)(bool)) {
     if (toggle) toggle->Setup(on, std::bind_front(store, &_settingsService->System()));
   };
   setUp(_sfxToggle, _model->SfxEnabled(), &SettingsSystem::SfxToggleClicked);
   setUp(_musicToggle, _model->MusicEnabled(), &SettingsSystem::MusicToggleClicked);
-  setUp(_hapticFeedbackToggle, _model->HapticFeedbackEnabled(), &SettingsSystem::HapticFeedbackToggleClicked);
-  setUp(_autoRematchToggle, _model->AutoRematchEnabled(), &SettingsSystem::AutoRematchToggleClicked);
+  setUp(_hapticFeedbackToggle, _model->HapticFeedbackEnabled(),
+        &SettingsSystem::HapticFeedbackToggleClicked);
+  setUp(_autoRematchToggle, _model->AutoRematchEnabled(),
+        &SettingsSystem::AutoRematchToggleClicked);
 
-  if (_userIdText) _userIdText->SetText(Format(Terms::Current().Translate("your_id_tap_to_copy"), _model->UserId()));
-  if (_versionText) _versionText->SetText(fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));
+  if (_userIdText)
+    _userIdText->SetText(
+        Format(Terms::Current().Translate("your_id_tap_to_copy"), _model->UserId()));
+  if (_versionText)
+    _versionText->SetText(
+        fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));
 }
 
 void SettingsWidget::OnClick(const Handle<Button>& button, std::function<void()> action) {
