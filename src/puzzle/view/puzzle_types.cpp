@@ -8,6 +8,7 @@
 #include "puzzle/view/hud_types.h"
 #include "puzzle/view/rack/deck_view.h"
 #include "puzzle/view/scope/aspect_ratio_calculator.h"
+#include "puzzle/view/scope/core_scope.h"
 #include "puzzle/view/streak/restore_streak_view.h"
 #include "puzzle/view/streak/streak_view_local.h"
 #include "puzzle/view/turn/end_turn_view.h"
@@ -17,7 +18,7 @@ namespace tessary::puzzle {
 void RegisterPuzzleTypes(TypeRegistry& types) {
   types.Add<StreakViewLocal, StreakBarItemView, RestoreStreakView>();
   types.Add<BoosterDefinitionSource, BoosterView, BoosterIntroView>();
-  types.Add<AspectRatioCalculator, BoardAddonsDefinitionSource>();
+  types.Add<CoreScope, AspectRatioCalculator, BoardAddonsDefinitionSource>();
   types.Add<EndTurnView, EndTurnSubView>();
   types.Add<BoardView, DeckView>();
   RegisterBoardTypes(types);

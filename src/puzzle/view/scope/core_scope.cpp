@@ -1,0 +1,113 @@
+#include "puzzle/view/scope/core_scope.h"
+
+#include "foundation/scopes/register_asset.h"
+#include "puzzle/model/game/game_state_factory.h"
+#include "puzzle/model/game/game_tracking.h"
+#include "puzzle/model/game/turn_objective_reporter.h"
+#include "puzzle/model/settings/application_settings.h"
+#include "puzzle/view/addons/board_addon_view.h"
+#include "puzzle/view/boosters/booster_controller.h"
+#include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/scope/core_progression.h"
+#include "puzzle/view/scope/game_stage.h"
+#include "puzzle/view/streak/restore_streak_controller.h"
+#include "puzzle/view/turn/end_turn_animation_controller.h"
+
+namespace tessary::puzzle {
+namespace {
+
+template <class... Views>
+void RegisterViews(ContainerBuilder& builder, const SceneObject& scene) {
+  const auto add = [&]<class View>(View* view) {
+    if (!view) throw ResolveError("The puzzle scene has no " + ShortTypeName(typeid(View)));
+    builder.RegisterInstance(*view);
+  };
+  (add(scene.GetComponentInChildren<Views>(Include::Inactive)), ...);
+}
+
+// A game keeps the settings that it began with.
+template <class Setting>
+void RegisterSnapshot(ContainerBuilder& builder) {
+  using Record = typename Setting::Data;
+  builder.RegisterFactory<Record>([](Container& scope) {
+    return std::make_unique<Record>(scope.Resolve<Setting>().Settings());
+  });
+}
+
+void ConfigureRules(ContainerBuilder& builder) {
+  RegisterSnapshot<CoreGameApplicationSetting>(builder);
+  RegisterSnapshot<BoardAddonsConfig>(builder);
+  RegisterAsset<BoardAddonsDefinitionSource>(builder);
+  builder.Register<CoreProgression>().As<ICoreProgression>();
+  builder.Register<GameStatePersistenceController>();
+  builder.RegisterFactory<GameState>(
+      [](Container& scope) { return scope.Create<GameStateFactory>()->Create(); });
+  builder.Register<BoardModel>();
+  builder.Register<BoardAddons>();
+  builder.Register<GameStateController>();
+  builder.Register<DeckModel>();
+  builder.Register<BotOpponent>();
+  builder.Register<GameTracking>();
+  builder.Register<TurnObjectiveReporter>();
+}
+
+void ConfigureBoard(ContainerBuilder& builder, const SceneObject& scene) {
+  RegisterViews<Cameras, BoardView, DeckView, BoardAddonsView>(builder, scene);
+  RegisterAsset<SubViewsSource>(builder);
+  RegisterAsset<AudioConfig>(builder, "puzzle/AudioConfig");
+  RegisterAsset<BoardAnimationsSettings>(builder);
+  RegisterAsset<CoreMetaConfig>(builder);
+  builder.Register<SubViewFactory>();
+  builder.Register<PuzzleFeedback>();
+  builder.Register<DropTargets>().As<ITileTable>();
+  builder.Register<DragController>();
+  builder.Register<BoardController>();
+  builder.Register<ClueClickedController>();
+}
+
+void ConfigureTurns(ContainerBuilder& builder, const SceneObject& scene) {
+  RegisterViews<StreakViewLocal, RestoreStreakView, BoosterView>(builder, scene);
+  RegisterAsset<BoosterDefinitionSource>(builder);
+  RegisterViews<PlayersView, FooterView>(builder, scene);
+  builder.Register<PlayersController>();
+  builder.Register<GameStage>().As<IGameStage>();
+  builder.Register<DeckController>();
+  builder.Register<BotOpponentController>();
+  builder.Register<EndTurnAnimationController>();
+  builder.Register<GemPayments>();
+  builder.Register<StreakController>();
+  builder.Register<RestoreStreakController>();
+  builder.Register<BoosterEffects>();
+  builder.Register<BoosterController>();
+}
+
+}  // namespace
+
+void CoreScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
+  ConfigureRules(builder);
+  ConfigureBoard(builder, Object());
+  ConfigureTurns(builder, Object());
+}
+
+// The controllers hear of a turn in this order.
+std::vector<InitType> CoreScope::InitializationQueue() const {
+  return {
+      InitType::Resolve<GameStateController>(),
+      InitType::Resolve<GameTracking>(),
+      InitType::Resolve<TurnObjectiveReporter>(),
+      InitType::Resolve<PlayersController>(),
+      InitType::Resolve<DeckController>(),
+      InitType::Resolve<StreakController>(),
+      InitType::Resolve<EndTurnAnimationController>(),
+      InitType::Resolve<ClueClickedController>(),
+  };
+}
+
+Task<> CoreScope::AfterInitialization(Container* resolver) {
+  InjectInto(Object(), *resolver);
+  resolver->Resolve<GameStateController>().GameInitialized().Forget();
+  resolver->Resolve<GameTracking>().TrackGameOpened();
+  return {};
+}
+
+}  // namespace tessary::puzzle

@@ -1,0 +1,31 @@
+// The presentation around the turns: the opening, the locks while a turn is shown, and what comes
+// between two turns.
+#pragma once
+
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "puzzle/model/game/game_stage.h"
+#include "puzzle/view/board/board_controller.h"
+#include "puzzle/view/scope/puzzle_ads.h"
+
+namespace tessary::puzzle {
+
+class GameStage final : public Owner, public IGameStage {
+ public:
+  GameStage(GameState& state, BoardController& board, DragController& drag, IPuzzleAds* ads,
+            IEndTurnSpinner* spinner);
+
+  Task<> ShowOpening() override;
+  void LockBoard(PlayerType player) override;
+  Task<> ShowInterlude(PlayerType nextPlayer, int round) override;
+  void UnlockBoard(PlayerType nextPlayer) override;
+  void GameEnded() override;
+
+ private:
+  GameState& _state;
+  BoardController& _board;
+  DragController& _drag;
+  IPuzzleAds* _ads;
+  IEndTurnSpinner* _spinner;
+};
+
+}  // namespace tessary::puzzle
