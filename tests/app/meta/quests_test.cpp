@@ -1,0 +1,93 @@
+#include "app/meta/meta_configurator.h"
+#include "app/meta/quests/quest_handler.h"
+#include "app/meta/quests/quest_objective_tracker.h"
+#include "framework/quenby/time/time_system.h"
+#include "platform/engine/support/world_test.h"
+
+namespace tessary {
+namespace {
+
+using namespace testing;
+using enum QuestObjectiveOperation;
+
+class QuestsTest : public WorldTest {
+ protected:
+  const QuestObjectiveConfigs& Objectives() {
+    objectives.Configs = {{.ObjectiveId = "wins", .Mode = Increment},
+                          {.ObjectiveId = "best", .Mode = HighScore},
+                          {.ObjectiveId = "run", .Mode = Streak}};
+    return objectives;
+  }
+
+  static QuestData Quest(std::string key, int threshold, QuestProgressionData saved = {}) {
+    const QuestLevel level{{{"wins", threshold}}};
+    return {{.Key = std::move(key), .Levels = {level, level}}, std::move(saved)};
+  }
+
+  QuestObjectiveConfigs objectives;
+  TessaryQuestObjectiveTrackerSystem tracker{Objectives()};
+  IMotorEventsProvider motor;
+  quenby::TimeProvider provider;
+  quenby::TimeSystem time{provider, motor};
+};
+
+TEST_F(QuestsTest, EachModeCountsInItsOwnWay) {
+  std::map<std::string, std::vector<int>> seen;
+  for (const char* key : {"wins", "best", "run"}) {
+    tracker.RegisterObjectiveListener({"quest", key}, 0, owner, [&](auto& objective, int progress) {
+      seen[objective].push_back(progress);
+    });
+    for (const int value : {5, 3, 0, 1}) tracker.UpdateObjective(key, value);
+  }
+  EXPECT_THAT(seen["wins"], ElementsAre(5, 8, 8, 9));
+  EXPECT_THAT(seen["best"], ElementsAre(5, 5, 5, 5));
+  EXPECT_THAT(seen["run"], ElementsAre(5, 8, 0, 1));
+}
+
+TEST_F(QuestsTest, OneReportAdvancesEveryQuestFromItsOwnProgress) {
+  QuestHandler fresh(tracker, time, Quest("fresh", 2));
+  QuestHandler resumed(tracker, time,
+                       Quest("resumed", 10, {.State = QuestState::Ongoing,
+                                             .Progression = {{"wins", 4}, {"retired", 1}}}));
+  std::vector<std::string> completed;
+  fresh.OnQuestCompleted.Subscribe(owner, [&](const std::string& key) { completed.push_back(key); });
+  fresh.Activate();
+  resumed.Activate();
+  for (int i = 0; i < 3; ++i) tracker.UpdateObjective("wins", 1);
+  resumed.Deactivate();
+  tracker.UpdateObjective("wins", 1);
+
+  EXPECT_THAT(completed, ElementsAre("fresh"));
+  EXPECT_EQ(fresh.QuestData().ProgressionData.State, QuestState::Unclaimed);
+  EXPECT_THAT(fresh.QuestData().ProgressionData.Progression, ElementsAre(Pair("wins", 2)));
+  EXPECT_THAT(resumed.QuestData().ProgressionData.Progression, ElementsAre(Pair("wins", 7)));
+}
+
+TEST_F(QuestsTest, AClaimedQuestStartsItsNextLevelOnceItsProgressIsCleared) {
+  QuestHandler kept(tracker, time,
+                    Quest("kept", 2, {.State = QuestState::Completed, .Progression = {{"wins", 2}}}));
+  QuestHandler cleared(tracker, time,
+                       Quest("cleared", 2, {.State = QuestState::Completed, .CurrentLevel = 1}));
+  kept.Activate();
+  cleared.Activate();
+  EXPECT_EQ(kept.QuestData().ProgressionData.State, QuestState::Completed);
+  EXPECT_EQ(kept.QuestData().ProgressionData.CurrentLevel, 1);
+  EXPECT_EQ(cleared.QuestData().ProgressionData.State, QuestState::Ongoing);
+  EXPECT_EQ(cleared.QuestData().ProgressionData.CurrentLevel, 0);
+}
+
+TEST_F(QuestsTest, TheGamesAssetDescribesEveryObjective) {
+  using TessaryQuestObjectiveTypes::Type;
+  RegisterMetaTypes(assets.Types());
+  const auto configs = assets.Load<QuestObjectiveConfigs>("QuestObjectiveConfigs");
+  const TessaryQuestObjectiveTrackerSystem real(*configs);
+  for (int type = 0; type <= static_cast<int>(Type::keep_streak); ++type)
+    EXPECT_TRUE(real.ObjectiveExists(EnumName(static_cast<Type>(type)))) << type;
+  for (const QuestObjectiveConfig& config : configs->Configs) {
+    for (const FeatureInformationItem& step : config.HowToFeatureInformationDatas)
+      EXPECT_TRUE(Terms::Current().Contains(step.TextTranslationKey)) << step.TextTranslationKey;
+  }
+}
+
+}  // namespace
+}  // namespace tessary
