@@ -40,9 +40,11 @@ class AsyncGamesTest : public WorldTest {
 
   // Every bot answers in 30 seconds, and lunches for 600.
   void SetProfile(std::string_view lunches) {
-    shell.PatchSetting("BotPlayTimeProfiles", fmt::format(R"({{"Profiles": [{{"Name": "TrainerBot"}},
+    shell.PatchSetting("BotPlayTimeProfiles",
+                       fmt::format(R"({{"Profiles": [{{"Name": "TrainerBot"}},
         {{{} "Name": "OnlineOlivia", "BotPlayDelaySecondsMin": 30, "BotPlayDelaySecondsMax": 30,
-          "LunchBreakDelaySecondsMin": 600, "LunchBreakDelaySecondsMax": 600}}]}})", lunches));
+          "LunchBreakDelaySecondsMin": 600, "LunchBreakDelaySecondsMax": 600}}]}})",
+                                   lunches));
   }
 
   AsyncGamesModel& Games() { return shell.Get<AsyncGamesModel>(); }
@@ -96,7 +98,8 @@ TEST_F(AsyncGamesTest, BotsLunchAfterSomeMovesOrAsTheBoardFills) {
   AsyncGamePtr game = NewGame("Ann", State::PlayerTurn);
   for (const int delay : {30, 30, 600, 30, 30, 600}) EXPECT_EQ(PassTurn(*game), delay);
 
-  SetProfile(R"("TurnsBeforeLunchByFillRate": [{"Min": 0.3, "Max": 0.3}, {"Min": 0.6, "Max": 0.6}],)");
+  SetProfile(
+      R"("TurnsBeforeLunchByFillRate": [{"Min": 0.3, "Max": 0.3}, {"Min": 0.6, "Max": 0.6}],)");
   game = NewGame("Bob", State::PlayerTurn);
   for (const auto& [fill, delay] : {std::pair{0.1f, 30}, {0.35f, 600}, {0.4f, 30}, {0.7f, 600}}) {
     game->LevelProgress = fill;
@@ -108,7 +111,8 @@ TEST_F(AsyncGamesTest, TheLongestLunchEndsWhenTooManyBotsAreOut) {
   Games().GetExisting("TrainerBot")->SetGameOver();
   shell.PatchSetting("AsyncGamesConfig", R"({"MaxBotsOnLunch": 1})");
   SetProfile(R"("TurnsBeforeLunchMin": 0, "TurnsBeforeLunchMax": 0,)");
-  const AsyncGamePtr ann = NewGame("Ann", State::PlayerTurn), bob = NewGame("Bob", State::PlayerTurn);
+  const AsyncGamePtr ann = NewGame("Ann", State::PlayerTurn),
+                     bob = NewGame("Bob", State::PlayerTurn);
   bob->SetPlayerMadeMove(false);
   EXPECT_EQ(PassTurn(*ann), 600);
   EXPECT_EQ(PassTurn(*bob), 600);

@@ -46,11 +46,13 @@ TEST_F(QuestsTest, EachModeCountsInItsOwnWay) {
 
 TEST_F(QuestsTest, OneReportAdvancesEveryQuestFromItsOwnProgress) {
   QuestHandler fresh(tracker, time, Quest("fresh", 2));
-  QuestHandler resumed(tracker, time,
-                       Quest("resumed", 10, {.State = QuestState::Ongoing,
-                                             .Progression = {{"wins", 4}, {"retired", 1}}}));
+  QuestHandler resumed(
+      tracker, time,
+      Quest("resumed", 10,
+            {.State = QuestState::Ongoing, .Progression = {{"wins", 4}, {"retired", 1}}}));
   std::vector<std::string> completed;
-  fresh.OnQuestCompleted.Subscribe(owner, [&](const std::string& key) { completed.push_back(key); });
+  fresh.OnQuestCompleted.Subscribe(owner,
+                                   [&](const std::string& key) { completed.push_back(key); });
   fresh.Activate();
   resumed.Activate();
   for (int i = 0; i < 3; ++i) tracker.UpdateObjective("wins", 1);
@@ -64,8 +66,9 @@ TEST_F(QuestsTest, OneReportAdvancesEveryQuestFromItsOwnProgress) {
 }
 
 TEST_F(QuestsTest, AClaimedQuestStartsItsNextLevelOnceItsProgressIsCleared) {
-  QuestHandler kept(tracker, time,
-                    Quest("kept", 2, {.State = QuestState::Completed, .Progression = {{"wins", 2}}}));
+  QuestHandler kept(
+      tracker, time,
+      Quest("kept", 2, {.State = QuestState::Completed, .Progression = {{"wins", 2}}}));
   QuestHandler cleared(tracker, time,
                        Quest("cleared", 2, {.State = QuestState::Completed, .CurrentLevel = 1}));
   kept.Activate();

@@ -67,7 +67,8 @@ TEST_F(LanguageTest, AnUnknownDeviceLanguageFallsBackAndWithoutAChoiceTheDefault
   EXPECT_EQ(LocaleOnServer(), "en_US");
 
   shell.Close();
-  shell.PatchSetting("LanguageSelectionConfig", R"({"Enabled": false, "DefaultLanguage": "es_ES"})");
+  shell.PatchSetting("LanguageSelectionConfig",
+                     R"({"Enabled": false, "DefaultLanguage": "es_ES"})");
   shell.Launch();
   EXPECT_EQ(LocaleOnServer(), "es_ES");
 }

@@ -93,7 +93,8 @@ TEST_F(SettingsTest, TheBonusSpinBacksOffWithEverySkipAndForgetsAfterDays) {
   EXPECT_FALSE(spinner.CanShowSpinner(2));
   EXPECT_EQ(spinner.GetSpinnerPopupSetting().Title, "Bonus spin");
 
-  for (const auto& [spun, pause] : {std::pair{true, 60s}, {false, 360s}, {false, 660s}, {false, 900s}}) {
+  for (const auto& [spun, pause] :
+       {std::pair{true, 60s}, {false, 360s}, {false, 660s}, {false, 900s}}) {
     spinner.SpinnerClosed(spun);
     shell.Backend.Time.Jump(pause - 2s);
     EXPECT_FALSE(spinner.CanShowSpinner(3)) << pause.count();

@@ -82,7 +82,8 @@ TEST_F(UserStateTest, TheHigherVersionWinsAndNoCopyChangesNothing) {
       {"null", ServerAction::None, 1, 2},
       {R"({"Version": 2, "wonLevels": 9})", ServerAction::None, 1, 2},
       {R"({"Version": 1, "wonLevels": 9})", ServerAction::WriteLocalState, 1, 2},
-      {R"({"Version": 9223372036854775808, "wonLevels": 9})", ServerAction::None, 9, (1ull << 63) + 1},
+      {R"({"Version": 9223372036854775808, "wonLevels": 9})", ServerAction::None, 9,
+       (1ull << 63) + 1},
   };
   for (const auto& [server, action, wins, version] : cases) {
     SCOPED_TRACE(server);
@@ -219,7 +220,8 @@ TEST_F(UserStateTest, EachDismissalPutsAPopupOffForLonger) {
   for (const auto wait : {2h, 5h, 9h}) {
     Popups().IncreaseDisplayTime("Offer", 1.5f, 0.5f, 1h);
     Popups().IncreaseTimesDismissed("Offer");
-    EXPECT_EQ(Popups().GetPopup("Offer")->DisplayAtTime, TimeUtility::GetCurrentServerTime() + wait);
+    EXPECT_EQ(Popups().GetPopup("Offer")->DisplayAtTime,
+              TimeUtility::GetCurrentServerTime() + wait);
   }
   Popups().ResetBackOffTime("Offer", 24h);
   EXPECT_EQ(Popups().GetPopup("Offer")->TimesDismissed, 0);
