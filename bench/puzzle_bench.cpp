@@ -1,7 +1,6 @@
 // A bot's move has to fit into half a frame, and a save happens several times in every turn.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/files/file_io.h"
 #include "puzzle/model/support/test_game.h"
 
 namespace tessary::puzzle {
@@ -9,16 +8,7 @@ namespace {
 
 void UseLargestBoard(TestSurroundings& around) {
   around.UseShippedSettings(100);
-  std::size_t mostLetters = 0;
-  for (const auto& path : ShippedBoards()) {
-    std::string text = ReadFileText(path);
-    LevelData level;
-    level.InitBoard(text, false, false);
-    if (const std::size_t letters = level.GetLetters().size(); letters > mostLetters) {
-      mostLetters = letters;
-      around.Input.LevelData->BoardJSON = std::move(text);
-    }
-  }
+  around.Input.LevelData->BoardJSON = LargestShippedBoard();
 }
 
 void BotMoveOnLargestBoard(benchmark::State& state, const char* version) {

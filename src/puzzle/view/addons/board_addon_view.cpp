@@ -4,13 +4,17 @@
 
 namespace tessary::puzzle {
 
-void BoardAddonView::Init(const BoardAddonViewData&) {}
+void BoardAddonView::Init(const BoardAddonViewData& data) {
+  if (_speechBubble) _speechBubble->Setup(data.Tooltip, data.Camera.Get());
+}
 
-void BoardAddonView::OnTouchDown(bool) {}
+void BoardAddonView::OnTouchDown(bool isTouched) {
+  if (_speechBubble) isTouched ? _speechBubble->Toggle() : _speechBubble->Hide();
+}
 
 void BoardAddonView::Describe(Fields& f) {
   f("Animator", _animator)("TouchAudioData", _touchAudioData);
-  f("AudioCenterConfig", _audioCenterConfig);
+  f("AudioCenterConfig", _audioCenterConfig)("SpeechBubble", _speechBubble);
 }
 
 void BoardAddonView::PlayAudio(const device::Sound& sound) const {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/ui/common/speech_bubble.h"
 #include "device/audio/audio_center_controller.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/draw/camera.h"
@@ -34,6 +35,7 @@ class BoardAddonView : public Component {
 
  private:
   std::shared_ptr<device::AudioCenterConfig> _audioCenterConfig;
+  Handle<DynamicSpeechBubble> _speechBubble;
 };
 
 // One unit of its space is one cell.

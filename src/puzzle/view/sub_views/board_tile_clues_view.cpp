@@ -53,6 +53,7 @@ void BoardTileCluesView::Describe(Fields& f) {
 }
 
 void BoardTileCluesView::ShowCustomIcon(const BoardCustomData& look) {
+  Background().SetTint(look.Color);
   _customIconContainer->SetActive(true);
   _customIconSprite->SetSprite(look.Sprite);
   _customColorTint->SetColor(look.ColorTint);

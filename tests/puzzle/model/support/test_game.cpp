@@ -28,6 +28,21 @@ std::vector<std::filesystem::path> ShippedBoards() {
   return boards;
 }
 
+std::string LargestShippedBoard() {
+  std::string largest;
+  std::size_t mostLetters = 0;
+  for (const auto& path : ShippedBoards()) {
+    std::string text = ReadFileText(path);
+    LevelData level;
+    level.InitBoard(text, false, false);
+    if (const std::size_t letters = level.GetLetters().size(); letters > mostLetters) {
+      mostLetters = letters;
+      largest = std::move(text);
+    }
+  }
+  return largest;
+}
+
 TestSurroundings::TestSurroundings() {
   Config.SwapSettings.emplace().AffectsLetterInstanceOnly = true;
   Config.HintSettings.emplace();

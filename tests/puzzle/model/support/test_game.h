@@ -26,6 +26,8 @@ constexpr Cell SquareCell(char letter) { return {1 + (letter - 'A') % 4, 3 - (le
 // The text of a shipped remote setting, and the paths of the shipped boards.
 std::string ShippedSetting(std::string_view key);
 std::vector<std::filesystem::path> ShippedBoards();
+// The text of the one with the most letters.
+std::string LargestShippedBoard();
 
 struct TestProgression : ICoreProgression {
   int StartedLevels() const override { return Started; }
