@@ -12,11 +12,12 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/ui/common/feedback_configurator.h"
 #include "app/ui/common/screen_input_blocker.h"
+#include "app/ui/feedback/feedback_popup_controller.h"
+#include "app/ui/feedback/report_core_config.h"
 #include "app/ui/navigation/flow_configurator.h"
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
-#include "app/ui/top_bar/top_bar_controller.h"
-#include "device/notifications/local_notifications_configurator.h"
 #include "app/ui/settings/settings_system.h"
+#include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
@@ -73,6 +74,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   FeedbackConfigurator().Configure(builder);
   TopBarConfigurator().Configure(builder);
   MetaPopupSchedulerConfigurator().Configure(builder);
+  builder.Register<ReportCoreConfig>();
+  builder.Register<FeedbackPopupController>();
   device::LocalNotificationsConfigurator().Configure(builder);
 
   CurrencyModelConfigurator().Configure(builder);

@@ -9,6 +9,7 @@
 #include "app/ui/common/speech_bubble.h"
 #include "app/ui/common/ui_popup_view.h"
 #include "app/ui/common/ui_timer_button.h"
+#include "app/ui/feedback/feedback_popup_view.h"
 #include "app/ui/navigation/ui_animation_view.h"
 #include "app/ui/navigation/ui_flow_controller.h"
 #include "app/ui/onboarding/onboarding_view.h"
@@ -37,6 +38,7 @@ void RegisterLayerTypes(TypeRegistry& types) {
   types.Add<MetaPopupSchedulerService, CallToActionPopupAction, DismissPopupAction,
             ResetMetaPopupSchedulerFlowAction, SkipNextRemoveLayerInPopupSchedulerAction,
             RemoveAndForceAddPopupAction>();
+  types.Add<FeedbackPopupView, TextQuestion, MultipleChoiceQuestion>();
 }
 
 }  // namespace tessary

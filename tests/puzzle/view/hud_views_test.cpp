@@ -1,4 +1,4 @@
-#include "platform/engine/support/engine_test.h"
+#include "app/ui/support/layer_test.h"
 #include "puzzle/view/footer/footer_view.h"
 #include "puzzle/view/players/players_view.h"
 #include "puzzle/view/power_ups/core_power_up_button_view.h"
@@ -7,7 +7,7 @@
 namespace tessary::puzzle {
 namespace {
 
-class HudViewsTest : public EngineTest {
+class HudViewsTest : public LayerTest {
  protected:
   HudViewsTest() {
     RegisterPuzzleTypes(assets.Types());

@@ -1,0 +1,61 @@
+// Questions to the player, as remote settings describe them, and the answer to one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/data/enum_names.h"
+#include "platform/core/data/fields.h"
+
+namespace tessary {
+
+enum class QuestionType { None, Text, Binary, MultipleChoice, Slider, DropDown };
+TESSARY_ENUM(QuestionType, None, Text, Binary, MultipleChoice, Slider, DropDown)
+
+enum class ResponseLevel { Normal, Confidential };
+TESSARY_ENUM(ResponseLevel, Normal, Confidential)
+
+enum class MultipleChoiceSelectionType { One, Three, Multiple };
+TESSARY_ENUM(MultipleChoiceSelectionType, One, Three, Multiple)
+
+enum class MultipleChoiceOptionShuffleType { Off, All, AllExceptFirst, AllExceptLast };
+TESSARY_ENUM(MultipleChoiceOptionShuffleType, Off, All, AllExceptFirst, AllExceptLast)
+
+struct QuestionConfig {
+  virtual ~QuestionConfig() = default;
+  void Describe(Fields& f);
+
+  tessary::QuestionType QuestionType = tessary::QuestionType::None;
+  // Also the key of the answer.
+  std::string Id;
+  // A term.
+  std::string Title;
+  bool RequiredField = false;
+  tessary::ResponseLevel ResponseLevel = tessary::ResponseLevel::Normal;
+};
+
+struct TextQuestionConfig final : QuestionConfig {
+  TextQuestionConfig() { QuestionType = tessary::QuestionType::Text; }
+  void Describe(Fields& f);
+
+  int MinCharacters = 1;
+  int MaxCharacters = 20;
+};
+
+struct MultipleChoiceQuestionConfig final : QuestionConfig {
+  MultipleChoiceQuestionConfig() { QuestionType = tessary::QuestionType::MultipleChoice; }
+  void Describe(Fields& f);
+
+  // Terms.
+  std::vector<std::string> Options;
+  tessary::MultipleChoiceSelectionType MultipleChoiceSelectionType{};
+  tessary::MultipleChoiceOptionShuffleType MultipleChoiceOptionShuffleType{};
+};
+
+struct ResponseData {
+  std::string Key;
+  std::string Data;
+  ResponseLevel Level = ResponseLevel::Normal;
+};
+
+}  // namespace tessary

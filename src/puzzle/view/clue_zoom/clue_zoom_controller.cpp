@@ -1,0 +1,45 @@
+#include "puzzle/view/clue_zoom/clue_zoom_controller.h"
+
+#include "app/meta/quests/quest_objective_tracker.h"
+#include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/report/report_core_view_controller.h"
+#include "puzzle/view/sub_views/board_tile_clues_view.h"
+#include "tracking/events/tracking_api.h"
+
+namespace tessary::puzzle {
+
+ClueZoomController::ClueZoomController(ClueClickedController& clicks,
+                                       ReportCoreViewController& report, ClueZoomView& view,
+                                       ClueZoomTutorialViewController& tutorial,
+                                       const GameState& state,
+                                       TessaryQuestObjectiveTrackerSystem* objectives)
+    : _clicks(clicks),
+      _report(report),
+      _view(view),
+      _tutorial(tutorial),
+      _state(state),
+      _objectives(objectives) {
+  clicks.OnClueClicked.Subscribe(*this,
+                                 [this](BoardTileCluesView& clue, bool) { OnClickClue(clue); });
+  clicks.OnButtonDown.Subscribe(*this, &ClueZoomController::OnButtonDown);
+}
+
+void ClueZoomController::OnClickClue(BoardTileCluesView& clue) {
+  if (_view->IsOpen()) return OnButtonDown();
+  if (_state.CurrentPlayerTurn == PlayerType::Opponent || _report.ViewIsActive() ||
+      clue.IsEmptyClueTile() || _clicks.IsCoveredByIce(clue.GetCoords())) {
+    return;
+  }
+  _tutorial.AdvanceTutorial(true);
+  _view->Show(clue, _clicks.GetLettersForClue(clue.GetCoords()));
+  tracking::TrackingApi::Trackgui_interaction(
+      {.GuiElement = "zoom_clue", .GuiScreen = "Game", .GuiValue = "clicked"});
+  if (_objectives) _objectives->UpdateObjective("zoom_in_on_clue", 1);
+}
+
+void ClueZoomController::OnButtonDown() {
+  _view->Hide();
+  _tutorial.AdvanceTutorial(false);
+}
+
+}  // namespace tessary::puzzle

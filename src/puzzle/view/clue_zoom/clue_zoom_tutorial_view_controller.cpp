@@ -1,0 +1,49 @@
+#include "puzzle/view/clue_zoom/clue_zoom_tutorial_view_controller.h"
+
+#include "puzzle/view/board/board_controller.h"
+#include "puzzle/view/common/board_input_locks.h"
+#include "puzzle/view/sub_views/board_tile_clues_view.h"
+
+namespace tessary::puzzle {
+namespace {
+
+constexpr std::string_view kZoomLock = "ZoomTutorialZoomLock";
+
+bool IsTutorialDue(const GameState& state, const CoreInput& input, const CoreGameConfig& config) {
+  const auto& asyncGame = input.AsyncGame;
+  const int level = asyncGame ? asyncGame->Id + 1 : input.StartedLevels;
+  const int score = asyncGame ? asyncGame->PlayerScore : state.AggregatedScores.Local;
+  return config.HowToPlayTutorial && level == config.HowToPlayTutorial->ShowZoomTutorialAtLevel &&
+         score == 0;
+}
+
+}  // namespace
+
+ClueZoomTutorialViewController::ClueZoomTutorialViewController(
+    ClueZoomTutorialView& view, BoardController& board, BoardInputLocks& locks,
+    const GameState& state, const CoreInput& input, const CoreGameConfig& config)
+    : _view(view), _board(board), _locks(locks) {
+  if (!IsTutorialDue(state, input, config)) return;
+  board.OnAnyStarterLettersAnimationCompleted.Subscribe(*this, [this] { TryStartTutorial(); });
+}
+
+void ClueZoomTutorialViewController::TryStartTutorial() {
+  const Handle<BoardTileCluesView> clue = _board.GetTopLeftClueView();
+  if (!clue) return;
+  _state = State::Started;
+  _locks.SetLocked(kZoomLock, true, true);
+  _view->ShowStart(_board.TilesContainer(), clue->GetCoords());
+}
+
+void ClueZoomTutorialViewController::AdvanceTutorial(bool isOnClue) {
+  if (_state == State::Started && isOnClue) {
+    _state = State::InProgress;
+    _view->ShowClose();
+  } else if (_state == State::InProgress) {
+    _state = State::Finished;
+    _view->Hide();
+    _locks.SetLocked(kZoomLock, false, true);
+  }
+}
+
+}  // namespace tessary::puzzle

@@ -1,0 +1,32 @@
+// On one level, holds the game until the player has opened and closed a clue's zoom.
+#pragma once
+
+#include "puzzle/model/game/game_state_controller.h"
+#include "puzzle/view/clue_zoom/clue_zoom_tutorial_view.h"
+
+namespace tessary::puzzle {
+
+class BoardController;
+class BoardInputLocks;
+
+class ClueZoomTutorialViewController final : public Owner {
+ public:
+  ClueZoomTutorialViewController(ClueZoomTutorialView& view, BoardController& board,
+                                 BoardInputLocks& locks, const GameState& state,
+                                 const CoreInput& input, const CoreGameConfig& config);
+
+  // For every press, whether or not the tutorial runs.
+  void AdvanceTutorial(bool isOnClue);
+
+ private:
+  enum class State { NotStarted, Started, InProgress, Finished };
+
+  void TryStartTutorial();
+
+  Handle<ClueZoomTutorialView> _view;
+  BoardController& _board;
+  BoardInputLocks& _locks;
+  State _state = State::NotStarted;
+};
+
+}  // namespace tessary::puzzle

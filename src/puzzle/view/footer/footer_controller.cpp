@@ -1,0 +1,141 @@
+#include "puzzle/view/footer/footer_controller.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/async/waits.h"
+#include "platform/engine/terms/terms.h"
+#include "puzzle/view/board/board_controller.h"
+#include "puzzle/view/boosters/booster_controller.h"
+#include "puzzle/view/drag/drag_controller.h"
+#include "puzzle/view/footer/footer_controller_config.h"
+#include "puzzle/view/power_ups/hint_power_up_button_controller.h"
+#include "puzzle/view/power_ups/swap_power_up_button_controller.h"
+#include "puzzle/view/streak/restore_streak_controller.h"
+#include "puzzle/view/turn/end_turn_view_controller.h"
+#include "puzzle/view/turn/puzzle_feedback.h"
+
+namespace tessary::puzzle {
+namespace {
+
+constexpr Seconds kRestoreStreakDelay = 1s;
+
+}  // namespace
+
+FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateController& game,
+                                   EndTurnViewController& endTurnPopup,
+                                   RestoreStreakController& restoreStreak, PuzzleFeedback& feedback,
+                                   SwapPowerUpButtonController& swap,
+                                   HintPowerUpButtonController& hint, BoardController& board,
+                                   BoosterController& boosters, DragController& drag,
+                                   const CoreGameConfig& config, const CoreInput& input,
+                                   CoreOutput& output, const FooterControllerConfig& looks)
+    : _view(view),
+      _deck(deck),
+      _game(game),
+      _endTurnPopup(endTurnPopup),
+      _restoreStreak(restoreStreak),
+      _feedback(feedback),
+      _swap(swap),
+      _hint(hint),
+      _board(board),
+      _boosters(boosters),
+      _config(config),
+      _looks(looks),
+      _levelOverride(input.LevelOverride.value_or(LevelOverride{})),
+      _endTurnModel([this] { OnEndTurn().Forget(); }) {
+  view.Setup(_endTurnModel);
+  if (config.UseAlternativeButtonLayout) view.SetAlternativeButtonLayout();
+  SetEndTurnButton();
+  hint.SetVisible(!_levelOverride.HideHintButton);
+  swap.SetVisible(!_levelOverride.HideSwapButton);
+
+  game.OnPlayerTurnChanged.Subscribe(*this, &FooterController::PlayerTurnChanged);
+  game.OnEndTurnStarted.Subscribe(*this,
+                                  [this](PlayerType player) { _view->EndTurnStarted(player); });
+  game.OnSecondsUntilBotPlay.Subscribe(*this, [this](int) { _view->WaitForBot(); });
+  restoreStreak.OnHide.Subscribe(
+      *this, [this] { _view->SetButtonsActive(_game.IsToMove(PlayerType::Local)); });
+  drag.OnStartDrag.Subscribe(*this, [this](auto&&...) { Set(_isDragging, true); });
+  drag.OnTryDropTile.Subscribe(*this, [this](auto&&...) { OnTryDropTile().Forget(); });
+  deck.OnReturnTilesToDeck.Subscribe(*this, &FooterController::SetEndTurnButton);
+  _homeButton = view.OnHomeButtonClick.Subscribe(*this, [this, &output] {
+    _homeButton.Cancel();
+    output.OnCoreBackToMeta.Raise();
+  });
+}
+
+void FooterController::Set(bool& flag, bool value) {
+  flag = value;
+  const bool interactable = _isInputInteractable && !_isDragging;
+  _swap.SetInteractable(interactable);
+  _endTurnModel.SetInteractable(interactable && !_isEndingTurn);
+  _hint.SetInteractable(interactable);
+}
+
+void FooterController::PlayerTurnChanged(PlayerType player) {
+  const bool isLocal = player == PlayerType::Local;
+  if (isLocal) {
+    _hint.UpdateCost();
+    _swap.UpdateCost();
+    Set(_isEndingTurn, false);
+    _boosters.TryApplyBoosters().Forget();
+    SetEndTurnButton();
+  }
+  const bool offersRestore =
+      isLocal && _config.GetStreakSettings().IsEnabled && _game.CanRestoreStreak();
+  if (offersRestore) _restoreStreak.Show(kRestoreStreakDelay);
+  _view->PlayerTurn(player, offersRestore);
+}
+
+void FooterController::SetEndTurnButton() {
+  if (!_config.UseAlternativeButtonLayout) return;
+  const Terms& terms = Terms::Current();
+  const int placed = Count(_deck.GetTilesAddedToBoard());
+  const int dealt = _deck.GetPersistedDeckTilesCount();
+  if (placed == 0) {
+    _endTurnModel.SetText(terms.Translate("core_end_turn_pass"));
+    _endTurnModel.SetVisualOverrides(_looks.EndTurnGrey);
+    return;
+  }
+  _endTurnModel.SetText(
+      fmt::format("{} {}/{}", terms.Translate("core_end_turn_submit"), placed, dealt));
+  _endTurnModel.SetVisualOverrides(_looks.EndTurnGreen);
+  if (placed == dealt) _view->AnimateEndTurnButtonAllTilesUsed();
+}
+
+Task<> FooterController::OnTryDropTile() {
+  Set(_isDragging, false);
+  // By then the tile has its place.
+  co_await NextFrame();
+  SetEndTurnButton();
+}
+
+Task<> FooterController::OnEndTurn() {
+  const bool isRackChanging = _game.IsTurnHeld() || _deck.IsSwappingTiles();
+  if (_isEndingTurn || isRackChanging || !_game.IsToMove(PlayerType::Local)) co_return;
+  Set(_isEndingTurn, true);
+  _feedback.Play(_feedback.Sounds.EndTurnButton);
+  _hint.TryResetHint();
+
+  if (co_await _endTurnPopup.Ask(GetEndTurnWarnings()) != EndTurnViewResult::EndTurn) {
+    Set(_isEndingTurn, false);
+    co_return;
+  }
+  // The marks must be gone before the turn reveals their cells.
+  _hint.EndTurnStarted();
+  _game.EndTurnStarted(PlayerType::Local);
+}
+
+EndTurnViewData FooterController::GetEndTurnWarnings() const {
+  if (_levelOverride.HideEndTurnPopups) return {};
+  const EndTurnPopupSetting& popups = _config.EndTurnPopupSetting;
+  const bool hasTilesLeft = _deck.GetNumItemsAddedToDeck() > 0;
+  const bool hasStreak =
+      _config.GetStreakSettings().IsEnabled && _game.GetStreak(PlayerType::Local) > 0;
+  return {
+      .ShowTilesUnused = hasTilesLeft && !popups.HideUnusedTilesPopup,
+      .ShowTilesMisplaced = !_board.GetMisplacedTiles().empty() && !popups.HideMisplacedTilesPopup,
+      .ShowLoseStreakPopup = hasTilesLeft && hasStreak && !popups.HideStreakReminderPopup};
+}
+
+}  // namespace tessary::puzzle

@@ -1,0 +1,32 @@
+#include "puzzle/view/tutorial/tutorial_view_controller.h"
+
+#include <utility>
+
+#include "app/ui/top_bar/top_bar_controller.h"
+#include "puzzle/view/tutorial/tutorial_view.h"
+
+namespace tessary::puzzle {
+
+Task<> TutorialViewController::Show(std::string openSource) {
+  _openSource = std::move(openSource);
+  return AddToFlow();
+}
+
+void TutorialViewController::ViewWillShow() {
+  auto& view = View<TutorialView>();
+  view.OpenSource = _openSource;
+  view.OnClose.Subscribe(*this, [this] { CloseView(); });
+  view.OnSkip.Subscribe(*this, [this] { CloseView(); });
+  view.OnTutorialCompleted.Subscribe(*this, [this] {
+    if (_attribution) _attribution->TutorialCompleted();
+  });
+  OnTutorialViewState.Raise(true);
+  _topBar.SetVisible(false);
+}
+
+void TutorialViewController::ViewWillHide() {
+  OnTutorialViewState.Raise(false);
+  _topBar.SetVisible(true);
+}
+
+}  // namespace tessary::puzzle
