@@ -15,6 +15,7 @@
 #include "app/ui/feedback/feedback_popup_controller.h"
 #include "app/ui/feedback/report_core_config.h"
 #include "app/ui/navigation/flow_configurator.h"
+#include "app/ui/rewards/rewards_configurator.h"
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
@@ -78,6 +79,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<FeedbackPopupController>();
   device::LocalNotificationsConfigurator().Configure(builder);
 
+  RewardsConfigurator().Configure(builder);
   CurrencyModelConfigurator().Configure(builder);
   builder.Register<TransactionModel>().As<IReadWriteTransactionModel, IReadOnlyTransactionModel>();
   builder.Register<TransactionController>().As<ITransactionController>();

@@ -12,6 +12,7 @@
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "app/ui/common/button_feedback_controller.h"
+#include "app/ui/rewards/reward_flow.h"
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
@@ -51,6 +52,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<SettingsSystem>(),
+      InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
 }

@@ -6,13 +6,19 @@
 #include "app/ui/components/ui_toggle.h"
 #include "app/ui/components/warped_text.h"
 #include "app/ui/items/fragmented_animatable_item_view.h"
+#include "app/ui/loaders/custom_loader.h"
+#include "app/ui/loaders/mini_loader_tiles.h"
 #include "app/ui/presenters/time_left.h"
 #include "app/ui/presenters/value_presenters.h"
 #include "app/ui/resources/dynamic_resource_view.h"
 #include "app/ui/resources/product_views.h"
+#include "app/ui/rewards/reward_bubbles.h"
+#include "app/ui/rewards/reward_flow.h"
+#include "app/ui/rewards/reward_popup_view.h"
 #include "app/ui/sequencer/sequencer_actions.h"
 #include "app/ui/widgets/bar_widgets.h"
 #include "app/ui/widgets/common_actions.h"
+#include "app/ui/widgets/economy_widgets.h"
 #include "app/ui/widgets/graphic_widgets.h"
 #include "app/ui/widgets/list_widgets.h"
 #include "app/ui/widgets/localisation_widgets.h"
@@ -42,7 +48,15 @@ void RegisterBoundTypes(TypeRegistry& types) {
             CanvasGroupFadeSelector, ExecuteActionsOnChange, SendEventOnChange>();
   types.Add<List, ListIndex, ListElements, ResourceSceneObject, SceneObjectBinder>();
   types.Add<Localisation, LocalisationPresenter, Fill, SteppedRewardSlider>();
+  types.Add<ProductPriceWidget, ItemViewsWidget, GiveRewardsWidget, GiveRewardsModel>();
   types.Add<ConditionalAction, QuenbyButtonTracking, ThemedGamesViewTransition>();
+}
+
+void RegisterRewardTypes(TypeRegistry& types) {
+  types.Add<Giftbox, CustomizableGiftbox, CustomizableGiftboxReferences>();
+  types.Add<CustomizableSuitcase, CustomizableSuitcaseReferences>();
+  types.Add<CustomizableSuitcaseWithSpeechBubble, SpeechBubbleRewardSelector>();
+  types.Add<RewardPopupView, RewardFlowService, RewardFlowModel>();
 }
 
 }  // namespace
@@ -59,8 +73,10 @@ void RegisterWidgetTypes(TypeRegistry& types) {
   types.Add<ResourceView, DynamicResourceView, DynamicResourceViewTweenAnim,
             DynamicResourceViewHapticFeedback>();
   types.Add<ProductContentView, ProductPriceView>();
+  types.Add<CustomLoader, CustomLoaderTile, MiniLoaderTiles>();
   RegisterSequencerTypes(types);
   RegisterBoundTypes(types);
+  RegisterRewardTypes(types);
 }
 
 }  // namespace tessary

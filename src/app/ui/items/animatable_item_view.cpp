@@ -19,9 +19,16 @@ void AnimatableItemView::SetupHoldingCounter(const CurrencyModelAmountPair& pair
 }
 
 void AnimatableItemView::HoldCounter(CurrencyModel& model) {
-  if (_heldCounter != &model) ReleaseCounter();
-  _heldCounter = &model;
+  ReleaseOnLanding(model);
   model.AllowVisualCurrencyUpdate(false);
+}
+
+void AnimatableItemView::ReleaseOnLanding(CurrencyModel& model) {
+  if (_heldCounter == &model) return;
+  ReleaseCounter();
+  _heldCounter = &model;
+  // Not OnDestroy, which an item that was never shown does not get.
+  AtEnd([this] { ReleaseCounter(); });
 }
 
 Task<> AnimatableItemView::AnimateToPosition(bool disposeWhenDone, CancellationToken token) {

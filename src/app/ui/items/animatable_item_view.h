@@ -21,6 +21,8 @@ class AnimatableItemView : public ItemView, public IClipCallable {
   void SetupHoldingCounter(const CurrencyModelAmountPair& pair);
   // Until this item has landed, or is destroyed on the way: no counter stays frozen.
   void HoldCounter(CurrencyModel& model);
+  // The same for a counter that someone else has held back.
+  void ReleaseOnLanding(CurrencyModel& model);
 
   void SetPosition(Vec3 position) { GetTransform().SetPosition(position); }
 
@@ -51,7 +53,6 @@ class AnimatableItemView : public ItemView, public IClipCallable {
   virtual void OnFlightEnded() { OnAnimComplete.Raise(); }
 
  private:
-  void OnDestroy() override { ReleaseCounter(); }
   Task<> Fly(Vec3 fromPos, Vec3 toPos, bool disposeWhenDone, CancellationToken token);
   void ReleaseCounter();
 

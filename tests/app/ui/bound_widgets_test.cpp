@@ -1,0 +1,323 @@
+// The data-bound widgets and presenters, each wired as a screen's file would wire it.
+#include <gmock/gmock.h>
+
+#include "app/ui/presenters/time_left.h"
+#include "app/ui/presenters/value_presenters.h"
+#include "app/ui/widget_types.h"
+#include "app/ui/widgets/bar_widgets.h"
+#include "app/ui/widgets/control_widgets.h"
+#include "framework/quenby/models/model.h"
+#include "framework/quenby/support/quenby_test.h"
+#include "platform/engine/draw/image.h"
+
+namespace tessary {
+namespace {
+
+using quenby::DynamicValue;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RowModel : quenby::Model {
+  quenby::Observable<std::string> Title{*this, "Title"};
+  quenby::Observable<int> Threshold{*this, "Threshold"};
+};
+
+std::vector<std::string> notes;
+
+class NoteAction : public quenby::ControllerAction<> {
+  void Describe(Fields& f) override { f("Note", _note); }
+  Task<> Execute(quenby::Context) override {
+    notes.push_back(_note);
+    co_return;
+  }
+  std::string _note;
+};
+
+class BoundWidgetsTest : public quenby::QuenbyTest {
+ protected:
+  BoundWidgetsTest() {
+    RegisterWidgetTypes(assets.Types());
+    assets.Types().Add<RowModel, NoteAction>();
+    assets.AddText("Row", R"(<ModelDescriptor Schema="RowModel"/>)");
+    notes.clear();
+    Start();
+  }
+
+  void Make(std::string xml) {
+    root = Build(std::move(xml));
+    Run(50ms);
+  }
+  void Run(Seconds time) { MainLoop::Current().Advance(time); }
+  SceneObject& At(std::string_view name) {
+    return name == "." ? *root : *root->FindDescendant(name);
+  }
+  void Send(std::string_view name, std::string_view port, DynamicValue value) {
+    At(name).RequireComponent<quenby::QuenbyComponent>().Ports().FindInput(port)->SetValue(value);
+  }
+  DynamicValue Sent(std::string_view name, std::string_view port) {
+    return At(name).RequireComponent<quenby::QuenbyComponent>().Ports().FindOutput(port)->Value();
+  }
+  std::string Shown(std::string_view name) { return At(name).RequireComponent<Text>().GetText(); }
+  std::string ActiveChildren() {
+    std::string names;
+    for (SceneObject& child : root->EachChild()) names += child.IsActiveSelf() ? child.Name() : "";
+    return names;
+  }
+  static quenby::ModelPtr Row(std::string title, int threshold = 0) {
+    auto row = std::make_shared<RowModel>();
+    row->Title = std::move(title);
+    row->Threshold = threshold;
+    return row;
+  }
+
+  Handle<SceneObject> root;
+};
+
+TEST_F(BoundWidgetsTest, AListReordersWithoutBeingRebuilt) {
+  assets.AddText("RowView", R"(
+    <DataProvider ModelDescriptor="Row">
+      <Connection Output="Title" To="Title" Input="Text"/>
+      <ListIndex><Connection Output="1-Based Index" To="Rank" Input="Text"/></ListIndex>
+      <Text Name="Rank"><TextWidget/></Text>
+      <Text Name="Title"><TextWidget/></Text>
+    </DataProvider>)");
+  Make(R"(<List Element="@RowView"/>)");
+  const auto show = [&](quenby::ModelList models) {
+    Send(".", "Models", models);
+    Run(50ms);
+    std::string rows;
+    for (Text* text : root->GetComponentsInChildren<Text>()) rows += text->GetText();
+    return rows;
+  };
+  const auto a = Row("a"), b = Row("b"), c = Row("c"), d = Row("d");
+  EXPECT_EQ(show({a, b, c}), "1a2b3c");
+  const Handle<SceneObject> rowOfB = root->Child(1), rowOfC = root->Child(2);
+
+  EXPECT_EQ(show({c, d, a}), "1c2d3a");
+  EXPECT_EQ(rowOfC, &root->Child(0));
+  EXPECT_FALSE(rowOfB);
+
+  EXPECT_EQ(show({a, c, a}), "2c3a");
+  EXPECT_EQ(Sent(".", "Count").As<int>(), 2);
+  EXPECT_EQ(show({}), "");
+}
+
+TEST_F(BoundWidgetsTest, ACountdownFollowsTheLanguageAndRunsOutIntoItsExpiredText) {
+  Make(R"(
+    <CustomTimeLeft Formatter="ShortTimeFormatter" TimerExpiredText="time_left_expired">
+      <Connection Output="Time Left" To="Label" Input="Text"/>
+      <Text Name="Label"><TextWidget/></Text>
+    </CustomTimeLeft>)");
+  auto& countdown = root->RequireComponent<CustomTimeLeft>();
+  Send(".", "Time", DateTimeOffset(Clock::UtcNow()) + TimeSpan(62s));
+  EXPECT_EQ(Shown("Label"), "1m 2s");
+  Terms::Current().SetLanguage("es");
+  EXPECT_EQ(Shown("Label"), "1 min 2 s");
+
+  int expiries = 0;
+  countdown.OnTimeExpired.Subscribe(*root, [&] { ++expiries; });
+  Run(60s);
+  EXPECT_EQ(countdown.GetState(), CustomTimeLeftState::Running);
+  EXPECT_EQ(expiries, 0);
+  Run(4s);
+  EXPECT_EQ(Shown("Label"), "Terminado");
+  EXPECT_EQ(countdown.GetState(), CustomTimeLeftState::Expired);
+  EXPECT_GT(expiries, 0);
+}
+
+TEST_F(BoundWidgetsTest, FormattersPickTheirUnits) {
+  const auto clockFormat = assets.Load<TimeFormatter>("ClockTimeFormatter");
+  const auto shortFormat = assets.Load<TimeFormatter>("ShortTimeFormatter");
+  const std::tuple<TimeSpan, std::string, std::string> cases[] = {
+      {26h + 3min + 4900ms, "26:03:04", "1d 2h"},
+      {100h, "100:00:00", "4d 4h"},
+      {1h, "01:00:00", "1h 0m"},
+      {0s, "00:00:00", "0m 0s"}};
+  for (const auto& [left, asClock, asShort] : cases) {
+    EXPECT_EQ(clockFormat->FormatTimeLeft(left), asClock);
+    EXPECT_EQ(shortFormat->FormatTimeLeft(left), asShort);
+  }
+}
+
+TEST_F(BoundWidgetsTest, ATermHasAnInputForEachPlaceholderAndFollowsTheLanguageWhileHidden) {
+  Make(R"(
+    <Text><Localisation Key="time_left_days_hours"><Default Name="Hours" Value="?"/></Localisation></Text>)");
+  EXPECT_EQ(Shown("."), "d ?h");
+  Send(".", "Days", 3);
+  root->SetActive(false);
+  Terms::Current().SetLanguage("es");
+  root->SetActive(true);
+  EXPECT_EQ(Shown("."), "3 d ? h");
+  Send(".", "Key", quenby::LocalisationKey("nothing"));
+  EXPECT_EQ(Shown("."), "MISSING KEY 'nothing'");
+}
+
+TEST_F(BoundWidgetsTest, SelectorsMatchTheTextFormOfAValue) {
+  Make(R"(
+    <ObjectSelector DefaultObjects="D">
+      <Case Value="True" Objects="A"/><Case Value="null" Objects="B"/>
+      <Case Value="2" Objects="A"/><Case Value="2" Objects="B, D"/>
+      <Object Name="A"/><Object Name="B"/><Object Name="D"/>
+    </ObjectSelector>)");
+  EXPECT_EQ(ActiveChildren(), "D");
+  const std::pair<DynamicValue, std::string> cases[] = {
+      {true, "A"}, {nullptr, "B"}, {2, "BD"}, {"", "D"}};
+  for (const auto& [value, active] : cases) {
+    Send(".", "Value", value);
+    EXPECT_EQ(ActiveChildren(), active);
+  }
+
+  Make(R"(
+    <ExecuteActionsOnChange>
+      <Case Value="1"><Actions><NoteAction Note="one"/></Actions></Case>
+      <Case><Actions><NoteAction Note="other"/></Actions></Case>
+    </ExecuteActionsOnChange>)");
+  for (int value : {1, 5}) Send(".", "Value", value);
+  EXPECT_THAT(notes, ElementsAre("one", "other"));
+}
+
+TEST_F(BoundWidgetsTest, ATimeSelectorTakesTheShortestSpanThatIsNotBelowTheTimeLeft) {
+  Make(R"(
+    <TimeObjectSelector DefaultObjects="Far">
+      <Case AfterTimeRemaining.Days="1" Objects="Day"/><Case AfterTimeRemaining.Hours="1" Objects="Hour"/>
+      <Object Name="Far"/><Object Name="Day"/><Object Name="Hour"/>
+    </TimeObjectSelector>)");
+  const std::pair<TimeSpan, std::string> cases[] = {{-5s, "Hour"}, {72h, "Far"}, {1h + 2s, "Day"}};
+  for (const auto& [left, active] : cases) {
+    Send(".", "Time", DateTimeOffset(Clock::UtcNow()) + left);
+    EXPECT_EQ(ActiveChildren(), active);
+  }
+  Run(4s);
+  EXPECT_EQ(ActiveChildren(), "Hour");
+}
+
+TEST_F(BoundWidgetsTest, AToggleWaitsForItsModelAndIgnoresTapsWhileItAnimates) {
+  Make(R"(
+    <ToggleWidget OnEnableObject="On" OnDisableObject="Off" OnEnableSequencer="Off">
+      <OnEnable><NoteAction Note="enable"/></OnEnable>
+      <OnDisable><NoteAction Note="disable"/></OnDisable>
+      <Object Name="On"/>
+      <AnimationSequencer Name="Off">
+        <Step WaitUntilFinished="true"><RotationAction DurationSeconds="1" RotationCurveZ="0 0; 1 0.25"/></Step>
+      </AnimationSequencer>
+    </ToggleWidget>)");
+  auto& toggle = root->RequireComponent<widgets::Toggle>();
+  Send(".", "IsToggled", false);
+  toggle.OnPointerClick({});
+  EXPECT_EQ(ActiveChildren(), "Off");
+
+  Send(".", "IsToggled", true);
+  Run(0.5s);
+  toggle.OnPointerClick({});
+  EXPECT_EQ(ActiveChildren(), "Off");
+  Run(0.6s);
+  EXPECT_EQ(ActiveChildren(), "On");
+  EXPECT_FLOAT_EQ(At("Off").GetTransform().LocalRotation(), 90);
+  toggle.OnPointerClick({});
+  EXPECT_THAT(notes, ElementsAre("enable", "disable"));
+}
+
+TEST_F(BoundWidgetsTest, AButtonBranchesOnAValueWhileItIsInteractable) {
+  Make(R"(
+    <ButtonWidget>
+      <OnClick>
+        <ConditionalAction Value="Flag">
+          <True><NoteAction Note="yes"/></True>
+          <False><NoteAction Note="no"/></False>
+        </ConditionalAction>
+      </OnClick>
+      <ValueComponent Name="Flag"/>
+      <FakeButtonClick Name="Clicker" TargetButton=".."/>
+      <IsInteractable Name="Switch" Interactables=".."/>
+    </ButtonWidget>)");
+  for (bool flag : {true, false}) {
+    Send("Flag", "Value", flag);
+    Send("Clicker", "Value", false);
+    Send("Clicker", "Value", true);
+  }
+  Send("Switch", "IsInteractable", false);
+  Send("Clicker", "Value", true);
+  EXPECT_THAT(notes, ElementsAre("yes", "no"));
+}
+
+TEST_F(BoundWidgetsTest, AGateHoldsValuesBackFromACounterThatNeverStopsHalfWay) {
+  Make(R"(
+    <DataGate>
+      <Connection Output="Data" To="Lerper"/>
+      <IntLerper Name="Lerper"><Connection Output="Interpolated Int" To="Format"/></IntLerper>
+      <FormatText Name="Format" Format="{A} and {A}"/>
+    </DataGate>)");
+  const auto text = [&] { return Sent("Format", "Formatted String").ToString(); };
+  for (int value : {1, 50, 100}) Send(".", "Data", value);
+  Run(2s);
+  EXPECT_EQ(text(), "1 and 1");
+  EXPECT_FALSE(Sent(".", "IsUpToDate").As<bool>());
+
+  root->RequireComponent<DataGate>().SendData();
+  Run(0.5s);
+  EXPECT_NEAR(Sent("Lerper", "Interpolated Int").As<int>(), 56, 4);
+  At("Lerper").SetActive(false);
+  EXPECT_EQ(text(), "100 and 100");
+}
+
+TEST_F(BoundWidgetsTest, ASteppedBarGivesEachThresholdAnEqualShare) {
+  const int thresholds[] = {10, 30, 60};
+  const std::pair<int, float> cases[] = {
+      {-5, 0}, {5, 1 / 6.f}, {10, 1 / 3.f}, {20, 0.5f}, {100, 1}};
+  for (const auto& [current, fill] : cases) {
+    EXPECT_FLOAT_EQ(widgets::SteppedRewardSlider::CalculateFillAmount(thresholds, current), fill);
+  }
+
+  Make(R"(
+    <SteppedRewardSlider FillImage="Bar">
+      <OnValueChanged><NoteAction Note="filled"/></OnValueChanged>
+      <Box Name="Bar"/>
+    </SteppedRewardSlider>)");
+  Send(".", "CurrentValue", 10);
+  Send(".", "List object for Reward Thresholds", quenby::ModelList{Row("", 10), Row("", 30)});
+  EXPECT_FLOAT_EQ(At("Bar").RequireComponent<Image>().FillAmount(), 0.5f);
+  Send(".", "CurrentValue", 20);
+  EXPECT_THAT(notes, IsEmpty());
+  Run(0.6s);
+  EXPECT_FLOAT_EQ(Sent(".", "FillAmount").As<float>(), 0.75f);
+  EXPECT_THAT(notes, ElementsAre("filled"));
+}
+
+TEST_F(BoundWidgetsTest, OnlyTheLatestResourceIsInstantiated) {
+  assets.AddText("First", "<Object/>");
+  assets.AddText("Second", "<Object/>");
+  Make("<ResourceSceneObject/>");
+  for (const char* key : {"First", "Second"}) Send(".", "SceneObject Resource", key);
+  Run(0.1s);
+  EXPECT_EQ(ActiveChildren(), "Second");
+  Send(".", "SceneObject Resource", "");
+  EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(BoundWidgetsTest, ASequenceWaitsOnlyForTheStepsThatSaySo) {
+  assets.AddText("Spark", "<Object/>");
+  Make(R"(
+    <Object>
+      <Object Name="Goal" Size="0" Position="100 40"/>
+      <AnimationSequencer Name="Mover" Size="0">
+        <Step><TranslationAction DurationSeconds="3" Destination="Goal"/></Step>
+        <Step WaitUntilFinished="true">
+          <SpawnAndAnimateAction SpawnTemplate="Spark" SpawnCount="4" DurationSeconds="2" SpawnPoint="Goal"/>
+        </Step>
+        <Step><NoteAction Note="spawned"/></Step>
+      </AnimationSequencer>
+    </Object>)");
+  const Task<> run = At("Mover").RequireComponent<AnimationSequencer>().Execute();
+  Run(1.3s);
+  EXPECT_EQ(root->ChildCount(), 2 + 3);
+  EXPECT_THAT(notes, IsEmpty());
+  Run(0.9s);
+  EXPECT_TRUE(run.IsDone());
+  EXPECT_THAT(notes, ElementsAre("spawned"));
+  EXPECT_LT(At("Mover").GetTransform().LocalPosition().x, 80);
+  Run(1s);
+  EXPECT_EQ(At("Mover").GetTransform().LocalPosition(), Vec3(100, 40, 0));
+}
+
+}  // namespace
+}  // namespace tessary
