@@ -12,6 +12,7 @@
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "menu/menu_types.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/store/test_purchase_sheet.h"
 #include "puzzle/view/puzzle_types.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSettingsTypes(types);
   puzzle::RegisterPuzzleTypes(types);
   RegisterLevelTypes(types);
+  menu::RegisterMenuTypes(types);
 }
 
 }  // namespace tessary

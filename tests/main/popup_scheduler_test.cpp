@@ -57,7 +57,7 @@ class PopupSchedulerTest : public GameTest {
       game.GetEngine().GetVirtualClock()->Jump(laterBy);
       AssetCatalog& assets = AssetCatalog::Current();
       assets.AddText("scenes/TestMenu", R"(<Scene><Canvas Name="Canvas">
-          <ScreenRoot Name="Home" Identity="MetaRootScreen">
+          <ScreenRoot Name="Home" Identity="MainScreen">
             <TriggerUIEventWhenEnabled UIEvents="MainScreenLoaded"/>
           </ScreenRoot></Canvas></Scene>)");
       for (const char* id : {"High", "Low"}) {

@@ -1,0 +1,37 @@
+// The popup for a build that lacks the next area. Its only way on is the app store.
+#pragma once
+
+#include "app/ui/common/ui_popup_view.h"
+#include "app/ui/navigation/navigation_layer_controller.h"
+
+namespace tessary {
+class ForceUpgradeConfig;
+}
+
+namespace tessary::menu {
+
+class LocalForceUpdateView final : public UIPopupView {
+ public:
+  const Event<>& OnButtonClicked() const { return _button->Clicked; }
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<UIButton> _button;
+};
+
+class LocalForceUpdateController final : public NavigationLayerController {
+ public:
+  LocalForceUpdateController(UIFlowController& flow, device::AudioCenterController& audio,
+                             const ForceUpgradeConfig& forceUpgradeConfig)
+      : NavigationLayerController(flow, audio), _forceUpgradeConfig(forceUpgradeConfig) {}
+
+  std::string ViewResource() const override { return "LocalForceUpdatePopup"; }
+  void OpenStore() const;
+
+ private:
+  void ViewWillShow() override;
+
+  const ForceUpgradeConfig& _forceUpgradeConfig;
+};
+
+}  // namespace tessary::menu

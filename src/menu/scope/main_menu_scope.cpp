@@ -1,0 +1,54 @@
+#include "menu/scope/main_menu_scope.h"
+
+#include "app/ui/badges/badge_display.h"
+#include "foundation/scopes/register_asset.h"
+#include "foundation/screens/loading_screen.h"
+#include "menu/force_update/local_force_update.h"
+#include "menu/tabs/menu_controller.h"
+#include "platform/core/async/waits.h"
+
+namespace tessary::menu {
+namespace {
+
+// For the first layout and the first pictures, behind the loading screen.
+constexpr Seconds kSettleTime = 0.1s;
+
+}  // namespace
+
+void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
+  RegisterAsset<MainMenuConfig>(builder);
+  RegisterSceneView<MenuView>(builder);
+  RegisterSceneView<ContentView>(builder);
+  builder.Register<MenuModel>();
+  builder.Register<MenuController>();
+  builder.Register<ContentModel>();
+  builder.Register<ContentController>();
+
+  RegisterAsset<BadgeDisplayConfig>(builder);
+  RegisterSceneView<BadgeDisplayView>(builder);
+  builder.Register<BadgeDisplayModel>();
+  builder.Register<BadgeDisplayController>();
+
+  builder.Register<LocalForceUpdateController>();
+}
+
+std::vector<InitType> MainMenuScope::InitializationQueue() const {
+  return {
+      InitType::Resolve<MenuController>(),
+      InitType::Resolve<ContentController>(),
+      InitType::Resolve<BadgeDisplayController>(),
+  };
+}
+
+Task<> MainMenuScope::AfterInitialization(Container* resolver) {
+  co_await Delay(kSettleTime);
+  resolver->Resolve<ILoadingScreenController>().HideLoadingScreen();
+  _mainScreen->SetActive(true);
+}
+
+void MainMenuScope::Describe(Fields& f) {
+  InitializableLifetimeScope::Describe(f);
+  f("MainScreen", _mainScreen);
+}
+
+}  // namespace tessary::menu
