@@ -5,25 +5,20 @@
 #include "puzzle/model/game/game_tracking.h"
 #include "puzzle/model/game/turn_objective_reporter.h"
 #include "puzzle/model/settings/application_settings.h"
-#include "puzzle/view/addons/board_addon_view.h"
+#include "puzzle/view/addons/board_addons_controller.h"
+#include "puzzle/view/addons/board_addons_onboarding_controller.h"
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
 #include "puzzle/view/scope/core_progression.h"
 #include "puzzle/view/scope/game_stage.h"
+#include "puzzle/view/scope/hud_configurator.h"
+#include "puzzle/view/scope/register_views.h"
 #include "puzzle/view/streak/restore_streak_controller.h"
 #include "puzzle/view/turn/end_turn_animation_controller.h"
+#include "puzzle/view/turn/end_turn_view_controller.h"
 
 namespace tessary::puzzle {
 namespace {
-
-template <class... Views>
-void RegisterViews(ContainerBuilder& builder, const SceneObject& scene) {
-  const auto add = [&]<class View>(View* view) {
-    if (!view) throw ResolveError("The puzzle scene has no " + ShortTypeName(typeid(View)));
-    builder.RegisterInstance(*view);
-  };
-  (add(scene.GetComponentInChildren<Views>(Include::Inactive)), ...);
-}
 
 // A game keeps the settings that it began with.
 template <class Setting>
@@ -63,17 +58,18 @@ void ConfigureBoard(ContainerBuilder& builder, const SceneObject& scene) {
   builder.Register<DragController>();
   builder.Register<BoardController>();
   builder.Register<ClueClickedController>();
+  builder.Register<BoardAddonsController>();
+  builder.Register<BoardAddonsOnboardingController>();
 }
 
 void ConfigureTurns(ContainerBuilder& builder, const SceneObject& scene) {
   RegisterViews<StreakViewLocal, RestoreStreakView, BoosterView>(builder, scene);
   RegisterAsset<BoosterDefinitionSource>(builder);
-  RegisterViews<PlayersView, FooterView>(builder, scene);
-  builder.Register<PlayersController>();
   builder.Register<GameStage>().As<IGameStage>();
   builder.Register<DeckController>();
   builder.Register<BotOpponentController>();
   builder.Register<EndTurnAnimationController>();
+  builder.Register<EndTurnViewController>();
   builder.Register<GemPayments>();
   builder.Register<StreakController>();
   builder.Register<RestoreStreakController>();
@@ -87,6 +83,7 @@ void CoreScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   ConfigureRules(builder);
   ConfigureBoard(builder, Object());
   ConfigureTurns(builder, Object());
+  RegisterHud(builder, Object());
 }
 
 // The controllers hear of a turn in this order.
@@ -99,12 +96,15 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
       InitType::Resolve<DeckController>(),
       InitType::Resolve<StreakController>(),
       InitType::Resolve<EndTurnAnimationController>(),
+      InitType::Resolve<BoardAddonsController>(),
+      InitType::Resolve<BoardAddonsOnboardingController>(),
       InitType::Resolve<ClueClickedController>(),
   };
 }
 
 Task<> CoreScope::AfterInitialization(Container* resolver) {
   InjectInto(Object(), *resolver);
+  StartHud(*resolver);
   resolver->Resolve<GameStateController>().GameInitialized().Forget();
   resolver->Resolve<GameTracking>().TrackGameOpened();
   return {};

@@ -1,21 +1,49 @@
 #include "puzzle/view/scope/game_stage.h"
 
+#include "app/ui/settings/settings_system.h"
+#include "app/ui/top_bar/top_bar_controller.h"
 #include "platform/core/async/waits.h"
+#include "puzzle/view/tutorial/intro_view_controller.h"
+#include "puzzle/view/tutorial/tutorial_view_controller.h"
 
 namespace tessary::puzzle {
 namespace {
 
 constexpr std::string_view kTurnZoomLock = "BoardTurnZoomLock";
+constexpr std::string_view kTutorialZoomLock = "TutorialView";
 
 }  // namespace
 
-GameStage::GameStage(GameState& state, BoardController& board, DragController& drag,
+GameStage::GameStage(GameState& state, const CoreGameConfig& config,
+                     CoreMetaProgressionUserStateModel& progression, BoardController& board,
+                     DragController& drag, TutorialViewController& tutorial,
+                     IntroViewController& intro, TopBarController& topBar, SettingsSystem& settings,
                      IPuzzleAds* ads, IEndTurnSpinner* spinner)
-    : _state(state), _board(board), _drag(drag), _ads(ads), _spinner(spinner) {}
+    : _state(state),
+      _config(config),
+      _progression(progression),
+      _board(board),
+      _drag(drag),
+      _tutorial(tutorial),
+      _intro(intro),
+      _topBar(topBar),
+      _ads(ads),
+      _spinner(spinner) {
+  topBar.SetupTopBar("Gem", "", true);
+  tutorial.OnTutorialViewState.Subscribe(
+      *this, [this](bool shown) { _board.LockZoom(shown, kTutorialZoomLock, true); });
+  settings.OnTutorialButtonClicked.Subscribe(*this,
+                                             [this] { ShowTutorial("CoreSettings").Forget(); });
+}
 
 Task<> GameStage::ShowOpening() {
   co_await Delay(0.25s);
+  if (_config.HowToPlayTutorialAutoShowEnabled(_progression.PlayedLevels()) &&
+      _progression.TutorialSeenCount() == 0) {
+    co_await ShowTutorial("AutoShow");
+  }
   if (_ads) _ads->ShowCoreBanner(*this);
+  co_await ShowIntroView();
 
   const bool isFirstStart = _state.CurrentRound == 1;
   co_await _board.ShowBoard(isFirstStart);
@@ -40,6 +68,23 @@ void GameStage::UnlockBoard(PlayerType nextPlayer) {
   if (nextPlayer == PlayerType::Local) _board.LockZoom(false, kTurnZoomLock, true);
 }
 
-void GameStage::GameEnded() { _drag.SetActive(false); }
+void GameStage::GameEnded() {
+  _drag.SetActive(false);
+  _topBar.CloseShopIfActive();
+}
+
+Task<> GameStage::ShowTutorial(std::string openSource) {
+  co_await _tutorial.Show(std::move(openSource));
+  _progression.IncreaseTutorialSeenCount();
+}
+
+Task<> GameStage::ShowIntroView() {
+  const auto look = _state.LevelData.GetCustomData();
+  if (!look || !look->ShowIntroView || _state.IntroShown) co_return;
+  co_await Delay(0.15s);
+  _intro.Show(*look);
+  _state.IntroShown = true;
+  co_await Delay(1.5s);
+}
 
 }  // namespace tessary::puzzle

@@ -7,11 +7,22 @@
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/scope/puzzle_ads.h"
 
+namespace tessary {
+class SettingsSystem;
+class TopBarController;
+}  // namespace tessary
+
 namespace tessary::puzzle {
+
+class IntroViewController;
+class TutorialViewController;
 
 class GameStage final : public Owner, public IGameStage {
  public:
-  GameStage(GameState& state, BoardController& board, DragController& drag, IPuzzleAds* ads,
+  GameStage(GameState& state, const CoreGameConfig& config,
+            CoreMetaProgressionUserStateModel& progression, BoardController& board,
+            DragController& drag, TutorialViewController& tutorial, IntroViewController& intro,
+            TopBarController& topBar, SettingsSystem& settings, IPuzzleAds* ads,
             IEndTurnSpinner* spinner);
 
   Task<> ShowOpening() override;
@@ -21,9 +32,17 @@ class GameStage final : public Owner, public IGameStage {
   void GameEnded() override;
 
  private:
+  Task<> ShowTutorial(std::string openSource);
+  Task<> ShowIntroView();
+
   GameState& _state;
+  const CoreGameConfig& _config;
+  CoreMetaProgressionUserStateModel& _progression;
   BoardController& _board;
   DragController& _drag;
+  TutorialViewController& _tutorial;
+  IntroViewController& _intro;
+  TopBarController& _topBar;
   IPuzzleAds* _ads;
   IEndTurnSpinner* _spinner;
 };

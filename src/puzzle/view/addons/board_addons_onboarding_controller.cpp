@@ -1,0 +1,86 @@
+#include "puzzle/view/addons/board_addons_onboarding_controller.h"
+
+#include "app/ui/top_bar/top_bar_controller.h"
+#include "platform/engine/animation/tween.h"
+#include "platform/engine/terms/terms.h"
+#include "puzzle/view/common/board_input_locks.h"
+#include "puzzle/view/onboarding/core_onboarding_view.h"
+
+namespace tessary::puzzle {
+namespace {
+
+constexpr std::string_view kLockName = "OnboardingZoomLock";
+constexpr float kTilesRadius = 0.01f;
+constexpr float kTargetRadius = 0.025f;
+constexpr float kTargetPadding = 0.01f;
+
+}  // namespace
+
+BoardAddonsOnboardingController::BoardAddonsOnboardingController(
+    CoreOnboardingView& view, TopBarController& topBar, const BoardModel& board, GameState& state,
+    const BoardAddons& addons, BoardInputLocks& locks)
+    : _view(view), _topBar(topBar), _locks(locks), _activeAddon(addons.GetAddonWithOnboarding()) {
+  if (!_activeAddon || !_persistenceManager.CanStartOnboarding(*_activeAddon)) return;
+  const BoardAddonDefinition& definition = _activeAddon->Definition();
+  if (!state.IsResumed) state.CurrentPlayerTurn = definition.OnboardingStartPlayer;
+
+  view.Setup(board.BoardSize());
+  topBar.SetVisible(false);
+  locks.SetLocked(kLockName, true, false);
+  view.OnAnyClick.Subscribe(*this, [this] {
+    if (_currentStep && _currentStep->ContinueOnClick) ShowNextStep();
+  });
+  Init(Count(definition.OnboardingSteps));
+  Tween::DelayedCall(*this, 0.1s, [this] { ShowNextStep(); });
+}
+
+// A step shows what differs from the step before it; the first one therefore shows nothing.
+void BoardAddonsOnboardingController::ApplyStep(int index) {
+  const BoardAddonDefinition& definition = _activeAddon->Definition();
+  const BoardAddonOnboardingStep& step = definition.OnboardingSteps[index];
+  const BoardAddonOnboardingStep& previous = _currentStep ? *_currentStep : step;
+  _currentStep = &step;
+
+  if (step.ShowOverlay != previous.ShowOverlay) _view->SetOverlayActive(step.ShowOverlay);
+  if (step.ShowDialogue != previous.ShowDialogue || step.DialogueText != previous.DialogueText) {
+    _view->SetDialogueActive({.Active = step.ShowDialogue,
+                              .Position = step.DialoguePosition,
+                              .Text = Term{step.DialogueText}.Translate(),
+                              .CharacterSprite = definition.OnboardingCharacterSprite,
+                              .CharacterScale = definition.OnboardingCharacterSpriteScale});
+  }
+  ApplyTileCutout(step, previous);
+  if (step.ShowRectTransform != previous.ShowRectTransform) {
+    _view->SetRectTransformActive(step.ShowRectTransform, EnumName(step.RectTransformTarget),
+                                  kTargetRadius, kTargetPadding);
+  }
+  if (step.AutoStep > 0) {
+    Tween::DelayedCall(*this, Seconds(step.AutoStep), [this, shown = &step] {
+      if (_currentStep == shown) ShowNextStep();
+    });
+  }
+}
+
+void BoardAddonsOnboardingController::ApplyTileCutout(const BoardAddonOnboardingStep& step,
+                                                      const BoardAddonOnboardingStep& previous) {
+  const std::optional<Cell> cell = _activeAddon->GetOnboardingCoordinate();
+  if (cell && step.ShowCustomBoardAddonTile != previous.ShowCustomBoardAddonTile) {
+    _view->SetTilesActive(step.ShowCustomBoardAddonTile, *cell, {1, 1}, kTilesRadius, 0);
+  } else if (!previous.ShowCustomBoardAddonTile && step.ShowTiles != previous.ShowTiles) {
+    _view->SetTilesActive(step.ShowTiles, step.TilesStartPos, step.TilesCutoutSize, kTilesRadius,
+                          0);
+  }
+}
+
+void BoardAddonsOnboardingController::OnboardingCompleted() {
+  _currentStep = nullptr;
+  _view->SetOverlayActive(false);
+  _view->SetDialogueActive({});
+  _view->SetTilesActive(false, {}, {}, kTilesRadius, 0);
+  _view->SetRectTransformActive(false, "None", kTargetRadius, kTargetPadding);
+  _topBar.SetVisible(true);
+  _locks.SetLocked(kLockName, false, false);
+  _persistenceManager.SaveProgress(*_activeAddon);
+}
+
+}  // namespace tessary::puzzle

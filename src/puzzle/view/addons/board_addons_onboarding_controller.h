@@ -1,0 +1,40 @@
+// Introduces a kind of add-on the first times that it appears: the board dims, one of its cells is
+// lit, and the player taps through a character's explanation.
+#pragma once
+
+#include "app/ui/onboarding/onboarding_controller.h"
+#include "puzzle/model/addons/board_addons.h"
+#include "puzzle/model/addons/board_addons_onboarding_persistence.h"
+
+namespace tessary {
+class TopBarController;
+}
+
+namespace tessary::puzzle {
+
+class BoardInputLocks;
+class CoreOnboardingView;
+
+class BoardAddonsOnboardingController final : public OnboardingController {
+ public:
+  // The add-ons must have been initialised.
+  BoardAddonsOnboardingController(CoreOnboardingView& view, TopBarController& topBar,
+                                  const BoardModel& board, GameState& state,
+                                  const BoardAddons& addons, BoardInputLocks& locks);
+
+ private:
+  void ApplyStep(int index) override;
+  void ApplyTileCutout(const BoardAddonOnboardingStep& step,
+                       const BoardAddonOnboardingStep& previous);
+  void OnboardingCompleted() override;
+
+  Handle<CoreOnboardingView> _view;
+  TopBarController& _topBar;
+  BoardInputLocks& _locks;
+  BoardAddonsOnboardingPersistenceManager _persistenceManager;
+  const BoardAddonBehaviour* _activeAddon;
+  // Null before the first step and after the last.
+  const BoardAddonOnboardingStep* _currentStep = nullptr;
+};
+
+}  // namespace tessary::puzzle

@@ -1,0 +1,166 @@
+// Whole turns in the puzzle scene: dealing, scoring, streaks, boosters, add-ons and resuming.
+#include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "main/support/puzzle_test.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "platform/engine/draw/screen.h"
+#include "puzzle/model/addons/board_addons.h"
+#include "puzzle/model/support/test_game.h"
+
+namespace tessary::puzzle {
+namespace {
+
+using testing::IsEmpty;
+
+class PuzzleTurnsTest : public PuzzleTest {
+ protected:
+  void TearDown() override { EXPECT_THAT(log.Errors(), IsEmpty()); }
+
+  static std::string Board() {
+    return ReadFileText(InstallPaths::Assets() / "Boards/board_0.json");
+  }
+  int Gems() { return Service<ICurrencyModelProvider>().Get("Gem")->GetAmount(); }
+  auto& Progression() { return Service<CoreMetaProgressionUserStateModel>(); }
+  Letters RackLetters() {
+    Letters letters;
+    for (const auto& tile : Rack()) {
+      letters.push_back(tile->GetData()->GetPersistedLetter() + (tile->IsWildTile() ? "*" : ""));
+    }
+    return letters;
+  }
+  void PlayTurn(int correctTiles = 5) {
+    PlaceTiles(correctTiles);
+    EndTurn();
+    WaitForMyTurn();
+  }
+};
+
+TEST_F(PuzzleTurnsTest, AWholeGameIsPlayedByDraggingAndEndsWithOneResult) {
+  OpenGame(Board());
+  Owner listener;
+  std::vector<GameResultData> results;
+  Service<CoreOutput>().OnCoreGameCompleted.Subscribe(listener,
+                                                      [&](const auto& r) { results.push_back(r); });
+  WaitForMyTurn();
+  for (int turn = 0; results.empty() && turn < 20; ++turn) {
+    const int hidden = InGame<BoardModel>().GetNumAvailableLetters();
+    EXPECT_EQ(Count(Rack()), std::min({3 + turn, 5, hidden}));
+    EXPECT_EQ(TextOf("LocalPlayer//Total"), std::to_string(State().AggregatedScores.Local));
+    EXPECT_EQ(TextOf("Opponent//Total"), std::to_string(State().AggregatedScores.Opponent));
+    PlayTurn();
+  }
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].PerfectGame);
+}
+
+TEST_F(PuzzleTurnsTest, TheUndoIsPaidOnceAndBringsWrongTilesBack) {
+  OpenGame(Board());
+  WaitForMyTurn();
+  const int gems = Gems();
+  PlaceTiles(1);
+  PlaceTiles(2, false);
+  Tap("EndTurnButton");
+  Tap("Undo");
+  Advance(3s);
+  EXPECT_EQ(Rack().size(), 2u);
+  EXPECT_EQ(Gems(), gems - 5);
+
+  PlayTurn();
+  EXPECT_EQ(State().LocalStreak, 1);
+}
+
+TEST_F(PuzzleTurnsTest, ALostStreakIsRestoredFreeThenForGemsOrGivenUp) {
+  PatchSetting("CoreGameConfig",
+               R"({"StreakSettings": {"FreeStreakRestores": 1, "RestoreStreakWithGems": true}})");
+  OpenGame(ReadFileText(ShippedBoards().back()));
+  WaitForMyTurn();
+  PlayTurn();
+  const int gems = Gems();
+  for (int price : {0, 10}) {
+    PlayTurn(0);
+    EXPECT_EQ(Rack().size(), 3u);
+    Tap("Restore");
+    Advance(3s);
+    EXPECT_EQ(Rack().size(), 4u);
+    EXPECT_EQ(Gems(), gems - price);
+  }
+  PlayTurn(0);
+  Advance(12s);
+  EXPECT_EQ(State().LocalStreakRestore, 0);
+}
+
+TEST_F(PuzzleTurnsTest, BoostersApplyOnceAndSurviveARestart) {
+  PatchSetting("CoreGameConfig", R"({"MinNumMultipliersPerLevel": 8})");
+  OpenGame(Board());
+  for (const char* id : {"BoostStreak", "WildTile", "MultiplyMultipliers"}) {
+    Progression().AddActivatedBooster(id);
+  }
+  const auto multiplierSum = [this] {
+    int sum = 0;
+    for (const auto* cell : InGame<BoardModel>().UnRevealedTiles()) {
+      if (cell->HasMultiplier()) sum += cell->GetMultiplierValue();
+    }
+    return sum;
+  };
+  // Closed while the first booster is being introduced: none is lost.
+  Relaunch();
+  WaitFor("BoosterIntro");
+  const int before = multiplierSum();
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_THAT(Progression().ActivatedBoosters(), IsEmpty());
+  const Letters rack = RackLetters();
+  EXPECT_EQ(rack.size(), 5u);
+  EXPECT_EQ(State().WildTileLetters.size(), 1u);
+  EXPECT_EQ(multiplierSum(), 2 * before + 3);
+
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_EQ(State().LocalStreak, 3);
+  EXPECT_EQ(Count(RackLetters()), 5);
+  EXPECT_EQ(std::ranges::count_if(Rack(), &DeckTileView::IsWildTile), 1);
+  EXPECT_EQ(multiplierSum(), 2 * before + 3);
+}
+
+TEST_F(PuzzleTurnsTest, LeavingAtAnyMomentOfARoundLosesAndDoublesNothing) {
+  OpenGame(ReadFileText(ShippedBoards().back()));
+  int turns = 0;
+  for (Seconds moment : {0.1s, 1.0s, 2.5s, 5.0s, 7.0s}) {
+    WaitForMyTurn();
+    PlaceTiles(1);
+    EndTurn();
+    const int score = State().AggregatedScores.Local;
+    Advance(moment);
+    OpenGame(Board());
+    WaitForMyTurn();
+    ++turns;
+    EXPECT_EQ(State().AggregatedScores.Local, score);
+    EXPECT_EQ(State().AggregatedTurns, (PerPlayer<int>{turns, turns + 1}));
+    EXPECT_EQ(Rack().size(), 3u);
+  }
+}
+
+TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
+  PatchSetting("BoardAddonsConfig",
+               R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [4], "OnboardingTimes": 1}]})");
+  OpenGame(Board());
+  EXPECT_EQ(State().CurrentPlayerTurn, PlayerType::Local);
+  Advance(4s);
+  EXPECT_TRUE(SeesText("Brr! Some clues have frozen over."));
+  for (int step = 0; step < 3; ++step) {
+    Tap(Screen::Size() / 2.0f);
+    Advance(1s);
+  }
+  Tap("HintButton");
+  Advance(2s);
+
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_EQ(InGame<BoardAddons>().Addons().at(0)->Amount(), 3);
+  PlaceTiles();
+  EXPECT_THAT(Rack(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
