@@ -9,6 +9,8 @@
 #include "puzzle/view/addons/board_addons_onboarding_controller.h"
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/power_ups/hint_power_up_button_controller.h"
+#include "puzzle/view/power_ups/swap_power_up_button_controller.h"
 #include "puzzle/view/scope/core_progression.h"
 #include "puzzle/view/scope/game_stage.h"
 #include "puzzle/view/scope/hud_configurator.h"
@@ -103,6 +105,7 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
 }
 
 Task<> CoreScope::AfterInitialization(Container* resolver) {
+  StartHud(*resolver);
   InjectInto(Object(), *resolver);
   StartHud(*resolver);
   resolver->Resolve<GameStateController>().GameInitialized().Forget();

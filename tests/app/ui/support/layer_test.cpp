@@ -4,6 +4,7 @@
 #include "app/ui/common/feedback_configurator.h"
 #include "app/ui/layer_types.h"
 #include "app/ui/navigation/flow_configurator.h"
+#include "app/ui/settings/settings_types.h"
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
@@ -26,6 +27,7 @@ Owned<Container> LayerTest::MakeRoot() {
   RegisterShellTypes(assets.Types());
   RegisterLayerTypes(assets.Types());
   RegisterWidgetTypes(assets.Types());
+  RegisterSettingsTypes(assets.Types());
 
   ContainerBuilder builder;
   builder.RegisterInstance<device::IFeedbackSettings>(feedbackSettings);

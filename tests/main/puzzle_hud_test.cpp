@@ -1,0 +1,177 @@
+// The interface around the board, by real touches: power-ups, the clue zoom, reports and tutorials.
+#include "app/shell/currencies/tessary_wallet_wrapper.h"
+#include "app/shell/transactions/currency_transactions.h"
+#include "app/shell/transactions/transaction_controller.h"
+#include "main/support/puzzle_test.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "puzzle/view/board/board_controller.h"
+#include "puzzle/view/common/board_input_locks.h"
+#include "puzzle/view/sub_views/board_tile_clues_view.h"
+#include "tracking/support/tracked_events.h"
+
+namespace tessary::puzzle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PuzzleHudTest : public PuzzleTest {
+ protected:
+  void TearDown() override { EXPECT_THAT(log.Errors(), IsEmpty()); }
+
+  void Open(std::string config = "{}") {
+    PatchSetting("CoreGameConfig", std::move(config));
+    OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
+    events.emplace();
+  }
+  void Play(std::string config = "{}") {
+    Open(std::move(config));
+    WaitForMyTurn();
+    Advance(1s);
+  }
+  void Press(std::string_view button) {
+    Tap(button);
+    Advance(2s);
+  }
+  void TapClue() {
+    const SceneObject& clue = InGame<BoardController>().GetTopLeftClueView()->Object();
+    Tap(Find(By::Id, std::to_string(clue.Id())).at(0).Area.Center());
+    Advance(1s);
+  }
+  void TapOutside() {
+    Tap(Find("LocalPlayer").Area.Center());
+    Advance(1s);
+  }
+
+  std::int64_t Held(std::string_view currency) {
+    return Service<TessaryWalletWrapper>().GetCurrencyInstance(currency)->Amount();
+  }
+  void SetHeld(const std::string& currency, int amount) {
+    Service<ITransactionController>().HandleTransaction(TransactionResourceKeys::Create(
+        {"test"}, {{currency, static_cast<int>(Held(currency))}}, {{currency, amount}}));
+    Advance(1s);
+  }
+  CellList HintedCells() {
+    LetterCells cells = InGame<BoardModel>().UnRevealedTiles();
+    std::erase_if(cells, [](const BoardTileLetter* cell) { return !cell->VisibleLetter; });
+    return CoordinatesOf(cells);
+  }
+  std::vector<std::string> Tracked(std::string_view event, const std::string& variable) {
+    std::vector<std::string> values;
+    for (const auto& variables : events->Named(event))
+      values.push_back(variables.at(variable).value_or(""));
+    return values;
+  }
+
+  std::optional<tracking::TrackedEvents> events;
+};
+
+TEST_F(PuzzleHudTest, HintsTakeFreeUsesThenInventoryThenGemsAtRisingPrices) {
+  Play(R"({"HintSettings": {"FreePerMatch": 1, "DefaultPrice": 20, "IncrementPrice": [0, 5]}})");
+  SetHeld("Hint", 1);
+  SetHeld("Gem", 60);
+
+  Press("HintButton");
+  EXPECT_EQ(Held("Hint"), 1);
+  Press("HintButton");
+  EXPECT_EQ(Held("Hint"), 0);
+  EXPECT_EQ(Held("Gem"), 60);
+  EXPECT_EQ(TextOf("HintButton/Price"), "20");
+  Press("HintButton");
+  EXPECT_EQ(TextOf("HintButton/Price"), "25");
+  Press("HintButton");
+  EXPECT_EQ(Held("Gem"), 15);
+  const CellList hinted = HintedCells();
+  EXPECT_THAT(hinted, SizeIs(4));
+  Snapshot("hints");
+
+  Press("HintButton");
+  EXPECT_EQ(Held("Gem"), 15);
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_EQ(HintedCells(), hinted);
+  EXPECT_EQ(TextOf("HintButton/Price"), "25");
+}
+
+TEST_F(PuzzleHudTest, AHintThatDoesNotStayMovesToAnotherCellAndGoesWithTheTurn) {
+  Play(R"({"HintSettings": {"PersistHintsVisibility": false}})");
+  Press("HintButton");
+  const CellList first = HintedCells();
+  Press("HintButton");
+  EXPECT_THAT(HintedCells(), SizeIs(1));
+  EXPECT_NE(HintedCells(), first);
+  Press("EndTurnButton");
+  EXPECT_THAT(HintedCells(), IsEmpty());
+}
+
+TEST_F(PuzzleHudTest, AlternativeMarksBlockFurtherHintsUntilASwap) {
+  Play(R"({"HintSettings": {"UseAlternativeHintLogic": true}})");
+  Press("HintButton");
+  EXPECT_GE(HintedCells().size(), Rack().size());
+  Press("HintButton");
+  EXPECT_EQ(State().NumberOfFreeHintsLeft, 1);
+
+  const auto tile = Rack().front();
+  Press("SwapButton");
+  EXPECT_FALSE(tile);
+  EXPECT_EQ(State().NumberOfSwapsLeft, 0);
+  EXPECT_THAT(HintedCells(), IsEmpty());
+  Press("HintButton");
+  EXPECT_EQ(State().NumberOfFreeHintsLeft, 0);
+}
+
+TEST_F(PuzzleHudTest, TheEndTurnButtonCountsTilesAndWaitsForASwap) {
+  Play();
+  EXPECT_EQ(TextOf("EndTurnButton"), "Pass");
+  Tap("SwapButton");
+  Press("EndTurnButton");
+  EXPECT_FALSE(Sees("EndTurnView"));
+  EXPECT_TRUE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+  PlaceTiles(2);
+  EXPECT_EQ(TextOf("EndTurnButton"), "Submit 2/3");
+}
+
+TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {
+  Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
+  Snapshot("zoom_tutorial");
+  TapOutside();
+  EXPECT_FALSE(Find("HintButton").Enabled);
+  EXPECT_FALSE(Find("EndTurnButton").Enabled);
+
+  TapClue();
+  EXPECT_TRUE(Sees("ClueZoom"));
+  Snapshot("clue_zoom");
+  InGame<BoardInputLocks>().SetLocked("Introduction", true, false);
+  TapOutside();
+  EXPECT_FALSE(Sees("ClueZoom"));
+  EXPECT_FALSE(Sees("ClueZoomTutorial"));
+  EXPECT_FALSE(Find("HintButton").Enabled);
+  InGame<BoardInputLocks>().SetLocked("Introduction", false, false);
+  EXPECT_TRUE(Find("EndTurnButton").Enabled);
+  EXPECT_THAT(Tracked("gui_interaction", "gui_element"), ElementsAre("zoom_clue"));
+}
+
+TEST_F(PuzzleHudTest, AClueIsReportedOnlyWhenThePopupIsSent) {
+  Play();
+  Press("ReportButton");
+  Snapshot("report");
+  TapClue();
+  EXPECT_FALSE(Sees("ClueZoom"));
+  Press("FeedbackPopupView//CloseButton");
+  EXPECT_TRUE(Sees("ReportCoreView"));
+
+  TapClue();
+  Tap(Find(By::Text, "It isn't fun").at(0).Area.Center());
+  Advance(0.3s);
+  Snapshot("report_clue");
+  Press("SendButton");
+  EXPECT_FALSE(Sees("ReportCoreView"));
+  EXPECT_TRUE(Find("EndTurnButton").Enabled);
+  EXPECT_THAT(Tracked("user_feedback", "user_feedback_values"),
+              ElementsAre(testing::HasSubstr("It isn't fun")));
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
