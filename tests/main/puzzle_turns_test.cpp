@@ -52,6 +52,12 @@ TEST_F(PuzzleTurnsTest, AWholeGameIsPlayedByDraggingAndEndsWithOneResult) {
   }
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(results[0].PerfectGame);
+
+  EXPECT_EQ(events->Named("game_started").size(), 1u);
+  const auto rounds = events->Named("game_round_finished");
+  ASSERT_EQ(Count(rounds), State().AggregatedTurns.Local);
+  EXPECT_EQ(rounds.back().at("round_running_score"), std::to_string(results[0].Score));
+  EXPECT_EQ(events->Named("game_finished").at(0).at("game_finished_reason"), "completed_game");
 }
 
 TEST_F(PuzzleTurnsTest, TheUndoIsPaidOnceAndBringsWrongTilesBack) {

@@ -22,7 +22,6 @@ TEST_F(StreakViewsTest, TheOfferRunsOutUnlessItsCountdownIsFrozen) {
   offer.Show(1s);
   Advance(4.5s);
   EXPECT_EQ(TextOf("Seconds"), "7");
-  Snapshot("restore_streak");
 
   Tap("Restore");
   Advance(20s);

@@ -24,6 +24,7 @@ BoardAddonsOnboardingController::BoardAddonsOnboardingController(
   const BoardAddonDefinition& definition = _activeAddon->Definition();
   if (!state.IsResumed) state.CurrentPlayerTurn = definition.OnboardingStartPlayer;
 
+  _isActive = true;
   view.Setup(board.BoardSize());
   topBar.SetVisible(false);
   locks.SetLocked(kLockName, true, false);
@@ -73,6 +74,7 @@ void BoardAddonsOnboardingController::ApplyTileCutout(const BoardAddonOnboarding
 }
 
 void BoardAddonsOnboardingController::OnboardingCompleted() {
+  _isActive = false;
   _currentStep = nullptr;
   _view->SetOverlayActive(false);
   _view->SetDialogueActive({});

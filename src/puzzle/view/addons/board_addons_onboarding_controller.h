@@ -22,6 +22,8 @@ class BoardAddonsOnboardingController final : public OnboardingController {
                                   const BoardModel& board, GameState& state,
                                   const BoardAddons& addons, BoardInputLocks& locks);
 
+  bool IsOnboardingActive() const { return _isActive; }
+
  private:
   void ApplyStep(int index) override;
   void ApplyTileCutout(const BoardAddonOnboardingStep& step,
@@ -35,6 +37,7 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   const BoardAddonBehaviour* _activeAddon;
   // Null before the first step and after the last.
   const BoardAddonOnboardingStep* _currentStep = nullptr;
+  bool _isActive = false;
 };
 
 }  // namespace tessary::puzzle

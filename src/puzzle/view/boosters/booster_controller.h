@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "platform/core/container/container.h"
 #include "puzzle/view/boosters/booster_effects.h"
 #include "puzzle/view/boosters/booster_view.h"
 
 namespace tessary::puzzle {
 
+class BoardAddonsOnboardingController;
+
 class BoosterController final : public Owner {
  public:
   BoosterController(const BoosterDefinitionSource& source, BoosterView& view,
                     BoosterEffects& effects, CoreMetaProgressionUserStateModel& progression,
-                    DeckController& deck, PuzzleFeedback& feedback);
+                    DeckController& deck, PuzzleFeedback& feedback,
+                    Lazy<BoardAddonsOnboardingController> introduction);
 
   // Does nothing once all have been applied.
   Task<> TryApplyBoosters();
@@ -25,6 +29,7 @@ class BoosterController final : public Owner {
   CoreMetaProgressionUserStateModel& _progression;
   DeckController& _deck;
   PuzzleFeedback& _feedback;
+  Lazy<BoardAddonsOnboardingController> _introduction;
   std::vector<const BoosterDefinition*> _activeBoosters;
 };
 

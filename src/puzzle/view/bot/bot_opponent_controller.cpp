@@ -1,5 +1,6 @@
 #include "puzzle/view/bot/bot_opponent_controller.h"
 
+#include "foundation/logging/cdebug.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/random/random.h"
 #include "platform/engine/animation/tween.h"
@@ -48,6 +49,10 @@ Task<> BotOpponentController::PreAddTiles() {
 
 Task<> BotOpponentController::DoOpponentMove() {
   _players.SetOpponentAddingTiles(true);
+  const int unplayable =
+      _bot.GetMaxSpawnCount(PlayerType::Opponent) - _bot.GetMaxPlayableTilesBot();
+  for (int i = 0; i < std::min(unplayable, 2); ++i)
+    CDebug::Log("BOT: Add +1 tilescore (Not implemented)");
   co_await TryAddMaxStreakReward();
   const BotMoveTiles moves = _bot.ChooseMove();
   OnMoveChosen.Raise();
