@@ -35,4 +35,17 @@ struct ProductConfig {
   }
 };
 
+// The same JSON, as read for a product that switches adverts off.
+struct AdFreeConfig {
+  // What one purchase adds; with 0 it is an ordinary product.
+  int AdFreeForDays = 0;
+  std::string AdFreeDescription;
+  std::string AdFreeLocalisedKey;  // Chooses the wording of its tile.
+
+  void Describe(Fields& f) {
+    f("AdFreeForDays", AdFreeForDays)("AdFreeDescription", AdFreeDescription);
+    f("AdFreeLocalisedKey", AdFreeLocalisedKey);
+  }
+};
+
 }  // namespace tessary
