@@ -1,5 +1,6 @@
 // The interface around the board, by real touches: power-ups, the clue zoom, reports and tutorials.
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
+#include "app/shell/time/time_utility.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "main/support/puzzle_test.h"
@@ -7,6 +8,7 @@
 #include "platform/core/files/install_paths.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
+#include "puzzle/view/spinner/core_spinner_controller.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
 #include "tracking/support/tracked_events.h"
 
@@ -171,6 +173,53 @@ TEST_F(PuzzleHudTest, AClueIsReportedOnlyWhenThePopupIsSent) {
   EXPECT_TRUE(Find("EndTurnButton").Enabled);
   EXPECT_THAT(Tracked("user_feedback", "user_feedback_values"),
               ElementsAre(testing::HasSubstr("It isn't fun")));
+}
+
+TEST_F(PuzzleHudTest, TheSlidesTurnOnePageAtATimeAndTheGameFollowsThem) {
+  Open(
+      R"({"HowToPlayTutorial": {"AutoShow": true, "AutoShowUntilLevel": 1, "ShowZoomTutorialAtLevel": 9}})");
+  Press("NextButton");
+  const Vec2 middle = Find("Slides").Area.Center();
+  Swipe(middle + Vec2{200, 0}, middle - Vec2{250, 0}, 0.1s);
+  Advance(1s);
+  EXPECT_EQ(TextOf("TutorialView//Title"), "Finish words");
+  Press("PrevButton");
+  EXPECT_EQ(TextOf("SkipButton"), "Skip");
+  Press("SkipButton");
+
+  EXPECT_THAT(Tracked("tutorial_step_entered", "tutorial_step_tier1"),
+              ElementsAre("1", "2", "3", "2"));
+  EXPECT_EQ(Tracked("tutorial_step_entered", "tutorial_step_tier2_name").back(), "skip");
+  WaitForMyTurn();
+  EXPECT_THAT(Rack(), SizeIs(3));
+}
+
+TEST_F(PuzzleHudTest, TheSpinnerButtonOpensOneWheelAndCountsDownAfterIt) {
+  struct Spinner final : ICoreSpinner {
+    DateTime GetRewardedVideoCooldown(const RewardedVideoSetting&) const override {
+      return FreeFrom;
+    }
+    Task<> ShowSpinnerPopup(SpinnerPopupData) override { return Popups.emplace_back(); }
+
+    DateTime FreeFrom;
+    std::vector<Promise<>> Popups;
+  } spinner;
+  PatchSetting("Core_RewardedVideoSpinnerConfig", R"({"Enabled": true, "MinCoreLevel": 0,
+    "SpinnerRewardedVideo": {"Placement": "wheel"}})");
+  Play();
+  const CoreSpinnerController controller(InGame<CoreSpinnerView>(),
+                                         Service<CoreSpinnerApplicationSetting>(), &spinner);
+  Advance(1s);
+  EXPECT_EQ(TextOf("SpinnerButton"), "Free");
+  Snapshot("spinner_button");
+
+  Press("SpinnerButton");
+  Press("SpinnerButton");
+  ASSERT_THAT(spinner.Popups, SizeIs(1));
+  spinner.FreeFrom = TimeUtility::GetCurrentServerTime() + 150min;
+  spinner.Popups[0].Resolve();
+  Advance(2s);
+  EXPECT_EQ(TextOf("SpinnerButton"), "2h 29m");
 }
 
 }  // namespace

@@ -11,9 +11,13 @@ class WorldAnchor final : public Component {
   SceneObject& Node();
 
  private:
+  // Whatever rests on the node follows a window that is resized.
+  void LateUpdate() override;
   void OnDestroy() override;
+  void Fit();
 
   Handle<SceneObject> _node;
+  Rect _fittedTo;
 };
 
 }  // namespace tessary::puzzle

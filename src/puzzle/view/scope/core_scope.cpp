@@ -105,7 +105,6 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
 }
 
 Task<> CoreScope::AfterInitialization(Container* resolver) {
-  StartHud(*resolver);
   InjectInto(Object(), *resolver);
   StartHud(*resolver);
   resolver->Resolve<GameStateController>().GameInitialized().Forget();
