@@ -50,4 +50,9 @@ void BoardTileView::Paint(const Palette& palette) {
   for (const Handle<Graphic>& graphic : _toTint2) graphic->SetColor(palette.Color_3);
 }
 
+void BoardBackgroundTileView::Setup(const Palette& palette) {
+  Background().SetTint(palette.Color_1.WithAlpha(0));
+  Background().AnimatedTint(palette.Color_1, 0.3s).With(Ease::InQuad);
+}
+
 }  // namespace tessary::puzzle

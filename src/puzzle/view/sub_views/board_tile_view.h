@@ -67,7 +67,8 @@ class BoardTileView : public Component {
 
 class BoardBackgroundTileView final : public BoardTileView {
  public:
-  void Setup(const Palette& palette) { Background().SetTint(palette.Color_1); }
+  // The frame fades in behind the cells, which are there before it.
+  void Setup(const Palette& palette);
 };
 
 }  // namespace tessary::puzzle
