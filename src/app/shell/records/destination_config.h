@@ -22,7 +22,7 @@ struct TasksConfig {
 struct LocationConfig {
   std::string Name;
   std::string MapIcon;
-  std::string Prefab;
+  std::string Template;
   bool ComingSoon = false;
   std::string PreviewImagePath;
   // For finishing the location.
@@ -33,7 +33,7 @@ struct LocationConfig {
 };
 
 struct MapConfig {
-  std::string Prefab;
+  std::string Template;
   std::string Background;
   std::string BackgroundColorTint;
 
