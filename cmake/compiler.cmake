@@ -1,6 +1,6 @@
-# Compiler and linker flags for the three flavours, and the compiler cache.
+# Compiler and linker flags for the flavours, and the compiler cache.
 
-set(TESSARY_FLAVOUR dev CACHE STRING "dev, asan or release")
+set(TESSARY_FLAVOUR dev CACHE STRING "dev, asan, fuzz or release")
 
 set(TESSARY_FLAGS
     -std=c++20 -pthread -fPIE -fdebug-compilation-dir=. -D_GLIBCXX_ASSERTIONS
@@ -10,7 +10,7 @@ add_link_options(-pthread -fuse-ld=lld)
 if(TESSARY_FLAVOUR STREQUAL release)
   list(APPEND TESSARY_FLAGS -O2 -DNDEBUG -ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections)
-elseif(TESSARY_FLAVOUR STREQUAL asan)
+elseif(TESSARY_FLAVOUR MATCHES "asan|fuzz")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
   list(APPEND TESSARY_FLAGS -O0 -gline-tables-only -fno-omit-frame-pointer ${sanitizers})
   add_link_options(${sanitizers})

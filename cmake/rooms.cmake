@@ -60,11 +60,14 @@ function(tessary_add_rooms table)
     list(POP_FRONT below folder)
     tessary_add_room(${folder} "${below}")
   endforeach()
+endfunction()
 
-  file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.cpp)
-  tessary_add_tests(journey_tests main "${journeys}")
-  if(journeys)
-    add_dependencies(journey_tests generated_files)
+# The tests in tests/`folder`, which use the whole game.
+function(tessary_add_game_tests target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  if(sources)
+    tessary_add_tests(${target} main "${sources}")
+    add_dependencies(${target} generated_files tessary)
   endif()
 endfunction()
 

@@ -100,7 +100,8 @@ struct LocalServer::State {
     } catch (const std::exception&) {
       return {400, "The body is not a request of this game", "text/plain"};
     }
-    const Reply reply = refusal ? Api::ErrorReply(*refusal) : Rules.Post(uri, envelope);
+    Reply reply = refusal ? Api::ErrorReply(*refusal) : Rules.Post(uri, envelope);
+    if (Intercept) Intercept(uri, envelope, reply);
     return {reply.Status, BytesToText(orbell::EncodePayload(reply.Body, key, vector))};
   }
 
@@ -108,6 +109,7 @@ struct LocalServer::State {
   std::condition_variable Stopped;
   bool Stopping = false;
   std::vector<FaultScript> Faults;
+  Interceptor Intercept;
   std::map<std::string, int> Requests;
 
   httplib::Server Http;
@@ -173,6 +175,11 @@ void LocalServer::Script(FaultScript fault) {
 void LocalServer::ClearFaults() {
   const auto lock = Lock();
   _state->Faults.clear();
+}
+
+void LocalServer::Intercept(Interceptor interceptor) {
+  const auto lock = Lock();
+  _state->Intercept = std::move(interceptor);
 }
 
 int LocalServer::RequestCount(std::string_view uriPrefix) const {

@@ -41,6 +41,8 @@ struct FaultScript {
   Seconds Wait = 1s;
 };
 
+using Interceptor = std::function<void(const std::string& uri, const Json& envelope, Reply&)>;
+
 class LocalServer {
  public:
   // Throws if the data, the content or the port cannot be had.
@@ -55,6 +57,9 @@ class LocalServer {
   void Script(FaultScript fault);
   void ClearFaults();
   void DemandUpgrade() { Script({"", Fault::Fail, FaultScript::kAlways, "force upgrade"}); }
+  // Shows `interceptor` every game request with its reply, which it may change. It runs on the
+  // server's threads, one call at a time.
+  void Intercept(Interceptor interceptor);
   // How many requests have come whose path begins so.
   int RequestCount(std::string_view uriPrefix) const;
 
