@@ -1,6 +1,8 @@
 #include "main/application_scope.h"
 
+#include "app/game/core_meta_configurator.h"
 #include "app/game/levels/levels_configurator.h"
+#include "app/game/themed/themed_games_service.h"
 #include "app/meta/meta_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
 #include "app/shell/currencies/currency_model_configurator.h"
@@ -30,8 +32,6 @@
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
-#include "puzzle/model/contract/core_input.h"
-#include "puzzle/model/contract/core_output.h"
 #include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
@@ -89,8 +89,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<TessaryStatisticsSystem>();
   MetaModelsConfigurator().Configure(builder);
 
-  builder.Register<puzzle::CoreInput>();
-  builder.Register<puzzle::CoreOutput>();
+  CoreMetaConfigurator().Configure(builder);
+  CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);
 
@@ -102,8 +102,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::StartQuenbySystems(*resolver);
   resolver->Resolve<InterruptedPurchases>();
-  resolver->Resolve<puzzle::CoreOutput>().OnCoreGameStarted.Subscribe(
-      resolver->Resolve<MetaPopupSchedulerSystem>(), &MetaPopupSchedulerSystem::ResetPopupFlow);
+  quenby::DefaultService<ThemedGamesService>();
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "main/game_types.h"
 
+#include "app/game/core_meta_configurator.h"
 #include "app/game/levels/levels_configurator.h"
 #include "app/meta/meta_configurator.h"
 #include "app/shell/accounts/user_management_configurator.h"
@@ -12,6 +13,8 @@
 #include "device/device_types.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "main/login_scope.h"
+#include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -34,8 +37,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterWidgetTypes(types);
   RegisterSettingsTypes(types);
   puzzle::RegisterPuzzleTypes(types);
+  RegisterCoreMetaTypes(types);
   RegisterLevelTypes(types);
   menu::RegisterMenuTypes(types);
+  types.Add<SplashScreenScope, LoginScope>();
 }
 
 }  // namespace tessary

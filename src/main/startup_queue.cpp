@@ -1,5 +1,8 @@
 // The start-up queue. Every entry is constructed, in this order, before the first is initialized.
+#include "app/game/flow/load_async_game_notification_action.h"
+#include "app/game/flow/menu_links.h"
 #include "app/game/levels/remote_level_download_controller.h"
+#include "app/game/themed/themed_games_system.h"
 #include "app/meta/async_games/async_games_scheduler.h"
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
@@ -14,9 +17,8 @@
 #include "app/ui/common/button_feedback_controller.h"
 #include "app/ui/rewards/reward_flow.h"
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
-#include "app/ui/top_bar/top_bar_controller.h"
-#include "device/notifications/local_notifications_controller.h"
 #include "app/ui/settings/settings_system.h"
+#include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "main/application_scope.h"
 
@@ -48,7 +50,10 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<TopBarController>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
+      InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
+      InitType::Resolve<LoadAsyncGameNotificationAction>(),
+      InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<SettingsSystem>(),

@@ -17,7 +17,6 @@ class TopBarTest : public GameTest {
     LaunchAndStartUp();
     Advance(5s);
     if (Sees("LoadingScreen")) Service<ILoadingScreenController>().HideLoadingScreen();
-    AssetCatalog::Current().LoadScene("Splash");
   }
 
   // The pictures of the counters that have come to rest on screen.

@@ -16,6 +16,7 @@ class ILoadingScreenController {
   virtual void ShowLoadingScreen() = 0;
   // The view goes late in the frame, so that a hide followed by a show does not flicker.
   virtual void HideLoadingScreen() = 0;
+  virtual bool IsRequested() const = 0;
 };
 
 class ILoadingScreenView {
@@ -52,6 +53,7 @@ class LoadingScreenController final : public ILoadingScreenController,
 
   void ShowLoadingScreen() override;
   void HideLoadingScreen() override;
+  bool IsRequested() const override { return _showScreenRequests > 0; }
   void Dispose() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "menu/scope/main_menu_scope.h"
 
+#include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
 #include "foundation/screens/loading_screen.h"
@@ -41,8 +42,11 @@ std::vector<InitType> MainMenuScope::InitializationQueue() const {
 }
 
 Task<> MainMenuScope::AfterInitialization(Container* resolver) {
+  resolver->Resolve<CoreMetaController>().MetaDidLoad();
   co_await Delay(kSettleTime);
-  resolver->Resolve<ILoadingScreenController>().HideLoadingScreen();
+  // It is up after the splash scene, but not on the way back from a game.
+  auto& loadingScreen = resolver->Resolve<ILoadingScreenController>();
+  if (loadingScreen.IsRequested()) loadingScreen.HideLoadingScreen();
   _mainScreen->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "foundation/scopes/initializable_lifetime_scope.h"
+#include "main/splash_screen_scope.h"
 #include "platform/core/files/app_directories.h"
 
 namespace tessary {
@@ -27,6 +28,7 @@ void GameTest::Launch() {
     }
     if (beforeStart) beforeStart(game);
   });
+  if (!leavesSplash) World::Current().FindComponent<SplashScreenScope>()->Object().Destroy();
 }
 
 bool GameTest::StartUp(Seconds limit) {

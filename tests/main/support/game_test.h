@@ -44,6 +44,8 @@ class GameTest : public testing::Test, public Player {
   LogCapture log;
   TempDirectory files;
   Flags flags;
+  // Whether a launch goes on by itself to the puzzle or the menu, or stays on the loading screen.
+  bool leavesSplash = false;
   // Runs at each launch, when the server is up and nothing of the game is.
   std::function<void(Game&)> beforeStart;
 

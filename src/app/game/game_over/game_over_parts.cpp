@@ -1,0 +1,82 @@
+#include "app/game/game_over/game_over_parts.h"
+
+#include "platform/core/async/waits.h"
+#include "platform/engine/animation/tween.h"
+
+namespace tessary {
+namespace {
+
+constexpr Seconds kBannerHideDuration = 0.25s;
+constexpr Seconds kPauseBeforeProgress = 500ms;
+
+}  // namespace
+
+void GameOverPlayer::Describe(Fields& f) {
+  f("Avatar", _avatar)("UserName", _userName)("Score", _score)("WinnerMarks", _winnerMarks);
+}
+
+void GameOverPlayer::Setup(Sprite avatar, std::string userName, std::int64_t score, bool won) {
+  _avatar->SetSprite(std::move(avatar));
+  _userName->SetText(std::move(userName));
+  _score->SetText(std::to_string(score));
+  for (const auto& mark : _winnerMarks) mark->SetActive(won);
+}
+
+void GameOverStatsContainer::Describe(Fields& f) {
+  f("HighestRoundScore", _highestRoundScore)("TilesPlayed", _tilesPlayed);
+  f("MultipliersUsed", _multipliersUsed)("WordsCompleted", _wordsCompleted);
+}
+
+void GameOverStatsContainer::Setup(const GameOverStats& stats) {
+  _highestRoundScore->SetText(std::to_string(stats.HighestRoundScore));
+  _tilesPlayed->SetText(std::to_string(stats.TilesPlayed));
+  _multipliersUsed->SetText(std::to_string(stats.MultipliersUsed));
+  _wordsCompleted->SetText(std::to_string(stats.WordsCompleted));
+}
+
+void GameOverScreenWinLoseSubView::Describe(Fields& f) {
+  f("Content", _content)("Victory", _victory)("Defeat", _defeat);
+}
+
+Task<> GameOverScreenWinLoseSubView::PlayAnimation(bool victory,
+                                                   const NavigationLayerView* speaker) {
+  const Outcome& outcome = victory ? _victory : _defeat;
+  speaker->PlaySound(outcome.Music);
+  speaker->PlaySound(outcome.Effect);
+  outcome.Animation->Object().SetActive(true);
+  co_await outcome.Animation->Play();
+  co_await Tween::Fade(_content, 0, kBannerHideDuration);
+  Object().SetActive(false);
+}
+
+void UnlockMetaProgress::Describe(Fields& f) {
+  f("ProgressBar", _progressBar)("Animation", _animation);
+  f("ShowBarClip", _showBarClip)("FeatureUnlockClip", _featureUnlockClip);
+  f("BarProgressSound", _barProgressSound)("FeatureUnlockSound", _featureUnlockSound);
+}
+
+Task<> UnlockMetaProgress::AnimateProgressBar(UnlockMetaData data, bool won,
+                                              const NavigationLayerView* speaker) {
+  const int goal = data.MetaUnlocksAtLevel;
+  const auto fill = [goal](int wins) {
+    return static_cast<float>(wins) / static_cast<float>(goal);
+  };
+  const auto text = [goal](int wins) { return fmt::format("{0}/{1}", wins, goal); };
+
+  Object().SetActive(true);
+  const int start = won ? data.PreviousLevelIndex : data.CurrentLevelIndex;
+  _progressBar->SetProgress(fill(start), text(start));
+  if (!won) co_return;
+
+  co_await _animation->Play(_showBarClip);
+  co_await Delay(kPauseBeforeProgress);
+  speaker->PlaySound(_barProgressSound);
+  co_await _progressBar->AnimateProgress(fill(data.CurrentLevelIndex),
+                                         text(data.CurrentLevelIndex));
+  if (data.CurrentLevelIndex < goal) co_return;
+
+  speaker->PlaySound(_featureUnlockSound);
+  co_await _animation->Play(_featureUnlockClip);
+}
+
+}  // namespace tessary

@@ -1,0 +1,75 @@
+// The panels of the game-over screen.
+#pragma once
+
+#include "app/game/game_over/game_over_records.h"
+#include "app/ui/components/progress_bar.h"
+#include "app/ui/navigation/navigation_layer_view.h"
+#include "platform/engine/animation/clip_player.h"
+#include "platform/engine/draw/canvas_group.h"
+#include "platform/engine/draw/image.h"
+#include "platform/engine/text/text.h"
+
+namespace tessary {
+
+class GameOverPlayer final : public Component {
+ public:
+  void Setup(Sprite avatar, std::string userName, std::int64_t score, bool won);
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<Image> _avatar;
+  Handle<Text> _userName;
+  Handle<Text> _score;
+  std::vector<Handle<SceneObject>> _winnerMarks;
+};
+
+class GameOverStatsContainer final : public Component {
+ public:
+  void Setup(const GameOverStats& stats);
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<Text> _highestRoundScore;
+  Handle<Text> _tilesPlayed;
+  Handle<Text> _multipliersUsed;
+  Handle<Text> _wordsCompleted;
+};
+
+// The banner that opens the screen.
+class GameOverScreenWinLoseSubView final : public Component {
+ public:
+  // Ends when the banner has faded.
+  Task<> PlayAnimation(bool victory, const NavigationLayerView* speaker);
+  void Describe(Fields& f) override;
+
+ private:
+  struct Outcome {
+    Handle<ClipPlayer> Animation;
+    device::Sound Music;
+    device::Sound Effect;
+
+    void Describe(Fields& f) { f("Animation", Animation)("Music", Music)("Effect", Effect); }
+  };
+
+  Handle<CanvasGroup> _content;
+  Outcome _victory;
+  Outcome _defeat;
+};
+
+// The bar that counts the wins until the menu opens.
+class UnlockMetaProgress final : public Component {
+ public:
+  // After a loss it only shows where it stands.
+  Task<> AnimateProgressBar(UnlockMetaData data, bool won, const NavigationLayerView* speaker);
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<ProgressBar> _progressBar;
+  Handle<ClipPlayer> _animation;
+  std::shared_ptr<AnimationClip> _showBarClip;
+  std::shared_ptr<AnimationClip> _featureUnlockClip;
+  device::Sound _barProgressSound;
+  device::Sound _featureUnlockSound;
+};
+
+}  // namespace tessary

@@ -1,0 +1,101 @@
+#include "app/game/game_over/game_over_screen_controller.h"
+
+#include "app/game/game_over/feedback_helper.h"
+#include "app/game/game_over/game_over_screen_view.h"
+#include "app/game/themed/themed_games_system.h"
+#include "app/meta/async_games/async_game_start_point.h"
+#include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/transactions/currency_transactions.h"
+#include "app/shell/transactions/transaction_controller.h"
+#include "app/shell/user_state/application_user_state.h"
+#include "app/shell/widgets/canvas_safe_area.h"
+#include "app/ui/top_bar/top_bar_controller.h"
+#include "foundation/logging/cdebug.h"
+#include "platform/core/async/waits.h"
+#include "puzzle/model/contract/core_input.h"
+
+namespace tessary {
+
+GameOverScreenController::GameOverScreenController(
+    UIFlowController& flow, device::AudioCenterController& audio,
+    ITransactionController& transactions, TopBarController& topBar, FeedbackHelper& feedback,
+    ThemedGamesSystem& themedGames, ApplicationUserStateModel& application,
+    TessaryQuestObjectiveTrackerSystem& objectives, puzzle::CoreInput& coreInput,
+    IBannerRules* banners)
+    : NavigationLayerController(flow, audio),
+      _transactions(transactions),
+      _topBar(topBar),
+      _feedback(feedback),
+      _themedGames(themedGames),
+      _application(application),
+      _objectives(objectives),
+      _coreInput(coreInput),
+      _banners(banners) {}
+
+GameOverScreenController& GameOverScreenController::Setup(GameOverScreenData data) {
+  _data = std::move(data);
+  return *this;
+}
+
+void GameOverScreenController::ViewWillShow() {
+  auto& view = View<GameOverScreenView>();
+  _data.NextGameIsThemed = _themedGames.NextGameIsThemedGame();
+  view.Setup(_data, {
+                        .HasAsyncOpponent =
+                            _coreInput.AsyncGame && !_coreInput.AsyncGame->OpponentId().empty(),
+                        .AutoRematch = _application.AutoRematchEnabled() && !_data.ReOpen,
+                        .BannersEnabled = _banners && _banners->CanShowCoreBanner(),
+                        .HasPredictedRewardResult = [this] { return !_payment.IsPending(); },
+                    });
+  if (!_data.ReOpen && _data.WonGame() && !_data.Rewards.empty()) {
+    _payment = SetupRewards();
+    _payment.Forget();
+  }
+
+  view.OnHomeButtonClicked.Subscribe(*this, [this] { Leave({}); });
+  view.OnPlayAgainTimerExpire.Subscribe(
+      *this, [this] { Leave(AsyncGameStartPoint::kRematchAutoGameOverView); });
+  view.OnPlayAgainButtonClicked.Subscribe(*this, [this] {
+    _objectives.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent);
+    Leave(AsyncGameStartPoint::kRematchButtonGameOverView);
+  });
+  view.OnThumbsUpButtonClicked.Subscribe(*this, [this](Sprite up) { GiveFeedback(true, up); });
+  view.OnThumbsDownButtonClicked.Subscribe(*this,
+                                           [this](Sprite down) { GiveFeedback(false, down); });
+  if (_data.AlreadyGaveFeedback) view.FadeOutFeedback();
+  _topBar.SetupTopBar("Gem", "Coin", true);
+}
+
+Task<> GameOverScreenController::SetupRewards() {
+  const auto transaction = TransactionResourceKeys::Receive({"game_finished"}, _data.Rewards);
+  co_await NextFrame();
+  if (!_transactions.ValidateTransaction(transaction)) co_return;
+
+  // The items come first, since they hold their counters back until they land.
+  const CurrencyModelAmounts rewards = transaction->CurrenciesToReceive();
+  for (std::size_t slot = 0; slot < rewards.size() && IsViewValid(); ++slot) {
+    auto& view = View<GameOverScreenView>();
+    if (slot >= view.RewardParentsCount()) {
+      CDebug::LogError("Not enough reward parents for transaction " +
+                       transaction->TransactionTrackingData().EconomyEngagementReason);
+    } else if (rewards[slot].CurrencyModel) {
+      view.InstantiateRewardItem(slot, rewards[slot]);
+    }
+  }
+  _transactions.HandleTransaction(transaction);
+}
+
+void GameOverScreenController::GiveFeedback(bool thumbsUp, Sprite sprite) {
+  if (std::exchange(_data.AlreadyGaveFeedback, true)) return;
+  View<GameOverScreenView>().FadeOutFeedback();
+  const std::string language = _coreInput.AsyncGame ? _coreInput.AsyncGame->Language : "";
+  _feedback.GiveFeedback(thumbsUp, std::move(sprite), language, _data.BoardId).Forget();
+}
+
+void GameOverScreenController::Leave(std::string startPoint) {
+  const bool playAgain = !startPoint.empty();
+  _viewResult = {playAgain, std::move(startPoint), _data.ReOpen, _data};
+  (playAgain ? OnPlayAgainButtonClicked : OnHomeButtonClicked).Raise(_viewResult);
+}
+
+}  // namespace tessary

@@ -1,0 +1,75 @@
+#include "app/game/pre_game/pre_game_view.h"
+
+#include "app/shell/currencies/currency_models.h"
+#include "platform/core/text/unicode.h"
+
+namespace tessary {
+
+void PreGameRvDropdownView::Describe(Fields& f) {
+  f("Label", _label)("VideoButton", _videoButton)("Timer", _timer);
+  f("ReadyText", _readyText)("WaitingText", _waitingText);
+}
+
+void PreGameRvDropdownView::Awake() {
+  _timer->OnTimeOut.Subscribe(*this, [this] { Setup(std::nullopt); });
+}
+
+void PreGameRvDropdownView::Setup(std::optional<DateTime> nextVideoAvailableDt) {
+  Object().SetActive(true);
+  _label->SetText((nextVideoAvailableDt ? _waitingText : _readyText).Translate());
+  _videoButton->Object().SetActive(!nextVideoAvailableDt);
+  ShowCountdown(_timer->Object(), *_timer, nextVideoAvailableDt, LabelTimer::Format::Hsm);
+}
+
+void PreGameView::Describe(Fields& f) {
+  UIPopupView::Describe(f);
+  f("PlayButton", PlayButton)("PlayFreeButton", PlayFreeButton)("InfoButton", InfoButton);
+  f("BettingView", BettingView)("BoosterView", BoosterView)("KeyRingView", KeyRingView);
+  f("RvDropdown", RvDropdown)("FreeTicketLabelTimer", FreeTicketLabelTimer);
+  f("Sections", _sections)("FrameMargin", _frameMargin)("CostViews", _costViews);
+  f("LocalAvatar", _localAvatar)("OpponentAvatar", _opponentAvatar)("OpponentName", _opponentName);
+  f("Avatars", _avatars)("AsyncSearch", _asyncSearch)("GameTypeIcon", _gameTypeIcon);
+  f("HardMark", _hardMark)("HardParts", _hardParts)("HardColor", _hardColor);
+}
+
+void PreGameView::Init(const PreGameViewData& data) {
+  _hardMark->SetActive(data.IsHardbot);
+  if (data.IsHardbot) {
+    for (const auto& part : _hardParts) part->SetColor(_hardColor);
+  }
+  const bool opponentUnknown = data.IsAsyncEnabled && data.OpponentId.empty();
+  _avatars->SetActive(!opponentUnknown);
+  _asyncSearch->SetActive(opponentUnknown);
+  _localAvatar->SetSprite(data.LocalPlayerAvatarSprite);
+  _opponentAvatar->SetSprite(data.OpponentAvatarSprite);
+  _opponentName->SetText(ToUpper(data.OpponentName));
+  _gameTypeIcon->SetSprite(data.GameTypeIcon);
+  _gameTypeIcon->Object().SetActive(static_cast<bool>(data.GameTypeIcon));
+}
+
+void PreGameView::SetCost(const CurrencyModelAmounts& cost) {
+  for (std::size_t i = 0; i < _costViews.size(); ++i) {
+    ResourceView& view = *_costViews[i];
+    const CurrencyModel* model = i < cost.size() ? cost[i].CurrencyModel : nullptr;
+    const auto* instance = model ? model->CurrencyInstance() : nullptr;
+    view.Object().SetActive(instance != nullptr);
+    if (!instance) continue;
+    view.Setup(&instance->Currency(), cost[i].Amount, false);
+    view.AmountText()->Object().SetActive(model->GetCurrencyId() != PreGameModel::kFreeTicket);
+  }
+}
+
+void PreGameView::UpdateTimedFreeTicketAvailable(std::optional<DateTime> endTime,
+                                                 bool showPlayWithVideoButton) {
+  ShowCountdown(FreeTicketLabelTimer->Object(), *FreeTicketLabelTimer, endTime);
+  PlayFreeButton->Object().SetActive(!endTime && showPlayWithVideoButton);
+}
+
+// All of it: a tier chosen after paying would be played at the price of another.
+void PreGameView::EnableInput(bool enable) { _contentCanvasGroup->SetBlocksRaycasts(enable); }
+
+void PreGameView::LateUpdate() {
+  _content->SetSize({_content->Size().x, _sections->Size().y + _frameMargin});
+}
+
+}  // namespace tessary

@@ -1,0 +1,242 @@
+#include "main/support/game_flow_test.h"
+
+#include "app/game/collection/collection_messages.h"
+#include "app/game/flow/core_meta_controller.h"
+#include "app/game/themed/themed_games_service.h"
+#include "app/meta/async_games/async_games_model.h"
+#include "device/notifications/notification_actions.h"
+#include "device/notifications/notification_intents.h"
+#include "foundation/scopes/scope_initializer.h"
+#include "platform/core/events/message_bus.h"
+#include "puzzle/model/contract/core_input.h"
+
+namespace tessary {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
+  Open();
+  WaitForPuzzle();
+  EXPECT_FALSE(Sees("LoadingScreen"));
+  const int coins = Balance("Coin"), gems = Balance("Gem");
+  for (const auto& [score, bar] : {std::pair{55, "1/3"}, {12, "1/3"}, {40, "2/3"}}) {
+    Finish(score);
+    Snapshot(fmt::format("game_over_locked_{}", score));
+    EXPECT_EQ(TextOf("UnlockProgress/Bar"), bar);
+    EXPECT_FALSE(Sees("GoHomeButton"));
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+  }
+  EXPECT_EQ(Balance("Coin"), coins);
+  EXPECT_EQ(Balance("Gem"), gems + 2 * 18);
+
+  Finish(60);
+  Snapshot("game_over_unlocked");
+  EXPECT_FALSE(Sees("PlayAgainButton"));
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_FALSE(Sees("GameOverScreenView"));
+  EXPECT_EQ(Progress().StartedLevels(), 4);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, TheFirstGameOutlastsARestartAndCountsOnce) {
+  Open();
+  WaitForPuzzle();
+  const std::string board = Puzzle().LevelName;
+  Open();
+  WaitForPuzzle();
+  EXPECT_EQ(Puzzle().LevelName, board);
+  EXPECT_EQ(Progress().StartedLevels(), 1);
+}
+
+TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
+  OpenAsVeteran(7);
+  SetBalance("Coin", 0);
+  const int gems = Balance("Gem"), tickets = Balance("FreeTicket"), wild = Balance("WildTile");
+  OpenPreGame();
+  Tap("Picker/Plus");
+  Tap("Boosters//WildTile");
+  Advance(1s);
+  Snapshot("pre_game");
+  const std::string previewed = TextOf("PreGameView//OpponentName");
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(ToUpper(Service<puzzle::CoreInput>().OpponentData->Name), previewed);
+  EXPECT_THAT(Puzzle().BoostersAtStartOfLevel, ElementsAre("WildTile"));
+  const std::string board = Puzzle().LevelName;
+  const int started = Progress().StartedLevels();
+
+  Open();
+  WaitForMenu();
+  OpenPreGame();
+  WaitForPuzzle();
+  EXPECT_EQ(Puzzle().LevelName, board);
+  EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_EQ(Balance("Gem"), gems - (25 - 10));
+  EXPECT_EQ(Balance("FreeTicket"), tickets - 1);
+  EXPECT_EQ(Balance("WildTile"), wild - 1);
+
+  Finish(52);
+  Snapshot("game_over");
+  EXPECT_EQ(Balance("Gem"), gems - 15 + 40);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, APlayerWhoCannotPayKeepsTheTicket) {
+  OpenAsVeteran(7);
+  SetBalance("Gem", 3);
+  const int tickets = Balance("FreeTicket");
+  OpenPreGame();
+  for (const char* info : {"TierInfo", "BoosterInfo"}) {
+    Tap(info);
+    Advance(1s);
+    Snapshot(fmt::format("pre_game_{}", info));
+    Tap(Find("Body/Hint").Area.Center());
+    Advance(1s);
+  }
+  Tap("Picker/Plus");
+  Tap("StartButton");
+  Advance(2s);
+  Snapshot("pre_game_too_poor");
+  EXPECT_EQ(Balance("FreeTicket"), tickets);
+  EXPECT_EQ(Balance("Gem"), 3);
+  EXPECT_TRUE(Sees("PreGameView"));
+}
+
+TEST_F(GameFlowTest, AReopenedResultPaysAndAnnouncesNothingAgain) {
+  OpenAsVeteran(4);
+  Owner listener;
+  int wins = 0;
+  Service<MessageBus>().Subscribe<CollectionMessage>(
+      listener, [&](const CollectionMessage& message) { wins += message.Key == "GameWon"; });
+  OpenPreGame();
+  Snapshot("pre_game_early");
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(50);
+  const int gems = Balance("Gem");
+  Tap("ThumbsUp");
+  for (int i = 0; i < 2; ++i) {
+    Tap("PlayAgainButton");
+    Advance(3s);
+    Tap("PreGameView//CloseButton");
+    Advance(2s);
+  }
+  Snapshot("game_over_reopened");
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Balance("Gem"), gems);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, AFailedStartClosesThePopupAndKeepsTheEntry) {
+  OpenAsVeteran(4);
+  Service<puzzle::CoreInput>().Requests.AddExternalRequest(
+      std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
+          puzzle::ExternalBoardPropertiesRequest{
+              .PreGameTask = []() -> Task<> { throw std::runtime_error("out of order"); }}));
+  const int tickets = Balance("FreeTicket");
+  OpenPreGame();
+  Tap("StartButton");
+  WaitUntilGone("PreGameView");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("out of order")));
+
+  OpenPreGame();
+  WaitForPuzzle();
+  EXPECT_EQ(Balance("FreeTicket"), tickets - 1);
+}
+
+TEST_F(GameFlowTest, AThemedGameIsRerolledAndItsCategoryPicksTheBoard) {
+  OpenAsVeteran(9);
+  const auto& rows = quenby::DefaultService<ThemedGamesService>().ThemedModel().CategoryRows;
+  const auto offered = [&](int row) {
+    return rows()[row]->Categories()[rows()[row]->Index()]->Id();
+  };
+  OpenPreGame();
+  Snapshot("pre_game_themed");
+  Tap("StartButton");
+  Advance(3s);
+  const std::string before = offered(0);
+  const int gems = Balance("Gem");
+  Tap("RerollButton");
+  Advance(2s);
+  Snapshot("themed_reels");
+  EXPECT_NE(offered(0), before);
+  EXPECT_EQ(Balance("Gem"), gems - 5);
+
+  const std::string chosen = offered(0);
+  Tap(Find(By::Name, "ChooseButton").front().Area.Center());
+  WaitForPuzzle();
+  Snapshot("themed_game");
+  EXPECT_THAT(Puzzle().BoardBucket, HasSubstr(ToLower(chosen)));
+  EXPECT_FALSE(Sees("ChooseCategoryView"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBackToIt) {
+  flags.Profile = "async";
+  OpenAsVeteran(4);
+  OpenPreGame();
+  Snapshot("pre_game_async");
+  Tap("StartButton");
+  Advance(1.2s);
+  Snapshot("versus");
+  EXPECT_EQ(TextOf("VersusView//OpponentName"), "Finding an opponent…");
+  WaitForPuzzle();
+  EXPECT_FALSE(Sees("VersusView"));
+  const int id = Service<CoreMetaController>().GetCurrentAsyncGame()->Id;
+  const int started = Progress().StartedLevels();
+
+  Service<CoreMetaController>().BackToMeta().Forget();
+  WaitForMenu();
+  const auto intent = device::AsyncGameNotificationIntentData::For(id);
+  Service<device::NotificationActionService>().TryRunAction(intent, ToJsonText(intent));
+  WaitForPuzzle();
+  EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), id);
+  EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, SwitchingToAsynchronousGamesBringsOneGift) {
+  OpenAsVeteran(4);
+  const int gems = Balance("Gem");
+  flags.Profile = "async";
+  Open();
+  Snapshot("conversion");
+  Tap("ContinueButton");
+  WaitForMenu();
+  Open();
+  WaitForMenu();
+  EXPECT_EQ(Balance("Gem"), gems + 2000);
+}
+
+TEST_F(GameFlowTest, ALaterStartOpensTheMenuAndPlaysWithTheServerGone) {
+  OpenAsVeteran(4);
+  beforeStart = [](Game& game) {
+    game.Server()->Script({"", server::Fault::DropRequest, server::FaultScript::kAlways});
+  };
+  Open();
+  WaitForMenu();
+  EXPECT_FALSE(Sees("LoadingScreen"));
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+}
+
+TEST_F(GameFlowTest, TheLoginSceneEndsInTheMenu) {
+  OpenAsVeteran(4);
+  Service<IScopeInitializer>().InitializeScope("Login").Forget();
+  Advance(0.1s);
+  WaitForMenu();
+  EXPECT_FALSE(Sees("LoadingScreen"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessary

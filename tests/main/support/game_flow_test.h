@@ -1,0 +1,37 @@
+// The base of tests that go from the splash scene through games and home, as a player does. Games
+// are ended by decree.
+#pragma once
+
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "main/support/game_test.h"
+#include "puzzle/model/game/game_state_controller.h"
+#include "tracking/support/tracked_events.h"
+
+namespace tessary {
+
+class GameFlowTest : public GameTest {
+ protected:
+  GameFlowTest();
+
+  // From a launch to the puzzle or the menu.
+  void Open();
+  // Opens the menu for a player who has won that many games.
+  void OpenAsVeteran(int level);
+  void WaitForPuzzle();
+  void WaitForMenu();
+  // Ends the game with that score against 40, and waits for the screen to have its say.
+  void Finish(int score);
+  void OpenPreGame();
+  void SetBalance(const std::string& currency, int amount);
+
+  int Balance(std::string_view currency);
+  CoreMetaProgressionUserStateModel& Progress() {
+    return Service<CoreMetaProgressionUserStateModel>();
+  }
+  const puzzle::GameState& Puzzle();
+
+  // Since the last launch.
+  std::optional<tracking::TrackedEvents> events;
+};
+
+}  // namespace tessary
