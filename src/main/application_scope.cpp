@@ -22,6 +22,7 @@
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
+#include "features/shop/shop_configurator.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"
@@ -93,6 +94,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);
+
+  shop::ShopConfigurator().Configure(builder);
 
   quenby::EconomyConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);

@@ -11,6 +11,7 @@
 #include "app/ui/settings/settings_types.h"
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
+#include "features/shop/shop_configurator.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
 #include "main/login_scope.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   puzzle::RegisterPuzzleTypes(types);
   RegisterCoreMetaTypes(types);
   RegisterLevelTypes(types);
+  shop::RegisterShopTypes(types);
   menu::RegisterMenuTypes(types);
   types.Add<SplashScreenScope, LoginScope>();
 }

@@ -20,6 +20,7 @@
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
+#include "features/shop/catalogue/shop_controller.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -47,6 +48,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<ButtonFeedbackController>(),
+      InitType::Resolve<shop::ShopController>(),
       InitType::Resolve<TopBarController>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),

@@ -8,13 +8,14 @@
 #include "menu/hud/swipe.h"
 #include "menu/scope/main_menu_scope.h"
 #include "menu/tabs/menu_controller.h"
+#include "menu/tabs/shop_tab.h"
 #include "platform/engine/assets/type_registry.h"
 
 namespace tessary::menu {
 
 void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<MainMenuScope, MainMenuConfig, MenuView, MenuButton, ButtonExpander, ImageAlphaFader,
-            ContentView, TabView>();
+            ContentView, TabView, ShopTabView>();
   types.Add<HudAnimation, HudAnimationCustom, HudAnimator, DifficultBotVisualContainer,
             RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY, PageSystem, DotIndicatorBar,
             DotIndicator, BackgroundCrossFade>();

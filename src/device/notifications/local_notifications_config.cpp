@@ -18,6 +18,16 @@ std::string TranslationOrEmpty(std::string_view term) {
 
 }  // namespace
 
+std::optional<std::string> PickNotificationBody(const std::vector<std::string>& terms,
+                                                const std::vector<std::string>& texts) {
+  const auto& choices = terms.empty() ? texts : terms;
+  if (choices.empty()) return std::nullopt;
+  const std::size_t index = Random::Shared().Range(0, static_cast<int>(choices.size()));
+  const std::string body = terms.empty() ? "" : TranslationOrEmpty(terms[index]);
+  if (!body.empty()) return body;
+  return index < texts.size() ? std::optional(texts[index]) : std::nullopt;
+}
+
 bool LocalNotificationsConfig::IsSilent(DateTime time) const {
   if (SilenceNotificationsStartHour < SilenceNotificationsEndHour) {
     CDebug::LogErrorFormat(
@@ -38,13 +48,7 @@ TimeSpan LocalNotificationsConfig::TimeUntilEndOfSilence(DateTime time) const {
 }
 
 std::string LocalNotificationsConfig::PickReminderBody() const {
-  const auto& choices = ReminderKeys.empty() ? ReminderNotifications : ReminderKeys;
-  if (!choices.empty()) {
-    const std::size_t index = Random::Shared().Range(0, static_cast<int>(choices.size()));
-    const std::string body = ReminderKeys.empty() ? "" : TranslationOrEmpty(ReminderKeys[index]);
-    if (!body.empty()) return body;
-    if (index < ReminderNotifications.size()) return ReminderNotifications[index];
-  }
+  if (auto picked = PickNotificationBody(ReminderKeys, ReminderNotifications)) return *picked;
   const std::string body = TranslationOrEmpty(kReminderTerm);
   return body.empty() || body == kReminderTerm ? std::string(kReminderBody) : body;
 }

@@ -2,6 +2,7 @@
 // back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "platform/core/time/date_time.h"
 
 namespace tessary::device {
+
+// Draws one of `terms`, or of `texts` if there are none. A term without a translation gives way to
+// the text at its index; nothing if there is none.
+std::optional<std::string> PickNotificationBody(const std::vector<std::string>& terms,
+                                                const std::vector<std::string>& texts);
 
 struct LocalNotificationsConfig {
   static constexpr std::string_view kKey = "LocalNotificationsConfig";

@@ -6,6 +6,7 @@
 #include "foundation/screens/loading_screen.h"
 #include "menu/force_update/local_force_update.h"
 #include "menu/tabs/menu_controller.h"
+#include "menu/tabs/shop_tab.h"
 #include "platform/core/async/waits.h"
 
 namespace tessary::menu {
@@ -24,6 +25,8 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<MenuController>();
   builder.Register<ContentModel>();
   builder.Register<ContentController>();
+  RegisterSceneView<ShopTabView>(builder);
+  builder.Register<ShopTabController>();
 
   RegisterAsset<BadgeDisplayConfig>(builder);
   RegisterSceneView<BadgeDisplayView>(builder);
@@ -37,6 +40,7 @@ std::vector<InitType> MainMenuScope::InitializationQueue() const {
   return {
       InitType::Resolve<MenuController>(),
       InitType::Resolve<ContentController>(),
+      InitType::Resolve<ShopTabController>(),
       InitType::Resolve<BadgeDisplayController>(),
   };
 }

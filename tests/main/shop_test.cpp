@@ -1,0 +1,225 @@
+// The shop tab, the mini shop, the pack popup and the free gems, in the whole game.
+#include "app/meta/shop/currency_pack_shop.h"
+#include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/user_state/application_user_state.h"
+#include "app/ui/top_bar/top_bar_controller.h"
+#include "features/shop/catalogue/shop_controller.h"
+#include "foundation/scopes/scope_initializer.h"
+#include "main/support/game_test.h"
+#include "platform/services/notifications/desktop_notification_service.h"
+
+namespace tessary::shop {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ShopTest : public GameTest {
+ protected:
+  void OpenShopTab() {
+    LaunchAndStartUp();
+    Service<IScopeInitializer>().InitializeScope("RenovationMeta").Forget();
+    Advance(2s);
+    Service<TopBarController>().SetupTopBar("Gem", "Coin", true);
+    Press("ShopButton");
+    auto& shop = Service<ShopController>();
+    shop.OnPurchaseSuccess.Subscribe(shop, [this] { ++successes; });
+    shop.OnPurchaseFail.Subscribe(shop, [this] { ++failures; });
+  }
+  void Press(std::string_view button) {
+    Tap(button);
+    Advance(2s);
+  }
+  void ScrollToEnd() {
+    const Rect list = Find("ShopTab//Scroll").Area;
+    for (int i = 0; i < 3; ++i) Swipe(list.Center(), {list.Center().x, 0}, 0.2s);
+    Advance(2s);
+  }
+  void OfferWildTiles(int price) {
+    Service<ICurrencyPackShop>()
+        .Open({.Name = "shop_booster_bundle",
+               .Description = "shop_booster_bundle_note",
+               .Icon = Sprite::Parse("art/wild_tile"),
+               .Price = price,
+               .Amount = 3,
+               .ResourceTypeId = "WildTile",
+               .TrackingReason = "purchase_wildtiles"})
+        .Forget();
+    Advance(1s);
+  }
+  void RefuseNextPurchase() { Server().Script({"commerce/purchase", server::Fault::Fail}); }
+
+  CurrencyModel& Currency(std::string_view id) {
+    return *Service<ICurrencyModelProvider>().Get(id);
+  }
+  int Held(std::string_view id) { return Currency(id).GetAmount(); }
+  bool IsLive(std::string_view id) { return Currency(id).VisualCurrencyUpdateAllowed(); }
+
+  int successes = 0;
+  int failures = 0;
+};
+
+TEST_F(ShopTest, EachCounterMovesAsItsItemLands) {
+  OpenShopTab();
+  Snapshot("shop_tab");
+  const int gems = Held("Gem");
+  Tap("starter_bundle/Buy");
+  Tap("TestPurchaseSheet//Buy");
+  WaitFor("Flyer");
+  EXPECT_EQ(Held("Gem"), gems + 250);
+  EXPECT_EQ(TextOf("Counter1"), std::to_string(gems));
+
+  ASSERT_TRUE(RunUntil([&] { return IsLive("Gem"); }));
+  Snapshot("shop_flight");
+  EXPECT_FALSE(IsLive("Hint"));
+  EXPECT_EQ(successes, 0);
+  Advance(3s);
+  EXPECT_TRUE(IsLive("Hint") && IsLive("Coin") && IsLive("WildTile"));
+  EXPECT_EQ(TextOf("Counter1"), std::to_string(gems + 250));
+  EXPECT_EQ(successes, 1);
+  EXPECT_TRUE(Sees("FreeGems"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ShopTest, ACancelledOrUnaffordablePurchaseFailsAndLeavesTheCountersLive) {
+  OpenShopTab();
+  const int gems = Held("Gem"), coins = Held("Coin");
+  Tap("gems_handful/Buy");
+  Press("TestPurchaseSheet//Cancel");
+  ScrollToEnd();
+  Tap("coins_chest/Buy");
+  Advance(0.5s);
+  Snapshot("shop_end");
+
+  EXPECT_TRUE(SeesText("Not enough gems"));
+  EXPECT_EQ(std::pair(successes, failures), std::pair(0, 2));
+  EXPECT_EQ(std::pair(Held("Gem"), Held("Coin")), std::pair(gems, coins));
+  EXPECT_TRUE(IsLive("Gem") && IsLive("Coin"));
+}
+
+TEST_F(ShopTest, ARedrawKeepsThePlaceAndLeavingReleasesTheCounters) {
+  OpenShopTab();
+  const int hints = Held("Hint");
+  ScrollToEnd();
+  const Vec2 place = Find("hints_pack").Area.Center();
+  Press("hints_pack/Buy");
+  EXPECT_EQ(Held("Hint"), hints + 5);
+  EXPECT_NEAR(Find("hints_pack").Area.Center().y, place.y, 1);
+
+  Tap("swaps_pack/Buy");
+  Tap("HomeButton");
+  WaitUntilGone("ShopTab");
+  EXPECT_TRUE(IsLive("Swap"));
+  Advance(2s);
+  EXPECT_EQ(successes, 2);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ShopTest, ShortOfGemsForAPackTheMiniShopOpensAndClosesAfterAPurchase) {
+  OpenShopTab();
+  const int gems = Held("Gem"), wildTiles = Held("WildTile"), price = gems / 3 + 1;
+  OfferWildTiles(price);
+  Snapshot("shop_pack");
+  EXPECT_TRUE(SeesText("x3") && SeesText(std::to_string(3 * price)));
+  Press("BuyPack");
+  Snapshot("shop_mini");
+  Tap("ShopPopupView//gems_handful/Buy");
+  Press("TestPurchaseSheet//Cancel");
+  Tap("ShopPopupView//gems_handful/Buy");
+  Tap("TestPurchaseSheet//Buy");
+  WaitUntilGone("ShopPopupView");
+  Press("BuyPack");
+  EXPECT_FALSE(Sees("BuyPack"));
+  EXPECT_EQ(Held("WildTile"), wildTiles + 3);
+  EXPECT_EQ(Held("Gem"), gems + 80 - 3 * price);
+
+  // The tab underneath still sells, now that the popup's view is gone.
+  Tap("gems_handful/Buy");
+  Press("TestPurchaseSheet//Buy");
+  Advance(2s);
+  EXPECT_EQ(successes, 2);
+  EXPECT_THAT(log.Errors(), testing::Each(HasSubstr("UserCancelled")));
+}
+
+TEST_F(ShopTest, ARefusedPackLeavesItsPopupOpenForAnotherTry) {
+  OpenShopTab();
+  const int wildTiles = Held("WildTile");
+  OfferWildTiles(1);
+  RefuseNextPurchase();
+  Press("BuyPack");
+  EXPECT_EQ(Held("WildTile"), wildTiles);
+  Press("BuyPack");
+  EXPECT_EQ(Held("WildTile"), wildTiles + 3);
+}
+
+TEST_F(ShopTest, FreeGemsAreClaimedOnceCountDownAcrossARestartAndRemind) {
+  PatchSetting("FreeCurrencyConfig", R"({"RefreshInMinutes": 90, "FreeProduct": {"Amount": 15},
+      "NotificationKeys": ["no_such_term"], "Notifications": ["Gems!"]})");
+  OpenShopTab();
+  const int gems = Held("Gem");
+  EXPECT_TRUE(Sees("GiftWaiting"));
+  const Vec2 button = Find("ClaimButton").Area.Center();
+  Tap(button);
+  Tap(button);
+  EXPECT_FALSE(IsLive("Gem"));
+  Advance(3s);
+  EXPECT_EQ(TextOf("Counter1"), std::to_string(gems + 15));
+
+  OpenShopTab();
+  Snapshot("shop_countdown");
+  EXPECT_EQ(Held("Gem"), gems + 15);
+  EXPECT_THAT(TextOf("TimeLeft"), StartsWith("01:29:"));
+  EXPECT_FALSE(Sees("GiftWaiting"));
+
+  auto& device = Service<DesktopNotificationService>();
+  device.SetPermission(PermissionAnswer::Granted);
+  Focus(false);
+  EXPECT_TRUE(std::ranges::any_of(device.Entries(),
+                                  [](const auto& entry) { return entry.Content.Text == "Gems!"; }));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ShopTest, FreeGemsComeBackAtTheRefillOrWhenTheirPaymentFails) {
+  PatchSetting("FreeCurrencyConfig", R"({"RefreshInMinutes": 1, "FreeProduct": {"Amount": 15}})");
+  OpenShopTab();
+  const int gems = Held("Gem");
+  RefuseNextPurchase();
+  Press("ClaimButton");
+  EXPECT_EQ(Held("Gem"), gems);
+  EXPECT_TRUE(IsLive("Gem") && Sees("GiftWaiting"));
+
+  Press("ClaimButton");
+  EXPECT_FALSE(Sees("GiftWaiting"));
+  Advance(60s);
+  EXPECT_TRUE(Sees("GiftWaiting"));
+  Press("ClaimButton");
+  EXPECT_EQ(Held("Gem"), gems + 30);
+}
+
+TEST_F(ShopTest, AdFreeDaysTakeThePlaceOfWhatOnlySellsThem) {
+  PatchSetting("ShopMainConfig", R"({"ShopSections": [
+      {"DisplayAdFreeActive": true, "ProductNames": ["no_ads_week", "no_ads_bundle"]}]})");
+  OpenShopTab();
+  Snapshot("shop_ads_on");
+  EXPECT_THAT(TextOf("no_ads_week/Note"), StartsWith("7 days"));
+  EXPECT_FALSE(Sees("AdsOff"));
+
+  Service<ApplicationUserStateModel>().AddAdFree(1);
+  Press("HomeButton");
+  Press("ShopButton");
+  Snapshot("shop_ads_off");
+  EXPECT_EQ(TextOf("AdsOff/Days"), "1 day left");
+  EXPECT_FALSE(Sees("no_ads_week"));
+  EXPECT_TRUE(Sees("no_ads_bundle"));
+}
+
+TEST_F(ShopTest, ACatalogueWithAnUnknownProductDrawsNothing) {
+  PatchSetting("ShopMainConfig", R"({"ShopSections": [{"ProductNames": ["gems_chest", "moon"]}]})");
+  OpenShopTab();
+  EXPECT_FALSE(Sees("gems_chest"));
+  EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Product with name moon not found")));
+}
+
+}  // namespace
+}  // namespace tessary::shop
