@@ -1,6 +1,7 @@
 // What the game-over screen is given, and what it answers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ struct GameOverViewResult {
   std::string PlayAgainStartPoint;
   bool WasReopened = false;
   GameOverScreenData PreviousData;
+};
+
+// For a plain banner between the puzzle and the menu.
+struct CoreMetaTransitionViewData {
+  static constexpr std::string_view kViewResource = "CoreMetaTransitionView";
+
+  bool DidWin = false;
+  std::vector<KeyAmountPair> Rewards;
+  std::function<void()> OnRewardFlowDone;
 };
 
 }  // namespace tessary
