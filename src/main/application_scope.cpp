@@ -23,6 +23,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"
@@ -70,6 +71,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   ApplicationSettingsConfigurator().Configure(builder);
   puzzle::RegisterPuzzleSettings(builder);
   UserStatesConfigurator().Configure(builder);
+  telemetry::UserAcquisitionConfigurator().Configure(builder);
+  telemetry::TrackingConfigurator().Configure(builder);
   ForceUpgradeConfigurator().Configure(builder);
   FlowConfigurator().Configure(builder);
   ScreenInputBlockerConfigurator().Configure(builder);

@@ -12,6 +12,7 @@
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "features/shop/shop_configurator.h"
+#include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
 #include "main/login_scope.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCoreMetaTypes(types);
   RegisterLevelTypes(types);
   shop::RegisterShopTypes(types);
+  telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);
   types.Add<SplashScreenScope, LoginScope>();
 }

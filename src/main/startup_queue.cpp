@@ -21,6 +21,10 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/shop/catalogue/shop_controller.h"
+#include "features/telemetry/attribution/adjust_initialization_adapter.h"
+#include "features/telemetry/attribution/firebase_events_controller.h"
+#include "features/telemetry/context/economy_tracking_controller.h"
+#include "features/telemetry/context/tracking_controller.h"
 #include "main/application_scope.h"
 
 namespace tessary {
@@ -37,6 +41,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<SetAutomaticUsernameAdapter>(),
 
       // The outside services, and the boards.
+      InitType::Init<telemetry::AdjustInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
 
@@ -45,7 +50,11 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
       InitType::Resolve<UserStateController>(),
+      InitType::Resolve<telemetry::TrackingController>(),
+      InitType::Resolve<telemetry::EconomyTrackingController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
+      InitType::Resolve<telemetry::IAdjustController>(),
+      InitType::Resolve<telemetry::IFirebaseEventsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<ButtonFeedbackController>(),
       InitType::Resolve<shop::ShopController>(),

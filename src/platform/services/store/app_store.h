@@ -47,7 +47,8 @@ struct StoreProduct : StoreProductDefinition {
   std::string LocalizedPriceString;
   std::string IsoCurrencyCode;
 
-  // Of its pending purchase. The receipt is a JSON object with "Store" and "Payload".
+  // Of its latest purchase. The receipt, there only while that is pending, is a JSON object with
+  // "Store" and "Payload".
   std::string TransactionId;
   std::string Receipt;
 

@@ -100,7 +100,7 @@ std::optional<PurchaseFailureReason> DesktopAppStore::ReasonNotToSell(const Stor
 }
 
 void DesktopAppStore::AttachReceipt(StoreProduct& product) const {
-  product.TransactionId = product.Receipt = "";
+  product.Receipt.clear();
   const auto pending = _ledger.Pending.find(product.Id);
   if (pending == _ledger.Pending.end()) return;
   product.TransactionId = pending->second;

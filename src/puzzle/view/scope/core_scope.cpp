@@ -8,6 +8,7 @@
 #include "puzzle/view/addons/board_addons_controller.h"
 #include "puzzle/view/addons/board_addons_onboarding_controller.h"
 #include "puzzle/view/boosters/booster_controller.h"
+#include "puzzle/view/bot/bot_tracking.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
@@ -79,6 +80,14 @@ void ConfigureTurns(ContainerBuilder& builder, const SceneObject& scene) {
   builder.Register<BoosterController>();
 }
 
+void ReportBotMoves(Container& scope) {
+  auto& bot = scope.Resolve<BotOpponentController>();
+  bot.OnMoveChosen.Subscribe(bot, [&scope] {
+    scope.Resolve<IBotTracking>().SetRoundScoreModifiers(
+        scope.Resolve<GameState>().BotScoreRandomModifier, scope.Resolve<CoreInput>().GameIndex);
+  });
+}
+
 }  // namespace
 
 void CoreScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
@@ -107,6 +116,7 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
 Task<> CoreScope::AfterInitialization(Container* resolver) {
   InjectInto(Object(), *resolver);
   StartHud(*resolver);
+  ReportBotMoves(*resolver);
   resolver->Resolve<GameStateController>().GameInitialized().Forget();
   resolver->Resolve<GameTracking>().TrackGameOpened();
   return {};

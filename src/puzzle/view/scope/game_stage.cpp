@@ -1,5 +1,6 @@
 #include "puzzle/view/scope/game_stage.h"
 
+#include "app/meta/tracking/game_tracking_context.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "platform/core/async/waits.h"
@@ -18,7 +19,7 @@ GameStage::GameStage(GameState& state, const CoreGameConfig& config,
                      CoreMetaProgressionUserStateModel& progression, BoardController& board,
                      DragController& drag, TutorialViewController& tutorial,
                      IntroViewController& intro, TopBarController& topBar, SettingsSystem& settings,
-                     IPuzzleAds* ads, IEndTurnSpinner* spinner)
+                     GameTrackingContext& tracking, IPuzzleAds* ads, IEndTurnSpinner* spinner)
     : _state(state),
       _config(config),
       _progression(progression),
@@ -27,6 +28,7 @@ GameStage::GameStage(GameState& state, const CoreGameConfig& config,
       _tutorial(tutorial),
       _intro(intro),
       _topBar(topBar),
+      _tracking(tracking),
       _ads(ads),
       _spinner(spinner) {
   topBar.SetupTopBar("Gem", "", true);
@@ -71,6 +73,7 @@ void GameStage::UnlockBoard(PlayerType nextPlayer) {
 void GameStage::GameEnded() {
   _drag.SetActive(false);
   _topBar.CloseShopIfActive();
+  _tracking.ResetAsyncTrackingValues();
 }
 
 Task<> GameStage::ShowTutorial(std::string openSource) {

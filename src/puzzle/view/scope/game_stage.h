@@ -8,6 +8,7 @@
 #include "puzzle/view/scope/puzzle_ads.h"
 
 namespace tessary {
+struct GameTrackingContext;
 class SettingsSystem;
 class TopBarController;
 }  // namespace tessary
@@ -22,8 +23,8 @@ class GameStage final : public Owner, public IGameStage {
   GameStage(GameState& state, const CoreGameConfig& config,
             CoreMetaProgressionUserStateModel& progression, BoardController& board,
             DragController& drag, TutorialViewController& tutorial, IntroViewController& intro,
-            TopBarController& topBar, SettingsSystem& settings, IPuzzleAds* ads,
-            IEndTurnSpinner* spinner);
+            TopBarController& topBar, SettingsSystem& settings, GameTrackingContext& tracking,
+            IPuzzleAds* ads, IEndTurnSpinner* spinner);
 
   Task<> ShowOpening() override;
   void LockBoard(PlayerType player) override;
@@ -43,6 +44,7 @@ class GameStage final : public Owner, public IGameStage {
   TutorialViewController& _tutorial;
   IntroViewController& _intro;
   TopBarController& _topBar;
+  GameTrackingContext& _tracking;
   IPuzzleAds* _ads;
   IEndTurnSpinner* _spinner;
 };

@@ -15,7 +15,8 @@ RestoreStreakController::RestoreStreakController(GameStateController& game, Deck
                                                  StreakController& streak, RestoreStreakView& view,
                                                  IPuzzleAds* ads, const CoreGameConfig& config,
                                                  CoreMetaProgressionUserStateModel& progression,
-                                                 CorePriceController& prices, GemPayments& gems)
+                                                 CorePriceController& prices, GemPayments& gems,
+                                                 GameTrackingContext& tracking)
     : _game(game),
       _deck(deck),
       _streak(streak),
@@ -24,7 +25,8 @@ RestoreStreakController::RestoreStreakController(GameStateController& game, Deck
       _config(config),
       _progression(progression),
       _prices(prices),
-      _gems(gems) {
+      _gems(gems),
+      _tracking(tracking) {
   view.Setup(kCountdownTime);
   view.OnRestoreButtonClicked.Subscribe(*this, &RestoreStreakController::OnRestoreButtonPressed);
   view.OnCloseWithoutRestore.Subscribe(*this, &RestoreStreakController::OnRestoreFail);
@@ -79,7 +81,9 @@ Task<> RestoreStreakController::ShowRewardedVideo() {
   if (!_ads->IsRewardedAdAvailable()) co_return;
   const auto hold = _game.HoldTurn();
   Hide();
-  if (co_await _ads->ShowRewardedVideo(kRestoreStreak)) OnRestoreSuccess();
+  if (!co_await _ads->ShowRewardedVideo(kRestoreStreak)) co_return;
+  _tracking.OnRewardedVideoShown.Raise(kRestoreStreak);
+  OnRestoreSuccess();
 }
 
 Task<> RestoreStreakController::TryBuyWithGems() {

@@ -1,0 +1,103 @@
+// Gives every analytics event its context: balances, progress, the place in the app, and the game
+// being played. It sends "app_launch" as it is made, before there is a user or a wallet, and starts
+// the ping once settings have arrived. What this game does not have keeps the interface's "no
+// value".
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "app/meta/async_games/async_game_persistence.h"
+#include "app/meta/tracking/game_tracking_context.h"
+#include "app/shell/currencies/tessary_wallet_wrapper.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "app/shell/user_state/meta_progression_user_state.h"
+#include "app/ui/navigation/ui_flow_model.h"
+#include "backend/services/settings/common_methods.h"
+#include "backend/services/user/i_user_methods.h"
+#include "device/notifications/local_notifications_api.h"
+#include "features/telemetry/context/bot_tracking_controller.h"
+#include "features/telemetry/context/tracking_ping.h"
+#include "tracking/events/tracking_parameters.h"
+
+namespace tessary::telemetry {
+
+class TrackingController final : public tracking::ITrackingParameters, public Owner {
+ public:
+  TrackingController(TessaryWalletWrapper& wallet, vantor::ICommonMethods& commonMethods,
+                     vantor::IUserMethods& userMethods, CoreMetaProgressionUserStateModel& core,
+                     MetaProgressionUserStateModel& meta, UIFlowModel& flow,
+                     BotTrackingController& bot, GameTrackingContext& game, IAsyncGames& asyncGames,
+                     AsyncGameModelPersistenceController& storedGames,
+                     device::ILocalNotificationsApi& notifications, puzzle::CoreInput& coreInput);
+
+  // The player.
+  Number GetActive_games() const override;
+  Text GetCore_level() const override { return std::to_string(_core.LevelIndex()); }
+  Text GetProgression() const override { return std::to_string(_meta.Level()); }
+  Number GetXp() const override { return static_cast<int>(_meta.Experience()); }
+  Number GetHappening_leaderboard_position() const override;
+  Number GetPrimary_currency_balance() const override { return Balance("Gem"); }
+  Number GetSecondary_currency_balance() const override { return Balance("Coin"); }
+  Number GetHints_balance() const override { return Balance("Hint"); }
+  Number GetSwaps_balance() const override { return Balance("Swap"); }
+  // The scene, and the screen or popup on top of it.
+  Text GetLocation() const override;
+  Number GetPing_interval() const override { return static_cast<int>(kPingInterval.count()); }
+
+  // The game.
+  Text GetGame_id() const override;
+  Text GetRoom_id() const override;
+  Text GetRound_id() const override;
+  Text GetGame_mode_tier1() const override { return _game.GameModeTier1; }
+  Text GetGame_mode_tier2() const override { return _game.GameModeTier2; }
+  Text GetGame_language() const override { return "en"; }
+  Text GetGame_opponent_type() const override { return "bot"; }
+  Text GetGame_start_code() const override;
+  Number GetGame_streak_count() const override { return std::max(_core.Streak(), 0); }
+  Text GetGame_boosters_available() const override;
+  Text GetGame_boosters_available_amounts() const override;
+
+  // The bot.
+  Number GetGame_difficulty() const override { return _bot.GetTotalDifficultyModifier(); }
+  Text GetGame_difficulty_components() const override;
+  Text GetGame_difficulty_components_amounts() const override;
+  Text GetGame_difficulty_display() const override { return _bot.GetDifficultyDisplay(); }
+  Text GetGame_difficulty_display_reason() const override {
+    return _bot.GetDifficultyDisplayReason();
+  }
+
+  // No event of the present schema reads these.
+  Text GetUserid() const { return std::to_string(_userMethods.GetUserId()); }
+  Number GetState_core_level_tier1() const { return _core.ChosenBettingMultiplier(); }
+  Text GetHappening_type() const { return _meta.VipLeagueData() ? "vip_league" : ""; }
+  Text GetGames_boosters_available() const;
+  Text GetGame_boosters_active() const;
+  Text GetApp_launch_source_id() const;
+  Text GetApp_launch_source_type() const;
+
+ private:
+  static constexpr std::chrono::seconds kPingInterval{30};
+
+  void SetupPing();
+  Number Balance(std::string_view currency) const;
+  Text FormatRoundTracking(int round) const;
+  std::optional<device::NotificationData> OpeningNotification() const;
+
+  const TessaryWalletWrapper& _wallet;
+  vantor::ICommonMethods& _commonMethods;
+  vantor::IUserMethods& _userMethods;
+  const IReadOnlyCoreProgressionUserStateModel& _core;
+  const MetaProgressionUserStateModel& _meta;
+  const IReadOnlyFlowModel& _flow;
+  const BotTrackingController& _bot;
+  const GameTrackingContext& _game;
+  const IAsyncGames& _asyncGames;
+  // Counted here, since the model culls them at every query and an event must write no file.
+  const AsyncGameModelPersistenceController& _storedGames;
+  device::ILocalNotificationsApi& _notifications;
+  const puzzle::CoreInput& _coreInput;
+  TrackingPing _trackingPing;
+};
+
+}  // namespace tessary::telemetry
