@@ -27,6 +27,7 @@
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/quenby_systems.h"
+#include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/services/haptics/haptic_device.h"
 #include "platform/services/notifications/desktop_notification_service.h"
@@ -99,6 +100,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   LevelsConfigurator().Configure(builder);
 
   shop::ShopConfigurator().Configure(builder);
+
+  menu::MenuConfigurator().Configure(builder);
 
   quenby::EconomyConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);

@@ -26,6 +26,7 @@
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "main/application_scope.h"
+#include "menu/gifts/welcome_back_reminder.h"
 
 namespace tessary {
 
@@ -55,6 +56,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
+      InitType::Resolve<menu::WelcomeBackReminder>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<ButtonFeedbackController>(),
       InitType::Resolve<shop::ShopController>(),

@@ -1,12 +1,20 @@
 #include "menu/menu_types.h"
 
 #include "menu/force_update/local_force_update.h"
+#include "menu/gifts/gift_popup.h"
 #include "menu/hud/background_cross_fade.h"
 #include "menu/hud/hud_animator.h"
 #include "menu/hud/hud_components.h"
 #include "menu/hud/page_system.h"
+#include "menu/hud/product_view.h"
 #include "menu/hud/swipe.h"
+#include "menu/league/vip_background.h"
+#include "menu/league/vip_league_button.h"
+#include "menu/league/vip_league_view.h"
+#include "menu/like_us/like_us_controller.h"
+#include "menu/onboarding/meta_onboarding.h"
 #include "menu/scope/main_menu_scope.h"
+#include "menu/simple_meta/simple_meta_level_indicator.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
 #include "platform/engine/assets/type_registry.h"
@@ -19,7 +27,12 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<HudAnimation, HudAnimationCustom, HudAnimator, DifficultBotVisualContainer,
             RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY, PageSystem, DotIndicatorBar,
             DotIndicator, BackgroundCrossFade>();
-  types.Add<LocalForceUpdateView>();
+  types.Add<LocalForceUpdateView, ProductView, MetaOnboardingView>();
+  types.Add<GiftPopupView, WelcomeBackGridManager, LikeUsOnSocialView, LikeUsOnSocialPopupView>();
+  types.Add<SimpleMetaModel, SimpleMetaLevelIndicator, SimpleMetaSetActive, SimpleMetaSetEnable,
+            SimpleMetaSetLayoutGroup, SimpleMetaSetSize>();
+  types.Add<VipLeagueDataConfig, VipLeagueView, VipLeagueCellView, VipLeagueButton,
+            VipBackgroundView>();
 }
 
 }  // namespace tessary::menu

@@ -5,6 +5,14 @@
 #include "foundation/scopes/register_asset.h"
 #include "foundation/screens/loading_screen.h"
 #include "menu/force_update/local_force_update.h"
+#include "menu/gifts/welcome_back_controller.h"
+#include "menu/league/vip_background.h"
+#include "menu/league/vip_league_controller.h"
+#include "menu/like_us/like_us_controller.h"
+#include "menu/onboarding/meta_onboarding.h"
+#include "menu/renovation/popups/area_popups.h"
+#include "menu/renovation/progress/tasks_model.h"
+#include "menu/simple_meta/simple_meta_controller.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
 #include "platform/core/async/waits.h"
@@ -34,14 +42,37 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<BadgeDisplayController>();
 
   builder.Register<LocalForceUpdateController>();
+  builder.Register<WelcomeBackController>();
+  RegisterSceneView<MetaOnboardingView>(builder);
+  builder.Register<MetaOnboardingController>();
+  RegisterAsset<SimpleMetaModel>(builder);
+  builder.Register<SimpleMetaController>();
+
+  RegisterSceneView<LikeUsOnSocialView>(builder);
+  builder.Register<LikeUsOnSocialController>();
+  builder.Register<LikeUsOnSocialPopupController>();
+  builder.Register<LikeUsOnSocialRewardPopupController>();
+  builder.Register<LikeUsOnFacebookPopupScheduler>();
+
+  RegisterAsset<VipLeagueDataConfig>(builder);
+  RegisterSceneView<VipBackgroundView>(builder);
+  builder.Register<VipLeagueModel>();
+  builder.Register<VipLeagueController>();
+  builder.Register<VipBackgroundController>();
+
+  builder.Register<DestinationsController>();
+  builder.Register<LocationsController>();
+  builder.Register<TasksModel>();
+  builder.Register<TasksController>();
 }
 
 std::vector<InitType> MainMenuScope::InitializationQueue() const {
   return {
-      InitType::Resolve<MenuController>(),
-      InitType::Resolve<ContentController>(),
-      InitType::Resolve<ShopTabController>(),
-      InitType::Resolve<BadgeDisplayController>(),
+      InitType::Resolve<MenuController>(),           InitType::Resolve<ContentController>(),
+      InitType::Resolve<MetaOnboardingController>(), InitType::Resolve<VipBackgroundController>(),
+      InitType::Resolve<WelcomeBackController>(),    InitType::Resolve<LikeUsOnSocialController>(),
+      InitType::Resolve<ShopTabController>(),        InitType::Resolve<BadgeDisplayController>(),
+      InitType::Resolve<SimpleMetaController>(),
   };
 }
 

@@ -152,9 +152,9 @@ void Model::SetVipLastUpdateMillis(std::int64_t millis) {
 void Model::UpdateBotDataList(const std::vector<LeaderboardBotPersistedData>& bots) {
   Store([&](auto& data) {
     auto& stored = data.CurrentVipLeague.value().BotDataList;
-    for (const auto& [id, gamesTotal] : bots) {
-      const auto found = std::ranges::find(stored, id, &LeaderboardBotPersistedData::Id);
-      if (found != stored.end()) found->GamesTotal = gamesTotal;
+    // By position, as ids repeat when there are few opponents.
+    for (std::size_t i = 0; i < std::min(stored.size(), bots.size()); ++i) {
+      stored[i].GamesTotal = bots[i].GamesTotal;
     }
   });
 }
