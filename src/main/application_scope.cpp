@@ -29,12 +29,15 @@
 #include "framework/quenby/quenby_systems.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
+#include "platform/services/consent/desktop_consent_service.h"
 #include "platform/services/haptics/haptic_device.h"
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
+#include "platform/services/support/desktop_support_service.h"
+#include "playercentre/kol_center_api.h"
 #include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
@@ -48,6 +51,8 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
   builder.Register<DesktopAttributionService>().As<IAttributionService>();
   builder.Register<TestPurchaseSheet>().As<IPurchaseSheet>();
   builder.Register<DesktopAppStore>().As<IAppStore>();
+  builder.Register<DesktopConsentService>().As<IConsentService>();
+  builder.Register<DesktopSupportService>().As<ISupportService>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
   builder.Register<DesktopNotificationService>().As<INotificationService>();
   builder.Register<DesktopCrashReporter>().As<ICrashReporter>();
@@ -104,6 +109,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   menu::MenuConfigurator().Configure(builder);
 
   quenby::EconomyConfigurator().Configure(builder);
+  playercentre::KolCenterConfigurator().Configure(builder);
   quenby::RegisterQuenbySystems(builder);
   builder.Register<quenby::HapticsSystem>().As<device::IHapticsSystem>();
 }

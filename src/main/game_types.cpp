@@ -20,6 +20,7 @@
 #include "menu/menu_types.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/store/test_purchase_sheet.h"
+#include "playercentre/kol_center_api.h"
 #include "puzzle/view/puzzle_types.h"
 
 namespace tessary {
@@ -29,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<TestPurchaseSheetView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
+  playercentre::RegisterPlayerCentreTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);

@@ -9,6 +9,7 @@
 #include "app/shell/accounts/account_forms.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/language/language_system.h"
+#include "app/shell/startup/consent_adapters.h"
 #include "app/shell/startup/force_upgrade.h"
 #include "app/shell/startup/settings_adapters.h"
 #include "app/shell/startup/startup_adapters.h"
@@ -35,6 +36,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       // What the game cannot begin without.
       InitType::Resolve<LanguageSystem>(),
       InitType::Init<ShowLoadingScreenInitializationAdapter>(),
+      InitType::Init<WaitForCMPInitializationAdapter>(),
       InitType::Init<MotorServicesInitializationAdapter>(),
       InitType::Init<WaitForClientSettingsInitializationAdapter>(),
       InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
@@ -43,6 +45,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
 
       // The outside services, and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
+      InitType::Init<AppTrackingInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
 
@@ -50,6 +53,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
+      InitType::Resolve<TermsOfServiceController>(),
       InitType::Resolve<UserStateController>(),
       InitType::Resolve<telemetry::TrackingController>(),
       InitType::Resolve<telemetry::EconomyTrackingController>(),

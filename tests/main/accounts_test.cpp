@@ -24,6 +24,8 @@ class AccountsTest : public GameTest {
 TEST_F(AccountsTest, APlayerRegistersByHandAndLogsInWithWhatTheyTyped) {
   SwitchOffAutoRegistration();
   Launch();
+  Tap("ButtonYes");
+  Tap("OKButton");
   Tap("RegisterTab");
   Fill("Username", "Ada");
   Fill("Password", "letters");

@@ -9,12 +9,18 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/input/sdl_input.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/tuning.h"
 
 namespace tessary {
 namespace {
 
 // Showing a frame normally waits for the display; this bounds the rate where it does not.
-constexpr Seconds kShortestFrame{1.0 / 240};
+constexpr int kHighestFrameRate = 240;
+
+Seconds ShortestFrame() {
+  const int target = EngineTuning::Current().TargetFrameRate;
+  return Seconds{1.0 / (target > 0 ? target : kHighestFrameRate)};
+}
 
 }  // namespace
 
@@ -31,7 +37,7 @@ void Desktop::RunFrame() {
 
   const bool wasShown =
       !World::Current().IsPaused() && _window.Present(Renderer::Current().Render());
-  std::this_thread::sleep_until(now + (wasShown ? kShortestFrame : MainLoop::kFrame));
+  std::this_thread::sleep_until(now + (wasShown ? ShortestFrame() : MainLoop::kFrame));
 }
 
 void Desktop::Handle(const SDL_Event& event) {

@@ -14,6 +14,7 @@ void AddFiles(Api& api);
 void AddFriends(Api& api);
 void AddHappenings(Api& api);
 void AddInvites(Api& api);
+void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
 void AddSettings(Api& api);
@@ -30,6 +31,7 @@ inline void AddAllAreas(Api& api) {
   AddFriends(api);
   AddHappenings(api);
   AddInvites(api);
+  AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);
   AddSettings(api);

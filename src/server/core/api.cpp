@@ -93,6 +93,7 @@ Json Api::Handle(std::string_view uri, const Json& envelope) {
   }
   Call call{*this, _database, _content, envelope, Clock::UtcNow()};
   CheckSignature(call, uri);
+  for (const auto& work : BeforeRequest) work(_database, call.Now);
 
   Json answer;
   _database.InTransaction([&] {

@@ -88,6 +88,9 @@ class Api {
   std::vector<std::function<void(Call&, std::int64_t userId)>> OnAccountCreated;
   std::vector<std::function<void(Call&, orbell::SessionUser&)>> OnSessionUser;
 
+  // Work that comes due with time. It stands even if the request is then refused.
+  std::vector<std::function<void(Database&, DateTime now)>> BeforeRequest;
+
   // When the user's last request came, since the server started.
   std::optional<DateTime> LastSeen(std::int64_t userId) const;
 

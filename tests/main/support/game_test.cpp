@@ -32,7 +32,18 @@ void GameTest::Launch() {
 }
 
 bool GameTest::StartUp(Seconds limit) {
-  return RunUntil([this] { return HasStartedUp(); }, limit);
+  return RunUntil([this] { return !AcceptOnePrompt() && HasStartedUp(); }, limit);
+}
+
+bool GameTest::AcceptOnePrompt() {
+  // The topmost first.
+  for (const std::string_view button : {"ConsentSheet//ButtonYes", "Terms//OKButton"}) {
+    if (!Sees(button)) continue;
+    Tap(button);
+    WaitUntilGone(button);
+    return true;
+  }
+  return false;
 }
 
 void GameTest::LaunchAndStartUp() {

@@ -50,6 +50,8 @@ class GameTest : public testing::Test, public Player {
   std::function<void(Game&)> beforeStart;
 
  private:
+  bool AcceptOnePrompt();
+
   std::vector<std::pair<std::string, std::string>> _patches;
   std::optional<Game> _game;
 };

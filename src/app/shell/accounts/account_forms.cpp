@@ -2,6 +2,7 @@
 
 #include "app/shell/accounts/user_data_validator.h"
 #include "foundation/logging/core_logger.h"
+#include "framework/quenby/player_centre/kol_center_system.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/text/format.h"
 
@@ -56,14 +57,22 @@ void Tell(IMessageBoxController& messageBox, const AccountMessage& message,
 RegistrationController::RegistrationController(const UserManagementConfig& config,
                                                ExtendedUserMethods& userMethods,
                                                IMessageBoxController& messageBox,
-                                               IFactory<RegisterLoginView>& factory)
-    : _config(config), _userMethods(userMethods), _messageBox(messageBox), _factory(factory) {
+                                               IFactory<RegisterLoginView>& factory,
+                                               playercentre::IKolCenter& kolCenter,
+                                               vantor::IVantor& vantor)
+    : _config(config),
+      _userMethods(userMethods),
+      _messageBox(messageBox),
+      _factory(factory),
+      _kolCenter(kolCenter),
+      _vantor(vantor) {
   userMethods.OnRegistrationRequired(*this, [this] { OnRegistrationRequired(); });
 }
 
 void RegistrationController::OnRegistrationRequired() {
   CoreLogger::Log("Registration required", "RegistrationController");
-  OnTermsAnswered(true);
+  _kolCenter.TermsOfService().Open(quenby::DeviceLanguage(_vantor),
+                                   [this](bool accepted) { OnTermsAnswered(accepted); });
 }
 
 void RegistrationController::OnTermsAnswered(bool accepted) {

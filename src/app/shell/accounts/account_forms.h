@@ -9,10 +9,15 @@
 
 namespace tessary {
 
+namespace playercentre {
+class IKolCenter;
+}
+
 class RegistrationController final : public Owner {
  public:
   RegistrationController(const UserManagementConfig& config, ExtendedUserMethods& userMethods,
-                         IMessageBoxController& messageBox, IFactory<RegisterLoginView>& factory);
+                         IMessageBoxController& messageBox, IFactory<RegisterLoginView>& factory,
+                         playercentre::IKolCenter& kolCenter, vantor::IVantor& vantor);
 
   // Ends when a login or a registration from the window has worked.
   Task<> OpenRegistrationLoginWindow(bool acceptedTerms);
@@ -27,6 +32,8 @@ class RegistrationController final : public Owner {
   ExtendedUserMethods& _userMethods;
   IMessageBoxController& _messageBox;
   IFactory<RegisterLoginView>& _factory;
+  playercentre::IKolCenter& _kolCenter;
+  vantor::IVantor& _vantor;
 };
 
 class UserUpdateController final : public Owner {

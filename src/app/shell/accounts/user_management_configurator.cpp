@@ -2,6 +2,7 @@
 
 #include "app/shell/accounts/account_forms.h"
 #include "app/shell/accounts/login_controller.h"
+#include "app/shell/startup/consent_adapters.h"
 #include "backend/services/client/vantor_registration.h"
 
 namespace tessary {
@@ -14,6 +15,7 @@ void UserManagementConfigurator::Configure(ContainerBuilder& builder) {
 
   builder.Register<LoginController>();
   builder.Register<LoginExceptionHandling>();
+  builder.Register<TermsOfServiceController>();
   builder.Register<RegistrationController>();
   builder.Register<RegisterLoginViewFactory>().As<IFactory<RegisterLoginView>>();
   builder.Register<UserUpdateController>();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/async/waits.h"
+#include "platform/services/consent/desktop_consent_service.h"
 
 namespace tessary {
 
@@ -34,7 +35,7 @@ Task<> DesktopAttributionService::ReportInstallLink() {
 
 void DesktopAttributionService::Record(JsonObject entry,
                                        const std::optional<AttributionRevenue>& revenue) const {
-  if (!_environment) return;
+  if (!_environment || DesktopConsentService::StoredChoice() == false) return;
   entry["environment"] = EnumName(*_environment);
   if (revenue) {
     entry["revenue"] = revenue->Amount;

@@ -10,12 +10,10 @@
 #include "platform/engine/draw/renderer.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/tuning.h"
 
 namespace tessary {
 namespace {
-
-// How far a finger may wander, as a part of the screen's height, and still be tapping.
-constexpr float kDragThreshold = 0.01f;
 
 template <class Handler>
 std::vector<Handler*> HandlersOn(const SceneObject* object) {
@@ -120,7 +118,7 @@ void EventSystem::Begin(const Touch& touch) {
 
 void EventSystem::Move(Press& press) const {
   const float travel = glm::distance(press.Pointer.Position, press.Pointer.PressPosition);
-  if (!press.HasTravelled && travel > kDragThreshold * Screen::Size().y) {
+  if (!press.HasTravelled && travel > EngineTuning::Current().DragThreshold()) {
     press.HasTravelled = true;
     BeginDrag(press);
   }

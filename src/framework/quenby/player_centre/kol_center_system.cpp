@@ -1,0 +1,18 @@
+#include "framework/quenby/player_centre/kol_center_system.h"
+
+#include "backend/services/client/i_vantor.h"
+#include "backend/services/client/utils.h"
+#include "platform/services/links/external_links.h"
+#include "playercentre/settings/kol_center_settings.h"
+
+namespace tessary::quenby {
+
+playercentre::Language DeviceLanguage(vantor::IVantor& vantor) {
+  return playercentre::IKolCenter::GetLanguage(vantor.Utils().GetLocale());
+}
+
+void KolCenterSystem::ShowTermsOfService() {
+  ExternalLinks::Open(playercentre::KolCenterSettings::Instance().TermsPageUrl());
+}
+
+}  // namespace tessary::quenby

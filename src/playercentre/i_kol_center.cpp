@@ -1,0 +1,25 @@
+#include "playercentre/i_kol_center.h"
+
+#include "platform/core/text/format.h"
+#include "playercentre/text/string_extension.h"
+
+namespace tessary::playercentre {
+
+KolCenterEventArgs::KolCenterEventArgs(std::string_view element, KolCenterEventType type)
+    : Screen(StringExtension::ApplyEventFormatting("KOL Center")),
+      Element(StringExtension::ApplyEventFormatting(element)),
+      Type(type) {
+  using enum KolCenterEventType;
+  if (type == Search) {
+    Value = std::exchange(Element, "search");
+  } else {
+    Value = type == KolCenterClose || type == ToggleOff ? "close" : "open";
+  }
+}
+
+std::string KolCenterEventArgs::ToString() const {
+  return Format("Screen: {0} - Element: {1} - Value: {2} - Type: {3}", Screen, Element, Value,
+                Type);
+}
+
+}  // namespace tessary::playercentre
