@@ -26,6 +26,7 @@
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/feedback/haptics_system.h"
+#include "framework/quenby/player_centre/kol_center_system.h"
 #include "framework/quenby/quenby_systems.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
@@ -110,6 +111,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::EconomyConfigurator().Configure(builder);
   playercentre::KolCenterConfigurator().Configure(builder);
+  builder.Register<quenby::KolCenterSystem>().As<quenby::IKolCenterSystem>();
   quenby::RegisterQuenbySystems(builder);
   builder.Register<quenby::HapticsSystem>().As<device::IHapticsSystem>();
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/type_registry.h"
 #include "playercentre/kol_center.h"
+#include "playercentre/screens/data_management_wrapper.h"
 #include "playercentre/screens/licenses_wrapper.h"
 #include "playercentre/screens/terms_wrapper.h"
 #include "playercentre/screens/tracking_wrapper.h"
@@ -54,6 +55,7 @@ void RegisterPlayerCentreTypes(TypeRegistry& types) {
             OverlayBackground, ApplySafeArea>();
   types.Add<TermsWrapper, LicensesWrapper, TrackingWrapper, TrackingPopupContainer,
             TrackingPlateContainer>();
+  types.Add<DataManagementWrapper, RequestDataView, RemoveDataView, RemoveDataConfirmationView>();
 }
 
 }  // namespace tessary::playercentre
