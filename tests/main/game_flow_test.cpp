@@ -77,7 +77,7 @@ TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   WaitForPuzzle();
   EXPECT_EQ(Puzzle().LevelName, board);
   EXPECT_EQ(Progress().StartedLevels(), started);
-  EXPECT_EQ(Balance("Gem"), gems - (25 - 10));
+  EXPECT_EQ(Balance("Gem"), gems - (20 - 5));
   EXPECT_EQ(Balance("FreeTicket"), tickets - 1);
   EXPECT_EQ(Balance("WildTile"), wild - 1);
 
@@ -106,6 +106,28 @@ TEST_F(GameFlowTest, APlayerWhoCannotPayKeepsTheTicket) {
   EXPECT_EQ(Balance("FreeTicket"), tickets);
   EXPECT_EQ(Balance("Gem"), 3);
   EXPECT_TRUE(Sees("PreGameView"));
+}
+
+// The cheapest entry is a fraction of what the free gems give, so nobody is ever stuck.
+TEST_F(GameFlowTest, APlayerWithNothingLeftPlaysOnWithTheFreeGems) {
+  OpenAsVeteran(7);
+  SetBalance("Gem", 0);
+  SetBalance("FreeTicket", 0);
+  OpenPreGame();
+  Tap("StartButton");
+  Advance(2s);
+  Tap("ShopPopupView//ClaimButton");
+  Advance(3s);
+  Tap("ShopPopupView//CloseButton");
+  Advance(2s);
+  Snapshot("pre_game_after_free_gems");
+  const int gems = Balance("Gem");
+  EXPECT_GT(gems, 0);
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_LT(Balance("Gem"), gems);
+  EXPECT_GE(Balance("Gem") * 2, gems);
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(GameFlowTest, AReopenedResultPaysAndAnnouncesNothingAgain) {

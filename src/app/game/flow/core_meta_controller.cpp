@@ -148,7 +148,9 @@ Task<> CoreMetaController::PlayRegularGameMode() {
 Task<> CoreMetaController::PlayAsyncGameMode(AsyncGamePtr asyncGame, bool search) {
   _tracking.CurrentAsyncGame = asyncGame;
   co_await ShowVersusView(asyncGame, search);
+  _versusView.SetWaitForExternalContinueAction(true);
   co_await _setup.PrepareAsyncGame(asyncGame);
+  _versusView.SetWaitForExternalContinueAction(false);
   co_await WaitWhile([this] { return _versusView.IsSearchingOpponent(); });
   CloseIfOpen(_preGameView);
   // A notification may bring the player here from the end of another game.

@@ -19,11 +19,16 @@ void VersusView::Describe(Fields& f) {
   f("SearchOpponentAudio", _searchOpponentAudio)("FoundOpponentAudio", _foundOpponentAudio);
 }
 
-Task<> VersusView::SearchOpponent(Opponents candidates, Seconds duration) {
+Task<> VersusView::SearchOpponent(Opponents candidates, Seconds duration,
+                                  std::function<bool()> holdOn) {
   _opponentName->SetTerm("versus_view_searching");
   const int count = static_cast<int>(candidates.size());
+  if (count == 0) {
+    co_await Delay(duration);
+    co_return;
+  }
   int shown = 0;
-  for (const Task<> search = Delay(duration); search.IsPending();) {
+  for (const Task<> search = Delay(duration); search.IsPending() || holdOn();) {
     // A step of less than a full round never lands on the same bot.
     shown = (shown + Random::Shared().Range(1, count)) % count;
     _opponentAvatar->SetSprite(candidates[shown]->AvatarSprite);

@@ -9,6 +9,7 @@ namespace tessary {
 
 VersusViewController& VersusViewController::Setup(VersusViewData data) {
   _viewData = std::move(data);
+  _waitForExternalContinue = false;
   return *this;
 }
 
@@ -21,13 +22,15 @@ void VersusViewController::ViewWillShow() {
 
 void VersusViewController::ViewWillHide() {
   _shown = false;
+  _waitForExternalContinue = false;
   _topBar.AllowOpenShop(true);
 }
 
 Task<> VersusViewController::IntroduceOpponent() {
   const OpponentPtr opponent = _opponents.GetOpponentById(_viewData.AsyncGame->OpponentId());
   if (_viewData.Search)
-    co_await View<VersusView>().SearchOpponent(_opponents.GetOpponents(), DrawSearchTime());
+    co_await View<VersusView>().SearchOpponent(_opponents.GetOpponents(), DrawSearchTime(),
+                                               [this] { return _waitForExternalContinue; });
   co_await View<VersusView>().FindOpponent(opponent);
 }
 

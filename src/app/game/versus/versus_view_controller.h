@@ -31,6 +31,8 @@ class VersusViewController final : public NavigationLayerController {
   std::string ViewResource() const override { return "VersusView"; }
 
   bool IsShown() const { return _shown; }
+  // While set, a search goes on past its time: the game behind the screen is not ready yet.
+  void SetWaitForExternalContinueAction(bool wait) { _waitForExternalContinue = wait; }
   // Until the opponent has been shown, or that has failed.
   bool IsSearchingOpponent() const { return _introduction.IsPending(); }
 
@@ -47,6 +49,7 @@ class VersusViewController final : public NavigationLayerController {
   VersusViewData _viewData;
   Task<> _introduction;
   bool _shown = false;
+  bool _waitForExternalContinue = false;
 };
 
 }  // namespace tessary
