@@ -1,5 +1,8 @@
 #include "main/application_scope.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/core_meta_configurator.h"
 #include "app/game/levels/levels_configurator.h"
 #include "app/game/themed/themed_games_service.h"
@@ -30,7 +33,9 @@
 #include "framework/quenby/quenby_systems.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
+#include "platform/engine/tuning.h"
 #include "platform/services/consent/desktop_consent_service.h"
+#include "platform/services/device/device_facts.h"
 #include "platform/services/haptics/haptic_device.h"
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/reporting/analytics_service.h"
@@ -43,6 +48,8 @@
 
 namespace tessary {
 namespace {
+
+constexpr int kUsualFrameRate = 60;
 
 // The desktop's stand-ins for a phone's services.
 void ConfigurePlatformServices(ContainerBuilder& builder) {
@@ -61,6 +68,10 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
 
 }  // namespace
 
+int TargetFrameRateFor(float displayRefreshRate) {
+  return std::max(kUsualFrameRate, static_cast<int>(std::lround(displayRefreshRate)));
+}
+
 void ApplicationScope::Start(std::string apiUrl, LevelTester levelTester) {
   auto& scope = SceneObject::Create("ApplicationScope").AddComponent<ApplicationScope>();
   scope._apiUrl = std::move(apiUrl);
@@ -69,6 +80,8 @@ void ApplicationScope::Start(std::string apiUrl, LevelTester levelTester) {
 }
 
 void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
+  EngineTuning::Current().TargetFrameRate =
+      TargetFrameRateFor(IDeviceFacts::Current().CurrentRefreshRate());
   ConfigurePlatformServices(builder);
   ConfigureBackend(builder);
 

@@ -9,6 +9,9 @@
 
 namespace tessary {
 
+// The game runs at the display's own rate where that is above the usual 60 frames a second.
+int TargetFrameRateFor(float displayRefreshRate);
+
 class ApplicationScope final : public InitializableLifetimeScope {
  public:
   // Builds the scope against the server at `apiUrl`, which starts its queue.

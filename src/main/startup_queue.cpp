@@ -1,4 +1,5 @@
-// The start-up queue. Every entry is constructed, in this order, before the first is initialized.
+// The start-up queue. Every entry is constructed, in this order, before the first is initialized,
+// so that a service near the end already listens while an early step waits for the login.
 #include "app/game/flow/load_async_game_notification_action.h"
 #include "app/game/flow/menu_links.h"
 #include "app/game/levels/remote_level_download_controller.h"
@@ -7,6 +8,7 @@
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/accounts/account_forms.h"
+#include "app/shell/currencies/tessary_currency_data.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/startup/consent_adapters.h"
@@ -20,21 +22,28 @@
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "device/audio/audio_center_controller.h"
+#include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/shop/catalogue/shop_controller.h"
+#include "features/shop/free_currency/free_currency_controller.h"
+#include "features/shop/free_currency/free_currency_model.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "main/application_scope.h"
 #include "menu/gifts/welcome_back_reminder.h"
+#include "puzzle/view/bot/bot_tracking.h"
 
 namespace tessary {
 
 std::vector<InitType> ApplicationScope::InitializationQueue() const {
   return {
-      // What the game cannot begin without.
+      // Ahead of everything that shows a text.
       InitType::Resolve<LanguageSystem>(),
+
+      // What the game cannot begin without.
       InitType::Init<ShowLoadingScreenInitializationAdapter>(),
       InitType::Init<WaitForCMPInitializationAdapter>(),
       InitType::Init<MotorServicesInitializationAdapter>(),
@@ -43,37 +52,43 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
 
-      // The outside services, and the boards.
+      // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
       InitType::Init<AppTrackingInitializationAdapter>(),
+      InitType::Resolve<TessaryCurrencyData>(),
+      InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
-      InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Resolve<ForceUpgradeController>(),
       InitType::Resolve<RegistrationController>(),
       InitType::Resolve<TermsOfServiceController>(),
       InitType::Resolve<UserStateController>(),
       InitType::Resolve<telemetry::TrackingController>(),
       InitType::Resolve<telemetry::EconomyTrackingController>(),
+      InitType::Resolve<puzzle::IBotTracking>(),
+      InitType::Resolve<device::AudioCenterController>(),
+      InitType::Resolve<device::HapticFeedbackController>(),
+      InitType::Resolve<ButtonFeedbackController>(),
+      InitType::Resolve<TopBarController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       InitType::Resolve<menu::WelcomeBackReminder>(),
-      InitType::Resolve<LevelTestSystem>(),
-      InitType::Resolve<ButtonFeedbackController>(),
-      InitType::Resolve<shop::ShopController>(),
-      InitType::Resolve<TopBarController>(),
-      InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
+      InitType::Resolve<shop::ShopController>(),
+      InitType::Resolve<shop::FreeCurrencyModel>(),
+      InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
+      InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<LevelTestSystem>(),
+      InitType::Resolve<SettingsSystem>(),
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
       InitType::Resolve<LoadAsyncGameNotificationAction>(),
       InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
-      InitType::Resolve<SettingsSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

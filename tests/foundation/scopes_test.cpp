@@ -149,6 +149,7 @@ TEST_F(ScopesTest, AFailedChangeFailsItsRequestAndTheNextIsAccepted) {
                 testing::ThrowsMessage<std::exception>(HasSubstr(reason)));
   }
   EXPECT_EQ(script.Steps, "after newG beforeG newB beforeB ");
+  EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("GatedStep of Scope failed: no board")));
 
   script.SceneQueue.clear();
   Await(Change("Good"));

@@ -1,4 +1,5 @@
 #include "backend/services/client/i_vantor.h"
+#include "main/application_scope.h"
 #include "main/support/game_test.h"
 
 namespace tessary {
@@ -7,6 +8,13 @@ namespace {
 using server::Fault;
 using server::FaultScript;
 using StartupTest = GameTest;
+
+TEST(ApplicationScopeTest, AFastDisplayRaisesTheFrameRateAndASlowOneDoesNotLowerIt) {
+  for (const auto& [display, target] :
+       {std::pair{30.f, 60}, {50.f, 60}, {60.f, 60}, {90.f, 90}, {119.88f, 120}, {120.f, 120}}) {
+    EXPECT_EQ(TargetFrameRateFor(display), target) << display;
+  }
+}
 
 TEST_F(StartupTest, AFreshInstallGetsAnAccountWithoutAnError) {
   LaunchAndStartUp();

@@ -8,6 +8,7 @@
 
 #include "foundation/scopes/initialization_adapter.h"
 #include "platform/core/container/container.h"
+#include "platform/core/container/type_id.h"
 
 namespace tessary {
 
@@ -16,7 +17,7 @@ class InitType {
   // Runs the adapter T, which needs no registration.
   template <std::derived_from<InitializationAdapter> T>
   static InitType Init() {
-    return InitType([](Container& scope) {
+    return InitType(*TypeIdOf<T>(), [](Container& scope) {
       return std::unique_ptr<InitializationAdapter>(scope.Create<T>().release());
     });
   }
@@ -24,7 +25,9 @@ class InitType {
   // Constructs the service T here, so that its constructor subscribes in a known order.
   template <class T>
   static InitType Resolve() {
-    return Init<GenericInitializationAdapter<T>>();
+    InitType entry = Init<GenericInitializationAdapter<T>>();
+    entry._name = *TypeIdOf<T>();
+    return entry;
   }
 
   // Waits here for the service T to prewarm. In parallel, it began before the queue's first step.
@@ -37,12 +40,15 @@ class InitType {
   std::unique_ptr<InitializationAdapter> CreateAdapter(Container& scope) const {
     return _create(scope);
   }
+  // The adapter's type, or the service's for a Resolve entry: what the log calls the step.
+  std::string_view Name() const { return _name; }
 
  private:
   using Creator = std::unique_ptr<InitializationAdapter> (*)(Container&);
 
-  explicit InitType(Creator create) : _create(create) {}
+  InitType(std::string_view name, Creator create) : _name(name), _create(create) {}
 
+  std::string_view _name;
   Creator _create;
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/scopes/initializable_lifetime_scope.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 
 #include "foundation/logging/core_logger.h"
@@ -50,18 +52,47 @@ Task<> InitializableLifetimeScope::Initialize() {
 }
 
 Task<> InitializableLifetimeScope::RunQueue() {
-  for (const InitType& entry : InitializationQueue()) {
-    _adapters.push_back(entry.CreateAdapter(GetContainer()));
-    _adapters.back()->BeforeInitialize();
+  const std::vector<InitType> queue = InitializationQueue();
+  for (const InitType& entry : queue) {
+    Named(entry, [&] {
+      _adapters.push_back(entry.CreateAdapter(GetContainer()));
+      _adapters.back()->BeforeInitialize();
+    });
   }
-  for (const auto& adapter : _adapters) {
-    if (!adapter->IsAlive()) throw OperationCanceled();
-    co_await adapter->Initialize();
-    if (auto* disposable = dynamic_cast<IDisposable*>(adapter.get())) {
+  for (size_t index = 0; index < _adapters.size(); ++index) {
+    InitializationAdapter& adapter = *_adapters[index];
+    if (!adapter.IsAlive()) throw OperationCanceled();
+    try {
+      co_await adapter.Initialize();
+    } catch (const OperationCanceled&) {
+      throw;
+    } catch (const std::exception& error) {
+      LogFailedStep(queue[index], error);
+      throw;
+    }
+    if (auto* disposable = dynamic_cast<IDisposable*>(&adapter)) {
       disposable->Dispose();
-      adapter->EndLifetime();
+      adapter.EndLifetime();
     }
   }
+}
+
+void InitializableLifetimeScope::Named(const InitType& entry, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (const std::exception& error) {
+    LogFailedStep(entry, error);
+    throw;
+  }
+}
+
+void InitializableLifetimeScope::LogFailedStep(const InitType& entry,
+                                               const std::exception& error) const {
+  CoreLogger::LogError(
+      fmt::format("The step {} of {} failed: {}", entry.Name(), Object().Name(), error.what()),
+      "InitializableLifetimeScope");
 }
 
 void InitializableLifetimeScope::OnDestroy() {

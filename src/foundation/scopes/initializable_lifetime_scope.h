@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ class InitializableLifetimeScope : public LifetimeScope {
   void Configure(ContainerBuilder& builder) final;
   Task<> Initialize();
   Task<> RunQueue();
+  // Runs one step of the queue's constructing pass, naming the entry in the log if it fails.
+  void Named(const InitType& entry, const std::function<void()>& step);
+  void LogFailedStep(const InitType& entry, const std::exception& error) const;
   void EndAdapters();
 
   std::vector<std::unique_ptr<InitializationAdapter>> _adapters;

@@ -77,6 +77,13 @@ std::vector<DisplayMode> DesktopDeviceFacts::DisplayModes() const {
   return modes;
 }
 
+float DesktopDeviceFacts::CurrentRefreshRate() const {
+  SDL_DisplayMode mode;
+  const bool known = SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0 &&
+                     mode.refresh_rate > 0;
+  return known ? static_cast<float>(mode.refresh_rate) : kUsualRefreshRate;
+}
+
 Task<> DesktopDeviceFacts::RequestDisplayMode(int id) {
   co_await NextFrame();
   const std::vector<DisplayMode> modes = DisplayModes();

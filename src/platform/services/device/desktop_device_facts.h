@@ -20,6 +20,7 @@ class DesktopDeviceFacts : public IDeviceFacts, public Owner {
   std::string OperatingSystem() const override;
   int SdkLevel() const override { return kSdkLevel; }
   std::vector<DisplayMode> DisplayModes() const override;
+  float CurrentRefreshRate() const override;
 
   // A window cannot change its monitor's rate, so the wish is only kept.
   Task<> RequestDisplayMode(int id) override;

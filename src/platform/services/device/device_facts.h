@@ -42,6 +42,8 @@ class IDeviceFacts {
   // The ones below throw, or fail their task, when the platform refuses.
   virtual int SdkLevel() const = 0;
   virtual std::vector<DisplayMode> DisplayModes() const = 0;
+  // Of the display's current mode.
+  virtual float CurrentRefreshRate() const = 0;
   // Takes effect on a later frame.
   virtual Task<> RequestDisplayMode(int id) = 0;
   virtual void RequestFrameRate(float rate) = 0;
