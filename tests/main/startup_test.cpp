@@ -1,5 +1,6 @@
 #include "backend/services/client/i_vantor.h"
 #include "main/application_scope.h"
+#include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
 
 namespace tessary {
@@ -33,6 +34,18 @@ TEST_F(StartupTest, AFirstStartWaitsForTheServerButALaterOneDoesNot) {
   ASSERT_TRUE(StartUp(5min));
 
   LaunchAndStartUp();
+  EXPECT_FALSE(Service<vantor::IVantor>().IsLoggedIn());
+}
+
+using StartupFlowTest = GameFlowTest;
+
+TEST_F(StartupFlowTest, ALaterStartWithoutTheServerOpensTheMenu) {
+  OpenAsVeteran(5);
+  beforeStart = [](Game& game) {
+    game.Server()->Script({"", Fault::DropRequest, FaultScript::kAlways});
+  };
+  LaunchAndStartUp();
+  WaitForMenu();
   EXPECT_FALSE(Service<vantor::IVantor>().IsLoggedIn());
 }
 
