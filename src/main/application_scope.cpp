@@ -27,10 +27,7 @@
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
-#include "framework/quenby/economy/economy_configurator.h"
-#include "framework/quenby/feedback/haptics_system.h"
-#include "framework/quenby/player_centre/kol_center_system.h"
-#include "framework/quenby/quenby_systems.h"
+#include "framework/quenby/quenby_configurator.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/tuning.h"
@@ -43,7 +40,6 @@
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
 #include "platform/services/support/desktop_support_service.h"
-#include "playercentre/kol_center_api.h"
 #include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
@@ -122,15 +118,12 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   menu::MenuConfigurator().Configure(builder);
 
-  quenby::EconomyConfigurator().Configure(builder);
-  playercentre::KolCenterConfigurator().Configure(builder);
-  builder.Register<quenby::KolCenterSystem>().As<quenby::IKolCenterSystem>();
-  quenby::RegisterQuenbySystems(builder);
-  builder.Register<quenby::HapticsSystem>().As<device::IHapticsSystem>();
+  quenby::CoreConfigurator().Configure(builder);
+  quenby::QuenbyConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {
-  quenby::StartQuenbySystems(*resolver);
+  quenby::QuenbyConfigurator::WaitUntilInitialized(*resolver);
   resolver->Resolve<InterruptedPurchases>();
   quenby::DefaultService<ThemedGamesService>();
   return {};

@@ -4,7 +4,7 @@
 #include "backend/services/user/i_user_methods.h"
 #include "framework/quenby/debug/debug_system.h"
 #include "framework/quenby/events/ui_event.h"
-#include "framework/quenby/quenby_systems.h"
+#include "framework/quenby/quenby_configurator.h"
 #include "framework/quenby/quenby_types.h"
 #include "framework/quenby/settings/settings_service.h"
 #include "framework/quenby/tracking/tracking_system.h"
@@ -52,7 +52,7 @@ class OnlineSystemsTest : public WorldTest {
     ContainerBuilder builder;
     backend.RegisterIn(builder);
     RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
-    RegisterQuenbySystems(builder);
+    QuenbyConfigurator().Configure(builder);
     builder.RegisterInstance<IDebugConsole>(console);
     scope = builder.Build();
   }
@@ -60,7 +60,7 @@ class OnlineSystemsTest : public WorldTest {
   ISettingsSystem& LaunchAndStart(const std::string& device) {
     Launch(device);
     auto& settings = scope->Resolve<ISettingsSystem>();
-    StartQuenbySystems(*scope);
+    QuenbyConfigurator::WaitUntilInitialized(*scope);
     return settings;
   }
   void WaitASecond() {
@@ -103,7 +103,7 @@ TEST_F(OnlineSystemsTest, ANamespaceThatNobodyAskedForSurvivesTheWriteBack) {
   WaitASecond();
 
   Launch("tablet");
-  StartQuenbySystems(*scope);
+  QuenbyConfigurator::WaitUntilInitialized(*scope);
   WaitASecond();
   EXPECT_EQ(LaunchAndStart("laptop").GetSettingsData().SoundVolume, 0.5f);
 }
@@ -116,7 +116,7 @@ TEST_F(OnlineSystemsTest, EveryLaterDeliveryIsMergedByVersionOrByTheGivenRule) {
   const auto best = system.RegisterNamespace<int>(owner, "Best", nullptr, 0,
                                                   [](int a, int b) { return std::max(a, b); });
   Deliver(R"("Level":{"Version":3,"Value":30})");
-  StartQuenbySystems(*scope);
+  QuenbyConfigurator::WaitUntilInitialized(*scope);
   EXPECT_EQ(level.Read(), 30);
 
   best.Write(9);

@@ -1,4 +1,4 @@
-#include "framework/quenby/quenby_systems.h"
+#include "framework/quenby/quenby_configurator.h"
 
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/user/i_user_methods.h"
@@ -6,23 +6,40 @@
 #include "framework/quenby/assets/asset_system.h"
 #include "framework/quenby/bridge/core_meta_bridge_system.h"
 #include "framework/quenby/debug/debug_system.h"
+#include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/economy/economy_system.h"
+#include "framework/quenby/feedback/haptics_system.h"
 #include "framework/quenby/localisation/localisation_system.h"
+#include "framework/quenby/player_centre/kol_center_system.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/settings/settings_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "playercentre/kol_center_api.h"
 
 namespace tessary::quenby {
+namespace {
 
-void RegisterQuenbySystems(ContainerBuilder& builder) {
+void ConfigureNavigation(ContainerBuilder& builder) {
+  builder.Register<NavigationSystem>().As<INavigationSystem>();
+  builder.Register<NavigationSystemScreenRootAccessor>();
+}
+
+}  // namespace
+
+void CoreConfigurator::Configure(ContainerBuilder& builder) {
+  EconomyConfigurator().Configure(builder);
+}
+
+void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
+  ConfigureNavigation(builder);
+  playercentre::KolCenterConfigurator().Configure(builder);
   RegisterAsset<CoreMetaContract>(builder);
   RegisterAsset<PopupSchedulerGlobalConfig>(builder);
 
-  builder.Register<NavigationSystem>().As<INavigationSystem>();
-  builder.Register<NavigationSystemScreenRootAccessor>();
+  builder.Register<EconomySystem>().As<IEconomySystem>();
   builder.Register<LocalisationSystem>().As<ILocalisationSystem>();
   builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
   builder.Register<TrackingSystem>().As<ITrackingSystem>();
@@ -32,15 +49,16 @@ void RegisterQuenbySystems(ContainerBuilder& builder) {
   builder.Register<TimeSystem>().As<ITimeSystem>();
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
   builder.Register<UserStateServerSynchronizer>();
+  builder.Register<KolCenterSystem>().As<IKolCenterSystem>();
   builder.Register<CoreMetaBridgeSystem>();
-  builder.Register<EconomySystem>().As<IEconomySystem>();
   builder.Register<SettingsSystem>().As<ISettingsSystem>();
   builder.Register<ExtendedPermissionsConfig>().As<IExtendedPermissionsConfig>();
   builder.Register<DebugSystem>().As<IDebugSystem>();
   builder.Register<PopupSchedulerSystem>().As<IPopupSchedulerSystem>();
+  builder.Register<HapticsSystem>().As<device::IHapticsSystem>();
 }
 
-void StartQuenbySystems(Container& scope) {
+void QuenbyConfigurator::WaitUntilInitialized(Container& scope) {
   ServicesRegistry::RegisterScope(scope);
   scope.Resolve<IUserStateSystem>().OnAllStateHandlersRegistered();
   scope.Resolve<NavigationSystemScreenRootAccessor>();
