@@ -1,0 +1,130 @@
+// The player's road, headless, as it costs in real time and memory: from a launch to a menu that
+// can be used, one whole game played by dragging, and what a hundred games leave behind. The
+// budgets are 1 s beyond the game's own fixed waits, 1 s, 120 MB resident and less than 5% growth
+// from the 10th game to the 100th.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/game/flow/core_meta_controller.h"
+#include "main/support/game_flow_test.h"
+#include "main/support/puzzle_test.h"
+#include "platform/engine/scene/world.h"
+#include "puzzle/model/support/test_game.h"
+
+namespace tessary {
+namespace {
+
+constexpr int kVeteranLevel = 7;
+constexpr int kGames = 100;
+constexpr int kSettledGame = 10;
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+class Road final : public GameFlowTest {
+ public:
+  // Real and virtual seconds from a launch to a menu that answers a tap.
+  std::pair<double, double> TimeToMenu() {
+    const double start = WallSeconds();
+    Launch();
+    const double virtualStart = MainLoop::Current().RealTime().count();
+    RunUntil([this] {
+      return HasStartedUp() && World::Current().ActiveScene().Name() == "RenovationMeta" &&
+             !Tappable().empty();
+    });
+    return {WallSeconds() - start, MainLoop::Current().RealTime().count() - virtualStart};
+  }
+
+  // One game from the menu's play button to the menu again, won or lost by decree.
+  void PlayOneGame(bool win) {
+    Service<CoreMetaController>().LoadCoreWithRandomOpponent();
+    // A tap while the popup is still opening counts for nothing.
+    WaitFor("StartButton");
+    Advance(1s);
+    Tap("StartButton");
+    Advance(3s);
+    // Now and then the game is themed, and the player picks a theme first.
+    if (Sees("ChooseCategoryView")) Tap(Find(By::Name, "ChooseButton").front().Area.Center());
+    WaitForPuzzle();
+    Finish(win ? 60 : 20);
+    Tap("GoHomeButton");
+    WaitForMenu();
+  }
+
+  using GameFlowTest::Close;
+  using GameFlowTest::OpenAsVeteran;
+
+ private:
+  void TestBody() override {}
+};
+
+void StartToMenu(benchmark::State& state) {
+  Road road;
+  road.OpenAsVeteran(kVeteranLevel);
+  road.Close();
+  double waits = 0;
+  for ([[maybe_unused]] auto launch : state) {
+    const auto [real, virtualTime] = road.TimeToMenu();
+    state.SetIterationTime(real);
+    waits = virtualTime;
+    road.Close();
+  }
+  state.counters["virtual s"] = waits;
+  state.counters["MB"] = ResidentMegabytes();
+}
+
+class WholeGame final : public puzzle::PuzzleTest {
+ public:
+  double Play() {
+    OpenGame(puzzle::LargestShippedBoard());
+    const double start = WallSeconds();
+    for (WaitForMyTurn(); !InGame<puzzle::GameStateController>().IsGameOver(); WaitForMyTurn()) {
+      PlaceTiles();
+      EndTurn();
+    }
+    return WallSeconds() - start;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+void WholeGameHeadless(benchmark::State& state) {
+  for ([[maybe_unused]] auto game : state) state.SetIterationTime(WholeGame().Play());
+}
+
+void MemoryOverAHundredGames(benchmark::State& state) {
+  for ([[maybe_unused]] auto run : state) {
+    Road road;
+    road.OpenAsVeteran(kVeteranLevel);
+    double settled = 0, most = 0;
+    for (int game = 1; game <= kGames; ++game) {
+      road.PlayOneGame(game % 2 == 0);
+      const double resident = ResidentMegabytes();
+      if (game == kSettledGame) settled = resident;
+      most = std::max(most, resident);
+    }
+    state.counters["MB at 10"] = settled;
+    state.counters["MB at 100"] = ResidentMegabytes();
+    state.counters["most MB"] = most;
+    state.counters["growth %"] = 100 * (ResidentMegabytes() / settled - 1);
+  }
+}
+
+BENCHMARK(StartToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGameHeadless)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverAHundredGames)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tessary
