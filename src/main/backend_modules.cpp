@@ -8,6 +8,7 @@
 #include "backend/services/events/event_methods.h"
 #include "backend/services/friends/friend_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
+#include "backend/services/inventory/inventory_methods.h"
 #include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/statistics/statistic_methods.h"
@@ -39,6 +40,9 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
   documents.push_back(RecordsOf<quenby::PersistedUserStateSystemData>().front());
   config.AdditionalMethods.push_back(ModuleOf<UserStateMethods>(documents));
   RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
+
+  config.AdditionalMethods.push_back(ModuleOf<InventoryMethods>());
+  RegisterMethodsAndInterfaces<InventoryMethods, IInventoryMethods>(builder);
 
   config.AdditionalMethods.push_back(ModuleOf<HappeningsMethods>());
   RegisterMethodsAndInterfaces<HappeningsMethods>(builder);

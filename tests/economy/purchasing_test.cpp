@@ -110,6 +110,7 @@ struct Backpack final : IProductItems {
   }
   void RevertAddition(const ItemAmount& items, const ItemIds&) override { Potions -= items.Count; }
   ItemIds GenerateItemIds(const ItemAmount&) override { return {}; }
+  void Confirm() override {}
   void ShowGranted(const ItemAmount& items, const ItemIds&) override { Potions += items.Count; }
 
   std::int64_t Potions = 0;

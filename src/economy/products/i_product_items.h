@@ -27,8 +27,14 @@ class IProductItems {
 
   // The ids that adding the items would need; nothing changes.
   virtual ItemIds GenerateItemIds(const ItemAmount& items) = 0;
+  // The server has added the predicted items: fetches the inventory, so that a record of it that
+  // came in the meantime does not hide them.
+  virtual void Confirm() = 0;
   // Shows items that the server has added under these ids, then fetches the inventory.
   virtual void ShowGranted(const ItemAmount& items, const ItemIds& ids) = 0;
+
+  // The known templates have changed.
+  Event<> TemplatesChanged;
 };
 
 }  // namespace tessary::economy

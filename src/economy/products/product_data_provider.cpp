@@ -16,6 +16,7 @@ ProductDataProvider::ProductDataProvider(vantor::ICommerceMethods& commerceMetho
                                          ICurrencyApi& currencyApi, IProductItems* items)
     : _catalogue(commerceMethods.CommerceData()), _currencyApi(currencyApi), _items(items) {
   commerceMethods.OnCommerceDataUpdated.Subscribe(*this, &ProductDataProvider::Refresh);
+  if (items) items->TemplatesChanged.Subscribe(*this, &ProductDataProvider::Refresh);
   Refresh();
 }
 

@@ -111,6 +111,7 @@ Task<PurchaseResult> PurchasingApi::PurchaseVirtual(ProductPtr product, Order or
     failure = std::current_exception();
   }
   if (failure) Revert(prediction);
+  if (!failure && prediction.ItemIds) _items->Confirm();
   settled.Resolve();
   co_return failure ? PurchaseResult::FailedWith(failure) : PurchaseResult{.Success = true};
 }

@@ -13,6 +13,7 @@ void AddCatalogue(Api& api);
 void AddFiles(Api& api);
 void AddFriends(Api& api);
 void AddHappenings(Api& api);
+void AddInventories(Api& api);
 void AddInvites(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
@@ -30,6 +31,7 @@ inline void AddAllAreas(Api& api) {
   AddFiles(api);
   AddFriends(api);
   AddHappenings(api);
+  AddInventories(api);
   AddInvites(api);
   AddPrivacy(api);
   AddProfiles(api);

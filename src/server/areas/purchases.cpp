@@ -7,6 +7,7 @@
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
 #include "server/areas/catalogue.h"
+#include "server/areas/inventories.h"
 #include "server/areas/wallets.h"
 
 namespace tessary::server {
@@ -65,11 +66,17 @@ bool TryUseUp(Call& call, const CommerceProduct& product, int count) {
              {call.UserId, product.Name, count}) > 0;
 }
 
-// A bundle is kept unopened.
-void Grant(Call& call, const CommerceProduct& product, int count) {
+// A bundle is kept unopened. Items go to the default inventory, under the ids that the player's
+// device chose for them where it sent some.
+void Grant(Call& call, const CommerceProduct& product, int count,
+           const std::vector<std::string>& itemIds = {}) {
   using enum ProductKind;
   if (const auto& deposit = product.WalletAmount)
     ChangeBalance(call, deposit->Currency, deposit->Amount * count);
+  if (const auto& item = product.InventoryItemConfig) {
+    AddItems(call, std::string(kDefaultInventory), item->TemplateName, item->Amount * count,
+             itemIds);
+  }
   const auto kind = static_cast<ProductKind>(product.Type);
   if (kind == OneTime || kind == Consumable || kind == Bundle) Keep(call, product, count);
 }
@@ -109,10 +116,11 @@ int CountOf(const PurchaseTerms& terms) {
   return terms.NumberOfProducts == 0 ? 1 : CheckedCount(terms.NumberOfProducts);
 }
 
-SessionUser Purchase(Call& call, const PurchaseTerms& terms) {
+SessionUser Purchase(Call& call, const PurchaseTerms& terms,
+                     const std::vector<std::string>& itemIds = {}) {
   const CommerceProduct product = FindProduct(call.Content, terms.Product.Name);
   const int count = CountOf(terms);
-  if (Pay(call, product, terms, count)) Grant(call, product, count);
+  if (Pay(call, product, terms, count)) Grant(call, product, count, itemIds);
   return SessionUserOf(call, call.UserId);
 }
 
@@ -195,9 +203,11 @@ void AddPurchases(Api& api) {
   api.OnSessionUser.push_back(
       [](Call& call, SessionUser& user) { user.Inventory = OwnedBy(call.Db, user.UserId); });
 
-  api.Route<RequestPurchase>(Purchase);
+  api.Route<RequestPurchase>(
+      [](Call& call, const RequestPurchase& request) { return Purchase(call, request); });
   api.Route<RequestPurchase2>([](Call& call, const RequestPurchase2& request) {
-    return Purchase2Response{.User = Purchase(call, request),
+    const auto& items = request.InventoryItemPurchaseData;
+    return Purchase2Response{.User = Purchase(call, request, items ? items->ItemIds : Names()),
                              .Wallets = WalletsOf(call, request.Currencies)};
   });
   api.Route<RequestPurchaseAndConsumeBundleProduct>(PurchaseBundle);

@@ -2,7 +2,10 @@
 
 #include "backend/services/client/vantor_registration.h"
 #include "backend/services/commerce/commerce_methods.h"
+#include "backend/services/inventory/inventory_methods.h"
 #include "economy/currencies/currency_data_provider.h"
+#include "economy/inventory/inventory_api.h"
+#include "economy/inventory/inventory_product_items.h"
 #include "economy/products/product_data_provider.h"
 #include "economy/purchasing/purchasing_api.h"
 #include "economy/store/store_listener.h"
@@ -25,6 +28,7 @@ EconomyRig::EconomyRig() {
     currencies.push_back({.Id = EnumName(id), .CurrencyId = id});
   }
   Backend.Config.CommerceMethods = ModuleOf<CommerceMethods>(settings);
+  Backend.Config.AdditionalMethods.push_back(ModuleOf<InventoryMethods>());
   Backend.PatchSetting("CurrenciesConfiguration", ToJsonText(currencies));
 }
 
@@ -35,6 +39,7 @@ void EconomyRig::Start() {
   ContainerBuilder builder;
   Backend.RegisterIn(builder);
   RegisterMethodsAndInterfaces<CommerceMethods, ICommerceMethods>(builder);
+  RegisterMethodsAndInterfaces<InventoryMethods, IInventoryMethods>(builder);
   builder.RegisterInstance<IPurchaseSheet>(*this);
   builder.Register<DesktopAppStore>().As<IAppStore>();
   builder.Register<CurrencyDataProvider>().As<IConfiguration<CurrencyData>>();
@@ -45,6 +50,9 @@ void EconomyRig::Start() {
   builder.Register<WalletStorage>().As<IWalletStorage>();
   builder.Register<StoreListener>().As<IStore>();
   builder.Register<PurchasingApi>().As<IPurchasingApi>();
+  builder.Register<AttributeSerializerSettings>();
+  builder.Register<InventoryApi>().As<IInventoryApi>();
+  builder.Register<InventoryProductItems>().As<IProductItems>();
   if (Configure) Configure(builder);
   _scope = builder.Build();
   Get<IPurchasingApi>();

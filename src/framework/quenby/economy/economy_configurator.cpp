@@ -2,6 +2,8 @@
 
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/settings/common_methods.h"
+#include "economy/inventory/inventory_api.h"
+#include "economy/inventory/inventory_product_items.h"
 #include "economy/products/product_data_provider.h"
 #include "economy/purchasing/purchasing_api.h"
 #include "economy/store/store_listener.h"
@@ -26,6 +28,10 @@ void EconomyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<StoreListener>().As<IStore>();
   builder.Register<PurchasingApi>().As<IPurchasingApi>();
   builder.Register<CurrencyApi>().As<ICurrencyApi>();
+  builder.Register<InventoryApi>().As<IInventoryApi>();
+  builder.Register<InventoryProductItems>().As<IProductItems>();
+  // Seven and fifteen significant digits, and no NaN or infinity written.
+  builder.Register<AttributeSerializerSettings>();
 }
 
 }  // namespace tessary::quenby

@@ -1,4 +1,5 @@
-// Puts the economy into the root scope, which must have the commerce module and an app store.
+// Puts the economy into the root scope, which must have the commerce and inventory modules and an
+// app store.
 #pragma once
 
 #include "foundation/scopes/configurator.h"
