@@ -73,6 +73,25 @@ TEST_F(AccountsTest, AnAccountIsRenamedAndADeviceWithTwoAccountsOffersBoth) {
   EXPECT_EQ(Username(), "Grace");
 }
 
+TEST_F(AccountsTest, OneLoginRunsAtATimeAndALoggedInPlayerNeedsNone) {
+  LaunchAndStartUp();
+  auto& login = Service<LoginController>();
+  EXPECT_TRUE(login.Login().Succeeded());
+  EXPECT_TRUE(login.LoginSucceeded());
+
+  login.Logout().Result();
+  EXPECT_FALSE(login.LoginSucceeded());
+  const Task<> first = login.Login();
+  EXPECT_TRUE(login.LoginInProgress());
+  EXPECT_TRUE(login.Login().Succeeded());
+  EXPECT_TRUE(first.IsPending());
+  ASSERT_TRUE(RunUntil([&] { return !first.IsPending(); }));
+  EXPECT_TRUE(login.LoginSucceeded());
+  EXPECT_FALSE(login.LoginInProgress());
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Login already completed"),
+                                                 testing::HasSubstr("Login already in progress")));
+}
+
 TEST_F(AccountsTest, EmailAddresses) {
   Launch();
   for (const char* good : {"", "a@b.example", "Ada L <a.l+x@b>"})
