@@ -94,7 +94,7 @@ TEST_F(TelemetryTest, TransactionsAreReportedOneUnitAtATime) {
   Transact(TransactionResourceKeys::Create({"trade"}, {{"Coin", 50}}, {{"Hint", 3}}));
   Transact(TransactionResourceKeys::Create({"bundle"}, {{"Coin", 1}}, {{"Hint", 1}, {"Swap", 1}}));
   expectedErrors = 1;
-  Service<GameTrackingContext>().OnRewardedVideoShown.Raise("restore_streak");
+  Service<IEconomyTracking>().TrackRewardedVideoShown("restore_streak");
   WaitForNextBatch();
 
   EXPECT_THAT(Arrived("economy_engagement"), ElementsAre(Has({{"econ_reason", "gift"},
@@ -115,7 +115,7 @@ TEST_F(TelemetryTest, TransactionsAreReportedOneUnitAtATime) {
 TEST_F(TelemetryTest, AsynchronousGamesAreCountedWithoutAWriteAndNameTheGame) {
   flags.Profile = "async";
   LaunchAndStartUp();
-  const auto& context = Service<TrackingController>();
+  auto& context = Service<TrackingController>();
   auto& store = Service<AsyncGameModelPersistenceController>();
   store.ResetStorage();
   using enum AsyncGameModel::State;
@@ -130,14 +130,17 @@ TEST_F(TelemetryTest, AsynchronousGamesAreCountedWithoutAWriteAndNameTheGame) {
   EXPECT_EQ(context.GetActive_games(), 3);
   EXPECT_THAT(store.LoadAll(), SizeIs(states.size()));
 
-  auto& game = Service<GameTrackingContext>();
-  game.InCore = true;
-  game.CurrentAsyncGame = store.LoadAll().back();
-  game.CurrentAsyncGame->TrackingRound = 3;
+  Service<IGameTrackingController>().SetInCore(true);
+  const AsyncGamePtr current = store.LoadAll().back();
+  current->TrackingRound = 3;
+  context.SetCurrentAsyncGame(current);
+  context.SetGameStartCodeTrackingValue(std::nullopt);
   EXPECT_EQ(context.GetRound_id(), "1234_ 3");
-  game.ResetAsyncTrackingValues();
+  EXPECT_EQ(context.GetGame_start_code(), "not_defined");
+  context.ResetAsyncTrackingValues();
   EXPECT_EQ(context.GetGame_id(), "");
   EXPECT_EQ(context.GetRound_id(), "-1");
+  EXPECT_EQ(context.GetGame_start_code(), "");
 }
 
 TEST_F(TelemetryTest, AttributionRulesMatchCountsValuesAndAge) {

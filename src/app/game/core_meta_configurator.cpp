@@ -20,7 +20,6 @@
 #include "app/game/versus/convert_to_async_view.h"
 #include "app/game/versus/versus_view.h"
 #include "app/game/versus/versus_view_controller.h"
-#include "app/meta/tracking/game_tracking_context.h"
 #include "foundation/scopes/register_asset.h"
 #include "platform/engine/assets/type_registry.h"
 #include "puzzle/model/contract/core_input.h"
@@ -32,7 +31,6 @@ void CoreMetaConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<puzzle::CoreInput>();
   builder.Register<puzzle::CoreOutput>();
   builder.Register<PreGameData>();
-  builder.Register<GameTrackingContext>();
   builder.Register<MetaLayer>();
   builder.Register<GameSetup>();
   builder.Register<GameSettlement>();

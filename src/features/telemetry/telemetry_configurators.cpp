@@ -2,6 +2,7 @@
 
 #include "features/telemetry/attribution/firebase_events_controller.h"
 #include "features/telemetry/context/economy_tracking_controller.h"
+#include "features/telemetry/context/game_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "foundation/scopes/register_asset.h"
 #include "platform/engine/assets/type_registry.h"
@@ -9,10 +10,10 @@
 namespace tessary::telemetry {
 
 void TrackingConfigurator::Configure(ContainerBuilder& builder) {
-  builder.Register<TrackingController>().As<tracking::ITrackingParameters>();
-  builder.Register<EconomyTrackingController>();
+  builder.Register<TrackingController>().As<tracking::ITrackingParameters, IAsyncGameTracking>();
+  builder.Register<EconomyTrackingController>().As<IEconomyTracking>();
   builder.Register<BotTrackingController>().As<puzzle::IBotTracking>();
-  builder.Register<GameTrackingContext>();
+  builder.Register<GameTrackingController>().As<IGameTrackingController>();
 }
 
 void UserAcquisitionConfigurator::Configure(ContainerBuilder& builder) {

@@ -11,7 +11,7 @@
 #include "app/meta/async_games/async_game_start_point.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/ui/common/report_failure.h"
@@ -44,7 +44,8 @@ CoreMetaController::CoreMetaController(
     VersusViewController& versusView, GameOverScreenController& gameOverScreen,
     IScopeInitializer& scopeInitializer, ILoadingScreenController& loadingScreen,
     RemoteLevelDownloadController& downloads, ICollectionMessagesController& collectionMessages,
-    TessaryQuestObjectiveTrackerSystem& objectives, GameTrackingContext& tracking, IGameAds* ads)
+    TessaryQuestObjectiveTrackerSystem& objectives, IGameTrackingController& tracking, IAsyncGameTracking& asyncTracking,
+    IGameAds* ads)
     : _setup(setup),
       _settlement(settlement),
       _metaLayer(metaLayer),
@@ -61,6 +62,7 @@ CoreMetaController::CoreMetaController(
       _collectionMessages(collectionMessages),
       _objectives(objectives),
       _tracking(tracking),
+      _asyncTracking(asyncTracking),
       _ads(ads) {
   preGameView.OnPlay.Subscribe(*this, [this](const PreGameChoice& choice) {
     PlayAsync(choice.TierData, choice.DidPay, choice.AsyncGame, choice.AsyncSearchAnim).Forget();
@@ -122,7 +124,7 @@ Task<> CoreMetaController::PlayAsync(std::optional<PreGameTierData> tierData, bo
   if (std::exchange(_startAsyncGameInProgress, true)) co_return;
   try {
     OnPreparePlayCore.Raise();
-    _tracking.InCore = true;
+    _tracking.SetInCore(true);
     _setup.SetPreGameData(std::move(tierData), payToPlay);
     if (_asyncGames.IsEnabled()) {
       co_await PlayAsyncGameMode(SetupNextGame(existingAsyncGame), asyncSearchAnim);
@@ -146,7 +148,7 @@ Task<> CoreMetaController::PlayRegularGameMode() {
 }
 
 Task<> CoreMetaController::PlayAsyncGameMode(AsyncGamePtr asyncGame, bool search) {
-  _tracking.CurrentAsyncGame = asyncGame;
+  _asyncTracking.SetCurrentAsyncGame(asyncGame);
   co_await ShowVersusView(asyncGame, search);
   _versusView.SetWaitForExternalContinueAction(true);
   co_await _setup.PrepareAsyncGame(asyncGame);
@@ -174,7 +176,7 @@ Task<> CoreMetaController::ShowVersusView(AsyncGamePtr asyncGame, bool search) {
 }
 
 void CoreMetaController::PlayForExport() {
-  _tracking.InCore = true;
+  _tracking.SetInCore(true);
   const AsyncGamePtr game = _asyncGames.CreateNew(std::string(kTrainerBotId), false, std::nullopt);
   game->CurrentState = State::PlayerTurn;
   TryPlayActiveAsyncGame(game);
@@ -240,8 +242,8 @@ Task<> CoreMetaController::HandleGameOverScreen(GameOverViewResult result) {
 
 void CoreMetaController::GameOverScreenPlayAgain(const GameOverViewResult& result) {
   const AsyncGamePtr lastGame = GetCurrentAsyncGame();
-  _tracking.GameStartCode =
-      lastGame ? result.PlayAgainStartPoint : AsyncGameStartPoint::kNotDefined;
+  _asyncTracking.SetGameStartCodeTrackingValue(
+      lastGame ? std::optional(result.PlayAgainStartPoint) : std::nullopt);
   LoadCoreWithOpponentId(lastGame ? lastGame->OpponentId() : "",
                          [this, data = result.PreviousData] { ReOpenGameOverScreen(data); });
 }
@@ -263,8 +265,8 @@ Task<> CoreMetaController::BackToMeta() {
 
 Task<> CoreMetaController::LoadMeta() {
   _downloads.DownloadBoards().Forget();
-  _tracking.InCore = false;
-  _tracking.ResetAsyncTrackingValues();
+  _tracking.SetInCore(false);
+  _asyncTracking.ResetAsyncTrackingValues();
   _metaProgression.UpdateLastTimePlayed();
   co_await Delay(kBackToMetaDelay);
   if (_ads) _ads->HideBanner();

@@ -32,7 +32,8 @@ class PreGameViewController;
 class RemoteLevelDownloadController;
 class TessaryQuestObjectiveTrackerSystem;
 class VersusViewController;
-struct GameTrackingContext;
+class IAsyncGameTracking;
+class IGameTrackingController;
 
 class CoreMetaController final : public Owner {
  public:
@@ -48,7 +49,8 @@ class CoreMetaController final : public Owner {
                      IScopeInitializer& scopeInitializer, ILoadingScreenController& loadingScreen,
                      RemoteLevelDownloadController& downloads,
                      ICollectionMessagesController& collectionMessages,
-                     TessaryQuestObjectiveTrackerSystem& objectives, GameTrackingContext& tracking,
+                     TessaryQuestObjectiveTrackerSystem& objectives, IGameTrackingController& tracking,
+                     IAsyncGameTracking& asyncTracking,
                      IGameAds* ads);
 
   // What a play button calls. A game under way goes on at once; any other is offered by the
@@ -125,7 +127,8 @@ class CoreMetaController final : public Owner {
   RemoteLevelDownloadController& _downloads;
   ICollectionMessagesController& _collectionMessages;
   TessaryQuestObjectiveTrackerSystem& _objectives;
-  GameTrackingContext& _tracking;
+  IGameTrackingController& _tracking;
+  IAsyncGameTracking& _asyncTracking;
   IGameAds* _ads;
 
   bool _startAsyncGameInProgress = false;

@@ -2,7 +2,7 @@
 
 #include "app/game/levels/level_data_loader_controller.h"
 #include "app/meta/async_games/async_games_model.h"
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/opponents/avatar_config.h"
 #include "app/shell/opponents/opponent_data_setting.h"
@@ -23,7 +23,7 @@ GameSetup::GameSetup(puzzle::CoreInput& coreInput, PreGameData& preGameData,
                      OpponentDataApplicationSetting& opponents,
                      puzzle::LevelOverrideSetting& levelOverrides, AsyncGamesModel& asyncGames,
                      LanguageSystem& language, vantor::IUserMethods& user, AvatarConfig& avatars,
-                     StatisticsSystem& statistics, GameTrackingContext& tracking)
+                     StatisticsSystem& statistics, IGameTrackingController& tracking)
     : _coreInput(coreInput),
       _preGameData(preGameData),
       _progression(progression),
@@ -153,7 +153,7 @@ void GameSetup::SetCoreInputData(AsyncGamePtr asyncGame, LevelInput levelInput,
   if (const auto request = input.GetExternalBoardPropertiesRequest()) {
     _tracking.SetGameModeTiers(request->GameModeTier1, request->GameModeTier2);
   } else {
-    _tracking.SetGameModeTiers("Standard", {});
+    _tracking.SetGameModeTiers(IGameTrackingController::GameModeTierStandard, {});
   }
   FetchStreaks().Forget();
 }

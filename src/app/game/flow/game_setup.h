@@ -23,7 +23,7 @@ class LevelDataLoaderController;
 class OpponentDataApplicationSetting;
 class StatisticsSystem;
 class UserStateController;
-struct GameTrackingContext;
+class IGameTrackingController;
 
 class GameSetup final : public Owner {
  public:
@@ -32,7 +32,7 @@ class GameSetup final : public Owner {
             LevelDataLoaderController& levels, PreGameApplicationSetting& preGameSetting,
             OpponentDataApplicationSetting& opponents, puzzle::LevelOverrideSetting& levelOverrides,
             AsyncGamesModel& asyncGames, LanguageSystem& language, vantor::IUserMethods& user,
-            AvatarConfig& avatars, StatisticsSystem& statistics, GameTrackingContext& tracking);
+            AvatarConfig& avatars, StatisticsSystem& statistics, IGameTrackingController& tracking);
 
   // Outside the asynchronous list: the current level was paid for, and is not finished.
   bool IsLevelUnderWay() const;
@@ -67,7 +67,7 @@ class GameSetup final : public Owner {
   vantor::IUserMethods& _user;
   AvatarConfig& _avatars;
   StatisticsSystem& _statistics;
-  GameTrackingContext& _tracking;
+  IGameTrackingController& _tracking;
 
   AsyncGamePtr _asyncGame;
   // The index of the regular level that the puzzle's input describes.

@@ -6,7 +6,7 @@
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
 #include "app/meta/shop/shop_popup.h"
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/currencies/currency_models.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
@@ -29,7 +29,7 @@ PreGameViewController::PreGameViewController(
     PreGameKeyringController& keyring, ITransactionController& transactions,
     TopBarController& topBar, AsyncGamesModel& asyncGames,
     CoreMetaProgressionUserStateModel& progression, TessaryQuestObjectiveTrackerSystem& objectives,
-    GameTrackingContext& tracking, IShopPopup* shop, IGameAds* ads)
+    IEconomyTracking& tracking, IShopPopup* shop, IGameAds* ads)
     : NavigationLayerController(flow, audio),
       _model(model),
       _betting(betting),
@@ -153,7 +153,7 @@ Task<> PreGameViewController::WatchVideoForFreeTicket() {
     co_return;
   }
   const Task<TransactionResult> grant = _transactions.HandleTransactionAsync(ticket);
-  _tracking.OnRewardedVideoShown.Raise(kRvDropdownPlacement);
+  _tracking.TrackRewardedVideoShown(kRvDropdownPlacement);
   _objectives.UpdateObjective(TessaryQuestObjectiveTypes::Type::claim_free_ticket);
   if (IsViewValid()) Popup().RvDropdown->Hide();
 

@@ -19,7 +19,7 @@ class PreGameModel;
 class PreGameView;
 class TessaryQuestObjectiveTrackerSystem;
 class TopBarController;
-struct GameTrackingContext;
+class IEconomyTracking;
 
 class PreGameViewController final : public NavigationLayerController {
  public:
@@ -29,7 +29,7 @@ class PreGameViewController final : public NavigationLayerController {
                         ITransactionController& transactions, TopBarController& topBar,
                         AsyncGamesModel& asyncGames, CoreMetaProgressionUserStateModel& progression,
                         TessaryQuestObjectiveTrackerSystem& objectives,
-                        GameTrackingContext& tracking, IShopPopup* shop, IGameAds* ads);
+                        IEconomyTracking& tracking, IShopPopup* shop, IGameAds* ads);
 
   PreGameViewController& Setup(PreGameViewData data);
   std::string ViewResource() const override { return "PreGameView"; }
@@ -65,7 +65,7 @@ class PreGameViewController final : public NavigationLayerController {
   AsyncGamesModel& _asyncGames;
   CoreMetaProgressionUserStateModel& _progression;
   TessaryQuestObjectiveTrackerSystem& _objectives;
-  GameTrackingContext& _tracking;
+  IEconomyTracking& _tracking;
   IShopPopup* _shop;
   IGameAds* _ads;
 

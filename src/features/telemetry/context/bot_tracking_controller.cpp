@@ -2,9 +2,18 @@
 
 namespace tessary::telemetry {
 
+using DifficultyLevels = BotTrackingController::BotAnalytics::DifficultyLevels;
+using DisplayReason = BotTrackingController::BotAnalytics::DisplayReason;
+
+std::string BotTrackingController::GetDifficultyDisplay() const {
+  return EnumName(Settings().CachedIsHardBot ? DifficultyLevels::Hard : DifficultyLevels::Easy);
+}
+
 std::string BotTrackingController::GetDifficultyDisplayReason() const {
-  if (Settings().CachedIsHardLevel) return "BoardId";
-  return Settings().CachedIsHardRandom ? "Random" : "Modifier";
+  if (Settings().CachedIsHardLevel) return EnumName(DisplayReason::BoardId);
+  if (!Settings().CachedIsHardRandom) return EnumName(DisplayReason::Modifier);
+  _botAnalytics.DifficultyDisplayReason = EnumName(DisplayReason::Random);
+  return _botAnalytics.DifficultyDisplayReason;
 }
 
 std::vector<std::string> BotTrackingController::GetDifficultyComponents(int gameId) const {

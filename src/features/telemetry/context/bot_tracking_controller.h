@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/data/enum_names.h"
 #include "puzzle/model/contract/core_input.h"
 #include "puzzle/view/bot/bot_tracking.h"
 
@@ -12,9 +13,23 @@ namespace tessary::telemetry {
 
 class BotTrackingController final : public puzzle::IBotTracking {
  public:
+  // The last difficulty display values. The enumerators' names are the texts that are sent.
+  struct BotAnalytics {
+    enum class DifficultyLevels { Easy, Hard };
+    enum class DisplayReason { Modifier, BoardId, Random };
+    TESSARY_NESTED_ENUM(DifficultyLevels, Easy, Hard)
+    TESSARY_NESTED_ENUM(DisplayReason, Modifier, BoardId, Random)
+
+    std::string DifficultyDisplay = "Easy";
+    std::string DifficultyDisplayReason = "Modifier";
+    int BaseDifficultyModifier = 0;
+    int TotalDifficultyModifier = 0;
+  };
+
   explicit BotTrackingController(puzzle::CoreInput& coreInput) : _coreInput(coreInput) {}
 
-  std::string GetDifficultyDisplay() const { return Settings().CachedIsHardBot ? "Hard" : "Easy"; }
+  std::string GetDifficultyDisplay() const;
+  // A hard board outranks a hard draw.
   std::string GetDifficultyDisplayReason() const;
   // Without the random modifier.
   int GetTotalDifficultyModifier() const { return Settings().CachedTotalDifficultyModifier; }
@@ -32,6 +47,8 @@ class BotTrackingController final : public puzzle::IBotTracking {
   const DifficultySettings& Settings() const { return *_coreInput.DifficultySettings; }
 
   const puzzle::CoreInput& _coreInput;
+  // Only a random reason is kept, as it is answered.
+  mutable BotAnalytics _botAnalytics;
   std::map<int, int> _botScoreRandomModifierPerGame;
 };
 

@@ -1,6 +1,7 @@
 #include "features/telemetry/context/economy_tracking_controller.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/shell/currencies/currency_models.h"
 #include "app/ui/common/report_failure.h"
@@ -12,35 +13,42 @@ namespace {
 
 constexpr const char* kNoTransactionId = "00000000-0000-0000-0000-000000000000";
 
-// Under lower-case keys, and without the timed items, whose amounts are durations.
-std::vector<KeyAmountPair> ReportedUnits(const CurrencyModelAmounts& resources,
-                                         const std::vector<KeyAmountPair>& additional) {
+// Under lower-case keys.
+std::vector<KeyAmountPair> LowerCaseUnits(const CurrencyModelAmounts& resources,
+                                          const std::vector<KeyAmountPair>& additional) {
   std::vector<KeyAmountPair> units;
-  const auto add = [&](const std::string& key, const auto& entry) {
-    if (entry.MetaData != kTimedMetaData) units.push_back({ToLower(key), entry.Amount});
-  };
   for (const auto& resource : resources) {
-    if (resource.CurrencyModel) add(resource.CurrencyModel->GetCurrencyId(), resource);
+    if (resource.CurrencyModel) {
+      units.push_back(
+          {ToLower(resource.CurrencyModel->GetCurrencyId()), resource.Amount, resource.MetaData});
+    }
   }
-  for (const KeyAmountPair& unit : additional) add(unit.Key, unit);
+  for (const KeyAmountPair& unit : additional)
+    units.push_back({ToLower(unit.Key), unit.Amount, unit.MetaData});
   return units;
 }
 
 }  // namespace
 
-EconomyTrackingController::EconomyTrackingController(IReadOnlyTransactionModel& transactionModel,
-                                                     GameTrackingContext& game) {
+EconomyTrackingController::EconomyTrackingController(IReadOnlyTransactionModel& transactionModel) {
   transactionModel.OnTransactionCompleted.Subscribe(*this, TransactionCompleted);
-  game.OnRewardedVideoShown.Subscribe(*this, TrackRewardedVideoShown);
+}
+
+std::vector<KeyAmountPair> EconomyTrackingController::ExcludeTimedItems(
+    const std::vector<KeyAmountPair>& list) {
+  std::vector<KeyAmountPair> kept;
+  std::ranges::copy_if(list, std::back_inserter(kept),
+                       [](const KeyAmountPair& unit) { return unit.MetaData != kTimedMetaData; });
+  return kept;
 }
 
 void EconomyTrackingController::TransactionCompleted(const TransactionResult& result,
                                                      const TransactionTrackingData& trackingData) {
   try {
     TrackSpentAndReceived(
-        ReportedUnits(result.SpentResources, trackingData.AdditionalSpentUnits),
-        ReportedUnits(result.ReceivedResources, trackingData.AdditionalReceivedUnits),
-        trackingData.EconomyEngagementReason);
+        ExcludeTimedItems(LowerCaseUnits(result.SpentResources, trackingData.AdditionalSpentUnits)),
+        ExcludeTimedItems(LowerCaseUnits(result.ReceivedResources, trackingData.AdditionalReceivedUnits)),
+        trackingData);
   } catch (...) {
     ReportFailure(std::current_exception());
   }
@@ -48,7 +56,7 @@ void EconomyTrackingController::TransactionCompleted(const TransactionResult& re
 
 // An event has room for one unit on each side.
 void EconomyTrackingController::TrackSpentAndReceived(const Units& spent, const Units& received,
-                                                      const std::string& reason) {
+                                                      const TransactionTrackingData& trackingData) {
   if (spent.empty() && received.empty()) {
     CDebug::LogWarning(
         "SpentUnitList & ReceivedUnitList are empty. No economy tracking event sent.");
@@ -62,23 +70,38 @@ void EconomyTrackingController::TrackSpentAndReceived(const Units& spent, const 
   }
 
   for (std::size_t i = 0; i < std::max(spent.size(), received.size()); ++i) {
-    tracking::EconomyEngagementEvent event{.EconReason = reason,
-                                           .EconTransactionId = kNoTransactionId};
+    EconomyEngagementParams engagement{.Reason = trackingData.EconomyEngagementReason,
+                                       .TransactionId = kNoTransactionId};
     if (i < spent.size()) {
-      event.EconSpentUnit = spent[i].Key;
-      event.EconSpentAmount = static_cast<float>(spent[i].Amount);
+      engagement.SpentUnit = spent[i].Key;
+      engagement.SpentAmount = static_cast<float>(spent[i].Amount);
     }
     if (i < received.size()) {
-      event.EconReceivedUnits = received[i].Key;
-      event.EconReceivedAmounts = std::to_string(received[i].Amount);
+      engagement.ReceivedUnits = received[i].Key;
+      engagement.ReceivedAmounts = std::to_string(received[i].Amount);
     }
-    tracking::TrackingApi::Trackeconomy_engagement(event);
+    TrackEngagement(engagement);
   }
 }
 
 void EconomyTrackingController::TrackRewardedVideoShown(const std::string& placement) {
-  tracking::TrackingApi::Trackeconomy_engagement(
-      {.EconReason = placement, .EconSpentAmount = 1, .EconSpentUnit = "video"});
+  TrackEngagement({.Reason = placement, .SpentAmount = 1, .SpentUnit = "video"});
+}
+
+void EconomyTrackingController::TrackEconomyPrecursor(const std::string& reason,
+                                                      std::optional<std::string> typeOfEngagement) {
+  tracking::TrackingApi::Trackeconomy_precursor(
+      {.EconReason = reason, .EconTypeOfEngagement = typeOfEngagement.value_or(reason)});
+}
+
+void EconomyTrackingController::TrackEngagement(const EconomyEngagementParams& engagement) {
+  tracking::TrackingApi::Trackeconomy_engagement({.EconReason = engagement.Reason,
+                                                  .EconReceivedAmounts = engagement.ReceivedAmounts,
+                                                  .EconReceivedUnits = engagement.ReceivedUnits,
+                                                  .EconSpentAmount = engagement.SpentAmount,
+                                                  .EconSpentUnit = engagement.SpentUnit,
+                                                  .EconTransactionId = engagement.TransactionId,
+                                                  .EconFailReason = engagement.FailReason});
 }
 
 }  // namespace tessary::telemetry

@@ -5,6 +5,7 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/core/demangle.hpp>
 
+#include "app/meta/async_games/async_game_start_point.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/world.h"
@@ -38,7 +39,7 @@ TrackingController::TrackingController(
     TessaryWalletWrapper& wallet, vantor::ICommonMethods& commonMethods,
     vantor::IUserMethods& userMethods, CoreMetaProgressionUserStateModel& core,
     MetaProgressionUserStateModel& meta, UIFlowModel& flow, BotTrackingController& bot,
-    GameTrackingContext& game, IAsyncGames& asyncGames,
+    GameTrackingController& game, IAsyncGames& asyncGames,
     AsyncGameModelPersistenceController& storedGames, device::ILocalNotificationsApi& notifications,
     puzzle::CoreInput& coreInput)
     : _wallet(wallet),
@@ -61,6 +62,15 @@ TrackingController::TrackingController(
 void TrackingController::SetupPing() {
   _commonMethods.OnSettingsUpdated.Unsubscribe(*this);
   _trackingPing.Setup(kPingInterval);
+}
+
+void TrackingController::SetGameStartCodeTrackingValue(std::optional<std::string> value) {
+  _asyncGameStartCodeTracking = value.value_or(AsyncGameStartPoint::kNotDefined);
+}
+
+void TrackingController::ResetAsyncTrackingValues() {
+  _asyncGameStartCodeTracking.clear();
+  _currentAsyncGame.reset();
 }
 
 Number TrackingController::GetActive_games() const {
@@ -87,7 +97,7 @@ Text TrackingController::GetLocation() const {
 Text TrackingController::GetGame_id() const {
   if (!_game.InCore) return {};
   if (!_asyncGames.IsEnabled()) return _core.CurrentGameId();
-  return _game.CurrentAsyncGame ? _game.CurrentAsyncGame->TrackingGameId : "";
+  return _currentAsyncGame ? _currentAsyncGame->TrackingGameId : "";
 }
 
 Text TrackingController::GetRoom_id() const {
@@ -98,7 +108,7 @@ Text TrackingController::GetRoom_id() const {
 Text TrackingController::GetRound_id() const {
   if (!_asyncGames.IsEnabled())
     return _core.CurrentRound() < 1 ? "" : FormatRoundTracking(_core.CurrentRound());
-  return _game.CurrentAsyncGame ? FormatRoundTracking(_game.CurrentAsyncGame->TrackingRound) : "-1";
+  return _currentAsyncGame ? FormatRoundTracking(_currentAsyncGame->TrackingRound) : "-1";
 }
 
 // The space is part of the id.
@@ -107,7 +117,7 @@ Text TrackingController::FormatRoundTracking(int round) const {
 }
 
 Text TrackingController::GetGame_start_code() const {
-  return _asyncGames.IsEnabled() ? _game.GameStartCode : "Regular";
+  return _asyncGames.IsEnabled() ? _asyncGameStartCodeTracking : "Regular";
 }
 
 Text TrackingController::GetGame_boosters_available() const { return CommaSeparated(BoosterIds()); }

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/meta/async_games/async_game_persistence.h"
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
@@ -17,19 +19,30 @@
 #include "backend/services/user/i_user_methods.h"
 #include "device/notifications/local_notifications_api.h"
 #include "features/telemetry/context/bot_tracking_controller.h"
+#include "features/telemetry/context/game_tracking_controller.h"
 #include "features/telemetry/context/tracking_ping.h"
 #include "tracking/events/tracking_parameters.h"
 
 namespace tessary::telemetry {
 
-class TrackingController final : public tracking::ITrackingParameters, public Owner {
+class TrackingController final : public tracking::ITrackingParameters,
+                                 public IAsyncGameTracking,
+                                 public Owner {
  public:
   TrackingController(TessaryWalletWrapper& wallet, vantor::ICommonMethods& commonMethods,
                      vantor::IUserMethods& userMethods, CoreMetaProgressionUserStateModel& core,
                      MetaProgressionUserStateModel& meta, UIFlowModel& flow,
-                     BotTrackingController& bot, GameTrackingContext& game, IAsyncGames& asyncGames,
+                     BotTrackingController& bot, GameTrackingController& game, IAsyncGames& asyncGames,
                      AsyncGameModelPersistenceController& storedGames,
                      device::ILocalNotificationsApi& notifications, puzzle::CoreInput& coreInput);
+
+  // The asynchronous game about to be played, and the button that started it.
+  void SetGameStartCodeTrackingValue(std::optional<std::string> value) override;
+  void SetCurrentAsyncGame(AsyncGamePtr asyncGame) override {
+    _currentAsyncGame = std::move(asyncGame);
+  }
+  // At the end of a game, at a forfeit and on the return to the menu.
+  void ResetAsyncTrackingValues() override;
 
   // The player.
   Number GetActive_games() const override;
@@ -49,8 +62,8 @@ class TrackingController final : public tracking::ITrackingParameters, public Ow
   Text GetGame_id() const override;
   Text GetRoom_id() const override;
   Text GetRound_id() const override;
-  Text GetGame_mode_tier1() const override { return _game.GameModeTier1; }
-  Text GetGame_mode_tier2() const override { return _game.GameModeTier2; }
+  Text GetGame_mode_tier1() const override { return _game.GetGameModeTier1(); }
+  Text GetGame_mode_tier2() const override { return _game.GetGameModeTier2(); }
   Text GetGame_language() const override { return "en"; }
   Text GetGame_opponent_type() const override { return "bot"; }
   Text GetGame_start_code() const override;
@@ -75,6 +88,20 @@ class TrackingController final : public tracking::ITrackingParameters, public Ow
   Text GetGame_boosters_active() const;
   Text GetApp_launch_source_id() const;
   Text GetApp_launch_source_type() const;
+  // This game has none of these.
+  Text GetApp_launch_stage() const { return {}; }
+  Number GetOta_version_batch() const { return {}; }
+  Number GetOta_version_core() const { return {}; }
+  Number GetRound_opponent_score() const { return {}; }
+  Number GetGame_outcome() const { return {}; }
+  Number GetGame_target() const { return {}; }
+  std::vector<std::string> GetActive_happening_end_ts() const { return {}; }
+  std::vector<std::string> GetActive_happening_name() const { return {}; }
+  std::vector<std::string> GetActive_happening_start_ts() const { return {}; }
+  std::vector<std::string> GetActive_happening_type() const { return {}; }
+  std::vector<bool> GetActive_happening_is_participant() const { return {}; }
+  std::vector<int> GetActive_happening_leaderboard_position() const { return {}; }
+  std::vector<int> GetActive_happening_progression() const { return {}; }
 
  private:
   static constexpr std::chrono::seconds kPingInterval{30};
@@ -91,12 +118,15 @@ class TrackingController final : public tracking::ITrackingParameters, public Ow
   const MetaProgressionUserStateModel& _meta;
   const IReadOnlyFlowModel& _flow;
   const BotTrackingController& _bot;
-  const GameTrackingContext& _game;
+  const GameTrackingController& _game;
   const IAsyncGames& _asyncGames;
   // Counted here, since the model culls them at every query and an event must write no file.
   const AsyncGameModelPersistenceController& _storedGames;
   device::ILocalNotificationsApi& _notifications;
   const puzzle::CoreInput& _coreInput;
+  AsyncGamePtr _currentAsyncGame;
+  // One of AsyncGameStartPoint, or empty after a reset.
+  std::string _asyncGameStartCodeTracking;
   TrackingPing _trackingPing;
 };
 

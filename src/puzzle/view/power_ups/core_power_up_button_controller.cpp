@@ -1,6 +1,7 @@
 #include "puzzle/view/power_ups/core_power_up_button_controller.h"
 
 #include "app/meta/quests/quest_objective_tracker.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/meta/shop/currency_pack_shop.h"
 #include "app/shell/currencies/currency_extensions.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
@@ -8,7 +9,6 @@
 #include "puzzle/model/contract/core_price_controller.h"
 #include "puzzle/view/power_ups/power_up_definition.h"
 #include "puzzle/view/turn/gem_payments.h"
-#include "tracking/events/tracking_api.h"
 
 namespace tessary::puzzle {
 
@@ -64,9 +64,8 @@ bool CorePowerUpButtonController::TryPay() {
   if (!_settings) return false;
   switch (_model.PriceType()) {
     case PowerUpPriceType::Free:
-      tracking::TrackingApi::Trackeconomy_precursor(
-          {.EconReason = _kind.FreeTrackingReason,
-           .EconTypeOfEngagement = _kind.FreeTrackingReason});
+      if (_services.EconomyTracking)
+        _services.EconomyTracking->TrackEconomyPrecursor(_kind.FreeTrackingReason, std::nullopt);
       ConsumeFreeUse();
       return true;
     case PowerUpPriceType::Product:

@@ -10,6 +10,7 @@
 
 namespace tessary {
 class ICurrencyPackShop;
+class IEconomyTracking;
 class ITransactionController;
 class TessaryQuestObjectiveTrackerSystem;
 class TessaryWalletWrapper;
@@ -28,7 +29,8 @@ struct PowerUpServices {
                   BoardAddons& addons, const CorePriceController& prices,
                   const PowerUpDefinitionSource& definitions, TessaryWalletWrapper& wallet,
                   ITransactionController& transactions, GemPayments& gems, PuzzleFeedback& feedback,
-                  ICurrencyPackShop* packShop, TessaryQuestObjectiveTrackerSystem* objectives)
+                  ICurrencyPackShop* packShop, TessaryQuestObjectiveTrackerSystem* objectives,
+                  IEconomyTracking* economyTracking)
       : State(state),
         Game(game),
         Config(config),
@@ -40,7 +42,8 @@ struct PowerUpServices {
         Gems(gems),
         Feedback(feedback),
         PackShop(packShop),
-        Objectives(objectives) {}
+        Objectives(objectives),
+        EconomyTracking(economyTracking) {}
 
   GameState& State;
   GameStateController& Game;
@@ -54,6 +57,8 @@ struct PowerUpServices {
   PuzzleFeedback& Feedback;
   ICurrencyPackShop* PackShop;
   TessaryQuestObjectiveTrackerSystem* Objectives;
+  // Absent where the game runs without analytics.
+  IEconomyTracking* EconomyTracking;
 };
 
 // What tells one power-up from the other.

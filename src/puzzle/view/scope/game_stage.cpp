@@ -1,6 +1,6 @@
 #include "puzzle/view/scope/game_stage.h"
 
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "platform/core/async/waits.h"
@@ -19,7 +19,7 @@ GameStage::GameStage(GameState& state, const CoreGameConfig& config,
                      CoreMetaProgressionUserStateModel& progression, BoardController& board,
                      DragController& drag, TutorialViewController& tutorial,
                      IntroViewController& intro, TopBarController& topBar, SettingsSystem& settings,
-                     GameTrackingContext& tracking, IPuzzleAds* ads, IEndTurnSpinner* spinner)
+                     IAsyncGameTracking& tracking, IPuzzleAds* ads, IEndTurnSpinner* spinner)
     : _state(state),
       _config(config),
       _progression(progression),

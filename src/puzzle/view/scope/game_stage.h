@@ -8,7 +8,7 @@
 #include "puzzle/view/scope/puzzle_ads.h"
 
 namespace tessary {
-struct GameTrackingContext;
+class IAsyncGameTracking;
 class SettingsSystem;
 class TopBarController;
 }  // namespace tessary
@@ -23,7 +23,7 @@ class GameStage final : public Owner, public IGameStage {
   GameStage(GameState& state, const CoreGameConfig& config,
             CoreMetaProgressionUserStateModel& progression, BoardController& board,
             DragController& drag, TutorialViewController& tutorial, IntroViewController& intro,
-            TopBarController& topBar, SettingsSystem& settings, GameTrackingContext& tracking,
+            TopBarController& topBar, SettingsSystem& settings, IAsyncGameTracking& tracking,
             IPuzzleAds* ads, IEndTurnSpinner* spinner);
 
   Task<> ShowOpening() override;
@@ -44,7 +44,7 @@ class GameStage final : public Owner, public IGameStage {
   TutorialViewController& _tutorial;
   IntroViewController& _intro;
   TopBarController& _topBar;
-  GameTrackingContext& _tracking;
+  IAsyncGameTracking& _tracking;
   IPuzzleAds* _ads;
   IEndTurnSpinner* _spinner;
 };

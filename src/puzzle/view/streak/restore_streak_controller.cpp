@@ -16,7 +16,7 @@ RestoreStreakController::RestoreStreakController(GameStateController& game, Deck
                                                  IPuzzleAds* ads, const CoreGameConfig& config,
                                                  CoreMetaProgressionUserStateModel& progression,
                                                  CorePriceController& prices, GemPayments& gems,
-                                                 GameTrackingContext& tracking)
+                                                 IEconomyTracking& tracking)
     : _game(game),
       _deck(deck),
       _streak(streak),
@@ -82,7 +82,7 @@ Task<> RestoreStreakController::ShowRewardedVideo() {
   const auto hold = _game.HoldTurn();
   Hide();
   if (!co_await _ads->ShowRewardedVideo(kRestoreStreak)) co_return;
-  _tracking.OnRewardedVideoShown.Raise(kRestoreStreak);
+  _tracking.TrackRewardedVideoShown(kRestoreStreak);
   OnRestoreSuccess();
 }
 

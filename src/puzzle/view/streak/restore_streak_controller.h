@@ -1,7 +1,7 @@
 // Offers a lost streak back: free at first, then for a video or for gems.
 #pragma once
 
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "puzzle/view/scope/puzzle_ads.h"
 #include "puzzle/view/streak/restore_streak_view.h"
@@ -18,7 +18,7 @@ class RestoreStreakController final : public Owner {
                           RestoreStreakView& view, IPuzzleAds* ads, const CoreGameConfig& config,
                           CoreMetaProgressionUserStateModel& progression,
                           CorePriceController& prices, GemPayments& gems,
-                          GameTrackingContext& tracking);
+                          IEconomyTracking& tracking);
 
   void Show(Seconds delay);
 
@@ -46,7 +46,7 @@ class RestoreStreakController final : public Owner {
   CoreMetaProgressionUserStateModel& _progression;
   CorePriceController& _prices;
   GemPayments& _gems;
-  GameTrackingContext& _tracking;
+  IEconomyTracking& _tracking;
   RestoreMode _currentRestoreMode = RestoreMode::Free;
   // Restores bought with gems in this game.
   int _currentPriceIndex = 0;
