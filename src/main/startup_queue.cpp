@@ -68,6 +68,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<telemetry::TrackingController>(),
       InitType::Resolve<telemetry::EconomyTrackingController>(),
       InitType::Resolve<puzzle::IBotTracking>(),
+      InitType::Resolve<IGameTrackingController>(),
       InitType::Resolve<device::AudioCenterController>(),
       InitType::Resolve<device::HapticFeedbackController>(),
       InitType::Resolve<ButtonFeedbackController>(),

@@ -6,6 +6,8 @@
 #include "features/telemetry/attribution/adjust_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "main/support/puzzle_test.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "server/areas/analytics.h"
@@ -95,7 +97,12 @@ TEST_F(TelemetryTest, TransactionsAreReportedOneUnitAtATime) {
   Transact(TransactionResourceKeys::Create({"bundle"}, {{"Coin", 1}}, {{"Hint", 1}, {"Swap", 1}}));
   expectedErrors = 1;
   Service<IEconomyTracking>().TrackRewardedVideoShown("restore_streak");
+  Service<IEconomyTracking>().TrackEconomyPrecursor("free_hint", std::nullopt);
   WaitForNextBatch();
+
+  EXPECT_THAT(
+      Arrived("economy_precursor"),
+      ElementsAre(Has({{"econ_reason", "free_hint"}, {"econ_type_of_engagement", "free_hint"}})));
 
   EXPECT_THAT(Arrived("economy_engagement"), ElementsAre(Has({{"econ_reason", "gift"},
                                                               {"econ_received_units", "coin"},
@@ -110,6 +117,29 @@ TEST_F(TelemetryTest, TransactionsAreReportedOneUnitAtATime) {
                                                          Has({{"econ_reason", "restore_streak"},
                                                               {"econ_spent_unit", "video"},
                                                               {"econ_spent_amount", "1"}})));
+}
+
+TEST_F(TelemetryTest, TheBotsDifficultyIsThatOfTheRunningGameEvenAfterASettingsRefresh) {
+  OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
+  auto difficulty = std::make_shared<DifficultySettings>();
+  difficulty->Modifiers = {3};
+  Service<puzzle::CoreInput>().DifficultySettings = difficulty;
+  for (int turn = 0; turn < 2; ++turn) {
+    WaitForMyTurn();
+    PlaceTiles();
+    EndTurn();
+    const Task<> refresh = Service<vantor::ICommonMethods>().RequestGetSettings();
+    RunUntil([&] { return refresh.IsDone(); });
+  }
+  WaitForMyTurn();
+
+  const auto& context = Service<TrackingController>();
+  EXPECT_EQ(context.GetGame_difficulty(), 3);
+  EXPECT_EQ(context.GetGame_difficulty_display(), "Easy");
+  EXPECT_EQ(context.GetGame_difficulty_display_reason(), "Modifier");
+  EXPECT_THAT(context.GetGame_difficulty_components(),
+              StartsWith("Base,Streak,Boosters,AllTilesUsed,BotScoreRandomModifier"));
+  EXPECT_THAT(context.GetGame_difficulty_components_amounts(), StartsWith("3,"));
 }
 
 TEST_F(TelemetryTest, AsynchronousGamesAreCountedWithoutAWriteAndNameTheGame) {

@@ -44,8 +44,8 @@ CoreMetaController::CoreMetaController(
     VersusViewController& versusView, GameOverScreenController& gameOverScreen,
     IScopeInitializer& scopeInitializer, ILoadingScreenController& loadingScreen,
     RemoteLevelDownloadController& downloads, ICollectionMessagesController& collectionMessages,
-    TessaryQuestObjectiveTrackerSystem& objectives, IGameTrackingController& tracking, IAsyncGameTracking& asyncTracking,
-    IGameAds* ads)
+    TessaryQuestObjectiveTrackerSystem& objectives, IGameTrackingController& tracking,
+    IAsyncGameTracking& asyncTracking, IGameAds* ads)
     : _setup(setup),
       _settlement(settlement),
       _metaLayer(metaLayer),
@@ -242,8 +242,8 @@ Task<> CoreMetaController::HandleGameOverScreen(GameOverViewResult result) {
 
 void CoreMetaController::GameOverScreenPlayAgain(const GameOverViewResult& result) {
   const AsyncGamePtr lastGame = GetCurrentAsyncGame();
-  _asyncTracking.SetGameStartCodeTrackingValue(
-      lastGame ? std::optional(result.PlayAgainStartPoint) : std::nullopt);
+  _asyncTracking.SetGameStartCodeTrackingValue(lastGame ? std::optional(result.PlayAgainStartPoint)
+                                                        : std::nullopt);
   LoadCoreWithOpponentId(lastGame ? lastGame->OpponentId() : "",
                          [this, data = result.PreviousData] { ReOpenGameOverScreen(data); });
 }

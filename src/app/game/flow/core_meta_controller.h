@@ -49,8 +49,8 @@ class CoreMetaController final : public Owner {
                      IScopeInitializer& scopeInitializer, ILoadingScreenController& loadingScreen,
                      RemoteLevelDownloadController& downloads,
                      ICollectionMessagesController& collectionMessages,
-                     TessaryQuestObjectiveTrackerSystem& objectives, IGameTrackingController& tracking,
-                     IAsyncGameTracking& asyncTracking,
+                     TessaryQuestObjectiveTrackerSystem& objectives,
+                     IGameTrackingController& tracking, IAsyncGameTracking& asyncTracking,
                      IGameAds* ads);
 
   // What a play button calls. A game under way goes on at once; any other is offered by the

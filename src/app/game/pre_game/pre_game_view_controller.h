@@ -28,8 +28,8 @@ class PreGameViewController final : public NavigationLayerController {
                         PreGameBoosterController& boosters, PreGameKeyringController& keyring,
                         ITransactionController& transactions, TopBarController& topBar,
                         AsyncGamesModel& asyncGames, CoreMetaProgressionUserStateModel& progression,
-                        TessaryQuestObjectiveTrackerSystem& objectives,
-                        IEconomyTracking& tracking, IShopPopup* shop, IGameAds* ads);
+                        TessaryQuestObjectiveTrackerSystem& objectives, IEconomyTracking& tracking,
+                        IShopPopup* shop, IGameAds* ads);
 
   PreGameViewController& Setup(PreGameViewData data);
   std::string ViewResource() const override { return "PreGameView"; }

@@ -47,7 +47,8 @@ void EconomyTrackingController::TransactionCompleted(const TransactionResult& re
   try {
     TrackSpentAndReceived(
         ExcludeTimedItems(LowerCaseUnits(result.SpentResources, trackingData.AdditionalSpentUnits)),
-        ExcludeTimedItems(LowerCaseUnits(result.ReceivedResources, trackingData.AdditionalReceivedUnits)),
+        ExcludeTimedItems(
+            LowerCaseUnits(result.ReceivedResources, trackingData.AdditionalReceivedUnits)),
         trackingData);
   } catch (...) {
     ReportFailure(std::current_exception());

@@ -32,8 +32,8 @@ class TrackingController final : public tracking::ITrackingParameters,
   TrackingController(TessaryWalletWrapper& wallet, vantor::ICommonMethods& commonMethods,
                      vantor::IUserMethods& userMethods, CoreMetaProgressionUserStateModel& core,
                      MetaProgressionUserStateModel& meta, UIFlowModel& flow,
-                     BotTrackingController& bot, GameTrackingController& game, IAsyncGames& asyncGames,
-                     AsyncGameModelPersistenceController& storedGames,
+                     BotTrackingController& bot, GameTrackingController& game,
+                     IAsyncGames& asyncGames, AsyncGameModelPersistenceController& storedGames,
                      device::ILocalNotificationsApi& notifications, puzzle::CoreInput& coreInput);
 
   // The asynchronous game about to be played, and the button that started it.

@@ -1,8 +1,8 @@
 #include "puzzle/view/power_ups/core_power_up_button_controller.h"
 
 #include "app/meta/quests/quest_objective_tracker.h"
-#include "app/meta/tracking/game_tracking.h"
 #include "app/meta/shop/currency_pack_shop.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/currencies/currency_extensions.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/transactions/currency_transactions.h"
