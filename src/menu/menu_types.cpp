@@ -12,7 +12,12 @@
 #include "menu/league/vip_league_button.h"
 #include "menu/league/vip_league_view.h"
 #include "menu/like_us/like_us_controller.h"
+#include "menu/map/map_view.h"
 #include "menu/onboarding/meta_onboarding.h"
+#include "menu/renovation/location/location_displayer.h"
+#include "menu/renovation/popups/area_popups.h"
+#include "menu/renovation/popups/task_popup.h"
+#include "menu/renovation/tab/renovation_meta_view.h"
 #include "menu/scope/main_menu_scope.h"
 #include "menu/simple_meta/simple_meta_level_indicator.h"
 #include "menu/tabs/menu_controller.h"
@@ -33,6 +38,11 @@ void RegisterMenuTypes(TypeRegistry& types) {
             SimpleMetaSetLayoutGroup, SimpleMetaSetSize>();
   types.Add<VipLeagueDataConfig, VipLeagueView, VipLeagueCellView, VipLeagueButton,
             VipBackgroundView>();
+  types.Add<LocationDisplayer, LocationView, TaskVisual, TaskAnimator, TaskParticleEffect>();
+  types.Add<RenovationMetaView, RenovationHud, ProgressionPlayButton, TaskButton>();
+  types.Add<TaskPopupView, ListTask, ListTaskButton, AreaProgress, NewAreaUnlockedPopupView,
+            NotEnoughCurrencyPopupView>();
+  types.Add<MapView, DestinationCreator, DestinationView, LocationIcon, LockedDestination>();
 }
 
 }  // namespace tessary::menu

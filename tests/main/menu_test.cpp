@@ -77,6 +77,194 @@ TEST_F(MenuTest, TheLikeUsRewardIsPaidOnceEvenIfItIsNeverClaimed) {
   EXPECT_EQ(Balance("Gem"), gems + 40);
 }
 
+TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
+  OpenAsVeteran(5);
+  SetBalance("Coin", 5000);
+  SetBalance("Gem", 100);
+  Snapshot("renovation_start");
+  EXPECT_EQ(TextOf("AreaText"), "Area 1");
+  EXPECT_TRUE(Sees("TaskBadge"));
+
+  Tap("TaskButton");
+  WaitFor("TaskPopup");
+  Advance(1s);
+  Snapshot("renovation_task_popup");
+  EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
+  EXPECT_FALSE(Sees("lh_tower"));
+  Tap("Price");
+  Advance(0.6s);
+  Snapshot("renovation_task_appearing");
+  Advance(3s);
+  EXPECT_TRUE(Sees("lh_tower"));
+  EXPECT_EQ(Meta().CurrentTask(), 1);
+  EXPECT_EQ(Balance("Coin"), 4900);
+  WaitFor("TaskPopup");
+  EXPECT_EQ(TextOf("TaskName"), "Light the lamp");
+
+  // A restart keeps what was bought.
+  Restart();
+  EXPECT_TRUE(Sees("lh_tower"));
+  EXPECT_FALSE(Sees("lh_lamp"));
+
+  Tap("TaskButton");
+  for (int i = 1; i < 5; ++i) {
+    // Each purchase opens the list again, on the next task.
+    WaitFor("TaskPopup");
+    Advance(1s);
+    Tap("Price");
+    Advance(4s);
+  }
+  Snapshot("renovation_all_tasks");
+  EXPECT_TRUE(Sees("lh_boat"));
+  // The popup came back with nothing left to buy, and goes on to the reward by itself.
+  WaitFor("RewardPopup");
+  EXPECT_EQ(Meta().CurrentLocation(), 1);
+  EXPECT_EQ(Meta().CurrentTask(), 0);
+  Advance(1s);
+  Snapshot("renovation_area_reward");
+  for (int i = 0; i < 6 && Sees("RewardPopup"); ++i) {
+    if (Sees("Claim")) Tap("Claim");
+    Advance(1.5s);
+  }
+  WaitUntilGone("RewardPopup");
+  EXPECT_EQ(Balance("Gem"), 140);
+  WaitFor("ContinueButton");
+  Advance(1s);
+  Snapshot("renovation_area_done");
+  Tap("ContinueButton");
+  WaitFor("NewAreaUnlockedPopup");
+  Advance(1s);
+  Snapshot("renovation_new_area");
+  Tap("GoButton");
+  WaitUntilGone("NewAreaUnlockedPopup");
+  Advance(2s);
+  EXPECT_EQ(TextOf("AreaText"), "Area 2");
+  EXPECT_TRUE(Sees("//hb_pier") == false);
+  Snapshot("renovation_harbour");
+  Restart();
+  EXPECT_EQ(TextOf("AreaText"), "Area 2");
+  EXPECT_EQ(Balance("Gem"), 140);
+}
+
+TEST_F(MenuTest, TheMapShowsDoneCurrentLockedAndComingSoonPlacesAndReplaysADoneOne) {
+  OpenAsVeteran(5);
+  Meta().SetProgress(0, 1);
+  Restart();
+  Tap("MapButton");
+  Advance(2s);
+  Snapshot("map_seaside");
+  EXPECT_EQ(TextOf("Seaside/Location2/Label/Name"), "2. Old Harbour");
+  EXPECT_TRUE(Sees("Seaside/Location1/Check"));
+  EXPECT_TRUE(Sees("Seaside/Location2/Ring"));
+  EXPECT_TRUE(Sees("Seaside/Location3/Lock"));
+  EXPECT_FALSE(Sees("Seaside/Location3/Picture"));
+
+  // A locked place says what opens it.
+  Tap("Seaside/Location3");
+  Advance(1s);
+  EXPECT_TRUE(Sees("Seaside/Location3/Bubble"));
+  EXPECT_EQ(TextOf("Seaside/Location3/Bubble//Label"), "Complete Old Harbour to unlock");
+
+  // The next destination lies above: the finger pulls it down.
+  Drag("Seaside/Location3", "Seaside/Location1");
+  Advance(2s);
+  Snapshot("map_village");
+  EXPECT_TRUE(Sees("Village/Locked"));
+  EXPECT_EQ(TextOf("Village/Locked/Instruction"), "Complete Seaside to unlock this destination");
+  EXPECT_FALSE(Sees("Village/Location4"));
+  Drag("Village/Title", "Village/Locked");
+  Advance(2s);
+  Snapshot("map_coming_soon");
+  EXPECT_TRUE(Sees("ComingSoon/Card"));
+
+  // The first two destinations done: the last place of the second is still to come.
+  Meta().SetProgress(1, 3);
+  Advance(1s);
+  Snapshot("map_league_begins");
+  Tap("OkButton");
+  Restart();
+  Tap("MapButton");
+  Advance(2s);
+  Snapshot("map_village_soon");
+  EXPECT_TRUE(Sees("Village/Location4/Soon"));
+  EXPECT_TRUE(Sees("Village/Location3/Check"));
+  Drag("Village/Location1", "Village/Location3");
+  Advance(2s);
+  Tap("Seaside/Location1");
+  WaitFor("ReplayDone");
+  Advance(1s);
+  Snapshot("map_replay_start");
+  Advance(4s);
+  Snapshot("map_replay");
+  EXPECT_TRUE(Sees("Replay//lh_boat"));
+  Tap("ReplayDone");
+  Advance(1s);
+  EXPECT_FALSE(Sees("Replay//lh_boat"));
+  EXPECT_TRUE(Sees("MapButton"));
+}
+
+TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
+  OpenAsVeteran(5);
+  Meta().SetProgress(1, 3);
+  WaitFor("OkButton");
+  Tap("OkButton");
+  WaitFor("VipLeagueButton");
+  Advance(1s);
+  Snapshot("league_home");
+  ASSERT_TRUE(Meta().VipLeagueData());
+  const std::vector<LeaderboardBotPersistedData> bots = Meta().VipLeagueData()->BotDataList;
+  EXPECT_EQ(bots.size(), 29u);
+  const double start = Meta().VipLeagueData()->StartTimeMillis;
+
+  // The same bots after a restart; a won game counts for the player.
+  Restart();
+  ASSERT_TRUE(Meta().VipLeagueData());
+  EXPECT_EQ(Meta().VipLeagueData()->StartTimeMillis, start);
+  for (std::size_t i = 0; i < bots.size(); ++i)
+    EXPECT_EQ(Meta().VipLeagueData()->BotDataList[i].Id, bots[i].Id);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_GT(Meta().VipLeagueData()->NumLeaguePointsEarned, 0);
+  Tap("VipLeagueButton");
+  WaitFor("Leaderboard");
+  Advance(1s);
+  Snapshot("league_table");
+  Tap("CloseButton");
+  Advance(1s);
+
+  // After its end the prize is paid once, and the next league begins. A strong finish:
+  std::optional<VipLeagueData> league = Meta().VipLeagueData();
+  league->NumLeaguePointsEarned = 1000;
+  Meta().SetCurrentVipLeagueData(league);
+  ComeBackAfter(24 * 4);
+  Tap("ClaimGift");  // Four days away earn the welcome-back gift first.
+  WaitUntilGone("WelcomeBackView");
+  const int gems = Balance("Gem");
+  Tap("VipLeagueButton");
+  WaitFor("ClaimButton");
+  Snapshot("league_ended");
+  Tap("ClaimButton");
+  WaitFor("RewardPopup");
+  for (int i = 0; i < 6 && Sees("RewardPopup"); ++i) {
+    if (Sees("Claim")) Tap("Claim");
+    Advance(1.5s);
+  }
+  WaitUntilGone("RewardPopup");
+  const int paid = Balance("Gem");
+  EXPECT_EQ(paid, gems + 300);
+  WaitFor("OkButton");
+  Tap("OkButton");
+  ASSERT_TRUE(Meta().VipLeagueData());
+  EXPECT_GT(Meta().VipLeagueData()->StartTimeMillis, start);
+  Restart();
+  EXPECT_EQ(Balance("Gem"), paid);
+  EXPECT_TRUE(Sees("VipLeagueButton"));
+}
+
 TEST_F(MenuTest, TheSimpleMetaCountsAWinAndMovesOnToTheNextMilestone) {
   flags.Profile = "simple_meta";
   OpenAsVeteran(5);

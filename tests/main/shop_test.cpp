@@ -2,6 +2,7 @@
 #include "app/meta/shop/currency_pack_shop.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/user_state/application_user_state.h"
+#include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "features/shop/catalogue/shop_controller.h"
 #include "foundation/scopes/scope_initializer.h"
@@ -19,6 +20,8 @@ class ShopTest : public GameTest {
  protected:
   void OpenShopTab() {
     LaunchAndStartUp();
+    // A player with a task behind them, for whom the menu's hint is not due.
+    Service<MetaProgressionUserStateModel>().SetTaskComplete("lh_tower");
     Service<IScopeInitializer>().InitializeScope("RenovationMeta").Forget();
     Advance(2s);
     Service<TopBarController>().SetupTopBar("Gem", "Coin", true);

@@ -66,6 +66,8 @@ void VipLeagueModel::TryCreateNewLeague() {
       .BotDataList = LeaderboardBotController::GenerateInitialBotData(
           settings.ParticipantCountIncludingPlayer - 1, start, _opponents.GetOpponents()),
       .LastBotUpdateMillis = startMillis});
+  // The player has a place from the start, which the game's events report.
+  UpdateData();
 }
 
 void VipLeagueModel::UpdateData() {

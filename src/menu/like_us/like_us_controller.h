@@ -59,9 +59,10 @@ class LikeUsOnSocialController final : public Owner {
                            MetaPopupSchedulerSystem& schedulerSystem,
                            IMotorEventsProvider& motorEvents);
 
- private:
+  // Pays a visit to the page that has not been paid yet, and hides the badge after one.
   void UpdateLikeUsOnFacebookState();
 
+ private:
   Handle<LikeUsOnSocialView> _view;
   const MetaProgressionUserStateModel& _metaProgression;
   LikeUsOnSocialRewardPopupController& _rewardPopup;

@@ -9,9 +9,11 @@
 #include "menu/league/vip_background.h"
 #include "menu/league/vip_league_controller.h"
 #include "menu/like_us/like_us_controller.h"
+#include "menu/map/map_controller.h"
 #include "menu/onboarding/meta_onboarding.h"
 #include "menu/renovation/popups/area_popups.h"
 #include "menu/renovation/progress/tasks_model.h"
+#include "menu/renovation/tab/renovation_meta_controller.h"
 #include "menu/simple_meta/simple_meta_controller.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
@@ -64,6 +66,17 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<LocationsController>();
   builder.Register<TasksModel>();
   builder.Register<TasksController>();
+
+  builder.Register<TaskPopupController>();
+  builder.Register<NotEnoughCurrencyPopupController>();
+  builder.Register<NewAreaUnlockedPopupController>();
+  builder.Register<NoMoreLocationsPopupController>();
+  builder.Register<PlayButtonModel>();
+  RegisterSceneView<RenovationMetaView>(builder);
+  builder.Register<RenovationMetaController>();
+  builder.Register<MapModel>();
+  RegisterSceneView<MapView>(builder);
+  builder.Register<MapController>();
 }
 
 std::vector<InitType> MainMenuScope::InitializationQueue() const {
@@ -71,6 +84,7 @@ std::vector<InitType> MainMenuScope::InitializationQueue() const {
       InitType::Resolve<MenuController>(),           InitType::Resolve<ContentController>(),
       InitType::Resolve<MetaOnboardingController>(), InitType::Resolve<VipBackgroundController>(),
       InitType::Resolve<WelcomeBackController>(),    InitType::Resolve<LikeUsOnSocialController>(),
+      InitType::Resolve<RenovationMetaController>(), InitType::Resolve<MapController>(),
       InitType::Resolve<ShopTabController>(),        InitType::Resolve<BadgeDisplayController>(),
       InitType::Resolve<SimpleMetaController>(),
   };
