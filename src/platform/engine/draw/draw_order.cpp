@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/draw/canvas.h"
 #include "platform/engine/draw/canvas_group.h"
@@ -23,6 +25,24 @@ struct Context {
   std::size_t Sequence = 0;
 };
 
+// What a component is to the drawing. A visit meets every component of the world, and searching a
+// type's bases for each of them cost more than all the rest, so each type is looked at once.
+enum class Role : std::uint8_t { Other, Shown, Canvas, Group, Mask, Camera };
+
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [entry, isNew] = roles.try_emplace(&typeid(component), Role::Other);
+  if (isNew) {
+    entry->second = dynamic_cast<const Graphic*>(&component)       ? Role::Shown
+                    : dynamic_cast<const Canvas*>(&component)      ? Role::Canvas
+                    : dynamic_cast<const CanvasGroup*>(&component) ? Role::Group
+                    : dynamic_cast<const RectMask*>(&component)    ? Role::Mask
+                    : dynamic_cast<const Camera*>(&component)      ? Role::Camera
+                                                                   : Role::Other;
+  }
+  return entry->second;
+}
+
 class Collector {
  public:
   explicit Collector(DrawOrder& order) : _order(order) {}
@@ -32,13 +52,16 @@ class Collector {
     const std::size_t firstOwn = _found.size();
     bool isHidden = false;
     for (Component* component : object.Components() | std::views::drop(1)) {
-      if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      const Role role = RoleOf(*component);
+      if (role == Role::Shown) {
+        auto* graphic = static_cast<Graphic*>(component);
         if (graphic->IsActiveAndEnabled()) _found.emplace_back().Item.Shown = graphic;
-      } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-        isHidden = !canvas->IsEnabled();
-        Enter(*canvas, context);
-      } else if (component->IsEnabled()) {
-        Note(*component, context);
+      } else if (role == Role::Canvas) {
+        auto& canvas = static_cast<Canvas&>(*component);
+        isHidden = !canvas.IsEnabled();
+        Enter(canvas, context);
+      } else if (role != Role::Other && component->IsEnabled()) {
+        Note(*component, role, context);
       }
     }
     if (isHidden) return _found.resize(firstOwn);
@@ -84,14 +107,15 @@ class Collector {
     if (canvas.OverridesSorting()) context.Item.Mask = DrawOrder::kNone;
   }
 
-  void Note(Component& component, Context& context) {
-    if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-      _order.Groups.push_back({group, context.Item.Group});
+  void Note(Component& component, Role role, Context& context) {
+    if (role == Role::Group) {
+      _order.Groups.push_back({static_cast<CanvasGroup*>(&component), context.Item.Group});
       context.Item.Group = static_cast<int>(_order.Groups.size()) - 1;
-    } else if (auto* mask = dynamic_cast<RectMask*>(&component)) {
-      _order.Masks.push_back({mask, context.Item.Mask});
+    } else if (role == Role::Mask) {
+      _order.Masks.push_back({static_cast<RectMask*>(&component), context.Item.Mask});
       context.Item.Mask = static_cast<int>(_order.Masks.size()) - 1;
-    } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
+    } else if (role == Role::Camera) {
+      auto* camera = static_cast<Camera*>(&component);
       _order.Cameras.insert(
           std::ranges::upper_bound(_order.Cameras, camera->Depth(), {}, &Camera::Depth), camera);
     }
