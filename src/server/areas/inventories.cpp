@@ -1,5 +1,6 @@
 // Item inventories: the templates of content/commerce/items.json, the players' items, and the four
-// ways to use one. An expired item is gone before any request sees it.
+// ways to use one. An item lives for its template's duration from its creation, so that a change
+// of the template moves its end; an expired item is gone before any request sees it.
 #include "server/areas/inventories.h"
 
 #include <algorithm>
@@ -20,11 +21,11 @@ using namespace orbell;
 using namespace orbell::InventoryRequests;
 
 constexpr Sql kSchema = R"(
-  CREATE TABLE IF NOT EXISTS items(
+  CREATE TABLE IF NOT EXISTS inventory_items(
     user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, id TEXT, namespace TEXT,
-    template TEXT, quantity INTEGER NOT NULL CHECK(quantity > 0), expires_at INTEGER,
+    template TEXT, quantity INTEGER NOT NULL CHECK(quantity > 0), created_at INTEGER NOT NULL,
     attributes TEXT, PRIMARY KEY(user_id, id));
-  CREATE INDEX IF NOT EXISTS items_by_inventory ON items(user_id, namespace);
+  CREATE INDEX IF NOT EXISTS inventory_items_by_owner ON inventory_items(user_id, namespace);
   CREATE TABLE IF NOT EXISTS inventory_requests(
     user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT,
     PRIMARY KEY(user_id, request_id));
@@ -92,7 +93,15 @@ std::string NamespaceOf(Call& call, const std::optional<InventoryIdentifier>& id
 struct StoredItem {
   InventoryItem Record;
   std::string Namespace;
+  std::int64_t CreatedAt = 0;
 };
+
+std::optional<std::int64_t> DurationOf(Content& content, std::string_view templateName) {
+  for (const ItemTemplate& found : Templates(content).ItemTemplates) {
+    if (found.Name == templateName) return found.ExpirationDurationMs;
+  }
+  return std::nullopt;
+}
 
 // Ids are kept in one form, so that any form of one finds it.
 std::string CanonicalId(std::string_view id) {
@@ -101,52 +110,54 @@ std::string CanonicalId(std::string_view id) {
   return guid->ToString();
 }
 
-StoredItem StoredOf(const Row& row) {
+StoredItem StoredOf(Call& call, const Row& row) {
   InventoryItem record{
       .Id = row[0].Text(),
       .TemplateName = row[2].Text(),
       .AttributeBundles = FromJsonText<std::vector<AttributeBundle>>(row[5].Text()),
       .Quantity = static_cast<int>(row[3].Int())};
-  if (!row[4].IsNull()) record.ExpiresAtUtcMs = row[4].Int();
-  return StoredItem{std::move(record), row[1].Text()};
+  const std::int64_t createdAt = row[4].Int();
+  if (const auto duration = DurationOf(call.Content, record.TemplateName))
+    record.ExpiresAtUtcMs = createdAt + *duration;
+  return StoredItem{std::move(record), row[1].Text(), createdAt};
 }
 
 InventoryResponse InventoryOf(Call& call, const std::string& inventoryNamespace) {
   Inventory inventory{.Identifier = {.OwnerType = std::string(kUser),
                                      .OwnerId = std::to_string(call.UserId),
                                      .Namespace = inventoryNamespace}};
-  for (const Row& row :
-       call.Db.Query("SELECT id, namespace, template, quantity, expires_at, attributes FROM items "
-                     "WHERE user_id = ? AND namespace = ? ORDER BY rowid",
-                     {call.UserId, inventoryNamespace})) {
-    inventory.Items.push_back(StoredOf(row).Record);
+  for (const Row& row : call.Db.Query(
+           "SELECT id, namespace, template, quantity, created_at, attributes FROM inventory_items "
+           "WHERE user_id = ? AND namespace = ? ORDER BY rowid",
+           {call.UserId, inventoryNamespace})) {
+    inventory.Items.push_back(StoredOf(call, row).Record);
   }
   return {.Inventory = std::move(inventory)};
 }
 
 std::optional<StoredItem> FindItem(Call& call, const std::string& id) {
   const auto rows = call.Db.Query(
-      "SELECT id, namespace, template, quantity, expires_at, attributes FROM items "
+      "SELECT id, namespace, template, quantity, created_at, attributes FROM inventory_items "
       "WHERE user_id = ? AND id = ?",
       {call.UserId, CanonicalId(id)});
-  return rows.empty() ? std::nullopt : std::optional(StoredOf(rows.front()));
+  return rows.empty() ? std::nullopt : std::optional(StoredOf(call, rows.front()));
 }
 
 void Store(Call& call, const StoredItem& item) {
   const auto& record = item.Record;
   call.Db.Execute(
-      "INSERT INTO items VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(user_id, id) DO UPDATE "
-      "SET quantity = ?5, expires_at = ?6, attributes = ?7",
+      "INSERT INTO inventory_items VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(user_id, id) DO "
+      "UPDATE "
+      "SET quantity = ?5, attributes = ?7",
       {call.UserId, CanonicalId(record.Id), item.Namespace, record.TemplateName, record.Quantity,
-       record.ExpiresAtUtcMs ? SqlValue(*record.ExpiresAtUtcMs) : SqlValue(nullptr),
-       ToJsonText(record.AttributeBundles)});
+       item.CreatedAt, ToJsonText(record.AttributeBundles)});
 }
 
 void Lower(Call& call, const StoredItem& item, std::int64_t quantity) {
   if (quantity < 1 || quantity > item.Record.Quantity)
     throw Refusal("not enough quantity", "The item is not held that often");
   if (quantity == item.Record.Quantity) {
-    call.Db.Execute("DELETE FROM items WHERE user_id = ? AND id = ?",
+    call.Db.Execute("DELETE FROM inventory_items WHERE user_id = ? AND id = ?",
                     {call.UserId, item.Record.Id});
     return;
   }
@@ -223,7 +234,7 @@ void Add(Call& call, const std::string& inventoryNamespace, const std::string& t
   // A player holds one stack of a template, in whichever inventory it began.
   if (itemTemplate.Stackable) {
     const auto stack = call.Db.QueryValue(
-        "SELECT id FROM items WHERE user_id = ? AND template = ? ORDER BY rowid LIMIT 1",
+        "SELECT id FROM inventory_items WHERE user_id = ? AND template = ? ORDER BY rowid LIMIT 1",
         {call.UserId, templateName});
     if (stack) {
       StoredItem grown = *FindItem(call, stack->Text());
@@ -240,7 +251,7 @@ void Add(Call& call, const std::string& inventoryNamespace, const std::string& t
     if (FindItem(call, id)) continue;  // Sent before, with its answer lost.
     InventoryItem item = NewItem(call, itemTemplate, id, itemTemplate.Stackable ? quantity : 1);
     Apply(itemTemplate, item, updates);
-    Store(call, {std::move(item), inventoryNamespace});
+    Store(call, {std::move(item), inventoryNamespace, MillisecondsOf(call.Now)});
   }
 }
 
@@ -250,7 +261,8 @@ StoredItem ItemToUse(Call& call, const RequestUseItem& request,
     if (auto item = FindItem(call, request.ItemId)) return *item;
   } else if (!request.TemplateName.empty()) {
     const auto first = call.Db.QueryValue(
-        "SELECT id FROM items WHERE user_id = ? AND namespace = ? AND template = ? ORDER BY rowid "
+        "SELECT id FROM inventory_items WHERE user_id = ? AND namespace = ? AND template = ? ORDER "
+        "BY rowid "
         "LIMIT 1",
         {call.UserId, inventoryNamespace, request.TemplateName});
     if (first) return *FindItem(call, first->Text());
@@ -309,27 +321,41 @@ InventoryResponse Use(Call& call, const RequestUseItem& request) {
   return InventoryOf(call, item.Namespace);
 }
 
-void DropExpired(Database& db, DateTime now) {
-  db.Execute("DELETE FROM items WHERE expires_at IS NOT NULL AND expires_at <= ?",
-             {MillisecondsOf(now)});
+void DropExpired(Call& call) {
+  for (const ItemTemplate& itemTemplate : Templates(call.Content).ItemTemplates) {
+    if (!itemTemplate.ExpirationDurationMs) continue;
+    call.Db.Execute(
+        "DELETE FROM inventory_items WHERE user_id = ? AND template = ? AND created_at + ? <= ?",
+        {call.UserId, itemTemplate.Name, *itemTemplate.ExpirationDurationMs,
+         MillisecondsOf(call.Now)});
+  }
+}
+
+// Each handler sees the inventories without what has expired.
+template <class Request, class Handler>
+void Route(Api& api, Handler handler) {
+  api.Route<Request>([handler = std::move(handler)](Call& call, const Request& request) {
+    DropExpired(call);
+    return handler(call, request);
+  });
 }
 
 }  // namespace
 
 void AddItems(Call& call, const std::string& inventoryNamespace, const std::string& templateName,
               std::int64_t quantity, const std::vector<std::string>& itemIds) {
+  DropExpired(call);
   Add(call, inventoryNamespace, templateName, quantity, itemIds, {});
 }
 
 void AddInventories(Api& api) {
   api.Db().RunScript(kSchema);
-  api.BeforeRequest.push_back(DropExpired);
-  api.Route<RequestListTemplates>(
-      [](Call& call, const RequestListTemplates&) { return Templates(call.Content); });
-  api.Route<RequestGetInventory>([](Call& call, const RequestGetInventory& request) {
+  Route<RequestListTemplates>(
+      api, [](Call& call, const RequestListTemplates&) { return Templates(call.Content); });
+  Route<RequestGetInventory>(api, [](Call& call, const RequestGetInventory& request) {
     return InventoryOf(call, NamespaceOf(call, request.InventoryIdentifier));
   });
-  api.Route<RequestAddItem>([](Call& call, const RequestAddItem& request) {
+  Route<RequestAddItem>(api, [](Call& call, const RequestAddItem& request) {
     const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
     if (FirstTime(call)) {
       Add(call, inventoryNamespace, request.TemplateName, request.Quantity, request.ItemIds,
@@ -337,7 +363,7 @@ void AddInventories(Api& api) {
     }
     return InventoryOf(call, inventoryNamespace);
   });
-  api.Route<RequestAddItems>([](Call& call, const RequestAddItems& request) {
+  Route<RequestAddItems>(api, [](Call& call, const RequestAddItems& request) {
     const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
     if (!FirstTime(call)) return InventoryOf(call, inventoryNamespace);
     for (const AddItemRequestParameters& addition : request.ItemAdditions) {
@@ -346,8 +372,8 @@ void AddInventories(Api& api) {
     }
     return InventoryOf(call, inventoryNamespace);
   });
-  api.Route<RequestUseItem>(Use);
-  api.Route<RequestDropItem>([](Call& call, const RequestDropItem& request) {
+  Route<RequestUseItem>(api, Use);
+  Route<RequestDropItem>(api, [](Call& call, const RequestDropItem& request) {
     const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
     if (!FirstTime(call)) return InventoryOf(call, inventoryNamespace);
     const auto item = FindItem(call, request.ItemId);
@@ -355,8 +381,8 @@ void AddInventories(Api& api) {
     Lower(call, *item, request.Quantity);
     return InventoryOf(call, item->Namespace);
   });
-  api.Route<RequestUpdateItemAttributes>(
-      [](Call& call, const RequestUpdateItemAttributes& request) {
+  Route<RequestUpdateItemAttributes>(
+      api, [](Call& call, const RequestUpdateItemAttributes& request) {
         const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
         if (!FirstTime(call)) return InventoryOf(call, inventoryNamespace);
         auto item = FindItem(call, request.ItemId);

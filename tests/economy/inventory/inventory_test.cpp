@@ -38,9 +38,9 @@ class ItemsTest : public EconomyTest {
   Held ServerHeld() {
     return rig.Backend.Server().With([&](server::Api& api) {
       Held held;
-      for (const auto& row :
-           api.Db().Query("SELECT template, SUM(quantity) FROM items WHERE user_id = ? GROUP BY 1",
-                          {rig.Backend.Client().QueueExecutor().UserId})) {
+      for (const auto& row : api.Db().Query(
+               "SELECT template, SUM(quantity) FROM inventory_items WHERE user_id = ? GROUP BY 1",
+               {rig.Backend.Client().QueueExecutor().UserId})) {
         held[row[0].Text()] = row[1].Int();
       }
       return held;
@@ -139,6 +139,18 @@ TEST_F(ItemsTest, AChangeWhoseAnswerIsLostIsMadeOnce) {
   EXPECT_EQ(AgreedItems(), (Held{{"lucky_clover", 4}}));
 }
 
+TEST_F(ItemsTest, AdditionsTellWhetherTheServerTookThem) {
+  std::vector<bool> told;
+  const auto tell = [&](bool taken) { told.push_back(taken); };
+  const std::vector<ItemAddition> both{{"lucky_clover", 2, {}}, {"champion_ribbon", 1, {}}};
+  EXPECT_TRUE(User().AddItemsToInventory(both, "default", tell).HasSucceeded());
+  Script(Fault::Fail, "inventory/addItems");
+  EXPECT_TRUE(User().AddItemsToInventory(both, "default", tell).HasSucceeded());
+  EXPECT_EQ(ClientHeld(), (Held{{"champion_ribbon", 2}, {"lucky_clover", 4}}));
+  EXPECT_EQ(AgreedItems(), (Held{{"champion_ribbon", 1}, {"lucky_clover", 2}}));
+  EXPECT_THAT(told, testing::UnorderedElementsAre(true, false));
+}
+
 TEST_F(ItemsTest, ItemsExpireInStepWithTheServerAcrossARestart) {
   Add("lucky_clover", 2);
   AgreedItems();
@@ -178,8 +190,8 @@ TEST_F(ItemsTest, AnUnknownTemplateIsAskedForOnce) {
   AgreedItems();
   rig.Backend.Server().With([&](server::Api& api) {
     api.Db().Execute(
-        "INSERT INTO items SELECT user_id, ?, namespace, 'ghost', quantity, expires_at, "
-        "attributes FROM items WHERE user_id = ?",
+        "INSERT INTO inventory_items SELECT user_id, ?, namespace, 'ghost', quantity, "
+        "created_at, attributes FROM inventory_items WHERE user_id = ?",
         {Guid::NewGuid().ToString(), rig.Backend.Client().QueueExecutor().UserId});
   });
   const int listed = rig.Backend.Server().RequestCount("inventory/listTemplates");
@@ -190,6 +202,45 @@ TEST_F(ItemsTest, AnUnknownTemplateIsAskedForOnce) {
   EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/listTemplates"), listed + 1);
   EXPECT_EQ(ClientHeld(), (Held{{"lucky_clover", 1}}));
   EXPECT_TRUE(log.Contains("Template ghost not found, item addition skipped."));
+}
+
+TEST_F(ItemsTest, TemplatesChangeInPlaceAndTheirItemsFollow) {
+  Add("lucky_clover", 1);
+  Add("champion_ribbon", 1);
+  AgreedItems();
+  const IReadOnlyItem* clover = First("lucky_clover");
+  const DateTime expiry = *clover->ExpiresAtUtc();
+  const IReadOnlyItemTemplate& ribbon = First("champion_ribbon")->Template();
+  rig.Backend.Server().With([](server::Api& api) {
+    auto templates = api.Content().Read<orbell::InventoryTemplatesResponse>("commerce/items.json");
+    for (auto& itemTemplate : templates.ItemTemplates) {
+      if (itemTemplate.Name == "lucky_clover") itemTemplate.ExpirationDurationMs = 7'200'000;
+      if (itemTemplate.Name == "champion_ribbon") itemTemplate.ExpirationDurationMs = 3'600'000;
+    }
+    api.Content().Patch("commerce/items.json", ToJson(templates));
+  });
+  const int fetches = rig.Backend.Server().RequestCount("inventory/getInventory");
+  rig.Get<IInventoryApi>().FetchTemplates();
+  rig.Backend.Settle();
+
+  EXPECT_EQ(*clover->ExpiresAtUtc(), expiry + TimeSpan::FromHours(1)) << "from its creation";
+  EXPECT_EQ(&First("champion_ribbon")->Template(), &ribbon);
+  EXPECT_TRUE(First("champion_ribbon")->ExpiresAtUtc());
+  EXPECT_TRUE(log.Contains("Inventory default update required."));
+  EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/getInventory"), fetches + 1);
+}
+
+TEST_F(ItemsTest, ALogoutEndsTheInventoriesAndKeepsTheTemplates) {
+  Add("lucky_clover", 1);
+  AgreedItems();
+  const IReadOnlyInventory& inventory = Default();
+  Await(rig.Backend.Client().Logout(vantor::LogoutOptions::ClearAll()));
+  EXPECT_TRUE(inventory.IsRemoved());
+  EXPECT_FALSE(rig.Get<IInventoryApi>().Templates().Templates().empty());
+  EXPECT_EQ(User().GetDefaultInventory().Error(), GetInventoryErrorCode::UserIdNotAssigned);
+  EXPECT_EQ(User().AddItemToInventory("lucky_clover", 1, "default").Error(),
+            AddItemErrorCode::UserIdNotAssigned);
+  EXPECT_TRUE(log.Contains("User id not assigned"));
 }
 
 TEST_F(ItemsTest, AnotherPlayersInventoryIsRefused) {
@@ -250,6 +301,8 @@ TEST_F(ItemsTest, ALongRunOfMishapsEndsWithItemsAndBalancesInStep) {
     EXPECT_GE(Agreed(Coin), 0);
     EXPECT_GE(Agreed(Gem), 0);
   }
+  EXPECT_GT(rig.Backend.Server().RequestCount("inventory/useItem"), 40);
+  EXPECT_GT(rig.Backend.Server().RequestCount("inventory/addItem"), 40);
 }
 
 }  // namespace

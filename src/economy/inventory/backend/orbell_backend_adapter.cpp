@@ -378,20 +378,24 @@ void OrbellBackendAdapter::Track(Task<orbell::InventoryResponse> request,
                                       inventoryId);
 }
 
-// A change whose answer was lost may have been made all the same: the server is asked, and its
-// answer counts once no other request of the inventory is pending.
-Task<> OrbellBackendAdapter::Logged(Task<orbell::InventoryResponse> request,
-                                    InventoryId inventoryId, bool refetchOnFailure) {
-  bool failed = false;
+Task<bool> OrbellBackendAdapter::Answered(Task<orbell::InventoryResponse> request) {
   try {
     co_await request;
+    co_return true;
   } catch (const OperationCanceled&) {
     throw;
   } catch (const std::exception& failure) {
     CoreLogger::LogError(failure.what(), kLogTag);
-    failed = true;
   }
-  if (failed && refetchOnFailure) FetchInventory(inventoryId);
+  co_return false;
+}
+
+// A change whose answer was lost may have been made all the same: the server is asked, and its
+// answer counts once no other request of the inventory is pending.
+Task<> OrbellBackendAdapter::Logged(Task<orbell::InventoryResponse> request,
+                                    InventoryId inventoryId, bool refetchOnFailure) {
+  const bool answered = co_await Answered(std::move(request));
+  if (!answered && refetchOnFailure) FetchInventory(inventoryId);
 }
 
 }  // namespace tessary::economy

@@ -123,6 +123,11 @@ class OrbellBackendAdapter final : public IBackendAdapter, public Owner {
              bool refetchOnFailure = true);
   Task<> Logged(Task<orbell::InventoryResponse> request, InventoryId inventoryId,
                 bool refetchOnFailure);
+  // False, after a line in the log, when the request failed.
+  Task<bool> Answered(Task<orbell::InventoryResponse> request);
+  // Tells the callback whether the server took the additions.
+  Task<> Told(Task<orbell::InventoryResponse> request, std::function<void(bool)> callback,
+              InventoryId inventoryId);
   Task<> Claimed(Task<orbell::InventoryResponse> request, Credit credit, InventoryId inventoryId);
 
   vantor::IInventoryMethods& _inventoryMethods;

@@ -186,23 +186,17 @@ ExpectSuccess<AddItemErrorCode> OrbellBackendAdapter::AddItems(
   if (!syncResultCallback) {
     Track(std::move(request), inventoryId);
   } else {
-    const auto told = [](Task<orbell::InventoryResponse> answer,
-                         std::function<void(bool)> callback) -> Task<orbell::InventoryResponse> {
-      try {
-        orbell::InventoryResponse response = co_await answer;
-        callback(true);
-        co_return response;
-      } catch (const OperationCanceled&) {
-        throw;
-      } catch (const std::exception& failure) {
-        CoreLogger::LogError(failure.what(), kLogTag);
-        callback(false);
-        co_return orbell::InventoryResponse();
-      }
-    };
-    Track(told(std::move(request), std::move(syncResultCallback)), inventoryId);
+    _orbellSynchronization.TrackRequest(
+        Told(std::move(request), std::move(syncResultCallback), inventoryId), inventoryId);
   }
   return ExpectSuccess<AddItemErrorCode>::AsSuccess();
+}
+
+Task<> OrbellBackendAdapter::Told(Task<orbell::InventoryResponse> request,
+                                  std::function<void(bool)> callback, InventoryId inventoryId) {
+  const bool answered = co_await Answered(std::move(request));
+  callback(answered);
+  if (!answered) FetchInventory(inventoryId);
 }
 
 ExpectSuccess<RemoveItemErrorCode> OrbellBackendAdapter::PredictItemRemoval(const ItemId& itemId,
@@ -332,16 +326,7 @@ ExpectSuccess<UseItemErrorCode> OrbellBackendAdapter::UseItem(const ItemId& item
 // answer may have replaced the prediction in the meantime.
 Task<> OrbellBackendAdapter::Claimed(Task<orbell::InventoryResponse> request, Credit credit,
                                      InventoryId inventoryId) {
-  bool refused = false;
-  try {
-    co_await request;
-  } catch (const OperationCanceled&) {
-    throw;
-  } catch (const std::exception& failure) {
-    CoreLogger::LogError(failure.what(), kLogTag);
-    refused = true;
-  }
-  if (refused) {
+  if (!co_await Answered(std::move(request))) {
     _walletStorage.PredictChange(credit.Currency, -credit.Amount);
     FetchInventory(inventoryId);
   }
