@@ -168,5 +168,24 @@ TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
   EXPECT_THAT(Rack(), IsEmpty());
 }
 
+TEST_F(PuzzleTurnsTest, AnAddonsIntroductionWaitsForTheSlidesToClose) {
+  PatchSetting("CoreGameConfig",
+               R"({"HowToPlayTutorial": {"AutoShow": true, "AutoShowUntilLevel": 1}})");
+  PatchSetting("BoardAddonsConfig",
+               R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [4], "OnboardingTimes": 1}]})");
+  OpenGame(Board());
+  Advance(6s);
+  ASSERT_TRUE(Sees("TutorialView"));
+  EXPECT_FALSE(SeesText("Brr! Some clues have frozen over."));
+
+  // The tap that closes the slides is not taken for the introduction's.
+  Tap("SkipButton");
+  Advance(4s);
+  EXPECT_TRUE(SeesText("Brr! Some clues have frozen over."));
+  Tap(Screen::Size() / 2.0f);
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Play a correct tile next to the ice, and it breaks."));
+}
+
 }  // namespace
 }  // namespace tessary::puzzle

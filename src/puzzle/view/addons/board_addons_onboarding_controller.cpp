@@ -1,10 +1,13 @@
 #include "puzzle/view/addons/board_addons_onboarding_controller.h"
 
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
 #include "platform/engine/terms/terms.h"
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/onboarding/core_onboarding_view.h"
+#include "puzzle/view/tutorial/intro_view_controller.h"
+#include "puzzle/view/tutorial/tutorial_view_controller.h"
 
 namespace tessary::puzzle {
 namespace {
@@ -18,8 +21,14 @@ constexpr float kTargetPadding = 0.01f;
 
 BoardAddonsOnboardingController::BoardAddonsOnboardingController(
     CoreOnboardingView& view, TopBarController& topBar, const BoardModel& board, GameState& state,
-    const BoardAddons& addons, BoardInputLocks& locks)
-    : _view(view), _topBar(topBar), _locks(locks), _activeAddon(addons.GetAddonWithOnboarding()) {
+    const BoardAddons& addons, BoardInputLocks& locks, TutorialViewController& tutorial,
+    IntroViewController& intro)
+    : _view(view),
+      _topBar(topBar),
+      _locks(locks),
+      _tutorial(tutorial),
+      _intro(intro),
+      _activeAddon(addons.GetAddonWithOnboarding()) {
   if (!_activeAddon || !_persistenceManager.CanStartOnboarding(*_activeAddon)) return;
   const BoardAddonDefinition& definition = _activeAddon->Definition();
   if (!state.IsResumed) state.CurrentPlayerTurn = definition.OnboardingStartPlayer;
@@ -55,11 +64,23 @@ void BoardAddonsOnboardingController::ApplyStep(int index) {
     _view->SetRectTransformActive(step.ShowRectTransform, EnumName(step.RectTransformTarget),
                                   kTargetRadius, kTargetPadding);
   }
-  if (step.AutoStep > 0) {
-    Tween::DelayedCall(*this, Seconds(step.AutoStep), [this, shown = &step] {
-      if (_currentStep == shown) ShowNextStep();
-    });
+  if (step.AutoStep > 0) AdvanceAfter(Seconds(step.AutoStep), &step).Forget();
+}
+
+Task<> BoardAddonsOnboardingController::AdvanceAfter(Seconds wait,
+                                                     const BoardAddonOnboardingStep* shown) {
+  co_await UnscaledDelay(wait);
+  while (IsAnotherIntroductionShowing()) {
+    co_await WaitUntil([this] { return !IsAnotherIntroductionShowing(); });
+    // Closing the slides shows the top bar again.
+    _topBar.SetVisible(false);
+    co_await UnscaledDelay(wait);
   }
+  if (_currentStep == shown) ShowNextStep();
+}
+
+bool BoardAddonsOnboardingController::IsAnotherIntroductionShowing() const {
+  return _tutorial.ViewIsActive() || _intro.ViewIsActive();
 }
 
 void BoardAddonsOnboardingController::ApplyTileCutout(const BoardAddonOnboardingStep& step,

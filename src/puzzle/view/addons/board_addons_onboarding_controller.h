@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/ui/onboarding/onboarding_controller.h"
+#include "platform/core/async/task.h"
+#include "platform/core/time/seconds.h"
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/addons/board_addons_onboarding_persistence.h"
 
@@ -14,13 +16,16 @@ namespace tessary::puzzle {
 
 class BoardInputLocks;
 class CoreOnboardingView;
+class IntroViewController;
+class TutorialViewController;
 
 class BoardAddonsOnboardingController final : public OnboardingController {
  public:
   // The add-ons must have been initialised.
   BoardAddonsOnboardingController(CoreOnboardingView& view, TopBarController& topBar,
                                   const BoardModel& board, GameState& state,
-                                  const BoardAddons& addons, BoardInputLocks& locks);
+                                  const BoardAddons& addons, BoardInputLocks& locks,
+                                  TutorialViewController& tutorial, IntroViewController& intro);
 
   bool IsOnboardingActive() const { return _isActive; }
 
@@ -29,10 +34,16 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   void ApplyTileCutout(const BoardAddonOnboardingStep& step,
                        const BoardAddonOnboardingStep& previous);
   void OnboardingCompleted() override;
+  // The how-to-play slides and a themed board's title card go first: a step's wait starts again
+  // once they have closed, so that the board has been built when the explanation begins.
+  Task<> AdvanceAfter(Seconds wait, const BoardAddonOnboardingStep* shown);
+  bool IsAnotherIntroductionShowing() const;
 
   Handle<CoreOnboardingView> _view;
   TopBarController& _topBar;
   BoardInputLocks& _locks;
+  TutorialViewController& _tutorial;
+  IntroViewController& _intro;
   BoardAddonsOnboardingPersistenceManager _persistenceManager;
   const BoardAddonBehaviour* _activeAddon;
   // Null before the first step and after the last.
