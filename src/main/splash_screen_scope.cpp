@@ -13,6 +13,7 @@
 #include "backend/services/user/i_user_methods.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "device/notifications/request_permissions.h"
+#include "features/telemetry/attribution/adjust_controller.h"
 #include "foundation/scopes/scope_initializer.h"
 #include "platform/core/async/waits.h"
 #include "tracking/events/tracking_api.h"
@@ -68,6 +69,7 @@ void SplashScreenScope::ConfigureLifetimeScope(ContainerBuilder&) {
 Task<> SplashScreenScope::AfterInitialization(Container* resolver) {
   CrashReporter::SetUserId(std::to_string(resolver->Resolve<vantor::IUserMethods>().GetUserId()));
   co_await resolver->Resolve<device::RequestPermissions>().TryRequestPermissions();
+  resolver->Resolve<telemetry::IAdjustController>().TrackEvent(telemetry::Triggers::AppLaunch);
   co_await AsyncEnabledFlow(resolver);
   // This scope ends with its scene, so the last step is the root's.
   LeaveSplash(*resolver).Then(*Root(), [] { TickUtility::Reset(); }).Forget();

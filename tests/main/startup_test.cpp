@@ -2,6 +2,7 @@
 #include "main/application_scope.h"
 #include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
+#include "platform/services/reporting/desktop_attribution_service.h"
 
 namespace tessary {
 namespace {
@@ -47,6 +48,26 @@ TEST_F(StartupFlowTest, ALaterStartWithoutTheServerOpensTheMenu) {
   LaunchAndStartUp();
   WaitForMenu();
   EXPECT_FALSE(Service<vantor::IVantor>().IsLoggedIn());
+}
+
+TEST_F(StartupFlowTest, EveryLaunchIsAttributedAndTheFirstHasItsOwnEvent) {
+  const auto tokens = [this] {
+    std::vector<std::string> found;
+    for (const Json& entry : Service<DesktopAttributionService>().Events().Entries()) {
+      if (const Json* token = entry.as_object().if_contains("token"))
+        found.emplace_back(token->as_string());
+    }
+    return found;
+  };
+  PatchSetting("UserAcquisitionConfig", R"({"Events": [
+    {"Trigger": 0, "PreciseValue": 1, "Tokens": {"AdjustAndroid": "first"}},
+    {"Trigger": 0, "Tokens": {"AdjustAndroid": "any"}}]})");
+  Open();
+  WaitForPuzzle();
+  EXPECT_THAT(tokens(), testing::ElementsAre("first", "any"));
+  Open();
+  WaitForPuzzle();
+  EXPECT_THAT(tokens(), testing::ElementsAre("first", "any", "any"));
 }
 
 TEST_F(StartupTest, ARefusedRegistrationIsTriedAgain) {
