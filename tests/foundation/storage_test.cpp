@@ -42,6 +42,9 @@ class StorageTest : public LoopTest {
 
 TEST_F(StorageTest, TheOpensslCommandReadsAndWritesRecords) {
   ASSERT_TRUE(store.Put("Game", save));
+  using std::filesystem::perms;
+  EXPECT_EQ(status(directory / "records/Game").permissions() & perms::all,
+            perms::owner_read | perms::owner_write);
   OpenSsl("-d", directory / "records/Game", directory / "plain");
   EXPECT_EQ(ReadFileText(directory / "plain"), "\uFEFF{\"Turn\":3,\"Rack\":\"ÅBC\"}");
   EXPECT_EQ(store.GetRaw("Game"), ReadFileText(directory / "plain"));
