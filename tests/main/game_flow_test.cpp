@@ -7,8 +7,14 @@
 #include "device/notifications/notification_actions.h"
 #include "device/notifications/notification_intents.h"
 #include "foundation/scopes/scope_initializer.h"
+#include "platform/core/async/promise.h"
+#include "platform/core/data/json_text.h"
 #include "platform/core/events/message_bus.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "platform/core/text/strings.h"
 #include "puzzle/model/contract/core_input.h"
+#include "server/core/api.h"
 
 namespace tessary {
 namespace {
@@ -130,6 +136,59 @@ TEST_F(GameFlowTest, APlayerWithNothingLeftPlaysOnWithTheFreeGems) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(GameFlowTest, TheGameThatReachesTheTopLevelShowsTheExperienceItGave) {
+  PatchSetting("PlayerProgressionConfig",
+               R"({"Chapters": [{"Levels": [{"RequiredExperience": 4}]}]})");
+  Open();
+  WaitForPuzzle();
+  Finish(55);
+  EXPECT_EQ(TextOf("GameOverScreenView//Experience/Amount"), "4");
+}
+
+TEST_F(GameFlowTest, AStoredTierThatIsNoLongerOfferedPlaysTheFirst) {
+  OpenAsVeteran(7);
+  Progress().SetChosenBettingTier(7);
+  const int gems = Balance("Gem"), tickets = Balance("FreeTicket");
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Balance("Gem"), gems);
+  EXPECT_EQ(Balance("FreeTicket"), tickets - 1);
+}
+
+// Fewer themes than reels: no draw moves every reel, so a spin is neither endless nor charged.
+TEST_F(GameFlowTest, AThemedGameWithASingleThemeLeftStillBegins) {
+  Json levels =
+      ParseJson(ReadFileText(InstallPaths::Content() / "settings/RemoteLevelDataLocalised.json"));
+  for (Json& language : levels.at("Languages").as_array()) {
+    JsonArray& amounts = language.at("AvailableAmountsPerBucket").at("Amounts").as_array();
+    const auto others = std::ranges::remove_if(amounts, [](const Json& amount) {
+      const auto* tags = amount.at("Bucket").as_object().if_contains("tags");
+      return tags && tags->as_array().front() != "Animals";
+    });
+    amounts.erase(others.begin(), others.end());
+  }
+  beforeStart = [text = boost::json::serialize(levels)](Game& game) {
+    game.Server()->With([&](server::Api& api) {
+      api.Content().Patch("settings/RemoteLevelDataLocalised.json",
+                          ParseJson(ReplaceAll(text, "{server}", api.Content().Address())));
+    });
+  };
+  OpenAsVeteran(9);
+  OpenPreGame();
+  Tap("StartButton");
+  Advance(3s);
+  const int gems = Balance("Gem");
+  Tap("RerollButton");
+  Advance(2s);
+  Snapshot("themed_reels_single");
+  EXPECT_EQ(Balance("Gem"), gems);
+  Tap(Find(By::Name, "ChooseButton").front().Area.Center());
+  WaitForPuzzle();
+  EXPECT_THAT(Puzzle().BoardBucket, HasSubstr("animals"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(GameFlowTest, AReopenedResultPaysAndAnnouncesNothingAgain) {
   OpenAsVeteran(4);
   Owner listener;
@@ -143,6 +202,11 @@ TEST_F(GameFlowTest, AReopenedResultPaysAndAnnouncesNothingAgain) {
   Finish(50);
   const int gems = Balance("Gem");
   Tap("ThumbsUp");
+  const auto feedback = events->Named("user_feedback");
+  ASSERT_EQ(feedback.size(), 1u);
+  EXPECT_EQ(feedback[0].at("user_feedback_values"), R"(["up"])");
+  // A game outside the asynchronous list has no language of its own.
+  EXPECT_EQ(feedback[0].at("user_feedback_id"), Puzzle().LevelName);
   for (int i = 0; i < 2; ++i) {
     Tap("PlayAgainButton");
     Advance(3s);
@@ -223,6 +287,24 @@ TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBac
   EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), id);
   EXPECT_EQ(Progress().StartedLevels(), started);
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, TheSearchGoesOnUntilTheGameBehindItIsReady) {
+  flags.Profile = "async";
+  OpenAsVeteran(4);
+  const Promise<> ready;
+  Service<puzzle::CoreInput>().Requests.AddExternalRequest(
+      std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
+          puzzle::ExternalBoardPropertiesRequest{.PreGameTask = [ready] { return ready; }}));
+  OpenPreGame();
+  Tap("StartButton");
+  Advance(6s);
+  EXPECT_EQ(TextOf("VersusView//OpponentName"), "Finding an opponent…");
+  ready.Resolve();
+  Advance(0.5s);
+  EXPECT_NE(TextOf("VersusView//OpponentName"), "Finding an opponent…");
+  WaitForPuzzle();
+  EXPECT_FALSE(Sees("VersusView"));
 }
 
 TEST_F(GameFlowTest, SwitchingToAsynchronousGamesBringsOneGift) {

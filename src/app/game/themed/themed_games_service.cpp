@@ -27,7 +27,8 @@ std::shared_ptr<ThemedGamesCategoryModel> ModelOf(const CategoryData& category, 
 
 bool AllRowsWillMove(const std::vector<CategoryData>& order, const ThemedGamesModel::Rows& rows) {
   return std::ranges::equal(rows, order, [](const auto& row, const CategoryData& category) {
-    return row->IndexOf(category.CategoryId) != row->Index();
+    const int index = row->IndexOf(category.CategoryId);
+    return index >= 0 && index != row->Index();
   });
 }
 
@@ -113,8 +114,8 @@ void ThemedGamesService::RerollCategoriesWithCurrency() {
   const auto price = TransactionResourceKeys::Spend(
       {"ThemedGameReroll"}, {{System().GetRerollCurrency(), System().GetRerollPrice()}});
   if (!_awaitingChoice || !_transactions->PredictTransaction(price).Success) return;
-  _transactions->HandleTransaction(price);
-  SetChooseableCategories(_model->CategoryRows());
+  // With too few themes a spin may have nothing new to show, and is then not charged.
+  if (SetChooseableCategories(_model->CategoryRows())) _transactions->HandleTransaction(price);
 }
 
 Task<> ThemedGamesService::RerollCategoriesWithRV() {
@@ -139,15 +140,16 @@ ThemedGamesModel::Rows ThemedGamesService::CreateRows() const {
   return rows;
 }
 
-void ThemedGamesService::SetChooseableCategories(const ThemedGamesModel::Rows& rows) const {
-  std::vector<CategoryData> order;
+bool ThemedGamesService::SetChooseableCategories(const ThemedGamesModel::Rows& rows) const {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
-    order = System().GetRandomCategories(static_cast<int>(rows.size()));
-    if (AllRowsWillMove(order, rows)) break;
+    const std::vector<CategoryData> order =
+        System().GetRandomCategories(static_cast<int>(rows.size()));
+    if (order.size() < rows.size() || !AllRowsWillMove(order, rows)) continue;
+    for (std::size_t i = 0; i < order.size(); ++i)
+      rows[i]->Select(rows[i]->IndexOf(order[i].CategoryId));
+    return true;
   }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (const int index = rows[i]->IndexOf(order[i].CategoryId); index >= 0) rows[i]->Select(index);
-  }
+  return false;
 }
 
 }  // namespace tessary

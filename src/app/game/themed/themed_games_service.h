@@ -76,7 +76,8 @@ class ThemedGamesService final
   void UpdateProgressionModel();
 
   ThemedGamesModel::Rows CreateRows() const;
-  void SetChooseableCategories(const ThemedGamesModel::Rows& rows) const;
+  // False, and nothing changes, when no draw moves every reel.
+  bool SetChooseableCategories(const ThemedGamesModel::Rows& rows) const;
 
   Seconds _chooseCategoryViewShowDelay = 250ms;
   Seconds _loadCoreDelay = 150ms;
