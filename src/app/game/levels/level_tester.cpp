@@ -26,7 +26,9 @@ LevelTester LevelTester::Load(const std::filesystem::path& file) {
 
 void LevelTester::Describe(Fields& f) {
   f("LevelToTest", LevelToTest)("OnlineTestEnabled", OnlineTestEnabled)("LevelIndex", LevelIndex);
-  f("Name", Name)("Group", Group);
+  f("Name", Name)("Group", Group)("EnableExport", EnableExport);
+  f("NumImagesToExport", NumImagesToExport)("ExportPath", ExportPath);
+  f("ExportPathHints", ExportPathHints);
 }
 
 LevelTestSystem::LevelTestSystem(const LevelTester& levelTester, puzzle::CoreInput& coreInput,

@@ -22,6 +22,12 @@ struct LevelTester {
   int LevelIndex = 0;
   std::string Name;
   std::string Group;
+  // How boards are exported as pictures: while no more levels than this have been started, into
+  // the first folder, and with every hint shown into the second.
+  bool EnableExport = false;
+  int NumImagesToExport = 0;
+  std::string ExportPath;
+  std::string ExportPathHints;
 
   // The defaults for an empty path. Throws, with one line for the developer, on a bad file.
   static LevelTester Load(const std::filesystem::path& file);
