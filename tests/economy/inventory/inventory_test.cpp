@@ -185,6 +185,19 @@ TEST_F(ItemsTest, AnItemProductShowsAtOnceAndARefusalTakesBackExactlyThat) {
   EXPECT_EQ(Agreed(Gem), 40);
 }
 
+TEST_F(ItemsTest, ItemsBoughtInTheStoreComeWithTheServersAnswer) {
+  rig.PatchProducts(R"({"gems_pouch": {"item": {"champion_ribbon": 2}},
+                        "gems_chest": {"item": {"gem_casket": 3}}})");
+  Add("gem_casket", 1);
+  AgreedItems();
+  EXPECT_TRUE(Await(rig.Buy("gems_pouch")).Success);
+  EXPECT_TRUE(Await(rig.Buy("gems_chest")).Success);
+  EXPECT_EQ(ClientHeld(), (Held{{"champion_ribbon", 2}, {"gem_casket", 4}}));
+  EXPECT_EQ(AgreedItems(), (Held{{"champion_ribbon", 2}, {"gem_casket", 4}}));
+  EXPECT_EQ(Default().Items().size(), 3u);
+  EXPECT_EQ(Agreed(Gem), 1550);
+}
+
 TEST_F(ItemsTest, AnUnknownTemplateIsAskedForOnce) {
   Add("lucky_clover", 1);
   AgreedItems();
