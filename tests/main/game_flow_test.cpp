@@ -307,6 +307,22 @@ TEST_F(GameFlowTest, TheSearchGoesOnUntilTheGameBehindItIsReady) {
   EXPECT_FALSE(Sees("VersusView"));
 }
 
+TEST_F(GameFlowTest, AFailedAsynchronousStartTakesTheVersusScreenAway) {
+  flags.Profile = "async";
+  OpenAsVeteran(4);
+  const Promise<> ready;
+  Service<puzzle::CoreInput>().Requests.AddExternalRequest(
+      std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
+          puzzle::ExternalBoardPropertiesRequest{.PreGameTask = [ready] { return ready; }}));
+  OpenPreGame();
+  Tap("StartButton");
+  Advance(2s);
+  ready.Reject(std::runtime_error("out of order"));
+  WaitUntilGone("VersusView");
+  WaitUntilGone("PreGameView");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("out of order")));
+}
+
 TEST_F(GameFlowTest, SwitchingToAsynchronousGamesBringsOneGift) {
   OpenAsVeteran(4);
   const int gems = Balance("Gem");
