@@ -97,6 +97,33 @@ TEST_F(PuzzleHudTest, HintsTakeFreeUsesThenInventoryThenGemsAtRisingPrices) {
   EXPECT_EQ(TextOf("HintButton/Price"), "25");
 }
 
+TEST_F(PuzzleHudTest, SwapsTakeFreeUsesThenInventoryThenGemsAtPricesThatRiseWithinATurn) {
+  Play(R"({"SwapSettings": {"FreePerMatch": 1, "DefaultPrice": 5, "IncrementPrice": [0, 3],
+           "ResetPriceEachTurn": true}})");
+  SetHeld("Swap", 1);
+  SetHeld("Gem", 20);
+
+  Press("SwapButton");
+  EXPECT_EQ(Held("Swap"), 1);
+  const auto dealt = Rack().front();
+  Press("SwapButton");
+  EXPECT_FALSE(dealt);
+  EXPECT_EQ(Held("Swap"), 0);
+  EXPECT_EQ(TextOf("SwapButton/Price"), "5");
+  Press("SwapButton");
+  EXPECT_EQ(Held("Gem"), 15);
+  EXPECT_EQ(TextOf("SwapButton/Price"), "8");
+  Press("SwapButton");
+  EXPECT_EQ(Held("Gem"), 7);
+  EXPECT_EQ(State().PaidSwapsUsedCurrentTurn, 2);
+
+  PlaceTiles();
+  EndTurn();
+  WaitForMyTurn();
+  Advance(1s);
+  EXPECT_EQ(TextOf("SwapButton/Price"), "5");
+}
+
 TEST_F(PuzzleHudTest, AHintThatDoesNotStayMovesToAnotherCellAndGoesWithTheTurn) {
   Play(R"({"HintSettings": {"PersistHintsVisibility": false}})");
   Press("HintButton");
