@@ -2,8 +2,10 @@
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "backend/services/user/i_user_methods.h"
+#include "device/audio/audio_center_controller.h"
 #include "foundation/screens/loading_screen.h"
 #include "main/support/game_test.h"
+#include "platform/engine/audio/audio_output.h"
 #include "platform/engine/input/clipboard.h"
 #include "platform/engine/terms/terms.h"
 
@@ -48,6 +50,31 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
   EXPECT_EQ(Terms::Current().Language(), "es");
   EXPECT_FALSE(Service<ApplicationUserStateModel>().MusicEnabled());
   EXPECT_TRUE(Service<ApplicationUserStateModel>().SfxEnabled());
+}
+
+TEST_F(SettingsTest, EffectsSwitchedOffAreSilentAtOnceAndAfterARestart) {
+  const auto audible = [&] {
+    // What plays from here on, without the voices of an earlier run.
+    AudioOutput output;
+    Service<device::AudioCenterController>().PlayAudio(
+        AssetCatalog::Current().Load<device::AudioData>("sounds/victory"));
+    Advance(0.1s);
+    // The first stretch ramps to the new volume, so that nothing clicks.
+    std::array<float, 480> samples{};
+    output.Mix(samples);
+    output.Mix(samples);
+    return std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > 0.01f; });
+  };
+  Open("SettingsPanel");
+  Tap("MusicToggle");
+  Advance(1s);
+  EXPECT_TRUE(audible());
+  Tap("SfxToggle");
+  EXPECT_FALSE(audible());
+
+  LaunchAndStartUp();
+  Advance(1s);
+  EXPECT_FALSE(audible());
 }
 
 TEST_F(SettingsTest, CommittedStatisticsShowInThePanel) {
