@@ -39,14 +39,13 @@ constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 
 std::int64_t MillisecondsOf(DateTime time) { return time.ToUnixMilliseconds(); }
 
-const InventoryTemplatesResponse& Templates(Content& content) {
-  static thread_local InventoryTemplatesResponse read;
-  read = content.Read<InventoryTemplatesResponse>("commerce/items.json");
-  return read;
+InventoryTemplatesResponse Templates(Content& content) {
+  return content.Read<InventoryTemplatesResponse>("commerce/items.json");
 }
 
-const ItemTemplate& FindTemplate(Call& call, std::string_view name) {
-  for (const ItemTemplate& found : Templates(call.Content).ItemTemplates) {
+ItemTemplate FindTemplate(Call& call, std::string_view name) {
+  const InventoryTemplatesResponse templates = Templates(call.Content);
+  for (const ItemTemplate& found : templates.ItemTemplates) {
     if (found.Name == name && found.Active) return found;
   }
   throw Refusal(ServerError::kEntityNotFound, fmt::format("There is no item template {}", name));
@@ -97,7 +96,8 @@ struct StoredItem {
 };
 
 std::optional<std::int64_t> DurationOf(Content& content, std::string_view templateName) {
-  for (const ItemTemplate& found : Templates(content).ItemTemplates) {
+  const InventoryTemplatesResponse templates = Templates(content);
+  for (const ItemTemplate& found : templates.ItemTemplates) {
     if (found.Name == templateName) return found.ExpirationDurationMs;
   }
   return std::nullopt;
@@ -226,7 +226,7 @@ InventoryItem NewItem(Call& call, const ItemTemplate& itemTemplate, std::string 
 void Add(Call& call, const std::string& inventoryNamespace, const std::string& templateName,
          std::int64_t quantity, const std::vector<std::string>& itemIds,
          const std::vector<AttributeBundleUpdate>& updates) {
-  const ItemTemplate& itemTemplate = FindTemplate(call, templateName);
+  const ItemTemplate itemTemplate = FindTemplate(call, templateName);
   if (quantity < 0 || quantity > std::numeric_limits<std::int32_t>::max())
     throw Refusal("bad request", "That is no quantity of items");
   if (quantity == 0) return;
@@ -292,7 +292,7 @@ InventoryResponse Use(Call& call, const RequestUseItem& request) {
   const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
   if (!FirstTime(call)) return InventoryOf(call, inventoryNamespace);
   const StoredItem item = ItemToUse(call, request, inventoryNamespace);
-  const ItemTemplate& itemTemplate = FindTemplate(call, item.Record.TemplateName);
+  const ItemTemplate itemTemplate = FindTemplate(call, item.Record.TemplateName);
   if (request.Quantity < 1 || request.Quantity > item.Record.Quantity)
     throw Refusal("not enough quantity", "The item is not held that often");
 
@@ -322,7 +322,8 @@ InventoryResponse Use(Call& call, const RequestUseItem& request) {
 }
 
 void DropExpired(Call& call) {
-  for (const ItemTemplate& itemTemplate : Templates(call.Content).ItemTemplates) {
+  const InventoryTemplatesResponse templates = Templates(call.Content);
+  for (const ItemTemplate& itemTemplate : templates.ItemTemplates) {
     if (!itemTemplate.ExpirationDurationMs) continue;
     call.Db.Execute(
         "DELETE FROM inventory_items WHERE user_id = ? AND template = ? AND created_at + ? <= ?",
