@@ -13,8 +13,11 @@
 #include "menu/league/vip_league_view.h"
 #include "menu/like_us/like_us_controller.h"
 #include "menu/map/map_view.h"
+#include "menu/map/road_creator.h"
 #include "menu/onboarding/meta_onboarding.h"
+#include "menu/renovation/location/location_controller.h"
 #include "menu/renovation/location/location_displayer.h"
+#include "menu/renovation/location/progression_location_display.h"
 #include "menu/renovation/popups/area_popups.h"
 #include "menu/renovation/popups/task_popup.h"
 #include "menu/renovation/tab/renovation_meta_view.h"
@@ -38,11 +41,13 @@ void RegisterMenuTypes(TypeRegistry& types) {
             SimpleMetaSetLayoutGroup, SimpleMetaSetSize>();
   types.Add<VipLeagueDataConfig, VipLeagueView, VipLeagueCellView, VipLeagueButton,
             VipBackgroundView>();
-  types.Add<LocationDisplayer, LocationView, TaskVisual, TaskAnimator, TaskParticleEffect>();
+  types.Add<LocationDisplayer, LocationView, TaskVisual, TaskAnimator, TaskParticleEffect,
+            LocationDisplayView, ProgressionViewImageCapturer>();
   types.Add<RenovationMetaView, RenovationHud, ProgressionPlayButton, TaskButton>();
   types.Add<TaskPopupView, ListTask, ListTaskButton, AreaProgress, NewAreaUnlockedPopupView,
             NotEnoughCurrencyPopupView>();
-  types.Add<MapView, DestinationCreator, DestinationView, LocationIcon, LockedDestination>();
+  types.Add<MapView, DestinationCreator, DestinationView, LocationIcon, LockedDestination,
+            PathCreator, RoadCreator>();
 }
 
 }  // namespace tessary::menu

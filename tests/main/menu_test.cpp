@@ -79,15 +79,24 @@ TEST_F(MenuTest, TheLikeUsRewardIsPaidOnceEvenIfItIsNeverClaimed) {
 
 TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   OpenAsVeteran(5);
+  // Short of the price: nothing is bought, and the task stays on offer.
+  SetBalance("Coin", 50);
+  EXPECT_FALSE(Sees("TaskBadge"));
+  Tap("TaskButton");
+  Tap("Price");
+  WaitFor("NotEnoughCurrencyPopup");
+  Advance(1s);
+  Snapshot("renovation_not_enough");
+  Tap("NotEnoughCurrencyPopup//CloseButton");
+  WaitUntilGone("NotEnoughCurrencyPopup");
+  EXPECT_EQ(Meta().CurrentTask(), 0);
+  EXPECT_EQ(Balance("Coin"), 50);
+
+  // A new player's first list cannot be closed, and waits for the coins.
   SetBalance("Coin", 5000);
   SetBalance("Gem", 100);
-  Snapshot("renovation_start");
-  EXPECT_EQ(TextOf("AreaText"), "Area 1");
   EXPECT_TRUE(Sees("TaskBadge"));
-
-  Tap("TaskButton");
-  WaitFor("TaskPopup");
-  Advance(1s);
+  EXPECT_EQ(TextOf("AreaText"), "Area 1");
   Snapshot("renovation_task_popup");
   EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
   EXPECT_FALSE(Sees("lh_tower"));

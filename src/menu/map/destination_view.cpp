@@ -72,6 +72,16 @@ void LockedDestination::Setup(const std::string& previousDestinationName) {
                   ContentName(previousDestinationName)));
 }
 
+void DestinationView::Awake() {
+  // The names come from the server as terms, written out in the player's language.
+  Terms::Current().LanguageChanged.Subscribe(*this, [this] {
+    if (!_config) return;
+    if (_name) _name->SetText(ContentName(_config->Name));
+    UpdateLockedStatus();
+    SetupLocations(_config->Locations);
+  });
+}
+
 void DestinationView::SetConfig(const DestinationConfig& config, bool unlocked, bool current,
                                 int currentLocation, bool lastDestination,
                                 int previousLocationsAmount) {

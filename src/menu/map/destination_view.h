@@ -75,6 +75,8 @@ class DestinationView final : public Component {
   void Describe(Fields& f) override;
 
  private:
+  void Awake() override;
+
   Handle<Text> _name;
   std::vector<Handle<LocationIcon>> _locations;
   Handle<LockedDestination> _lockedDestination;

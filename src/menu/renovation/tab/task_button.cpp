@@ -27,6 +27,14 @@ int ActionableTasksDataHandle::CanAffordTask() const {
   return instance && _walletWrapper.CanConsume(instance->Currency(), task->Cost.Amount) ? 1 : 0;
 }
 
+void TaskButton::Awake() {
+  UIButton::Awake();
+  // The area's label is made from a term, and follows the player's language.
+  Terms::Current().LanguageChanged.Subscribe(*this, [this] {
+    if (_tasksModel) SetCompletedTasks(_tasksModel->GetCompletedTasksInCurrentLocation());
+  });
+}
+
 void TaskButton::Setup(const IReadOnlyTasksModel& tasksModel,
                        economy::IWalletStorage& walletStorage,
                        const LocationsController& locationsController,

@@ -44,6 +44,8 @@ class TaskButton final : public UIButton {
   void Describe(Fields& f) override;
 
  private:
+  void Awake() override;
+
   Handle<Text> _areaText;
   Handle<ProgressBar> _progressBar;
   Handle<SceneObject> _notificationBadge;
