@@ -25,12 +25,14 @@
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
+#include "features/ads/ads_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/tuning.h"
+#include "platform/services/adverts/test_advert_screen.h"
 #include "platform/services/consent/desktop_consent_service.h"
 #include "platform/services/device/device_facts.h"
 #include "platform/services/haptics/haptic_device.h"
@@ -55,6 +57,9 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
   builder.Register<DesktopAttributionService>().As<IAttributionService>();
   builder.Register<TestPurchaseSheet>().As<IPurchaseSheet>();
   builder.Register<DesktopAppStore>().As<IAppStore>();
+  builder.Register<TestAdvertScreen>().As<ITestAdvertScreen>();
+  builder.Register<TestBannerStrip>().As<ITestBannerStrip>();
+  builder.Register<DesktopAdNetwork>().As<IAdMediationSdk>();
   builder.Register<DesktopConsentService>().As<IConsentService>();
   builder.Register<DesktopSupportService>().As<ISupportService>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
@@ -114,6 +119,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);
 
+  ads::AdsConfigurator().Configure(builder);
   shop::ShopConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);

@@ -11,6 +11,7 @@
 #include "app/ui/settings/settings_types.h"
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
+#include "features/ads/ads_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
@@ -19,6 +20,7 @@
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
 #include "platform/engine/assets/type_registry.h"
+#include "platform/services/adverts/test_advert_screen.h"
 #include "platform/services/store/test_purchase_sheet.h"
 #include "playercentre/kol_center_api.h"
 #include "puzzle/view/puzzle_types.h"
@@ -27,7 +29,7 @@ namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
-  types.Add<TestPurchaseSheetView>();
+  types.Add<TestPurchaseSheetView, TestAdvertView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
@@ -43,6 +45,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   puzzle::RegisterPuzzleTypes(types);
   RegisterCoreMetaTypes(types);
   RegisterLevelTypes(types);
+  ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

@@ -25,6 +25,7 @@
 #include "device/audio/audio_center_controller.h"
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
+#include "features/ads/game_ads.h"
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
@@ -78,6 +79,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       InitType::Resolve<menu::WelcomeBackReminder>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
+      InitType::Resolve<ads::GameAds>(),
       InitType::Resolve<shop::ShopController>(),
       InitType::Resolve<shop::FreeCurrencyModel>(),
       InitType::Resolve<shop::FreeCurrencyController>(),

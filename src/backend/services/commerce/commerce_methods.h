@@ -80,6 +80,9 @@ class CommerceMethods final : public VantorMethods, public ICommerceMethods {
   Task<ProductData> Purchase(orbell::RequestPurchase2 request, ProductData product,
                              bool updateAllLocalWallets);
   Task<AwardedItems> OpenBundle(Task<orbell::CommerceConsumeBundleResponse> answer);
+  // A bundle that was bought is announced like any other purchase, once it is opened.
+  Task<AwardedItems> OpenPurchasedBundle(Task<orbell::CommerceConsumeBundleResponse> answer,
+                                         ProductData product);
   void Apply(const orbell::WalletAndInventoryUpdateResponse& answer);
   orbell::PurchaseTerms TermsOf(const RequestPurchaseProduct2Params& parameters) const;
   std::string CampaignKeyOf(std::string_view productName) const;

@@ -46,7 +46,7 @@ Task<ICommerceMethods::AwardedItems> CommerceMethods::RequestPurchaseAndConsumeB
   request.Currencies = CurrenciesToUpdate(parameters.Product);
   request.ProductBlacklist = parameters.ProductBlacklist;
   request.TrackVars(parameters.TrackVars);
-  return OpenBundle(Send(std::move(request)));
+  return OpenPurchasedBundle(Send(std::move(request)), std::move(parameters.Product));
 }
 
 Task<ICommerceMethods::AwardedItems> CommerceMethods::RequestPurchaseAndConsumeBundleProduct(
@@ -54,7 +54,7 @@ Task<ICommerceMethods::AwardedItems> CommerceMethods::RequestPurchaseAndConsumeB
   auto request = RequestWith<orbell::RequestPurchaseAndConsumeBundleProduct>(
       {.Product = product.ToCommerceProduct(), .Currency = std::move(currency)});
   request.Currencies = CurrenciesToUpdate(product);
-  return OpenBundle(Send(std::move(request)));
+  return OpenPurchasedBundle(Send(std::move(request)), std::move(product));
 }
 
 Task<orbell::CommerceProduct> CommerceMethods::RequestVerifyPurchase(
@@ -123,6 +123,13 @@ Task<ICommerceMethods::AwardedItems> CommerceMethods::OpenBundle(
   for (const auto& item : opened.AwardedProducts) {
     items.push_back({ProductData::From(item.Product), item.Count});
   }
+  co_return items;
+}
+
+Task<ICommerceMethods::AwardedItems> CommerceMethods::OpenPurchasedBundle(
+    Task<orbell::CommerceConsumeBundleResponse> answer, ProductData product) {
+  AwardedItems items = co_await OpenBundle(std::move(answer));
+  OnProduct2Purchased.RaiseGuarded(product);
   co_return items;
 }
 

@@ -113,6 +113,7 @@ class ICommerceMethods {
   virtual void SubtractFromLocalWallet(CurrencyId currencyId, int amount) = 0;
   virtual void TryUpdateAllLocalWalletData(const std::vector<orbell::CommerceWallet>& wallets) = 0;
 
+  // After every purchase, a bundle's too.
   Event<ProductData> OnProduct2Purchased;
   Event<> OnCommerceDataFirstInitialized, OnCommerceDataUpdated;
   // A wallet was overwritten by the server's; after a balance query, the second follows.

@@ -6,6 +6,8 @@
 #include "app/shell/user_state/application_user_state.h"
 #include "app/ui/common/report_failure.h"
 #include "backend/services/settings/common_methods.h"
+#include "features/ads/rules/banners.h"
+#include "features/ads/rules/interstitials.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "platform/core/async/waits.h"
 
@@ -14,11 +16,15 @@ namespace tessary::shop {
 ShopController::ShopController(economy::IPurchasingApi& purchasingApi,
                                vantor::ICommonMethods& commonMethods,
                                ITransactionController& transactionsController,
+                               const ads::InterstitialsApplicationSetting& interstitials,
+                               const ads::BannersApplicationSetting& banners,
                                FreeCurrencyController& freeCurrencyController,
                                ApplicationUserStateModel& applicationUserStateModel)
     : _purchasingApi(purchasingApi),
       _commonMethods(commonMethods),
       _transactionsController(transactionsController),
+      _interstitialsApplicationSetting(interstitials),
+      _bannersApplicationSetting(banners),
       _freeCurrencyController(freeCurrencyController),
       _applicationUserStateModel(applicationUserStateModel) {}
 
@@ -53,8 +59,9 @@ void ShopController::DrawShop(ShopView& view, const std::string& catalogKey) {
   view.Setup(*catalog, adFreeTime);
 }
 
+// Only when the player would see no advert anyway: ad-free time, or rules that show none.
 bool ShopController::ShouldRemoveAdFreeProducts() const {
-  return _applicationUserStateModel.IsAdFreeActive();
+  return _interstitialsApplicationSetting.HasAdFree() && _bannersApplicationSetting.HasAdFree();
 }
 
 TimeSpan ShopController::GetAdFreeTimeSpan() const {

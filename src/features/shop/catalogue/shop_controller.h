@@ -15,6 +15,11 @@ class ICommonMethods;
 }
 }  // namespace tessary
 
+namespace tessary::ads {
+class BannersApplicationSetting;
+class InterstitialsApplicationSetting;
+}  // namespace tessary::ads
+
 namespace tessary::shop {
 
 class FreeCurrencyController;
@@ -23,6 +28,8 @@ class ShopController final : public Owner {
  public:
   ShopController(economy::IPurchasingApi& purchasingApi, vantor::ICommonMethods& commonMethods,
                  ITransactionController& transactionsController,
+                 const ads::InterstitialsApplicationSetting& interstitialsApplicationSetting,
+                 const ads::BannersApplicationSetting& bannersApplicationSetting,
                  FreeCurrencyController& freeCurrencyController,
                  ApplicationUserStateModel& applicationUserStateModel);
 
@@ -49,6 +56,8 @@ class ShopController final : public Owner {
   economy::IPurchasingApi& _purchasingApi;
   vantor::ICommonMethods& _commonMethods;
   ITransactionController& _transactionsController;
+  const ads::InterstitialsApplicationSetting& _interstitialsApplicationSetting;
+  const ads::BannersApplicationSetting& _bannersApplicationSetting;
   FreeCurrencyController& _freeCurrencyController;
   ApplicationUserStateModel& _applicationUserStateModel;
   // Those whose counters wait for a purchase to land.

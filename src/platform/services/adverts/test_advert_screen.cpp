@@ -1,0 +1,71 @@
+#include "platform/services/adverts/test_advert_screen.h"
+
+#include <cmath>
+
+#include "platform/core/async/waits.h"
+#include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/draw/image.h"
+#include "platform/engine/draw/projection.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/text/text.h"
+#include "platform/engine/ui/controls/button.h"
+#include "platform/engine/ui/events/event_system.h"
+
+namespace tessary {
+namespace {
+
+constexpr Seconds kTick = 0.25s;
+// The strip's height on the designed canvas, for as long as it has not been drawn.
+constexpr float kDesignedBannerHeight = 150.0f / 2160;
+
+}  // namespace
+
+void TestAdvertView::Describe(Fields& f) {
+  f("Kind", _kind)("Countdown", _countdown)("Progress", _progress)("Close", _close);
+}
+
+Task<bool> TestAdvertView::Play(SdkAdKind kind, Seconds length) {
+  const bool rewarded = kind == SdkAdKind::Rewarded;
+  _kind->SetTerm(rewarded ? "test_advert_rewarded" : "test_advert_interstitial");
+  const Task<> closed = _close->Clicked.Next(*this);
+  for (Seconds watched{}; watched < length; watched += kTick) {
+    const int left = static_cast<int>(std::ceil((length - watched) / 1s));
+    _countdown->SetTerm(rewarded ? "test_advert_reward_in" : "test_advert_ends_in",
+                        {std::to_string(left)});
+    _progress->SetFillAmount(static_cast<float>(watched / length));
+    if (co_await WhenAny(Delay(kTick), closed) == 1) co_return false;
+  }
+  _progress->SetFillAmount(1);
+  _countdown->SetTerm(rewarded ? "test_advert_rewarded_done" : "test_advert_done");
+  co_await closed;
+  co_return true;
+}
+
+Task<bool> TestAdvertScreen::Play(SdkAdKind kind, Seconds length) {
+  const Handle view = AssetCatalog::Current().Instantiate<TestAdvertView>("TestAdvert");
+  view->Object().KeepAcrossScenes();
+  EventSystem::Current().SetSystemSheet(view->Object());
+  const bool watched = co_await view->Play(kind, length);
+  view->Object().Destroy();
+  co_return watched;
+}
+
+void TestBannerStrip::SetVisible(bool visible) {
+  if (!visible) {
+    if (_strip) _strip->Destroy();
+    return;
+  }
+  if (_strip) return;
+  SceneObject& strip = AssetCatalog::Current().Instantiate("TestBanner");
+  strip.KeepAcrossScenes();
+  _strip = strip;
+}
+
+float TestBannerStrip::Height() const {
+  if (_strip) {
+    if (const SceneObject* bar = _strip->Find("Strip")) return ScreenRectOf(*bar).Height();
+  }
+  return Screen::Size().y * kDesignedBannerHeight;
+}
+
+}  // namespace tessary
