@@ -27,6 +27,7 @@
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
 #include "menu/scope/menu_configurator.h"
@@ -121,6 +122,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   ads::AdsConfigurator().Configure(builder);
   shop::ShopConfigurator().Configure(builder);
+  spinner::SpinnerConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

@@ -13,6 +13,7 @@
 #include "device/device_types.h"
 #include "features/ads/ads_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterLevelTypes(types);
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
+  spinner::RegisterSpinnerTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);
   types.Add<SplashScreenScope, LoginScope>();
