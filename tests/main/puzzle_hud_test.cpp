@@ -221,30 +221,21 @@ TEST_F(PuzzleHudTest, TheSlidesTurnOnePageAtATimeAndTheGameFollowsThem) {
   EXPECT_THAT(Rack(), SizeIs(3));
 }
 
-TEST_F(PuzzleHudTest, TheSpinnerButtonOpensOneWheelAndCountsDownAfterIt) {
-  struct Spinner final : ICoreSpinner {
-    DateTime GetRewardedVideoCooldown(const RewardedVideoSetting&) const override {
-      return FreeFrom;
-    }
-    Task<> ShowSpinnerPopup(SpinnerPopupData) override { return Popups.emplace_back(); }
-
-    DateTime FreeFrom;
-    std::vector<Promise<>> Popups;
-  } spinner;
+TEST_F(PuzzleHudTest, TheSpinnerButtonOpensTheWheelAndCountsDownAfterItsVideo) {
   PatchSetting("Core_RewardedVideoSpinnerConfig", R"({"Enabled": true, "MinCoreLevel": 0,
-    "SpinnerRewardedVideo": {"Placement": "wheel"}})");
+    "SpinnerRewardedVideo": {"Placement": "wheel", "MaxPerDay": -1, "CooldownInMinutes": 150}})");
   Play();
-  const CoreSpinnerController controller(InGame<CoreSpinnerView>(),
-                                         Service<CoreSpinnerApplicationSetting>(), &spinner);
   Advance(1s);
   EXPECT_EQ(TextOf("SpinnerButton"), "Free");
   Snapshot("spinner_button");
 
   Press("SpinnerButton");
-  Press("SpinnerButton");
-  ASSERT_THAT(spinner.Popups, SizeIs(1));
-  spinner.FreeFrom = TimeUtility::GetCurrentServerTime() + 150min;
-  spinner.Popups[0].Resolve();
+  Tap("SpinnersView//VideoSpinButton");
+  WaitFor("TestAdvert");
+  Advance(6s);
+  Tap("TestAdvert//Close");
+  Advance(12s);
+  WaitUntilGone("SpinnersView");
   Advance(2s);
   EXPECT_EQ(TextOf("SpinnerButton"), "2h 29m");
 }

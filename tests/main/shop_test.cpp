@@ -4,7 +4,9 @@
 #include "app/shell/user_state/application_user_state.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "economy/currencies/currency_api.h"
 #include "features/shop/catalogue/shop_controller.h"
+#include "features/shop/popups/not_enough_currency_popup.h"
 #include "foundation/scopes/scope_initializer.h"
 #include "main/support/game_test.h"
 #include "platform/services/notifications/desktop_notification_service.h"
@@ -222,6 +224,23 @@ TEST_F(ShopTest, ACatalogueWithAnUnknownProductDrawsNothing) {
   OpenShopTab();
   EXPECT_FALSE(Sees("gems_chest"));
   EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Product with name moon not found")));
+}
+
+TEST_F(ShopTest, ShortOfCoinsThePlayerIsOfferedAGameInsteadOfTheShop) {
+  OpenShopTab();
+  auto& popup = Service<NotEnoughCurrencyPopupController>();
+  popup.Setup({popup.CurrencyApi().Get("Coin")}).AddToFlow().Forget();
+  WaitFor("NotEnoughCurrencyPopup");
+  Advance(1s);
+  Snapshot("shop_not_enough");
+  EXPECT_EQ(TextOf("NotEnoughCurrencyPopup//Title"), "Not enough coins!");
+  EXPECT_EQ(TextOf("NotEnoughCurrencyPopup//SubHeader"), "Win games to earn more Coins");
+  EXPECT_EQ(TextOf("NotEnoughCurrencyPopup//EarnMessage"), "Earn Coins");
+
+  Tap("NotEnoughCurrencyPopup//Play");
+  WaitUntilGone("NotEnoughCurrencyPopup");
+  WaitFor("PreGameView");
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_service.h"
 #include "features/shop/popups/currency_pack_popup.h"
+#include "features/shop/popups/not_enough_currency_popup.h"
 #include "features/shop/popups/shop_popup_controller.h"
 #include "platform/engine/assets/type_registry.h"
 
@@ -19,6 +20,7 @@ void ShopConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<ShopPopupController>().As<IShopPopup>();
   builder.Register<PurchaseCurrencyPackShopModel>();
   builder.Register<PurchaseCurrencyPackShopViewController>().As<ICurrencyPackShop>();
+  builder.Register<NotEnoughCurrencyPopupController>();
   // Loaded now, so that the reminder does not depend on a screen having asked for the service.
   quenby::DefaultService<availability::FreeCurrencyService>();
 }
@@ -27,7 +29,7 @@ void RegisterShopTypes(TypeRegistry& types) {
   types.Add<ShopView, ShopViewSection, ShopProductView, AdFreeProductView, AdFreeInfoView>();
   types.Add<FreeCurrencyView, FreeCurrencyButton>();
   types.Add<availability::FreeCurrencyModel, availability::FreeCurrencyService>();
-  types.Add<ShopPopupView, PurchaseCurrencyPackShopView>();
+  types.Add<ShopPopupView, PurchaseCurrencyPackShopView, NotEnoughCurrencyPopupView>();
 }
 
 }  // namespace tessary::shop
