@@ -1,11 +1,11 @@
 #include "features/ads/ads_configurator.h"
 
-#include "app/meta/tracking/game_tracking_context.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/user/i_user_methods.h"
+#include "features/ads/ads_free_toggle.h"
 #include "features/ads/game_ads.h"
 #include "features/ads/layer/ads_api.h"
 #include "features/ads/rules/banners.h"
@@ -41,6 +41,7 @@ void AdsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<InterstitialsApplicationSetting>();
   builder.Register<BannersApplicationSetting>();
   builder.Register<InterstitialsExtensions>();
+  builder.Register<AdsFreeToggle>().As<puzzle::IAdsFreeToggle>();
   builder.Register<GameAds>().As<IGameAds, puzzle::IPuzzleAds>();
 }
 

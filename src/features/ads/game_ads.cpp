@@ -1,6 +1,6 @@
 #include "features/ads/game_ads.h"
 
-#include "app/meta/tracking/game_tracking_context.h"
+#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "features/ads/layer/ads_api.h"
 #include "features/ads/rules/banners.h"
@@ -12,7 +12,7 @@ namespace tessary::ads {
 GameAds::GameAds(IAdsApi& ads, IAdMediationSdk& sdk, InterstitialsExtensions& interstitials,
                  BannersApplicationSetting& banners,
                  const MultiAdUnitApplicationSetting& multiAdUnit,
-                 ApplicationUserStateModel& applicationState, GameTrackingContext& tracking)
+                 ApplicationUserStateModel& applicationState, IEconomyTracking* tracking)
     : _ads(ads),
       _sdk(sdk),
       _interstitials(interstitials),
@@ -77,7 +77,7 @@ Task<bool> GameAds::ShowRewardedVideo(std::string placement) {
   const bool earned = co_await RewardedVideosExtensions::WaitForRewardedVideo(
       *this, &_ads, {.Placement = placement, .MaxPerDay = -1, .CooldownInMinutes = -1},
       &_multiAdUnit);
-  if (earned) _tracking.OnRewardedVideoShown.Raise(placement);
+  if (earned && _tracking) _tracking->TrackRewardedVideoShown(placement);
   co_return earned;
 }
 

@@ -7,7 +7,7 @@
 
 namespace tessary {
 class ApplicationUserStateModel;
-struct GameTrackingContext;
+class IEconomyTracking;
 class IAdMediationSdk;
 }  // namespace tessary
 
@@ -26,7 +26,7 @@ class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
 
   GameAds(IAdsApi& ads, IAdMediationSdk& sdk, InterstitialsExtensions& interstitials,
           BannersApplicationSetting& banners, const MultiAdUnitApplicationSetting& multiAdUnit,
-          ApplicationUserStateModel& applicationState, GameTrackingContext& tracking);
+          ApplicationUserStateModel& applicationState, IEconomyTracking* tracking);
 
   void LoadCoreAds() override;
   void HideBanner() override;
@@ -51,7 +51,7 @@ class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
   BannersApplicationSetting& _banners;
   const MultiAdUnitApplicationSetting& _multiAdUnit;
   ApplicationUserStateModel& _applicationState;
-  GameTrackingContext& _tracking;
+  IEconomyTracking* _tracking;
   bool _bannerShown = false;
 };
 

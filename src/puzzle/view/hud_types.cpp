@@ -1,6 +1,7 @@
 #include "puzzle/view/hud_types.h"
 
 #include "platform/engine/assets/type_registry.h"
+#include "puzzle/view/ads/ads_free_toggle_view.h"
 #include "puzzle/view/clue_zoom/clue_zoom_tutorial_view.h"
 #include "puzzle/view/clue_zoom/clue_zoom_view.h"
 #include "puzzle/view/footer/footer_controller_config.h"
@@ -23,7 +24,7 @@ void RegisterHudTypes(TypeRegistry& types) {
   types.Add<WorldAnchor, PlayersView, PlayerAvatarView, PlayerScoreTarget>();
   types.Add<FooterView, FooterViewButtonsLayout, FooterControllerConfig, ButtonView>();
   types.Add<CorePowerUpButtonView, HintPowerUpButtonView, SwapPowerUpButtonView>();
-  types.Add<PowerUpDefinitionSource>();
+  types.Add<PowerUpDefinitionSource, AdsFreeToggleView>();
   types.Add<ScrollSlideConfig, ScrollAnimateToChild, ScrollSnapToChild, ScrollSlideIndicator>();
   types.Add<ScrollSlideAnimationActivator, ScrollSlideDataToAction, ScrollSlideDataToStaticView>();
   types.Add<TutorialView, TutorialViewTracking, IntroView>();
