@@ -44,8 +44,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<LocationDisplayer, LocationView, TaskVisual, TaskAnimator, TaskParticleEffect,
             LocationDisplayView, ProgressionViewImageCapturer>();
   types.Add<RenovationMetaView, RenovationHud, ProgressionPlayButton, TaskButton>();
-  types.Add<TaskPopupView, ListTask, ListTaskButton, AreaProgress, NewAreaUnlockedPopupView,
-            NotEnoughCurrencyPopupView>();
+  types.Add<TaskPopupView, ListTask, ListTaskButton, AreaProgress, NewAreaUnlockedPopupView>();
   types.Add<MapView, DestinationCreator, DestinationView, LocationIcon, LockedDestination,
             PathCreator, RoadCreator>();
 }

@@ -166,6 +166,7 @@ TEST_F(AdvertsTest, AdFreeDaysRemoveInterstitialsAndTheBannerUntilTheyRunOut) {
 TEST_F(AdvertsTest, APaidAdFreeBundleGivesItsDaysAndEndsInterstitialsForTheRun) {
   PatchSetting("Ads_InterstitialsConfig", kEveryPlacement);
   PatchSetting("ShopMainConfig", R"({"ShopSections": [{"ProductNames": ["no_ads_bundle"]}]})");
+  PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
   StartWithAdverts();
   Service<IScopeInitializer>().InitializeScope("RenovationMeta").Forget();
   Advance(2s);

@@ -15,6 +15,8 @@ using testing::IsEmpty;
 class SpinnerTest : public GameTest {
  protected:
   void SetUp() override {
+    // The menu's first hints would lie over the wheel.
+    PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
     LaunchAndStartUp();
     Service<IScopeInitializer>().InitializeScope("RenovationMeta").Forget();
     Advance(2s);

@@ -11,6 +11,7 @@
 #include "features/ads/rules/banners.h"
 #include "features/ads/rules/interstitials.h"
 #include "features/ads/rules/rewarded_videos.h"
+#include "features/ads/system/ads_system.h"
 #include "foundation/motor/motor_events_provider.h"
 #include "foundation/scopes/register_asset.h"
 #include "platform/engine/assets/type_registry.h"
@@ -41,6 +42,7 @@ void AdsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<InterstitialsApplicationSetting>();
   builder.Register<BannersApplicationSetting>();
   builder.Register<InterstitialsExtensions>();
+  builder.Register<AdsSystem>().As<IAdsSystem, quenby::IRewardedVideos>();
   builder.Register<AdsFreeToggle>().As<puzzle::IAdsFreeToggle>();
   builder.Register<GameAds>().As<IGameAds, puzzle::IPuzzleAds>();
 }

@@ -68,7 +68,6 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<TasksController>();
 
   builder.Register<TaskPopupController>();
-  builder.Register<NotEnoughCurrencyPopupController>();
   builder.Register<NewAreaUnlockedPopupController>();
   builder.Register<NoMoreLocationsPopupController>();
   builder.Register<PlayButtonModel>();

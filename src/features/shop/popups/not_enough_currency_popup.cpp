@@ -1,11 +1,10 @@
 #include "features/shop/popups/not_enough_currency_popup.h"
 
-#include <stdexcept>
-
 #include "app/game/flow/core_meta_controller.h"
 #include "app/shell/currencies/currency_extensions.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "foundation/logging/report_error.h"
 #include "platform/core/text/unicode.h"
 #include "platform/engine/draw/image.h"
 #include "platform/engine/text/text.h"
@@ -25,9 +24,10 @@ void NotEnoughCurrencyPopupView::Awake() {
 
 void NotEnoughCurrencyPopupView::Setup(const NotEnoughCurrencyPopupData& data,
                                        const TessaryWalletWrapper& walletWrapper) {
-  if (!data.CostCurrency) throw std::invalid_argument("The popup names no missing currency");
   _walletWrapper = &walletWrapper;
   _data = data;
+  // A price in a currency that the wallet does not know is the catalogue's fault.
+  if (!data.CostCurrency) return ReportError("The popup names no missing currency");
   SetName();
   SetIcon();
 }

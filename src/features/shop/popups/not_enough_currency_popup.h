@@ -27,7 +27,7 @@ struct NotEnoughCurrencyPopupData {
 
 class NotEnoughCurrencyPopupView final : public UIPopupView {
  public:
-  // Throws std::invalid_argument without a currency.
+  // Without a currency, the error is reported and the texts stay empty.
   void Setup(const NotEnoughCurrencyPopupData& data, const TessaryWalletWrapper& walletWrapper);
 
   Event<> OnPlayButtonPressed;

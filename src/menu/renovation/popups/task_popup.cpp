@@ -150,7 +150,7 @@ TaskPopupController::TaskPopupController(UIFlowController& flow,
                                          MetaProgressionUserStateModel& metaProgression,
                                          TasksController& tasks, LocationsController& locations,
                                          DestinationsController& destinations,
-                                         NotEnoughCurrencyPopupController& notEnoughCurrency,
+                                         shop::NotEnoughCurrencyPopupController& notEnoughCurrency,
                                          const TessaryWalletWrapper& walletWrapper,
                                          ITransactionController& transactions)
     : NavigationLayerController(flow, audio),

@@ -8,7 +8,7 @@
 #include "app/ui/components/progress_bar.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "app/ui/rewards/customizable_boxes.h"
-#include "menu/renovation/popups/not_enough_currency_popup.h"
+#include "features/shop/popups/not_enough_currency_popup.h"
 #include "menu/renovation/progress/tasks_model.h"
 #include "platform/engine/draw/canvas_group.h"
 
@@ -120,7 +120,7 @@ class TaskPopupController final : public NavigationLayerController {
   TaskPopupController(UIFlowController& flow, device::AudioCenterController& audio,
                       MetaProgressionUserStateModel& metaProgression, TasksController& tasks,
                       LocationsController& locations, DestinationsController& destinations,
-                      NotEnoughCurrencyPopupController& notEnoughCurrency,
+                      shop::NotEnoughCurrencyPopupController& notEnoughCurrency,
                       const TessaryWalletWrapper& walletWrapper,
                       ITransactionController& transactions);
 
@@ -137,7 +137,7 @@ class TaskPopupController final : public NavigationLayerController {
   TasksController& _tasksController;
   LocationsController& _locationsController;
   DestinationsController& _destinationsController;
-  NotEnoughCurrencyPopupController& _notEnoughCurrencyPopupController;
+  shop::NotEnoughCurrencyPopupController& _notEnoughCurrencyPopupController;
   const TessaryWalletWrapper& _walletWrapper;
   ITransactionController& _transactionController;
   std::shared_ptr<TaskPopupViewData> _viewData;
