@@ -3,11 +3,13 @@
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_product.h"
+#include "features/ads/layer/ads_api.h"
 #include "features/telemetry/attribution/adjust_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
+#include "platform/services/adverts/desktop_ad_network.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "server/areas/analytics.h"
@@ -203,6 +205,48 @@ TEST_F(TelemetryTest, APurchaseIsAttributedWithItsRevenueAndTransaction) {
   ASSERT_TRUE(RunUntil([&] { return !Column(Attribution(), "token").empty(); }));
   EXPECT_THAT(Column(Attribution(), "currency"), ElementsAre("USD"));
   EXPECT_THAT(Column(Attribution(), "transactionId"), ElementsAre(Not(IsEmpty())));
+}
+
+TEST_F(TelemetryTest, AdvertsAreAttributedOnceSetUpAndTheirRevenueIsReported) {
+  PatchSetting("UserAcquisitionConfig", R"({"Events": [
+    {"Trigger": 4, "Tokens": {"AdjustAndroid": "rewarded"}},
+    {"Trigger": 6, "PreciseValue": 2, "Tokens": {"AdjustAndroid": "second_interstitial"}}]})");
+  LaunchAndStartUp();
+  auto& adverts = Service<ads::IAdsApi>();
+  ASSERT_TRUE(RunUntil([&] {
+    return adverts.Initialized() && adverts.IsRewardedAdAvailable() &&
+           adverts.IsInterstitialAdAvailable();
+  }));
+  const auto watch = [&](bool rewarded) {
+    ASSERT_TRUE(RunUntil([&] {
+      return rewarded ? adverts.IsRewardedAdAvailable() : adverts.IsInterstitialAdAvailable();
+    }));
+    if (rewarded) {
+      adverts.ShowRewardedVideo("TestVideo", false);
+    } else {
+      adverts.ShowInterstitial("TestBreak", false);
+    }
+    WaitFor("TestAdvert");
+    Advance(DesktopAdNetwork::kAdvertLength + 1s);
+    Tap("TestAdvert//Close");
+    WaitUntilGone("TestAdvert");
+  };
+  watch(true);
+  watch(false);
+  watch(false);
+
+  EXPECT_THAT(Column(Attribution(), "token"), ElementsAre("rewarded", "second_interstitial"));
+  std::vector<Json> impressions;
+  for (const Json& entry : Analytics().Entries()) {
+    if (entry.at("event") == "custom_ad_impression") impressions.push_back(entry.at("parameters"));
+  }
+  ASSERT_THAT(impressions, SizeIs(3));
+  const JsonObject& first = impressions[0].as_object();
+  EXPECT_EQ(first.at("ad_format"), "TestVideo");
+  EXPECT_EQ(first.at("currency"), "USD");
+  EXPECT_GT(first.at("value").as_double(), 0);
+  EXPECT_FALSE(first.at("ad_source").as_string().empty());
+  EXPECT_EQ(first.at("ad_platform"), first.at("ad_unit_name"));
 }
 
 }  // namespace

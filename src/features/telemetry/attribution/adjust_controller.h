@@ -10,6 +10,7 @@
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/settings/common_methods.h"
+#include "features/ads/layer/ads_api.h"
 #include "features/telemetry/attribution/user_acquisition_config.h"
 #include "features/telemetry/attribution/user_acquisition_persistence.h"
 #include "puzzle/view/tutorial/tutorial_view_controller.h"
@@ -24,6 +25,8 @@ bool SendEventInCurrentEnvironment(vantor::IVantor& client);
 class IAdjustController {
  public:
   virtual ~IAdjustController() = default;
+
+  virtual const UserAcquisitionConfig& AdjustConfig() const = 0;
 
   // Its value is the number of times it has been reported, this time included.
   void TrackEvent(Triggers trigger) { TrackEvent(trigger, kCounted); }
@@ -40,24 +43,42 @@ class AdjustController final : public IAdjustController,
                                public puzzle::ITutorialAttribution,
                                public Owner {
  public:
+  struct RevenueData {
+    double Amount = 0;
+    std::string Currency;
+    std::string TransactionId;
+  };
+
+  // The advert triggers are listened to once the ads are set up.
   AdjustController(UserAcquisitionConfig& config, vantor::IVantor& client,
                    IReadOnlyTransactionModel& transactionModel,
-                   vantor::ICommonMethods& commonMethods,
+                   vantor::ICommonMethods& commonMethods, ads::IAdsApi& adsApi,
                    CoreMetaProgressionUserStateModel& progression,
                    ApplicationUserStateModel& userState,
                    UserAcquisitionPersistenceController& counters, IAttributionService& service);
 
+  const UserAcquisitionConfig& AdjustConfig() const override { return _config; }
   using IAdjustController::TrackEvent;
-  void TrackEvent(Triggers trigger, int value) override { TrackEligibleEvents(trigger, value, {}); }
+  void TrackEvent(Triggers trigger, int value) override {
+    TrackEligibleEvents(trigger, value, std::nullopt);
+  }
   void TutorialCompleted() override { TrackEvent(Triggers::TutorialCompleted); }
+  void TrackRewardedVideo() { TrackEvent(Triggers::RewardedVideo); }
+  void TrackInterstitialVideo() { TrackEvent(Triggers::InterstitialVideo); }
+  void TrackGamePlayed(int wonLevels) { TrackEvent(Triggers::GamePlayed, wonLevels); }
+  void TrackPurchaseEvent(Triggers trigger, double amount, std::string currency,
+                          std::string transactionId);
 
  private:
   void GetSettings();
+  Task<> ListenToAdsApiAfterInit();
   void TrackIapPurchase(const economy::IRealMoneyProduct& product);
-  // Sends `event` under the token of every rule that matches.
-  void TrackEligibleEvents(Triggers trigger, int value, AttributionEvent event);
+  // Sends an event under the token of every rule that matches.
+  void TrackEligibleEvents(Triggers trigger, int value, std::optional<RevenueData> revenue);
   int UpdateValue(Triggers trigger, int value);
+  void TrySendFirebaseEvent(const std::string& name);
 
+  ads::IAdsApi& _adsApi;
   UserAcquisitionConfig& _config;
   vantor::IVantor& _vantor;
   vantor::ICommonMethods& _commonMethods;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/telemetry/attribution/adjust_controller.h"
+#include "platform/services/adverts/ad_mediation_sdk.h"
 #include "platform/services/reporting/analytics_service.h"
 
 namespace tessary::telemetry {
@@ -19,10 +20,13 @@ class IFirebaseEventsController {
 class FirebaseEventsController final : public IFirebaseEventsController, public Owner {
  public:
   FirebaseEventsController(vantor::IVantor& client, IAdjustController& attribution,
-                           IAnalyticsService& service);
+                           IAdMediationSdk& adMediation, IAnalyticsService& service);
 
  private:
+  void TrackEventFromAdjustController(const std::string& name);
   void TrackEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+  // What an interstitial or rewarded advert earned, as "custom_ad_impression".
+  void OnAdRevenuePaidEvent(const std::string& adPlatform, const SdkAdInfo& adInfo);
 
   vantor::IVantor& _vantor;
   IAnalyticsService& _service;
