@@ -155,6 +155,26 @@ TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   EXPECT_EQ(Balance("Gem"), 140);
 }
 
+TEST_F(MenuTest, ATaskWithoutItsPartIsLoggedAndTheMenuComesBack) {
+  PatchSetting("DestinationSeaside", R"({"Locations": [{
+      "Name": "location_lighthouse", "Template": "Lighthouse", "Rewards": [],
+      "Tasks": [{"Id": "no_such_part", "Name": "task_lh_tower", "Cost": {"Key": "Coin", "Amount": 100}},
+                {"Id": "LH_LAMP", "Name": "task_lh_lamp", "Cost": {"Key": "Coin", "Amount": 120}}]}]})");
+  OpenAsVeteran(5);
+  Meta().SetProgress(0, 0);
+  Tap("TaskButton");
+  Tap("Price");
+  Advance(2s);
+  EXPECT_EQ(log.Count("Could not find task no_such_part in Location view"), 1);
+  // The list opens again on the next task, whose part is found whatever its letters' case.
+  WaitFor("TaskPopup");
+  EXPECT_EQ(TextOf("TaskName"), "Light the lamp");
+  Tap("Price");
+  Advance(4s);
+  EXPECT_TRUE(Sees("lh_lamp"));
+  log.Clear();
+}
+
 TEST_F(MenuTest, TheMapShowsDoneCurrentLockedAndComingSoonPlacesAndReplaysADoneOne) {
   OpenAsVeteran(5);
   Meta().SetProgress(0, 1);
@@ -272,6 +292,21 @@ TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
   Restart();
   EXPECT_EQ(Balance("Gem"), paid);
   EXPECT_TRUE(Sees("VipLeagueButton"));
+
+  // New content: the league gives way, and the place that opened is shown.
+  Meta().SetProgress(1, 0);
+  Advance(2s);
+  Snapshot("league_gives_way");
+  EXPECT_FALSE(Sees("VipLeagueButton"));
+  EXPECT_TRUE(Sees("Location//Backdrop"));
+  EXPECT_EQ(TextOf("AreaText"), "Area 4");
+}
+
+TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {
+  flags.Profile = "async";
+  OpenAsVeteran(5);
+  EXPECT_EQ(TextOf("PlayButton/Label"), "New Game");
+  EXPECT_FALSE(Sees("HardBot"));
 }
 
 TEST_F(MenuTest, TheSimpleMetaCountsAWinAndMovesOnToTheNextMilestone) {

@@ -1,6 +1,7 @@
 #include "menu/renovation/tab/renovation_meta_controller.h"
 
 #include "app/game/flow/core_meta_controller.h"
+#include "app/meta/async_games/async_games_model.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "app/ui/rewards/reward_popup_controller.h"
@@ -30,7 +31,8 @@ RenovationMetaController::RenovationMetaController(
     CoreMetaController& coreMeta, UserStateController& userStateController,
     LikeUsOnSocialController& likeUs, WelcomeBackController& /*welcomeBack*/,
     TasksController& tasks, LocalForceUpdateController& forceUpdate,
-    const TessaryWalletWrapper& walletWrapper, MetaPopupSchedulerSystem& popupScheduler)
+    const TessaryWalletWrapper& walletWrapper, MetaPopupSchedulerSystem& popupScheduler,
+    const AsyncGamesModel& asyncGames)
     : _view(view),
       _locationsController(locations),
       _destinationsController(destinations),
@@ -64,7 +66,8 @@ RenovationMetaController::RenovationMetaController(
               .LocationsController = locations,
               .DestinationsController = destinations,
               .Audio = audio,
-              .WalletWrapper = walletWrapper});
+              .WalletWrapper = walletWrapper,
+              .AsyncGamesEnabled = asyncGames.IsEnabled()});
   likeUs.UpdateLikeUsOnFacebookState();
   if (!destinations.CompletedAllDestinations() && !vipModel.ActiveLeagueExists() && current)
     view.SetCurrentLocation(*current);

@@ -7,6 +7,7 @@
 #include "menu/renovation/tab/renovation_meta_view.h"
 
 namespace tessary {
+class AsyncGamesModel;
 class CoreMetaController;
 class MetaPopupSchedulerSystem;
 class UserStateController;
@@ -37,7 +38,8 @@ class RenovationMetaController final : public Owner, public IDisposable {
                            LikeUsOnSocialController& likeUs, WelcomeBackController& welcomeBack,
                            TasksController& tasks, LocalForceUpdateController& forceUpdate,
                            const TessaryWalletWrapper& walletWrapper,
-                           MetaPopupSchedulerSystem& popupScheduler);
+                           MetaPopupSchedulerSystem& popupScheduler,
+                           const AsyncGamesModel& asyncGames);
 
   void Dispose() override {}
 

@@ -25,7 +25,7 @@ void RenovationHud::Awake() {
 
 void RenovationHud::Setup(const RenovationSetup& setup) {
   _setup.emplace(setup);
-  _playButton->Setup(setup.PlayButtonModel, false, false);
+  _playButton->Setup(setup.PlayButtonModel, false, setup.AsyncGamesEnabled);
   _taskButton->Setup(setup.TasksModel, setup.WalletStorage, setup.LocationsController,
                      setup.WalletWrapper);
   SetIsHardBot();
@@ -37,8 +37,10 @@ void RenovationHud::Setup(const RenovationSetup& setup) {
 
 void RenovationHud::SetIsHardBot() {
   const CoreMetaProgressionUserStateModel& progression = _setup->Progression;
-  _isHardBot = _setup->PreGameSetting.IsHardBot(progression.PlayedLevels(), progression.Streak()) ||
-               _setup->PreGameSetting.ChangeVisualToHardBot(progression.LevelIndex());
+  _isHardBot =
+      !_setup->AsyncGamesEnabled &&
+      (_setup->PreGameSetting.IsHardBot(progression.PlayedLevels(), progression.Streak()) ||
+       _setup->PreGameSetting.ChangeVisualToHardBot(progression.LevelIndex()));
 }
 
 void RenovationHud::UpdatePlayButton(bool keyringShown) {

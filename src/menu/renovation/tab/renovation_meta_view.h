@@ -32,6 +32,8 @@ struct RenovationSetup {
   const DestinationsController& DestinationsController;
   device::AudioCenterController& Audio;
   const TessaryWalletWrapper& WalletWrapper;
+  // The play button then starts a new game of the list.
+  bool AsyncGamesEnabled = false;
 };
 
 class RenovationHud final : public Component {
