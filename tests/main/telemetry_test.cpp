@@ -249,5 +249,27 @@ TEST_F(TelemetryTest, AdvertsAreAttributedOnceSetUpAndTheirRevenueIsReported) {
   EXPECT_EQ(first.at("ad_platform"), first.at("ad_unit_name"));
 }
 
+TEST_F(TelemetryTest, AControllerGoneBeforeTheAdvertsAreSetUpLeavesThemAlone) {
+  Launch();
+  auto& adverts = Service<ads::IAdsApi>();
+  ASSERT_FALSE(adverts.Initialized());
+  MakeOwned<AdjustController>(
+      Service<UserAcquisitionConfig>(), Service<vantor::IVantor>(),
+      Service<IReadOnlyTransactionModel>(), Service<vantor::ICommonMethods>(), adverts,
+      Service<CoreMetaProgressionUserStateModel>(), Service<ApplicationUserStateModel>(),
+      Service<UserAcquisitionPersistenceController>(), Service<IAttributionService>())
+      .reset();
+  ASSERT_TRUE(StartUp());
+  ASSERT_TRUE(RunUntil([&] { return adverts.Initialized() && adverts.IsRewardedAdAvailable(); }));
+  adverts.ShowRewardedVideo("TestVideo", false);
+  WaitFor("TestAdvert");
+  Advance(DesktopAdNetwork::kAdvertLength + 1s);
+  Tap("TestAdvert//Close");
+  WaitUntilGone("TestAdvert");
+  EXPECT_EQ(
+      Service<UserAcquisitionPersistenceController>().Get().GetValue("AdjustEvent_RewardedVideo"),
+      1);
+}
+
 }  // namespace
 }  // namespace tessary::telemetry
