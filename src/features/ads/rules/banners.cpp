@@ -5,18 +5,11 @@
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "backend/services/commerce/i_commerce_methods.h"
 #include "features/ads/layer/ads_api.h"
-#include "platform/core/files/preferences.h"
 #include "platform/core/random/guid.h"
 #include "platform/engine/draw/screen.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary::ads {
-namespace {
-
-bool IsToday(DateTime time) { return time.Date() == TimeUtility::GetCurrentServerDate(); }
-
-}  // namespace
-
 void BannersData::Setting::Describe(Fields& f) {
   f("Placement", Placement)("Enabled", Enabled)("MaxPerDay", MaxPerDay);
   f("MinCoreLevel", MinCoreLevel);
@@ -57,9 +50,7 @@ bool BannersApplicationSetting::LevelRequirementsMet(const Setting* setting) con
 }
 
 bool BannersApplicationSetting::MaxPerDayReached(const Setting* setting) const {
-  if (!setting || !HasAmountDisplayed(setting->Placement) || setting->MaxPerDay < 0) return false;
-  if (!IsToday(GetLastDisplayedDateTime(setting->Placement))) return false;
-  return GetAmountDisplayed(setting->Placement) >= setting->MaxPerDay;
+  return setting && _displays.MaxPerDayReached(setting->Placement, setting->MaxPerDay);
 }
 
 bool BannersApplicationSetting::RatioMet() const { return RatioMet(Screen::Size()); }
@@ -75,38 +66,7 @@ bool BannersApplicationSetting::HasAdFree() const {
 }
 
 void BannersApplicationSetting::SaveBannerDisplayed(const std::string& placement) {
-  SetAmountDisplayed(GlobalPlacement);
-  SetAmountDisplayed(placement);
-  SetCurrentDateTimeAsLastDisplayed(GlobalPlacement);
-  SetCurrentDateTimeAsLastDisplayed(placement);
-}
-
-int BannersApplicationSetting::GetAmountDisplayed(const std::string& placement) const {
-  return Preferences::Shared().GetInt(placement + AmountDisplayedSuffix);
-}
-
-bool BannersApplicationSetting::HasAmountDisplayed(const std::string& placement) const {
-  return Preferences::Shared().HasKey(placement + AmountDisplayedSuffix);
-}
-
-bool BannersApplicationSetting::HasLastDisplayed(const std::string& placement) const {
-  return Preferences::Shared().HasKey(placement + LastDisplayedSuffix);
-}
-
-DateTime BannersApplicationSetting::GetLastDisplayedDateTime(const std::string& placement) const {
-  const std::string text = Preferences::Shared().GetString(placement + LastDisplayedSuffix);
-  return DateTime::TryParse(text).value_or(DateTime::MinValue());
-}
-
-void BannersApplicationSetting::SetAmountDisplayed(const std::string& placement) {
-  const int count =
-      IsToday(GetLastDisplayedDateTime(placement)) ? GetAmountDisplayed(placement) + 1 : 1;
-  Preferences::Shared().SetInt(placement + AmountDisplayedSuffix, count);
-}
-
-void BannersApplicationSetting::SetCurrentDateTimeAsLastDisplayed(const std::string& placement) {
-  Preferences::Shared().SetString(placement + LastDisplayedSuffix,
-                                  TimeUtility::GetCurrentServerTime().ToString());
+  _displays.SaveDisplayed(GlobalPlacement, placement);
 }
 
 void BannersApplicationSetting::ProductPurchased(const vantor::ProductData& product) {

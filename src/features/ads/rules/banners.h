@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/settings/application_setting.h"
+#include "features/ads/rules/placement_displays.h"
 #include "platform/core/time/date_time.h"
 #include "platform/engine/math/vector.h"
 
@@ -67,18 +68,29 @@ class BannersApplicationSetting final : public ApplicationSetting<BannersData> {
   bool HasAdFree() const;
   void SaveBannerDisplayed(const std::string& placement);
 
-  int GetAmountDisplayed(const std::string& placement) const;
-  bool HasAmountDisplayed(const std::string& placement) const;
-  bool HasLastDisplayed(const std::string& placement) const;
-  DateTime GetLastDisplayedDateTime(const std::string& placement) const;
-  void SetAmountDisplayed(const std::string& placement);
-  void SetCurrentDateTimeAsLastDisplayed(const std::string& placement);
+  int GetAmountDisplayed(const std::string& placement) const {
+    return _displays.GetAmountDisplayed(placement);
+  }
+  bool HasAmountDisplayed(const std::string& placement) const {
+    return _displays.HasAmountDisplayed(placement);
+  }
+  bool HasLastDisplayed(const std::string& placement) const {
+    return _displays.HasLastDisplayed(placement);
+  }
+  DateTime GetLastDisplayedDateTime(const std::string& placement) const {
+    return _displays.GetLastDisplayedDateTime(placement);
+  }
+  void SetAmountDisplayed(const std::string& placement) { _displays.SetAmountDisplayed(placement); }
+  void SetCurrentDateTimeAsLastDisplayed(const std::string& placement) {
+    _displays.SetCurrentDateTimeAsLastDisplayed(placement);
+  }
 
  private:
   void ProductPurchased(const vantor::ProductData& product);
 
   ApplicationUserStateModel& _applicationState;
   const IReadOnlyCoreProgressionUserStateModel& _progression;
+  PlacementDisplays _displays{AmountDisplayedSuffix, LastDisplayedSuffix};
   bool _purchaseMadeThisSession = false;
 };
 

@@ -10,7 +10,6 @@
 #include "foundation/logging/cdebug.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/data/json.h"
-#include "platform/core/files/preferences.h"
 #include "platform/core/random/guid.h"
 #include "platform/services/reporting/crash_reporter.h"
 #include "tracking/events/tracking_api.h"
@@ -21,8 +20,6 @@ namespace {
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
-
-bool IsToday(DateTime time) { return time.Date() == TimeUtility::GetCurrentServerDate(); }
 
 }  // namespace
 
@@ -74,9 +71,7 @@ bool InterstitialsApplicationSetting::LevelRequirementsMet(const Setting* settin
 }
 
 bool InterstitialsApplicationSetting::MaxPerDayReached(const Setting* setting) const {
-  if (!setting || !HasAmountDisplayed(setting->Placement) || setting->MaxPerDay < 0) return false;
-  if (!IsToday(GetLastDisplayedDateTime(setting->Placement))) return false;
-  return GetAmountDisplayed(setting->Placement) >= setting->MaxPerDay;
+  return setting && _displays.MaxPerDayReached(setting->Placement, setting->MaxPerDay);
 }
 
 bool InterstitialsApplicationSetting::PacingReached(const Setting* setting) const {
@@ -98,55 +93,14 @@ bool InterstitialsApplicationSetting::GetMuteInterstitials() const {
 }
 
 void InterstitialsApplicationSetting::SaveInterstitialDisplayed(const std::string& placement) {
-  // Counting first compares with the date of the display before this one.
-  SetAmountDisplayed(GlobalPlacement);
-  SetAmountDisplayed(placement);
-  SetCurrentDateTimeAsLastDisplayed(GlobalPlacement);
-  SetCurrentDateTimeAsLastDisplayed(placement);
-}
-
-bool InterstitialsApplicationSetting::HasAmountDisplayed(const std::string& placement) const {
-  return Preferences::Shared().HasKey(placement + AmountDisplayedSuffix);
-}
-
-int InterstitialsApplicationSetting::GetAmountDisplayed(const std::string& placement) const {
-  return Preferences::Shared().GetInt(placement + AmountDisplayedSuffix);
-}
-
-bool InterstitialsApplicationSetting::HasLastDisplayed(const std::string& placement) const {
-  return Preferences::Shared().HasKey(placement + LastDisplayedSuffix);
-}
-
-DateTime InterstitialsApplicationSetting::GetLastDisplayedDateTime(
-    const std::string& placement) const {
-  const std::string text = Preferences::Shared().GetString(placement + LastDisplayedSuffix);
-  return DateTime::TryParse(text).value_or(DateTime::MinValue());
-}
-
-void InterstitialsApplicationSetting::SetAmountDisplayed(const std::string& placement) {
-  if (IsBlank(placement)) return;
-  const int count =
-      IsToday(GetLastDisplayedDateTime(placement)) ? GetAmountDisplayed(placement) + 1 : 1;
-  Preferences::Shared().SetInt(placement + AmountDisplayedSuffix, count);
-}
-
-void InterstitialsApplicationSetting::SetCurrentDateTimeAsLastDisplayed(
-    const std::string& placement) {
-  if (placement.empty()) return;
-  Preferences::Shared().SetString(placement + LastDisplayedSuffix,
-                                  TimeUtility::GetCurrentServerTime().ToString());
+  _displays.SaveDisplayed(GlobalPlacement, placement);
 }
 
 void InterstitialsApplicationSetting::RewardedVideoDisplayed() {
   for (const char* placement : {GlobalPlacement, InterstitialsExtensions::InterstitialAfterRound,
                                 InterstitialsExtensions::InterstitialAfterMatch}) {
     const Setting* setting = GetSetting(placement);
-    if (!setting || !setting->PacingAffectedByRewardedVideos) continue;
-    // The count belongs to the day of the last time: a new day starts it again, or yesterday's
-    // count would stand against today's cap.
-    if (HasAmountDisplayed(placement) && !IsToday(GetLastDisplayedDateTime(placement)))
-      Preferences::Shared().SetInt(std::string(placement) + AmountDisplayedSuffix, 0);
-    SetCurrentDateTimeAsLastDisplayed(placement);
+    if (setting && setting->PacingAffectedByRewardedVideos) _displays.RestartPacing(placement);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/settings/application_setting.h"
+#include "features/ads/rules/placement_displays.h"
 #include "platform/core/time/date_time.h"
 
 namespace tessary {
@@ -76,13 +77,23 @@ class InterstitialsApplicationSetting final : public ApplicationSetting<Intersti
   bool GetMuteInterstitials() const;
   void SaveInterstitialDisplayed(const std::string& placement);
 
-  bool HasAmountDisplayed(const std::string& placement) const;
-  int GetAmountDisplayed(const std::string& placement) const;
-  bool HasLastDisplayed(const std::string& placement) const;
+  bool HasAmountDisplayed(const std::string& placement) const {
+    return _displays.HasAmountDisplayed(placement);
+  }
+  int GetAmountDisplayed(const std::string& placement) const {
+    return _displays.GetAmountDisplayed(placement);
+  }
+  bool HasLastDisplayed(const std::string& placement) const {
+    return _displays.HasLastDisplayed(placement);
+  }
   // The earliest date when none is stored or it cannot be read.
-  DateTime GetLastDisplayedDateTime(const std::string& placement) const;
-  void SetAmountDisplayed(const std::string& placement);
-  void SetCurrentDateTimeAsLastDisplayed(const std::string& placement);
+  DateTime GetLastDisplayedDateTime(const std::string& placement) const {
+    return _displays.GetLastDisplayedDateTime(placement);
+  }
+  void SetAmountDisplayed(const std::string& placement) { _displays.SetAmountDisplayed(placement); }
+  void SetCurrentDateTimeAsLastDisplayed(const std::string& placement) {
+    _displays.SetCurrentDateTimeAsLastDisplayed(placement);
+  }
 
   bool PurchaseMadeThisSession() const { return _purchaseMadeThisSession; }
 
@@ -92,6 +103,7 @@ class InterstitialsApplicationSetting final : public ApplicationSetting<Intersti
 
   ApplicationUserStateModel& _applicationState;
   const IReadOnlyCoreProgressionUserStateModel& _progression;
+  PlacementDisplays _displays{AmountDisplayedSuffix, LastDisplayedSuffix};
   bool _purchaseMadeThisSession = false;
 };
 
