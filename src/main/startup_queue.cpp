@@ -30,6 +30,7 @@
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
+#include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
@@ -59,6 +60,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<TessaryCurrencyData>(),
       InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
+      InitType::Init<telemetry::AdsInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <limits>
+
 #include "backend/services/client/i_vantor.h"
+#include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "main/application_scope.h"
 #include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
@@ -68,6 +72,33 @@ TEST_F(StartupFlowTest, EveryLaunchIsAttributedAndTheFirstHasItsOwnEvent) {
   Open();
   WaitForPuzzle();
   EXPECT_THAT(tokens(), testing::ElementsAre("first", "any", "any"));
+}
+
+TEST(AdsInitializationAdapterTest, RevenueIsToldInWholeThousandths) {
+  for (const auto& [revenue, value] : {std::pair{0.0123, 12},
+                                       {0.0, 0},
+                                       {2.5, 2500},
+                                       {-0.001, -1},
+                                       {1e12, std::numeric_limits<int>::max()},
+                                       {std::nan(""), 0}}) {
+    EXPECT_EQ(telemetry::AdsInitializationAdapter::RevenueValue(revenue), value) << revenue;
+  }
+}
+
+TEST_F(StartupTest, EveryLoadedAdvertTellsAttributionWhatItWouldEarn) {
+  PatchSetting("UserAcquisitionConfig", R"({"Events": [
+    {"Trigger": 5, "Tokens": {"AdjustAndroid": "rewarded"}},
+    {"Trigger": 7, "Tokens": {"AdjustAndroid": "interstitial"}}]})");
+  LaunchAndStartUp();
+  const auto attributed = [this](const std::string& wanted) {
+    for (const Json& entry : Service<DesktopAttributionService>().Events().Entries()) {
+      const Json* token = entry.as_object().if_contains("token");
+      if (token && token->as_string() == wanted) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(RunUntil([&] { return attributed("rewarded") && attributed("interstitial"); }));
+  EXPECT_TRUE(log.Contains("<color=cyan>Interstitial placement default: Revenue "));
 }
 
 TEST_F(StartupTest, ARefusedRegistrationIsTriedAgain) {
