@@ -18,7 +18,8 @@ Vec2 WindowPoint(const SceneObject& object, Vec2 local = Vec2{0}) {
 
 }  // namespace
 
-PuzzleTest::PuzzleTest() {
+PuzzleTest::PuzzleTest(bool asShipped) {
+  if (asShipped) return;
   PatchSetting("CoreGameConfig", R"({"HowToPlayTutorial": null, "StarterLetters": null,
     "MinNumMultipliersPerLevel": 0, "MultiplierChancePerLetter": 0})");
 }
@@ -34,6 +35,12 @@ void PuzzleTest::OpenGame(std::string level) {
   opening.Result();
   if (Sees("LoadingScreen")) Service<ILoadingScreenController>().HideLoadingScreen();
   _scope = World::Current().FindComponent<CoreScope>();
+}
+
+LifetimeScope& PuzzleTest::Scope() {
+  if (_scope) return *_scope;
+  if (auto* running = World::Current().FindComponent<CoreScope>()) return *running;
+  throw std::runtime_error("No game is running");
 }
 
 void PuzzleTest::Relaunch() {

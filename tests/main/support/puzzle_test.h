@@ -11,8 +11,9 @@ namespace tessary::puzzle {
 
 class PuzzleTest : public GameTest {
  protected:
-  // No tutorial, no starter letters and no multipliers, unless the test patches them in.
-  PuzzleTest();
+  // No tutorial, no starter letters and no multipliers, unless the test patches them in; or, with
+  // `asShipped`, the settings as the game ships them.
+  explicit PuzzleTest(bool asShipped = false);
 
   // Starts the app if it is not running, and opens the saved game or else a new one.
   void OpenGame(std::string level);
@@ -28,9 +29,10 @@ class PuzzleTest : public GameTest {
   // Presses the button and waves every warning through.
   void EndTurn();
 
+  // From the game that OpenGame opened, else from the one that is running.
   template <class T>
   T& InGame() {
-    return _scope->GetContainer().Resolve<T>();
+    return Scope().GetContainer().Resolve<T>();
   }
   GameState& State() { return InGame<GameState>(); }
 
@@ -38,6 +40,8 @@ class PuzzleTest : public GameTest {
   std::optional<tracking::TrackedEvents> events;
 
  private:
+  LifetimeScope& Scope();
+
   std::string _level;
   Handle<LifetimeScope> _scope;
 };
