@@ -23,8 +23,8 @@ constexpr Seconds kStall = 15s;
 constexpr int kMostStalls = 6;
 
 // What stands between a player and the next move, and the button that puts it aside.
-constexpr std::array kAsides = {"SkipButton", "TapToContinue", "ContinueButton", "OkButton",
-                                "EndTurnAnyway"};
+constexpr std::array kAsides = {"SkipButton", "TapToContinue", "ContinueButton",
+                                "OkButton",   "EndTurnAnyway", "NoThanks"};
 
 class FirstWeek final : public puzzle::PuzzleTest {
  public:
