@@ -4,6 +4,7 @@
 #include "platform/core/text/url.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/scene/scene_object.h"
+#include "playercentre/screens/help_center_wrapper.h"
 #include "playercentre/settings/kol_center_settings.h"
 #include "playercentre/text/localisation.h"
 
@@ -61,6 +62,11 @@ void KolCenter::UseServices(IConsentService* consent, ISupportService* support) 
   if (support) {
     _supportApi =
         std::make_unique<SupportApi>(*support, KolCenterSettings::Instance().SupportConfig);
+  }
+  if (support) {
+    support->OnOwnFAQsNeeded.Subscribe(*this, [this] {
+      if (auto* help = dynamic_cast<HelpCenterWrapper*>(HelpCenter.Get())) help->ShowOwnPages();
+    });
   }
   _consentApi->OnConsentFlowCompleted.Subscribe(*this, [this] { _isConsentFlowCompleted = true; });
   if (_autoInitializeCMP) _consentApi->StartConsentSdk(false);

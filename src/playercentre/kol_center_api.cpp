@@ -3,8 +3,10 @@
 #include "backend/services/client/i_vantor.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/type_registry.h"
+#include "playercentre/help/navigation_controller.h"
 #include "playercentre/kol_center.h"
 #include "playercentre/screens/data_management_wrapper.h"
+#include "playercentre/screens/help_center_wrapper.h"
 #include "playercentre/screens/licenses_wrapper.h"
 #include "playercentre/screens/terms_wrapper.h"
 #include "playercentre/screens/tracking_wrapper.h"
@@ -56,6 +58,9 @@ void RegisterPlayerCentreTypes(TypeRegistry& types) {
   types.Add<TermsWrapper, LicensesWrapper, TrackingWrapper, TrackingPopupContainer,
             TrackingPlateContainer>();
   types.Add<DataManagementWrapper, RequestDataView, RemoveDataView, RemoveDataConfirmationView>();
+  types.Add<HelpCenterWrapper, NavigationController, LikeButton, ContactButtonElement,
+            NavBarElement, SocialBarElement, FooterBarElement, PreloaderElement, RatingElement,
+            ArticleToggleElement, SearchElement, UserIdElement>();
 }
 
 }  // namespace tessary::playercentre

@@ -13,6 +13,7 @@ void AddCatalogue(Api& api);
 void AddFiles(Api& api);
 void AddFriends(Api& api);
 void AddHappenings(Api& api);
+void AddHelpDesk(Api& api);
 void AddInventories(Api& api);
 void AddInvites(Api& api);
 void AddPrivacy(Api& api);
@@ -31,6 +32,7 @@ inline void AddAllAreas(Api& api) {
   AddFiles(api);
   AddFriends(api);
   AddHappenings(api);
+  AddHelpDesk(api);
   AddInventories(api);
   AddInvites(api);
   AddPrivacy(api);

@@ -134,6 +134,12 @@ bool IsUpper(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGOR
 bool IsLower(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_LL); }
 bool IsControl(char32_t codePoint) { return InCategory(codePoint, UTF8PROC_CATEGORY_CC); }
 
+bool IsMarkOrSymbol(char32_t codePoint) {
+  return InCategory(codePoint, UTF8PROC_CATEGORY_MN) ||
+         InCategory(codePoint, UTF8PROC_CATEGORY_CS) ||
+         InCategory(codePoint, UTF8PROC_CATEGORY_SK) || InCategory(codePoint, UTF8PROC_CATEGORY_SO);
+}
+
 bool IsWhiteSpace(char32_t codePoint) {
   constexpr char32_t kNextLine = 0x85;
   return (codePoint >= U'\t' && codePoint <= U'\r') || codePoint == kNextLine ||

@@ -40,5 +40,8 @@ bool IsLower(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
 bool IsPunctuation(char32_t codePoint);
 bool IsControl(char32_t codePoint);
+// A combining mark, a modifier or other symbol, or half of a surrogate pair: what an emoji is
+// made of.
+bool IsMarkOrSymbol(char32_t codePoint);
 
 }  // namespace tessary
