@@ -1,6 +1,8 @@
 // The player centre's own pages, as a player reaches them from the settings.
+#include "framework/quenby/player_centre/kol_center_service.h"
 #include "main/support/game_test.h"
 #include "platform/core/files/app_directories.h"
+#include "playercentre/elements/help_elements.h"
 #include "playercentre/i_kol_center.h"
 #include "server/core/api.h"
 
@@ -25,6 +27,31 @@ class PlayerCentreTest : public GameTest {
     Tap("RemoveData");
     Advance(2s);
   }
+
+  // Taps the row that shows this text, once a tap would reach it.
+  void TapRow(std::string_view text) {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return std::ranges::any_of(Tappable(),
+                                     [&](const FoundObject& row) { return row.Text == text; });
+        },
+        10s))
+        << text;
+    for (const FoundObject& row : Tappable()) {
+      if (row.Text == text) return Driver::Tap(row.Area.Center());
+    }
+  }
+
+  std::vector<std::string> Rows(std::string_view name) const {
+    std::vector<std::string> texts;
+    for (const FoundObject& row : Tappable()) {
+      if (row.Name == name) texts.push_back(row.Text);
+    }
+    return texts;
+  }
+
+  static Seconds PreloaderTime() { return playercentre::PreloaderElement::kErrorShownFor + 1s; }
+  int HelpDeskReads() { return Server().RequestCount("helpdesk/"); }
 
   std::filesystem::path RemovalRecord() const {
     return AppDirectories::Data() / "KOL Center" / "DataRemovalProcessingTime";
@@ -129,6 +156,96 @@ TEST_F(PlayerCentreTest, ARefusedCopyCanBeAskedForAgain) {
   Advance(2s);
   EXPECT_TRUE(Sees("CopySend"));
   EXPECT_EQ(TextOf("CopyStatus"), "Enter your e-mail address");
+}
+
+TEST_F(PlayerCentreTest, TheHelpLeadsFromItsCategoriesToAnArticleAndSearches) {
+  LaunchAndStartUp();
+  Service<quenby::IKolCenterSystem>().ShowHelpCenter();
+  WaitFor("HelpCategory");
+  EXPECT_THAT(Rows("HelpCategory"),
+              testing::ElementsAre("Playing", "Coins, gems and boosters", "Your account"));
+  EXPECT_FALSE(Sees("BackButton"));
+  TapRow("Playing");
+  TapRow("The board");
+  TapRow("How do I read the clues?");
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Did this help?"));
+  EXPECT_THAT(TextOf("HelpBody"), testing::StartsWith("Every clue sits in a cell of its own."));
+  Snapshot("help_article");
+  const int events = Server().RequestCount("game/common/registerCustomEventBatch");
+  Tap("Like");
+  Advance(2s);
+  EXPECT_TRUE(SeesText("Thank you!"));
+  EXPECT_GT(Server().RequestCount("game/common/registerCustomEventBatch"), events);
+
+  // Back goes through the pages already read, without reading them again.
+  const int reads = HelpDeskReads();
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_THAT(Rows("HelpCategory"), testing::ElementsAre("The board", "Your opponent"));
+  TapRow("The board");
+  EXPECT_FALSE(SeesText("Did this help?"));
+  PressKey(Key::Escape);
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_THAT(Rows("HelpCategory"), testing::SizeIs(3));
+  EXPECT_EQ(HelpDeskReads(), reads);
+
+  Tap("SearchField");
+  Type("remove my data");
+  PressKey(Key::Enter);
+  Advance(2s);
+  EXPECT_EQ(TextOf("HelpTitle"), "Search results");
+  EXPECT_THAT(Rows("HelpArticle"), testing::ElementsAre("How do I remove my data?"));
+  Snapshot("help_search");
+
+  Tap("Contact");
+  WaitFor("SupportSheet");
+  EXPECT_THAT(TextOf("Attachments"), testing::HasSubstr("ps_none, hs_no_data"));
+  EXPECT_THAT(TextOf("Attachments"), testing::HasSubstr("player_id: "));
+  Tap("SupportSheet/Frame/CloseButton");
+
+  PressKey(Key::Escape);
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_FALSE(Centre().IsOpen());
+  Centre().HelpCenter().Open(Language::EN_US);
+  WaitFor("HelpCategory");
+  EXPECT_EQ(HelpDeskReads(), reads + 1);
+}
+
+TEST_F(PlayerCentreTest, HelpInALanguageThatHasNoneIsShownInEnglish) {
+  LaunchAndStartUp();
+  Centre().HelpCenter().Open(Language::DE);
+  WaitFor("HelpCategory");
+  EXPECT_THAT(Rows("HelpCategory"), testing::Contains("Playing"));
+  EXPECT_EQ(Server().RequestCount("helpdesk/tessary/api/v2/help_center/de/"), 1);
+  EXPECT_EQ(Server().RequestCount("helpdesk/tessary/api/v2/help_center/en-us/"), 1);
+
+  Centre().HelpCenter().Close();
+  Centre().HelpCenter().Open(Language::ES);
+  WaitFor("HelpCategory");
+  EXPECT_THAT(Rows("HelpCategory"), testing::Contains("Cómo se juega"));
+  EXPECT_EQ(TextOf("NavTitle"), "Ayuda");
+}
+
+TEST_F(PlayerCentreTest, AHelpPageThatCannotBeReadSaysSoAndGoesBack) {
+  LaunchAndStartUp();
+  Centre().HelpCenter().Open(Language::EN_US);
+  TapRow("Playing");
+  WaitFor("HelpCategory");
+  // From now on the help desk answers with a page that is not what was asked for.
+  Server().With([](server::Api& api) {
+    api.Page("/helpdesk/", [](const server::PageRequest&) {
+      return server::Answer{.Body = "<html>Down for repairs</html>", .ContentType = "text/html"};
+    });
+  });
+  TapRow("Your opponent");
+  Advance(1s);
+  EXPECT_EQ(TextOf("PreloaderText"), "The help could not be loaded");
+  EXPECT_THAT(Rows("HelpCategory"), testing::ElementsAre("The board", "Your opponent"));
+  Advance(PreloaderTime());
+  EXPECT_FALSE(Sees("PreloaderText"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "backend/connector/envelope/payload.h"
 #include "platform/core/config/app_config.h"
+#include "platform/core/data/json_text.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
@@ -102,6 +103,37 @@ TEST_F(LocalServerTest, AProfileIsLaidOverTheSettings) {
   EXPECT_EQ(WriteJson(*content.Settings().at("Rules")),
             R"({"Size":9,"Boards":"http://here/content/"})");
   EXPECT_THROW(Content(options.ContentDirectory, "..", ""), std::runtime_error);
+}
+
+TEST_F(LocalServerTest, TheHelpDeskListsItsArticlesAndSearchesThem) {
+  Write("content/helpdesk/en-us.json", R"({"categories": [{"id": 1, "name": "Play", "sections": [
+      {"id": 2, "name": "Board", "articles": [{"id": 3, "title": "Clues", "body": "<p>Arrows</p>"},
+                                              {"id": 4, "title": "Tiles", "body": "Drag them"}]}]}]})");
+  server.emplace(options);
+  const auto get = [this](const std::string& path) {
+    const auto answer = Http().Get("/helpdesk/tessary/api/v2/help_center/" + path);
+    return std::pair{answer->status, answer->status == 200 ? ParseJson(answer->body) : Json()};
+  };
+  EXPECT_EQ(get("en-us/categories.json").second.at("categories").at(0).at("name"), "Play");
+  EXPECT_EQ(get("en-us/categories/1/sections.json").second.at("sections").at(0).at("category_id"),
+            1);
+  const Json articles = get("en-us/sections/2/articles.json").second;
+  EXPECT_EQ(articles.at("count"), 2);
+  EXPECT_EQ(articles.at("articles").at(1).at("section_id"), 2);
+  EXPECT_EQ(get("articles/search.json?query=DRAG%20THEM&locale=en-us")
+                .second.at("results")
+                .at(0)
+                .at("title"),
+            "Tiles");
+  EXPECT_EQ(get("articles/search.json?query=arrows%20tiles&locale=en-us").second.at("count"), 0);
+  // A culture without articles has none; what is not there, or leads elsewhere, is not found.
+  EXPECT_EQ(get("de/categories.json").second.at("count"), 0);
+  for (const std::string path :
+       {"en-us/sections/9/articles.json", "en-us/categories/x/sections.json",
+        "../en-us/categories.json", "en-us/other.json"})
+    EXPECT_EQ(get(path).first, 404) << path;
+  EXPECT_EQ(get("articles/search.json?query=a&locale=../../settings/Rules").first, 400);
+  EXPECT_EQ(Http().Get("/helpdesk/other/api/v2/help_center/en-us/categories.json")->status, 404);
 }
 
 }  // namespace

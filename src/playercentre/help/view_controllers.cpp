@@ -8,6 +8,16 @@
 
 namespace tessary::playercentre {
 
+namespace {
+
+// Going back hides the loading sign with the page; the player is still told what went wrong.
+void GoBackAfterError(NavigationController& navigation) {
+  navigation.Pop();
+  navigation.ShowPreloader(PreloaderState::Error);
+}
+
+}  // namespace
+
 std::int64_t SearchResultId(std::string_view title, std::string_view query) {
   // FNV-1a over the bytes: the same id for the same search in every run.
   std::uint32_t hash = 2166136261u;
@@ -138,7 +148,9 @@ void HelpCenterSectionsViewController::ReceivedContent(const GetSectionsResponse
   CacheId = Model.Id;
 }
 
-void HelpCenterSectionsViewController::ReceivedError(const std::exception&) { Navigation().Pop(); }
+void HelpCenterSectionsViewController::ReceivedError(const std::exception&) {
+  GoBackAfterError(Navigation());
+}
 
 // --- the articles of a section ---
 
@@ -161,7 +173,9 @@ void HelpCenterArticlesViewController::ReceivedContent(const GetArticlesResponse
   CacheId = Model.Id;
 }
 
-void HelpCenterArticlesViewController::ReceivedError(const std::exception&) { Navigation().Pop(); }
+void HelpCenterArticlesViewController::ReceivedError(const std::exception&) {
+  GoBackAfterError(Navigation());
+}
 
 void HelpCenterArticlesViewController::Hide() {
   for (const Handle<BaseElement>& element : Collection().List()) {
@@ -192,7 +206,7 @@ void HelpCenterSearchArticlesViewController::ReceivedContent(
 }
 
 void HelpCenterSearchArticlesViewController::ReceivedError(const std::exception&) {
-  Navigation().Pop();
+  GoBackAfterError(Navigation());
   Navigation().FooterBar().Show();
 }
 
