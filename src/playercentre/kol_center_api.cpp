@@ -11,6 +11,7 @@
 #include "playercentre/screens/terms_wrapper.h"
 #include "playercentre/screens/tracking_wrapper.h"
 #include "playercentre/settings/kol_center_settings.h"
+#include "playercentre/text/fps_display.h"
 #include "playercentre/text/localisation.h"
 
 namespace tessary::playercentre {
@@ -60,7 +61,7 @@ void RegisterPlayerCentreTypes(TypeRegistry& types) {
   types.Add<DataManagementWrapper, RequestDataView, RemoveDataView, RemoveDataConfirmationView>();
   types.Add<HelpCenterWrapper, NavigationController, LikeButton, ContactButtonElement,
             NavBarElement, SocialBarElement, FooterBarElement, PreloaderElement, RatingElement,
-            ArticleToggleElement, SearchElement, UserIdElement>();
+            ArticleToggleElement, SearchElement, UserIdElement, FpsDisplay>();
 }
 
 }  // namespace tessary::playercentre
