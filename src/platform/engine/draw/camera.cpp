@@ -1,22 +1,45 @@
 #include "platform/engine/draw/camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/assets/engine_fields.h"
-#include "platform/engine/draw/renderer.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/world.h"
 
 namespace tessary {
+namespace {
+
+// The world's enabled cameras in ascending depth. Objects ask for their camera every frame, and
+// the draw order, which also knows, is gathered anew whenever anything moves in depth.
+struct EnabledCameras {
+  std::vector<Camera*> ByDepth;
+};
+
+std::vector<Camera*>& Enabled() { return World::Current().System<EnabledCameras>().ByDepth; }
+
+}  // namespace
 
 Camera* Camera::Main() {
-  const auto& cameras = Renderer::Current().Order().Cameras;
+  const auto& cameras = Enabled();
   return cameras.empty() ? nullptr : cameras.front();
 }
 
 Camera* Camera::Showing(const SceneObject& object) {
-  for (Camera* camera : Renderer::Current().Order().Cameras) {
+  for (Camera* camera : Enabled()) {
     if (camera->Shows(object)) return camera;
   }
   return nullptr;
+}
+
+void Camera::OnEnable() { TakePlace(); }
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+void Camera::TakePlace() {
+  std::vector<Camera*>& cameras = Enabled();
+  std::erase(cameras, this);
+  cameras.insert(std::ranges::upper_bound(cameras, _depth, {}, &Camera::Depth), this);
 }
 
 void Camera::SetOrthographicSize(float size) {
@@ -28,6 +51,7 @@ Vec2 Camera::ViewSize() const { return Vec2{Screen::Aspect(), 1} * (2 * _orthogr
 
 void Camera::SetDepth(int depth) {
   _depth = depth;
+  if (IsActiveAndEnabled()) TakePlace();
   World::MarkStructureChanged();
 }
 
@@ -53,6 +77,9 @@ void Camera::Describe(Fields& f) {
   f("Background", _background);
 }
 
-void Camera::OnFieldsChanged() { World::MarkStructureChanged(); }
+void Camera::OnFieldsChanged() {
+  if (IsActiveAndEnabled()) TakePlace();
+  World::MarkStructureChanged();
+}
 
 }  // namespace tessary

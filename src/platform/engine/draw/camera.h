@@ -41,7 +41,14 @@ class Camera final : public Component {
   void Describe(Fields& f) override;
   void OnFieldsChanged() override;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  // Among the enabled cameras, which are kept in ascending depth.
+  void TakePlace();
+
   float _orthographicSize = 5;
   int _depth = 0;
   std::uint32_t _cullingMask = ~0U;
