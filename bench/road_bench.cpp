@@ -42,10 +42,7 @@ class Road final : public GameFlowTest {
     const double start = WallSeconds();
     Launch();
     const double virtualStart = MainLoop::Current().RealTime().count();
-    RunUntil([this] {
-      return HasStartedUp() && World::Current().ActiveScene().Name() == "RenovationMeta" &&
-             !Tappable().empty();
-    });
+    RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
     return {WallSeconds() - start, MainLoop::Current().RealTime().count() - virtualStart};
   }
 
@@ -62,10 +59,15 @@ class Road final : public GameFlowTest {
     WaitForPuzzle();
     Finish(win ? 60 : 20);
     Tap("GoHomeButton");
+    // Now and then an advert stands between the game and the menu.
+    RunUntil([this] { return Sees("TestAdvert") || IsInMenu(); });
+    if (Sees("TestAdvert")) Tap("TestAdvert//Close", 10s);
     WaitForMenu();
     // The fixture keeps every line that the game logs; that is not the game's memory.
     log.Clear();
   }
+
+  static bool IsInMenu() { return World::Current().ActiveScene().Name() == "RenovationMeta"; }
 
   using GameFlowTest::Close;
   using GameFlowTest::OpenAsVeteran;
