@@ -39,6 +39,7 @@ void PageSystem::AddPages(std::vector<Handle<RectTransform>> pages, bool reparen
 }
 
 void PageSystem::SetCurrentPage(int index, bool instant) {
+  ForgetGonePages();
   if (_pages.empty()) return;
   const float offset = GetCurrentPageOffsetFromOrigin(index);
   MovePages([&](int page) { return GetCurrentPageOffsetFromOrigin(page) - offset; });
@@ -53,12 +54,14 @@ float PageSystem::GetCurrentPageOffsetFromOrigin(int index) const {
 }
 
 void PageSystem::ResetAllPagePositions(int currentPage) {
+  ForgetGonePages();
   const int current = std::clamp(currentPage, 0, PageCount());
   const float height = GetTransform().Size().y;
   MovePages([&](int page) { return height * static_cast<float>(page - current); });
 }
 
 void PageSystem::MoveAllPagesBy(Vec2 offset) {
+  ForgetGonePages();
   _move.Kill();
   for (const Handle<RectTransform>& page : _pages) {
     page->SetAnchoredPosition(page->AnchoredPosition() + offset);
@@ -72,6 +75,10 @@ void PageSystem::MovePages(const std::function<float(int)>& heightOf) {
     move.Insert(0s, Tween::AnchoredMove(page, Axis::Y, heightOf(index++), _duration).With(_ease));
   }
   _move = move;
+}
+
+void PageSystem::ForgetGonePages() {
+  std::erase_if(_pages, [](const Handle<RectTransform>& page) { return !page; });
 }
 
 void PageSystem::Describe(Fields& f) {

@@ -54,6 +54,8 @@ class PageSystem final : public Component {
   int PageCount() const { return static_cast<int>(_pages.size()); }
   // `heightOf` gives the destination of the page at an index.
   void MovePages(const std::function<float(int)>& heightOf);
+  // A page whose destination was rebuilt meanwhile is gone until the new pages are added.
+  void ForgetGonePages();
 
   Handle<DotIndicatorBar> _indicatorBar;
   Seconds _duration = 0.4s;
