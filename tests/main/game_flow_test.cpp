@@ -289,15 +289,25 @@ TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBac
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(GameFlowTest, TheSearchGoesOnUntilTheGameBehindItIsReady) {
-  flags.Profile = "async";
-  OpenAsVeteran(4);
-  const Promise<> ready;
-  Service<puzzle::CoreInput>().Requests.AddExternalRequest(
-      std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
-          puzzle::ExternalBoardPropertiesRequest{.PreGameTask = [ready] { return ready; }}));
-  OpenPreGame();
-  Tap("StartButton");
+class HeldBackGameTest : public GameFlowTest {
+ protected:
+  // An asynchronous game of a veteran, started from the pre-game popup, whose board waits until
+  // the promise is settled.
+  Promise<> StartAnAsynchronousGameHeldBack() {
+    flags.Profile = "async";
+    OpenAsVeteran(4);
+    const Promise<> ready;
+    Service<puzzle::CoreInput>().Requests.AddExternalRequest(
+        std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
+            puzzle::ExternalBoardPropertiesRequest{.PreGameTask = [ready] { return ready; }}));
+    OpenPreGame();
+    Tap("StartButton");
+    return ready;
+  }
+};
+
+TEST_F(HeldBackGameTest, TheSearchGoesOnUntilTheGameBehindItIsReady) {
+  const Promise<> ready = StartAnAsynchronousGameHeldBack();
   Advance(6s);
   EXPECT_EQ(TextOf("VersusView//OpponentName"), "Finding an opponent…");
   ready.Resolve();
@@ -307,15 +317,8 @@ TEST_F(GameFlowTest, TheSearchGoesOnUntilTheGameBehindItIsReady) {
   EXPECT_FALSE(Sees("VersusView"));
 }
 
-TEST_F(GameFlowTest, AFailedAsynchronousStartTakesTheVersusScreenAway) {
-  flags.Profile = "async";
-  OpenAsVeteran(4);
-  const Promise<> ready;
-  Service<puzzle::CoreInput>().Requests.AddExternalRequest(
-      std::make_shared<puzzle::ExternalBoardPropertiesRequest>(
-          puzzle::ExternalBoardPropertiesRequest{.PreGameTask = [ready] { return ready; }}));
-  OpenPreGame();
-  Tap("StartButton");
+TEST_F(HeldBackGameTest, AFailedAsynchronousStartTakesTheVersusScreenAway) {
+  const Promise<> ready = StartAnAsynchronousGameHeldBack();
   Advance(2s);
   ready.Reject(std::runtime_error("out of order"));
   WaitUntilGone("VersusView");
