@@ -1,5 +1,6 @@
 #include "backend/services/events/event_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
+#include "backend/services/inventory/inventory_methods.h"
 #include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/support/backend_rig.h"
@@ -33,7 +34,8 @@ class ModulesTest : public LoopTest {
   ModulesTest() {
     backend.Config.AdditionalMethods = {
         ModuleOf<UserStateMethods>(RecordsOf<Progress>()), ModuleOf<HappeningsMethods>(),
-        ModuleOf<ShareTheLoveMethods>(), ModuleOf<MergingUserStateMethods>()};
+        ModuleOf<ShareTheLoveMethods>(), ModuleOf<MergingUserStateMethods>(),
+        ModuleOf<InventoryMethods>()};
   }
 
   IUserStateModule& States() { return backend.Module<IUserStateModule>(); }
@@ -165,6 +167,26 @@ TEST_F(ModulesTest, AnInviteCountsOnceForItsSender) {
   backend.UseDevice("device");
   backend.StartLoggedIn();
   EXPECT_EQ(backend.Module<ShareTheLoveMethods>().PersistedData().GetInstallCount(), 1);
+}
+
+TEST_F(ModulesTest, TheLatestAnswerOfEachInventoryIsKeptNewestLast) {
+  backend.StartLoggedIn();
+  auto& inventories = backend.Module<InventoryMethods>();
+  const auto mine = [&](const char* name) {
+    return orbell::InventoryIdentifier{"user", std::to_string(UserId()), name};
+  };
+  const auto fetch = [&](const char* name) { Await(inventories.GetInventory(mine(name))); };
+  fetch("chest");
+  fetch("default");
+  std::vector<std::string> held;
+  for (const auto& answer : inventories.LastServerInventories())
+    held.push_back(answer.Inventory->Identifier.Namespace);
+  EXPECT_THAT(held, ElementsAre("chest", "default"));
+
+  const int used = backend.Server().RequestCount("inventory/useItem");
+  EXPECT_THROW(inventories.UseItem("", "", 1, mine("default"), {}), std::invalid_argument);
+  backend.Settle();
+  EXPECT_EQ(backend.Server().RequestCount("inventory/useItem"), used);
 }
 
 TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {

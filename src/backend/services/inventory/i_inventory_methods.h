@@ -32,7 +32,7 @@ class IInventoryMethods {
   virtual Task<orbell::InventoryResponse> AddItems(
       std::vector<orbell::AddItemRequestParameters> additions, Identifier identifier,
       orbell::TrackVars trackVars) = 0;
-  // By the item's id, else by its template.
+  // By the item's id, else by its template. Without either it throws std::invalid_argument.
   virtual Task<orbell::InventoryResponse> UseItem(std::string templateName, std::string itemId,
                                                   std::int64_t quantity, Identifier identifier,
                                                   orbell::TrackVars trackVars) = 0;

@@ -1,6 +1,7 @@
 #include "backend/services/inventory/inventory_methods.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "foundation/logging/core_logger.h"
 
@@ -58,6 +59,8 @@ Task<orbell::InventoryResponse> InventoryMethods::UseItem(std::string templateNa
                                                           std::string itemId, std::int64_t quantity,
                                                           Identifier identifier,
                                                           orbell::TrackVars trackVars) {
+  if (templateName.empty() && itemId.empty())
+    throw std::invalid_argument("either 'templateName' or 'itemId' has to be provided");
   return SendTracked(RequestUseItem{.ItemId = std::move(itemId),
                                     .TemplateName = std::move(templateName),
                                     .Quantity = quantity,
@@ -84,15 +87,12 @@ Task<orbell::InventoryResponse> InventoryMethods::UpdateItemAttributes(
 }
 
 orbell::InventoryResponse InventoryMethods::Received(orbell::InventoryResponse response) {
+  // The latest answer of each inventory, the newest last.
   if (response.Inventory) {
-    const auto same = std::ranges::find_if(_lastServerInventories, [&](const auto& kept) {
+    std::erase_if(_lastServerInventories, [&](const orbell::InventoryResponse& kept) {
       return kept.Inventory && kept.Inventory->Identifier == response.Inventory->Identifier;
     });
-    if (same == _lastServerInventories.end()) {
-      _lastServerInventories.push_back(response);
-    } else {
-      *same = response;
-    }
+    _lastServerInventories.push_back(response);
   }
   OnInventoryUpdated.Raise(response);
   return response;
