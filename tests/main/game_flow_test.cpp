@@ -93,6 +93,23 @@ TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The coin counter comes into the top bar with the result screen, after the coins were paid.
+TEST_F(GameFlowTest, TheCountersWaitForTheRewardsThatFlyToThem) {
+  OpenAsVeteran(7);
+  const int coins = Balance("Coin"), gems = Balance("Gem");
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  ASSERT_GT(Balance("Coin"), coins);
+  EXPECT_EQ(TextOf("Counter2/Label"), std::to_string(coins));
+  EXPECT_EQ(TextOf("Counter1/Label"), std::to_string(gems));
+  Tap("GoHomeButton");
+  Advance(3s);
+  EXPECT_EQ(TextOf("Counter2/Label"), std::to_string(Balance("Coin")));
+  EXPECT_EQ(TextOf("Counter1/Label"), std::to_string(Balance("Gem")));
+}
+
 TEST_F(GameFlowTest, APlayerWhoCannotPayKeepsTheTicket) {
   OpenAsVeteran(7);
   SetBalance("Gem", 3);

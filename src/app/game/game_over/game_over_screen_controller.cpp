@@ -82,6 +82,7 @@ Task<> GameOverScreenController::SetupRewards() {
       view.InstantiateRewardItem(slot, rewards[slot]);
     }
   }
+  co_await NextFrame();
   _transactions.HandleTransaction(transaction);
 }
 

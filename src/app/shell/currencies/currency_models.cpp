@@ -14,6 +14,7 @@ const economy::IReadOnlyCurrencyInstance* CurrencyModel::CurrencyInstance() cons
 int CurrencyModel::GetAmount() const { return static_cast<int>(Balance()); }
 
 void CurrencyModel::AllowVisualCurrencyUpdate(bool enabled) {
+  if (_visualCurrencyUpdateAllowed && !enabled) _heldBalance = Balance();
   _visualCurrencyUpdateAllowed = enabled;
   if (enabled) OnCurrencyModelUpdated.Raise();
 }

@@ -30,6 +30,11 @@ class CurrencyModel {
   // Off while items fly to the counter, so that it does not run ahead of them.
   virtual void AllowVisualCurrencyUpdate(bool enabled);
   bool VisualCurrencyUpdateAllowed() const { return _visualCurrencyUpdateAllowed; }
+  // What a counter shows: while updates are off, the balance as it stood when they were turned off,
+  // so that a counter set up meanwhile does not show what is still on its way.
+  std::int64_t VisualBalance() const {
+    return _visualCurrencyUpdateAllowed ? Balance() : _heldBalance;
+  }
 
   // Counters may show the balance again.
   Event<> OnCurrencyModelUpdated;
@@ -45,6 +50,7 @@ class CurrencyModel {
   const TessaryWalletWrapper& _walletWrapper;
   mutable const economy::IReadOnlyCurrencyInstance* _currencyInstance = nullptr;
   bool _visualCurrencyUpdateAllowed = true;
+  std::int64_t _heldBalance = 0;
 };
 
 class TimedCurrencyModel : public CurrencyModel {

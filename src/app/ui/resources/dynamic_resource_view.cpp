@@ -32,7 +32,7 @@ void DynamicResourceView::Setup(CurrencyModel& currencyModel, bool allowInput) {
   SetupInput(allowInput);
   _autoRefreshEnabled = true;
   RegisterFlyTarget();
-  _shown = _target = instance->Amount();
+  _shown = _target = currencyModel.VisualBalance();
   ResourceView::Setup(&instance->Currency(), _shown, false);
 }
 
