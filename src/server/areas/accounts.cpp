@@ -15,6 +15,7 @@
 #include "platform/core/text/unicode.h"
 #include "server/areas/areas.h"
 #include "server/areas/user_states.h"
+#include "server/areas/wallets.h"
 
 namespace tessary::server {
 namespace {
@@ -144,10 +145,18 @@ std::vector<Row> AccountsOf(Database& db, std::string_view deviceId) {
   return db.Query("SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id", {deviceId});
 }
 
+// Each account of the device, with the wallets that were asked for, so that a player who picks one
+// can see what it holds.
 IdentifyResponse Identify(Call& call, const RequestIdentify& request) {
   IdentifyResponse response;
   for (const Row& row : AccountsOf(call.Db, request.DeviceId)) {
-    response.Users.push_back({.User = WithLoginKey(call, row[0].Int())});
+    const std::int64_t userId = row[0].Int();
+    SessionUserAndWallet& account = response.Users.emplace_back();
+    account.User = WithLoginKey(call, userId);
+    for (const int currency : request.WalletCurrencies) {
+      account.Wallets.push_back(
+          {.UserId = userId, .Currency = currency, .Amount = BalanceOf(call.Db, userId, currency)});
+    }
   }
   return response;
 }

@@ -55,9 +55,12 @@ TEST_F(LoginTest, ALostAnswerToARegistrationMakesNoSecondAccount) {
   Vantor& client = backend.Start();
   ASSERT_TRUE(RunUntil([&] { return client.IsLoggedIn(); }));
   EXPECT_EQ(Requests("user/autoRegister"), 2);
-  EXPECT_EQ(Await(User().Send(orbell::RequestIdentify{.DeviceId = client.Utils().GetDeviceId()}))
-                .Users.size(),
-            1u);
+  const auto found = Await(User().Send(orbell::RequestIdentify{
+                               .DeviceId = client.Utils().GetDeviceId(), .WalletCurrencies = {1}}))
+                         .Users;
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_EQ(found[0].Wallets.size(), 1u);
+  EXPECT_EQ(found[0].Wallets[0].Amount, 500);
 }
 
 TEST_F(LoginTest, ANeedToRegisterWaitsForItsFirstListenerAndAFailureAllowsAnotherTry) {
