@@ -182,6 +182,21 @@ TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {
   EXPECT_THAT(Tracked("gui_interaction", "gui_element"), ElementsAre("zoom_clue"));
 }
 
+TEST_F(PuzzleHudTest, TheTapThatEndsTheZoomTutorialPressesNoButtonUnderIt) {
+  Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
+  TapClue();
+  const Vec2 endTurn = Find("EndTurnButton").Area.Center();
+  Tap(endTurn);
+  Advance(1s);
+  EXPECT_FALSE(Sees("ClueZoomTutorial"));
+  EXPECT_FALSE(Sees("EndTurnView"));
+  EXPECT_TRUE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+
+  Tap(endTurn);
+  Advance(1s);
+  EXPECT_TRUE(Sees("EndTurnView"));
+}
+
 TEST_F(PuzzleHudTest, AClueIsReportedOnlyWhenThePopupIsSent) {
   Play();
   Press("ReportButton");
