@@ -9,14 +9,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/shell/currencies/currency_model_provider.h"
-#include "app/shell/currencies/currency_models.h"
-#include "app/shell/currencies/tessary_currency_data.h"
-#include "backend/connector/queue/i_queue_executor.h"
 #include "endurance/expected_errors.h"
 #include "endurance/restless_player.h"
 #include "main/support/game_test.h"
-#include "server/areas/wallets.h"
 
 namespace tessary {
 namespace {
@@ -59,24 +54,6 @@ class KillTest : public GameTest, public testing::WithParamInterface<int> {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
-  // Each currency's balance as the game holds it and as the server does, for as long as they
-  // differ.
-  std::string Disagreement() {
-    const std::int64_t user = Service<orbell::IQueueExecutor>().UserId;
-    std::string differences;
-    for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models()) {
-      const auto* data = TessaryCurrencyData::Current().GetCurrencyData(model->GetCurrencyId());
-      if (!data) continue;
-      const std::int64_t onServer = Server().With([&](server::Api& api) {
-        return server::BalanceOf(api.Db(), user, static_cast<int>(data->VantorId));
-      });
-      if (model->GetAmount() == onServer && onServer >= 0) continue;
-      differences += fmt::format("{}: {} held, {} on the server; ", model->GetCurrencyId(),
-                                 model->GetAmount(), onServer);
-    }
-    return differences;
-  }
-
   std::mt19937_64 _random;
 };
 
@@ -90,8 +67,8 @@ TEST_P(KillTest, EveryRestartPlaysOnAndTheWalletAgreesWithTheServer) {
     ASSERT_TRUE(RunUntil([this] { return HasStartedUp() && !Tappable().empty(); }, kRestartLimit))
         << "the restart did not come to a playable screen; see "
         << Snapshot(fmt::format("kill_{}_{}", GetParam(), round));
-    RunUntil([this] { return Disagreement().empty(); }, kAgreementLimit);
-    EXPECT_EQ(Disagreement(), "");
+    RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit);
+    EXPECT_EQ(WalletDisagreement(), "");
     Close();
   }
   EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());

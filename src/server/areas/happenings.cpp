@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backend/connector/records/happenings_records.h"
+#include "platform/core/data/data_error.h"
 #include "platform/core/time/time_zone.h"
 #include "server/areas/areas.h"
 #include "server/core/api.h"
@@ -16,6 +17,8 @@ using HappeningsRequests::ListHappeningsRequest;
 
 constexpr int kMostInstancesEach = 100;
 constexpr std::int64_t kLongestSearchSeconds = 366 * 24 * 3600;
+// From the year 1970 to the year 9000, far inside what a date can hold with a zone on either side.
+constexpr std::int64_t kEarliestSearchSeconds = 0, kLatestSearchSeconds = 221845392000;
 
 // The first instance as it is answered, with "periodMs" from each start to the next (0: only once).
 struct Schedule {
@@ -42,8 +45,11 @@ ScheduledHappeningInstance InstanceOf(const Schedule& schedule, std::int64_t ind
 }
 
 HappeningsResponses List(Call& call, const ListHappeningsRequest& request) {
-  const DateTime localStart =
-      DateTime::FromUnixSeconds(request.SearchStartEpochSecondsClientTimeZone);
+  // A start outside the calendar is the client's mistake, not the server's.
+  const std::int64_t startSeconds = request.SearchStartEpochSecondsClientTimeZone;
+  if (startSeconds < kEarliestSearchSeconds || startSeconds > kLatestSearchSeconds)
+    throw DataError("searchStartEpochSecondsClientTimeZone: the time is out of range");
+  const DateTime localStart = DateTime::FromUnixSeconds(startSeconds);
   const TimeZone zone = TimeZone::Find(request.ClientTimeZoneId).value_or(TimeZone::Utc());
   const std::int64_t from = (localStart - zone.OffsetAtLocal(localStart)).ToUnixMilliseconds();
   const std::int64_t to = from + 1000 * std::clamp<std::int64_t>(request.SearchDurationSeconds, 0,

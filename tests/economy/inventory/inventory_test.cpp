@@ -243,6 +243,28 @@ TEST_F(ItemsTest, TemplatesChangeInPlaceAndTheirItemsFollow) {
   EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/getInventory"), fetches + 1);
 }
 
+TEST_F(ItemsTest, ATemplateThatCannotBeReadSpoilsNeitherTheOthersNorALaterStart) {
+  rig.Backend.Server().With([](server::Api& api) {
+    auto templates = api.Content().Read<orbell::InventoryTemplatesResponse>("commerce/items.json");
+    for (auto& itemTemplate : templates.ItemTemplates) {
+      if (itemTemplate.Name == "champion_ribbon") itemTemplate.ActionType = "teleport";
+    }
+    api.Content().Patch("commerce/items.json", ToJson(templates));
+  });
+  rig.Get<IInventoryApi>().FetchTemplates();
+  rig.Backend.Settle();
+  // The second time from the templates that the first start kept.
+  for (int start = 1; start <= 2; ++start) {
+    Add("lucky_clover", 1);
+    EXPECT_EQ(AgreedItems()["lucky_clover"], start);
+    rig.Stop();
+    rig.Start();
+  }
+  EXPECT_TRUE(
+      log.Contains("Item template champion_ribbon is skipped: Action type teleport not "
+                   "supported"));
+}
+
 TEST_F(ItemsTest, ALogoutEndsTheInventoriesAndKeepsTheTemplates) {
   Add("lucky_clover", 1);
   AgreedItems();

@@ -2,9 +2,14 @@
 
 #include <iostream>
 
+#include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/currencies/currency_models.h"
+#include "app/shell/currencies/tessary_currency_data.h"
+#include "backend/connector/queue/i_queue_executor.h"
 #include "foundation/scopes/initializable_lifetime_scope.h"
 #include "main/splash_screen_scope.h"
 #include "platform/core/files/app_directories.h"
+#include "server/areas/wallets.h"
 
 namespace tessary {
 
@@ -66,6 +71,22 @@ bool GameTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {
 
 bool GameTest::HasStartedUp() const {
   return static_cast<const InitializableLifetimeScope*>(LifetimeScope::Root())->Initialized();
+}
+
+std::string GameTest::WalletDisagreement() {
+  const std::int64_t user = Service<orbell::IQueueExecutor>().UserId;
+  std::string differences;
+  for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models()) {
+    const auto* data = TessaryCurrencyData::Current().GetCurrencyData(model->GetCurrencyId());
+    if (!data) continue;
+    const std::int64_t onServer = Server().With([&](server::Api& api) {
+      return server::BalanceOf(api.Db(), user, static_cast<int>(data->VantorId));
+    });
+    if (model->GetAmount() == onServer && onServer >= 0) continue;
+    differences += fmt::format("{}: {} held, {} on the server; ", model->GetCurrencyId(),
+                               model->GetAmount(), onServer);
+  }
+  return differences;
 }
 
 }  // namespace tessary

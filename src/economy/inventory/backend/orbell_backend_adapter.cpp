@@ -91,10 +91,16 @@ void OrbellBackendAdapter::ItemTemplatesUpdated(
     const orbell::InventoryTemplatesResponse& response) {
   if (response.ItemTemplates.empty()) return;
   for (const orbell::ItemTemplate& record : response.ItemTemplates) {
-    if (ItemTemplate* known = FindTemplate(record.Name)) {
-      UpdateTemplate(*known, record, response);
-    } else {
-      AddTemplate(record, response);
+    // One template that cannot be read, fresh or kept from an earlier start, spoils no other.
+    try {
+      if (ItemTemplate* known = FindTemplate(record.Name)) {
+        UpdateTemplate(*known, record, response);
+      } else {
+        AddTemplate(record, response);
+      }
+    } catch (const std::exception& error) {
+      CoreLogger::LogError("Item template " + record.Name + " is skipped: " + error.what(),
+                           kLogTag);
     }
   }
   RefreshItemsAgainstTemplates();

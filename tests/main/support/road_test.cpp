@@ -1,0 +1,103 @@
+#include "main/support/road_test.h"
+
+#include "platform/engine/scene/world.h"
+#include "puzzle/model/game/game_state_controller.h"
+
+namespace tessary {
+namespace {
+
+constexpr int kMostAsides = 10;
+// A bot's turn, with its flights, is over well within this.
+constexpr Seconds kStall = 15s;
+constexpr int kMostStalls = 6;
+
+// What stands between a player and the next move, and the button that puts it aside.
+constexpr std::array kAsides = {"SkipButton", "TapToContinue", "ContinueButton",
+                                "OkButton",   "EndTurnAnyway", "NoThanks"};
+
+}  // namespace
+
+RoadTest::RoadTest(int seed) : PuzzleTest(true) {
+  flags.Seed = seed;
+  leavesSplash = true;
+}
+
+void RoadTest::AcceptFirstStart() {
+  for (const char* button : {"ConsentSheet//ButtonYes", "Terms//OKButton", "AllowNotifications"})
+    Tap(button, 60s);
+}
+
+bool RoadTest::IsInMenu() { return World::Current().ActiveScene().Name() == "RenovationMeta"; }
+
+puzzle::CoreScope* RoadTest::Puzzle() {
+  return World::Current().FindComponent<puzzle::CoreScope>();
+}
+
+bool RoadTest::IsAGameOn() {
+  return IsPlaying() && !InGame<puzzle::GameStateController>().IsGameOver();
+}
+
+bool RoadTest::IsTappable(std::string_view name) const {
+  return std::ranges::any_of(Tappable(),
+                             [&](const FoundObject& found) { return found.Name == name; });
+}
+
+bool RoadTest::SeesAnAside() const {
+  return Sees("ClueZoomTutorial/StartPrompt") || Sees("ClueZoomTutorial/ClosePrompt") ||
+         std::ranges::any_of(kAsides, [this](const char* aside) { return IsTappable(aside); });
+}
+
+void RoadTest::Stuck(const std::string& what) {
+  throw std::runtime_error(what + "; see " + Snapshot("road").string());
+}
+
+void RoadTest::PutAsideWhatStandsInTheWay() {
+  for (int tries = 0; SeesAnAside(); ++tries) {
+    if (tries == kMostAsides) Stuck("The player is stuck behind a prompt");
+    // The clue that the hand points at opens larger, and a second tap closes it.
+    if (Sees("ClueZoomTutorial/StartPrompt")) Tap(Find("ClueZoomTutorial/Pointer").Area.Center());
+    if (Sees("ClueZoomTutorial/ClosePrompt"))
+      Tap(Find("ClueZoomTutorial/ClosePrompt").Area.Center());
+    for (const char* aside : kAsides) {
+      if (IsTappable(aside)) Tap(aside);
+    }
+    Advance(1s);
+  }
+}
+
+void RoadTest::PlayTheGame(std::optional<int> turns) {
+  if (!RunUntil(IsPlaying)) Stuck("No game began");
+  auto& game = InGame<puzzle::GameStateController>();
+  const auto myMove = [&] {
+    return game.IsToMove(puzzle::PlayerType::Local) && !game.IsTurnHeld();
+  };
+  const int before = State().AggregatedTurns.Local;
+  for (int stalls = 0; !game.IsGameOver();) {
+    if (!RunUntil([&] { return game.IsGameOver() || myMove(); }, kStall)) {
+      if (SeesAnAside()) {
+        PutAsideWhatStandsInTheWay();
+      } else if (++stalls == kMostStalls) {
+        Stuck("The game stood still");
+      }
+      continue;
+    }
+    if (game.IsGameOver()) break;
+    if (turns && State().AggregatedTurns.Local - before >= *turns) return;
+    Advance(0.6s);
+    if (SeesAnAside()) {
+      PutAsideWhatStandsInTheWay();
+      continue;
+    }
+    PlaceTiles();
+    // A rack that is used up may end the turn by itself.
+    RunUntil([&] { return IsTappable("EndTurnButton") || !myMove(); }, 5s);
+    if (IsTappable("EndTurnButton")) {
+      EndTurn();
+    } else if (++stalls == kMostStalls) {
+      Stuck("The turn did not end");
+    }
+  }
+  RunUntil([this] { return Sees("GoHomeButton") || Sees("PlayAgainButton"); });
+}
+
+}  // namespace tessary
