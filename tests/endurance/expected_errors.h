@@ -1,5 +1,6 @@
 // Error lines that the game writes on purpose while a restless player uses it: a purchase cancelled
-// on the store's sheet, and a bundle that the economy's analytics cannot describe.
+// on the store's sheet, a bundle that the economy's analytics cannot describe, and a reminder of
+// the free gems that falls due within the second in which it is scheduled.
 #pragma once
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 namespace tessary {
 
 inline std::vector<std::string> UnexpectedErrors(std::vector<std::string> errors) {
-  constexpr std::array kExpected = {"Failed transaction with EconomyEngagementReason",
-                                    "Economy tracking not yet support"};
+  constexpr std::array kExpected = {
+      "Failed transaction with EconomyEngagementReason", "Economy tracking not yet support",
+      "LocalNotificationsController: Trying to schedule past notification. Notification Key: "
+      "FreeCurrencyAvailable"};
   std::erase_if(errors, [&](const std::string& line) {
     return std::ranges::any_of(kExpected, [&](std::string_view expected) {
       return line.find(expected) != std::string::npos;
