@@ -169,8 +169,8 @@ TEST_F(ModulesTest, AnInviteCountsOnceForItsSender) {
   EXPECT_EQ(backend.Module<ShareTheLoveMethods>().PersistedData().GetInstallCount(), 1);
 }
 
-TEST_F(ModulesTest, TheLatestAnswerOfEachInventoryIsKeptNewestLast) {
-  backend.StartLoggedIn();
+TEST_F(ModulesTest, InventoriesKeepTheNewestAnswerLastAndAreForgottenAtAnyLogout) {
+  Vantor& client = backend.StartLoggedIn();
   auto& inventories = backend.Module<InventoryMethods>();
   const auto mine = [&](const char* name) {
     return orbell::InventoryIdentifier{"user", std::to_string(UserId()), name};
@@ -187,6 +187,14 @@ TEST_F(ModulesTest, TheLatestAnswerOfEachInventoryIsKeptNewestLast) {
   EXPECT_THROW(inventories.UseItem("", "", 1, mine("default"), {}), std::invalid_argument);
   backend.Settle();
   EXPECT_EQ(backend.Server().RequestCount("inventory/useItem"), used);
+
+  inventories.SetLocalInventory(inventories.LastServerInventories().back());
+  EXPECT_TRUE(inventories.IsInventoriesPersistedDataSet());
+  EXPECT_TRUE(inventories.IsTemplatesPersistedDataSet());
+  Await(client.Logout({}));
+  EXPECT_FALSE(inventories.IsInventoriesPersistedDataSet());
+  EXPECT_THAT(inventories.LastServerInventories(), IsEmpty());
+  EXPECT_TRUE(inventories.IsTemplatesPersistedDataSet());
 }
 
 TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {

@@ -50,10 +50,13 @@ class IInventoryMethods {
   // One for each namespace kept; one never kept has no Inventory.
   virtual std::vector<orbell::InventoryResponse> PersistedInventories() const = 0;
   virtual const orbell::InventoryTemplatesResponse& InventoryTemplates() const = 0;
+  // Whether the templates, or any of the inventories, have been kept.
+  virtual bool IsTemplatesPersistedDataSet() const = 0;
+  virtual bool IsInventoriesPersistedDataSet() const = 0;
 
   Event<orbell::InventoryTemplatesResponse> OnItemTemplatesUpdated;
   Event<orbell::InventoryResponse> OnInventoryUpdated;
-  // At a clearing logout, when nothing of the player's inventories is left.
+  // At a logout, when nothing of the player's inventories is left.
   Event<> OnInventoriesCleared;
 };
 

@@ -119,17 +119,18 @@ std::vector<orbell::InventoryResponse> InventoryMethods::PersistedInventories() 
   return inventories;
 }
 
+bool InventoryMethods::IsInventoriesPersistedDataSet() const {
+  return std::ranges::any_of(_userInventories, &UserInventoryPersistedData::IsSet);
+}
+
 void InventoryMethods::OnLogin(const LoginResult&) {
   ListTemplates().IgnoreFailure();
   GetInventory(std::nullopt).IgnoreFailure();
 }
 
-void InventoryMethods::OnLogout(bool clearPersistence) {
-  // Another player may log in next: the objects go in any case, the files only when asked.
-  for (auto& record : _userInventories) {
-    record.ClearMemory();
-    if (clearPersistence) record.ClearFile();
-  }
+// Whether or not the rest is kept, the next player starts from the server's inventories.
+void InventoryMethods::OnLogout(bool) {
+  for (auto& record : _userInventories) record.ClearMemoryAndFile();
   _lastServerInventories.clear();
   OnInventoriesCleared.Raise();
 }

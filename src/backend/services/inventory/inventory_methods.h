@@ -46,6 +46,8 @@ class InventoryMethods final : public VantorMethods, public IInventoryMethods {
   const orbell::InventoryTemplatesResponse& InventoryTemplates() const override {
     return _templates.InventoryTemplates();
   }
+  bool IsTemplatesPersistedDataSet() const override { return _templates.IsSet(); }
+  bool IsInventoriesPersistedDataSet() const override;
 
   void OnLogin(const LoginResult&) override;
   void OnLogout(bool clearPersistence) override;
