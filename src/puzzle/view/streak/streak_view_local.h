@@ -20,7 +20,6 @@ class StreakBarItemView final : public Component {
   void AnimateStreakSpawn();
   void SetShown(bool shown, bool instant);
   void SetAsWildTile();
-  bool IsLit() const { return _isActive; }
   void Describe(Fields& f) override;
 
  private:

@@ -19,7 +19,6 @@ class BoardTileCluesView final : public BoardTileView {
   void Setup(const BoardTileClues* clues, const Palette& palette, IClueSpriteSource& sprites);
 
   bool IsEmptyClueTile() const { return _isEmptyClueTile; }
-  ClueType GetClueType() const { return _clueType; }
   Cell GetCoords() const { return _coords; }
   // As shown, soft hyphens included; of a picture clue, the picture's name. The upper of two clues
   // is the across one.
