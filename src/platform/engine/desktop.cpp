@@ -35,8 +35,7 @@ void Desktop::RunFrame() {
   const auto now = std::chrono::steady_clock::now();
   MainLoop::Current().RunFrame(now - std::exchange(_lastFrame, now));
 
-  const bool wasShown =
-      !World::Current().IsPaused() && _window.Present(Renderer::Current().Render());
+  const bool wasShown = !_minimized && _window.Present(Renderer::Current().Render());
   std::this_thread::sleep_until(now + (wasShown ? ShortestFrame() : MainLoop::kFrame));
 }
 
@@ -50,14 +49,17 @@ void Desktop::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_EXPOSED:
       return _window.Invalidate();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      _minimized = false;
       world.SetPaused(false);
       return world.SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return world.SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED:
+      _minimized = true;
       return world.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      _minimized = false;
       return world.SetPaused(false);
     default:
       return;

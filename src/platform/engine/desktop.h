@@ -25,6 +25,9 @@ class Desktop {
   void Handle(const SDL_Event& event);
 
   Window _window;
+  // Nothing is shown while the window is hidden; a paused world is still shown, as the sheet that
+  // stands for a page outside the game pauses it.
+  bool _minimized = false;
   std::unique_ptr<AudioOutput> _audio = AudioOutput::OpenDevice();
   std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
 };
