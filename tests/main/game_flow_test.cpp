@@ -93,6 +93,38 @@ TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// A watched advert gives one ticket, which then pays the entry, and the next offer waits its turn.
+TEST_F(GameFlowTest, TheTicketOfferGivesOneTicketAndThenWaits) {
+  OpenAsVeteran(7);
+  SetBalance("FreeTicket", 0);
+  const int gems = Balance("Gem");
+  OpenPreGame();
+  EXPECT_EQ(TextOf("TicketOffer/Offer"), "Get a free ticket!");
+  Tap("TicketVideoButton");
+  WaitFor("TestAdvert");
+  Advance(6s);
+  Tap("TestAdvert//Close");
+  WaitUntilGone("TestAdvert");
+  Advance(2s);
+  EXPECT_EQ(Balance("FreeTicket"), 1);
+  EXPECT_FALSE(Sees("TicketOffer"));
+
+  Tap("PreGameView//CloseButton");
+  Advance(2s);
+  OpenPreGame();
+  EXPECT_EQ(TextOf("TicketOffer/Offer"), "Next free ticket in");
+  EXPECT_FALSE(Sees("TicketVideoButton"));
+  Advance(30min);
+  EXPECT_EQ(TextOf("TicketOffer/Offer"), "Get a free ticket!");
+  EXPECT_TRUE(Sees("TicketVideoButton"));
+
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Balance("FreeTicket"), 0);
+  EXPECT_EQ(Balance("Gem"), gems);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 // The coin counter comes into the top bar with the result screen, after the coins were paid.
 TEST_F(GameFlowTest, TheCountersWaitForTheRewardsThatFlyToThem) {
   OpenAsVeteran(7);
