@@ -37,6 +37,8 @@ void PuzzleTest::OpenGame(std::string level) {
   _scope = World::Current().FindComponent<CoreScope>();
 }
 
+bool PuzzleTest::HasGame() const { return _scope || World::Current().FindComponent<CoreScope>(); }
+
 LifetimeScope& PuzzleTest::Scope() {
   if (_scope) return *_scope;
   if (auto* running = World::Current().FindComponent<CoreScope>()) return *running;
@@ -66,9 +68,10 @@ void PuzzleTest::DragTile(const DeckTileView& tile, Cell cell) {
 }
 
 void PuzzleTest::PlaceTiles(int count, bool correctly) {
-  const BoardModel& board = InGame<BoardModel>();
   for (const Handle<DeckTileView>& tile : Rack()) {
-    if (count-- < 1) return;
+    // A drag lets time pass, in which the game may have ended.
+    if (count-- < 1 || !tile || !HasGame()) return;
+    const BoardModel& board = InGame<BoardModel>();
     for (const BoardTileLetter* cell : board.UnRevealedTiles()) {
       if ((cell->Letter() == tile->GetData()->Letter()) != correctly) continue;
       if (!board.CanDrop(cell->Coordinate, InGame<DropTargets>().GetPlacedTiles())) continue;

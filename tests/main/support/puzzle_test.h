@@ -35,6 +35,8 @@ class PuzzleTest : public GameTest {
     return Scope().GetContainer().Resolve<T>();
   }
   GameState& State() { return InGame<GameState>(); }
+  // Whether a game is open or running.
+  bool HasGame() const;
 
   // Since the game was last opened.
   std::optional<tracking::TrackedEvents> events;
