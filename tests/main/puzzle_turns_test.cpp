@@ -154,10 +154,16 @@ TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
   EXPECT_EQ(State().CurrentPlayerTurn, PlayerType::Local);
   Advance(4s);
   EXPECT_TRUE(SeesText("Brr! Some clues have frozen over."));
-  for (int step = 0; step < 3; ++step) {
+  for (int step = 0; step < 2; ++step) {
     Tap(Screen::Size() / 2.0f);
     Advance(1s);
   }
+  // The last step lights the hint button; the tap on it only ends the introduction.
+  const int freeHints = State().NumberOfFreeHintsLeft;
+  Tap(Find("HintButton").Area.Center());
+  Advance(2s);
+  EXPECT_FALSE(SeesText("Every hint or swap melts one block, too."));
+  EXPECT_EQ(State().NumberOfFreeHintsLeft, freeHints);
   Tap("HintButton");
   Advance(2s);
 

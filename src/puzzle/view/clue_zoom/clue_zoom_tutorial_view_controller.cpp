@@ -1,7 +1,5 @@
 #include "puzzle/view/clue_zoom/clue_zoom_tutorial_view_controller.h"
 
-#include "platform/core/async/waits.h"
-#include "platform/engine/input/input.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
@@ -44,15 +42,8 @@ void ClueZoomTutorialViewController::AdvanceTutorial(bool isOnClue) {
   } else if (_state == State::InProgress) {
     _state = State::Finished;
     _view->Hide();
-    FreeBoardOnceLifted().Forget();
+    _locks.SetLocked(kZoomLock, false, true);
   }
-}
-
-// The press that ends the tutorial lands where its prompt sits, over the footer: freed at once,
-// its button would take the lift as a click and end the turn or spend a hint.
-Task<> ClueZoomTutorialViewController::FreeBoardOnceLifted() {
-  while (Input::Current().PointerIsDown()) co_await NextFrame();
-  _locks.SetLocked(kZoomLock, false, true);
 }
 
 }  // namespace tessary::puzzle

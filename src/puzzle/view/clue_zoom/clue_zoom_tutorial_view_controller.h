@@ -22,7 +22,6 @@ class ClueZoomTutorialViewController final : public Owner {
   enum class State { NotStarted, Started, InProgress, Finished };
 
   void TryStartTutorial();
-  Task<> FreeBoardOnceLifted();
 
   Handle<ClueZoomTutorialView> _view;
   BoardController& _board;

@@ -1,5 +1,6 @@
 // Lets an introduction or an overlay switch off the footer, the dragging and the zoom under a name.
-// They come back only when every name has let go.
+// They come back only when every name has let go, and the footer and the dragging only once no
+// finger is down: the press that ends an introduction must not reach a button under it.
 #pragma once
 
 #include <functional>
@@ -7,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/async/task.h"
+
 namespace tessary::puzzle {
 
 class BoardController;
 class DragController;
 class FooterController;
 
-class BoardInputLocks {
+class BoardInputLocks final : public Owner {
  public:
   BoardInputLocks(FooterController& footer, DragController& drag, BoardController& board)
       : _footer(footer), _drag(drag), _board(board) {}
@@ -22,6 +25,9 @@ class BoardInputLocks {
   void SetLocked(std::string_view name, bool locked, bool zoomOut);
 
  private:
+  void SetInputActive(bool active);
+  Task<> FreeOnceLifted();
+
   FooterController& _footer;
   DragController& _drag;
   BoardController& _board;
