@@ -15,14 +15,14 @@ namespace {
 class SettingsTest : public GameTest {
  protected:
   // By itself, in the place of whatever the game has opened.
-  void Open(const std::string& tag) {
+  void Open(const std::string& tag, const std::string& attributes = "") {
     LaunchAndStartUp();
     Advance(5s);
     AssetCatalog& assets = AssetCatalog::Current();
     assets.AddText(
         "Alone",
         "<Scene><LayerHost Name='Host' SortingOrder='1000'><Box Name='Page' Color='sky'/><" + tag +
-            " Name='Panel' Margin='48 200'/></LayerHost></Scene>");
+            " Name='Panel' Margin='48 200' " + attributes + "/></LayerHost></Scene>");
     assets.LoadScene("Alone");
     if (auto* cover = World::Current().FindComponent<LoadingScreenView>())
       cover->Object().SetActive(false);
@@ -50,6 +50,17 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
   EXPECT_EQ(Terms::Current().Language(), "es");
   EXPECT_FALSE(Service<ApplicationUserStateModel>().MusicEnabled());
   EXPECT_TRUE(Service<ApplicationUserStateModel>().SfxEnabled());
+}
+
+// Only an asynchronous game goes on without the player, so only it can be left from the settings.
+TEST_F(SettingsTest, TheGamesSettingsOfferTheWayHomeOnlyInAsynchronousGames) {
+  for (const bool async : {false, true}) {
+    PatchSetting("AsyncGamesConfig", async ? R"({"Enabled": true})" : R"({"Enabled": false})");
+    Open("SettingsPanel", "InGame='true'");
+    EXPECT_TRUE(Sees("TutorialButton"));
+    EXPECT_EQ(Sees("SettingsHomeButton"), async);
+    EXPECT_EQ(Sees("AutoRematch"), async);
+  }
 }
 
 TEST_F(SettingsTest, EffectsSwitchedOffAreSilentAtOnceAndAfterARestart) {
