@@ -92,12 +92,41 @@ TEST_F(AccountsTest, OneLoginRunsAtATimeAndALoggedInPlayerNeedsNone) {
                                                  testing::HasSubstr("Login already in progress")));
 }
 
-TEST_F(AccountsTest, EmailAddresses) {
+TEST_F(AccountsTest, EachFieldHasItsRulesInOrder) {
   Launch();
-  for (const char* good : {"", "a@b.example", "Ada L <a.l+x@b>"})
-    EXPECT_FALSE(UserDataValidator::ValidateData("email", good)) << good;
-  for (const char* bad : {"a", "a@", "@b", "a b@c", "a@b..c", "a@b@c"})
-    EXPECT_TRUE(UserDataValidator::ValidateData("email", bad)) << bad;
+  const std::string shortName = "Username must be at least 3 characters long";
+  const std::string shortPassword = "Password must be at least 6 characters long";
+  const std::string noDigit = "Password requires at least one digit";
+  const std::string noLetter = "Password requires at least one letter";
+  const std::string badEmail = "Email wrong format";
+  const struct {
+    const char* Key;
+    const char* Value;
+    std::optional<std::string> Error;
+  } kCases[] = {
+      {"username", "Ada", {}},
+      {"username", "Al", shortName},
+      // A character beyond the first 65,536 counts twice.
+      {"username", "A\U0001F98A", {}},
+      {"password", "abc123", {}},
+      {"password", "ab123", shortPassword},
+      {"password", "abcdef", noDigit},
+      {"password", "123456", noLetter},
+      {"password", "!?.,;:", noDigit},
+      {"email", "", {}},
+      {"email", "a@b.example", {}},
+      {"email", "Ada L <a.l+x@b>", {}},
+      {"email", "a", badEmail},
+      {"email", "a@", badEmail},
+      {"email", "@b", badEmail},
+      {"email", "a b@c", badEmail},
+      {"email", "a@b..c", badEmail},
+      {"email", "a@b@c", badEmail},
+      {"nickname", "", {}},
+  };
+  for (const auto& test : kCases)
+    EXPECT_EQ(UserDataValidator::ValidateData(test.Key, test.Value), test.Error)
+        << test.Key << " " << test.Value;
 }
 
 }  // namespace

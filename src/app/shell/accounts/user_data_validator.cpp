@@ -23,6 +23,14 @@ bool IsMailAddress(std::string_view text) {
   return at != text.npos && isDotted(text.substr(0, at)) && isDotted(text.substr(at + 1));
 }
 
+// Lengths are counted as a phone's text fields count them: a character beyond the first 65,536
+// counts twice.
+std::size_t Length(std::string_view text) {
+  std::size_t units = 0;
+  for (const char32_t c : DecodeUtf8(text)) units += c > 0xFFFF ? 2 : 1;
+  return units;
+}
+
 struct Rule {
   std::string_view Key;
   bool (*Holds)(std::string_view);
@@ -30,9 +38,9 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {AccountField::kUsername, [](std::string_view text) { return CodePointCount(text) >= 3; },
+    {AccountField::kUsername, [](std::string_view text) { return Length(text) >= 3; },
      "account_username_short"},
-    {AccountField::kPassword, [](std::string_view text) { return CodePointCount(text) >= 6; },
+    {AccountField::kPassword, [](std::string_view text) { return Length(text) >= 6; },
      "account_password_short"},
     {AccountField::kPassword,
      [](std::string_view text) { return std::ranges::any_of(DecodeUtf8(text), IsDigit); },
