@@ -29,7 +29,9 @@ TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
   WaitForPuzzle();
   EXPECT_FALSE(Sees("LoadingScreen"));
   const int coins = Balance("Coin"), gems = Balance("Gem");
+  std::vector<std::string> boards;
   for (const auto& [score, bar] : {std::pair{55, "1/3"}, {12, "1/3"}, {40, "2/3"}}) {
+    boards.push_back(Puzzle().LevelName);
     Finish(score);
     Snapshot(fmt::format("game_over_locked_{}", score));
     EXPECT_EQ(TextOf("UnlockProgress/Bar"), bar);
@@ -40,6 +42,8 @@ TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
   EXPECT_EQ(Balance("Coin"), coins);
   EXPECT_EQ(Balance("Gem"), gems + 2 * 18);
 
+  boards.push_back(Puzzle().LevelName);
+  EXPECT_THAT(boards, ElementsAre("start_0", "start_1", "start_2", "start_3"));
   Finish(60);
   Snapshot("game_over_unlocked");
   EXPECT_FALSE(Sees("PlayAgainButton"));

@@ -113,6 +113,8 @@ void GameSetup::ApplyBoardRequest(LevelInput& levelInput) const {
 
 Task<LevelInput> GameSetup::StartLevel(LevelInput levelInput) {
   _progression.LevelStarted(levelInput);
+  // The input shares the progression's tracks: the start that has just moved them picks the board.
+  levelInput.ProgressionTracks = _progression.ProgressionTracks();
   // Before any wait: whatever happens from here on, the entry is not charged a second time.
   _progression.SetCurrentLevelAsPayed();
   if (const auto request = _coreInput.GetExternalBoardPropertiesRequest()) {
