@@ -197,6 +197,23 @@ TEST_F(ModulesTest, InventoriesKeepTheNewestAnswerLastAndAreForgottenAtAnyLogout
   EXPECT_TRUE(inventories.IsTemplatesPersistedDataSet());
 }
 
+// Two modules, one of a class derived from the other's.
+struct Plain : VantorMethods {
+  using VantorMethods::VantorMethods;
+};
+struct Derived final : Plain {
+  using Plain::Plain;
+};
+
+TEST_F(ModulesTest, AModuleIsFoundByItsOwnClassBeforeADerivedOne) {
+  backend.Config.AdditionalMethods = {ModuleOf<Derived>(), ModuleOf<Plain>()};
+  Vantor& client = backend.Start();
+  const VantorMethods& plain = *client.Get<Plain>();
+  EXPECT_EQ(typeid(plain), typeid(Plain));
+  EXPECT_EQ(client.Get<VantorMethods>(),
+            dynamic_cast<VantorMethods*>(client.GetInterface<IUserMethods>()));
+}
+
 TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {
   VantorConfig config{.Environment = Environment::Beta};
   const std::string builtIn = config.GetServerUrl();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 
 #include "backend/services/client/vantor_methods.h"
 #include "platform/core/container/type_id.h"
@@ -36,9 +37,14 @@ class IVantor {
   // Done at once, unless a module has something to tell the server first.
   virtual Task<> Logout(LogoutOptions options) = 0;
 
-  // The first module of that class or interface. Null, with an error line, if there is none.
+  // The module of exactly that class, else the first of a class derived from it; the first module
+  // of that interface. Null, with an error line, if there is none.
   template <class T>
   T* Get() const {
+    for (const auto& module : Modules()) {
+      const VantorMethods& candidate = *module;
+      if (typeid(candidate) == typeid(T)) return dynamic_cast<T*>(module.get());
+    }
     return Find<T>("Methods");
   }
   template <class T>
