@@ -129,6 +129,22 @@ TEST_F(PuzzleTurnsTest, BoostersApplyOnceAndSurviveARestart) {
   EXPECT_EQ(multiplierSum(), 2 * before + 3);
 }
 
+TEST_F(PuzzleTurnsTest, AStreakBoostedWithoutItsRewardsGetsNoneAfterARestartEither) {
+  PatchSetting("CoreGameConfig",
+               R"({"BoosterSettings": {"BoostStreak": {"StreakIndex": 2, "GiveRewards": false}}})");
+  OpenGame(Board());
+  Progression().AddActivatedBooster("BoostStreak");
+  Relaunch();
+  WaitForMyTurn();
+  ASSERT_EQ(State().LocalStreak, 2);
+  EXPECT_EQ(Rack().size(), 3u);
+
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_EQ(State().LocalStreak, 2);
+  EXPECT_EQ(Rack().size(), 3u);
+}
+
 TEST_F(PuzzleTurnsTest, LeavingAtAnyMomentOfARoundLosesAndDoublesNothing) {
   OpenGame(ReadFileText(ShippedBoards().back()));
   int turns = 0;

@@ -128,6 +128,11 @@ void GameStateController::ResetRestoreStreak() {
   Save();
 }
 
+void GameStateController::SetDidReceiveStreakRewardsForCurrentRound() {
+  _state.LastRoundReceivedRewardIndex = _state.CurrentRound;
+  Save();
+}
+
 void GameStateController::AddWildTileLetter(const std::string& letter) {
   _state.WildTileLetters.push_back(letter);
   Save();

@@ -58,6 +58,8 @@ class GameStateController : public Owner {
   bool CanRestoreStreak() const;
   void RestoreStreak();
   void ResetRestoreStreak();
+  // This round's streak rewards have been given, or are not to be given.
+  void SetDidReceiveStreakRewardsForCurrentRound();
   void AddWildTileLetter(const std::string& letter);
   void UpdateActiveHints(CellList hints);
   bool UseFreeSwap();

@@ -77,6 +77,8 @@ Task<> BoosterEffects::MakeWildTile() {
 
 Task<> BoosterEffects::BoostStreak() {
   co_await DoTrail(_footer->GetStreakBoosterTarget());
+  // Without its rewards the boosted streak brings none this round, not even to a resumed turn.
+  if (!_settings.BoostStreak->GiveRewards) _game.SetDidReceiveStreakRewardsForCurrentRound();
   _game.SetStreak(_settings.BoostStreak->StreakIndex);
 }
 
