@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "backend/services/client/i_vantor.h"
+#include "backend/services/user/i_user_methods.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "main/application_scope.h"
 #include "main/support/game_flow_test.h"
@@ -27,6 +28,24 @@ TEST_F(StartupTest, AFreshInstallGetsAnAccountWithoutAnError) {
   EXPECT_TRUE(Service<vantor::IVantor>().IsLoggedIn());
   Close();
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A player without a chosen name is named once from the setting's words, joined together; a later
+// start keeps that name.
+TEST_F(StartupTest, AnAutomaticNameIsReplacedByAFriendlierOne) {
+  PatchSetting(
+      "UsernameConfig",
+      R"({"ShouldOverrideAutoName": true, "FirstNames": ["Blue"], "SecondNames": ["Fox"]})");
+  LaunchAndStartUp();
+  const auto username = [this] {
+    return Service<vantor::IUserMethods>().CorePlayerData().GetOrCreateNew().UsernameForTag;
+  };
+  ASSERT_TRUE(RunUntil([&] { return username() == "BlueFox"; })) << username();
+
+  PatchSetting("UsernameConfig", R"({"FirstNames": ["Red"]})");
+  LaunchAndStartUp();
+  Advance(5s);
+  EXPECT_EQ(username(), "BlueFox");
 }
 
 TEST_F(StartupTest, AFirstStartWaitsForTheServerButALaterOneDoesNot) {
