@@ -62,8 +62,6 @@ void KolCenter::UseServices(IConsentService* consent, ISupportService* support) 
   if (support) {
     _supportApi =
         std::make_unique<SupportApi>(*support, KolCenterSettings::Instance().SupportConfig);
-  }
-  if (support) {
     support->OnOwnFAQsNeeded.Subscribe(*this, [this] {
       if (auto* help = dynamic_cast<HelpCenterWrapper*>(HelpCenter.Get())) help->ShowOwnPages();
     });

@@ -1,10 +1,12 @@
 // Whole turns in the puzzle scene: dealing, scoring, streaks, boosters, add-ons and resuming.
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "features/ads/layer/ads_api.h"
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/services/adverts/desktop_ad_network.h"
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/support/test_game.h"
 
@@ -94,6 +96,26 @@ TEST_F(PuzzleTurnsTest, ALostStreakIsRestoredFreeThenForGemsOrGivenUp) {
   PlayTurn(0);
   Advance(12s);
   EXPECT_EQ(State().LocalStreakRestore, 0);
+}
+
+TEST_F(PuzzleTurnsTest, AStreakRestoredByAVideoIsReportedOnce) {
+  PatchSetting("CoreGameConfig", R"({"StreakSettings": {"FreeStreakRestores": 0}})");
+  OpenGame(ReadFileText(ShippedBoards().back()));
+  WaitForMyTurn();
+  PlayTurn();
+  ASSERT_TRUE(RunUntil([&] { return Service<ads::IAdsApi>().IsRewardedAdAvailable(); }));
+  PlayTurn(0);
+  Tap("Restore");
+  WaitFor("TestAdvert");
+  Advance(DesktopAdNetwork::kAdvertLength + 1s);
+  Tap("TestAdvert//Close");
+  WaitUntilGone("TestAdvert");
+  Advance(3s);
+  EXPECT_EQ(Rack().size(), 4u);
+  const auto videos = events->Named("economy_engagement");
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0].at("econ_reason"), "restore_streak");
+  EXPECT_EQ(videos[0].at("econ_spent_unit"), "video");
 }
 
 TEST_F(PuzzleTurnsTest, BoostersApplyOnceAndSurviveARestart) {

@@ -1,6 +1,5 @@
 #include "features/ads/game_ads.h"
 
-#include "app/meta/tracking/game_tracking.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "features/ads/layer/ads_api.h"
 #include "features/ads/rules/banners.h"
@@ -12,14 +11,13 @@ namespace tessary::ads {
 GameAds::GameAds(IAdsApi& ads, IAdMediationSdk& sdk, InterstitialsExtensions& interstitials,
                  BannersApplicationSetting& banners,
                  const MultiAdUnitApplicationSetting& multiAdUnit,
-                 ApplicationUserStateModel& applicationState, IEconomyTracking* tracking)
+                 ApplicationUserStateModel& applicationState)
     : _ads(ads),
       _sdk(sdk),
       _interstitials(interstitials),
       _banners(banners),
       _multiAdUnit(multiAdUnit),
-      _applicationState(applicationState),
-      _tracking(tracking) {
+      _applicationState(applicationState) {
   if (_ads.Initialized()) {
     NetworkInitialized();
   } else {
@@ -74,11 +72,9 @@ bool GameAds::IsRewardedAdAvailable() const {
 
 Task<bool> GameAds::ShowRewardedVideo(std::string placement) {
   if (!_ads.Initialized()) co_return false;
-  const bool earned = co_await RewardedVideosExtensions::WaitForRewardedVideo(
+  co_return co_await RewardedVideosExtensions::WaitForRewardedVideo(
       *this, &_ads, {.Placement = placement, .MaxPerDay = -1, .CooldownInMinutes = -1},
       &_multiAdUnit);
-  if (earned && _tracking) _tracking->TrackRewardedVideoShown(placement);
-  co_return earned;
 }
 
 float GameAds::CoreBannerHeight() const {

@@ -7,7 +7,6 @@
 
 namespace tessary {
 class ApplicationUserStateModel;
-class IEconomyTracking;
 class IAdMediationSdk;
 }  // namespace tessary
 
@@ -26,7 +25,7 @@ class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
 
   GameAds(IAdsApi& ads, IAdMediationSdk& sdk, InterstitialsExtensions& interstitials,
           BannersApplicationSetting& banners, const MultiAdUnitApplicationSetting& multiAdUnit,
-          ApplicationUserStateModel& applicationState, IEconomyTracking* tracking);
+          ApplicationUserStateModel& applicationState);
 
   void LoadCoreAds() override;
   void HideBanner() override;
@@ -51,7 +50,6 @@ class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
   BannersApplicationSetting& _banners;
   const MultiAdUnitApplicationSetting& _multiAdUnit;
   ApplicationUserStateModel& _applicationState;
-  IEconomyTracking* _tracking;
   bool _bannerShown = false;
 };
 

@@ -19,8 +19,7 @@ class IPuzzleAds {
   virtual Task<> WaitForInterstitialAfterRound(int round) = 0;
 
   virtual bool IsRewardedAdAvailable() const = 0;
-  // Ends when the video closes, and says whether it earned its reward. A rewarded one is
-  // reported to the economy's analytics.
+  // Ends when the video closes, and says whether it earned its reward.
   virtual Task<bool> ShowRewardedVideo(std::string placement) = 0;
 };
 
