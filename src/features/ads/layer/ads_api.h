@@ -123,7 +123,6 @@ class NewAdsApi final : public IAdsApi, public Owner {
 
   void SetAdsConfigAndInitialize(const IAdsConfig* adsConfig);
   void Dispose();
-  const AdTimeTracker* TimeTracker() const { return _adTimeTracker.get(); }
 
  private:
   void TriggerInitialization();

@@ -25,7 +25,6 @@ class MediationSdkLoadRetryTimer final : public Owner {
 
   void StartRetryTimer(std::function<void()> callback);
   void Reset();
-  int RetryAttempt() const { return _retryAttempt; }
   static Seconds DelayFor(int attempt);
 
   const std::string Name;

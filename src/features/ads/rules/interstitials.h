@@ -95,8 +95,6 @@ class InterstitialsApplicationSetting final : public ApplicationSetting<Intersti
     _displays.SetCurrentDateTimeAsLastDisplayed(placement);
   }
 
-  bool PurchaseMadeThisSession() const { return _purchaseMadeThisSession; }
-
  private:
   void ProductPurchased(const vantor::ProductData& product);
   void RewardedVideoDisplayed();

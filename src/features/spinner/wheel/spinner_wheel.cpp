@@ -133,7 +133,7 @@ int SpinnerWheel::RewardIndexFor(int draw, const std::vector<float>& chances) {
 }
 
 int SpinnerWheel::GetRandomRewardIndex() {
-  Random& random = _random ? *_random : Random::Shared();
+  Random& random = Random::Shared();
   std::vector<float> chances;
   for (const SpinnerData& slice : _spinnerData) chances.push_back(slice.PercentageChance);
   _rewardIndex = RewardIndexFor(random.Range(0, 100), chances);
@@ -147,7 +147,7 @@ bool SpinnerWheel::IsRareReward(int index) const {
 }
 
 float SpinnerWheel::GetFinalAngleModifier(bool extremeDistributionOnly) {
-  Random& random = _random ? *_random : Random::Shared();
+  Random& random = Random::Shared();
   if (extremeDistributionOnly || random.Value() > 0.5f) {
     return random.Range(0, 2) == 1 ? _maxAngleAdjustment : _minAngleAdjustment;
   }
@@ -158,7 +158,7 @@ void SpinnerWheel::Spin() {
   if (_isSpinning) return;
   try {
     if (_spinnerPieceObjects.size() != kSlices) throw std::logic_error("The wheel has no pieces");
-    Random& random = _random ? *_random : Random::Shared();
+    Random& random = Random::Shared();
     const int turns = random.Range(5, 7);
     const int index = GetRandomRewardIndex();
     const float sector = _sectorsAngles.at(index);

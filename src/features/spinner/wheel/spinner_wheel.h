@@ -86,14 +86,6 @@ class SpinnerWheel final : public Component {
   int GetRandomRewardIndex();
   bool IsRareReward(int index) const;
   float GetFinalAngleModifier(bool extremeDistributionOnly);
-  // For a test that scripts chance.
-  void UseRandom(Random& random) { _random = &random; }
-
-  bool IsSpinning() const { return _isSpinning; }
-  const std::vector<SpinnerPieceObject*>& Pieces() const { return _spinnerPieceObjects; }
-  float FinalAngle() const { return _finalAngle; }
-  int RewardIndex() const { return _rewardIndex; }
-
   // With the slice and the place its item flies from; after a failed turn too, after the error.
   Event<int, SceneObject*> OnSpinnerDone;
   Event<> OnSpinnerError;
@@ -122,7 +114,6 @@ class SpinnerWheel final : public Component {
   int _rewardIndex = 0;
   bool _isSpinning = false;
   device::AudioCenterController* _audioCenterController = nullptr;
-  Random* _random = nullptr;
 };
 
 }  // namespace tessary::spinner

@@ -16,7 +16,6 @@ class LocationDisplayer final : public Component {
   // Before the first display: a location view reads the tasks model as it is set up.
   void Setup(const IReadOnlyTasksModel& tasksModel, VipLeagueModel* vipModel,
              device::AudioCenterController& audio);
-  bool IsSetUp() const { return _tasksModel != nullptr; }
 
   // Shows it once its view is ready, and keeps the old one until then. `locationComplete` shows
   // the location as finished.
@@ -26,7 +25,6 @@ class LocationDisplayer final : public Component {
   void SetTaskAsComplete(const TasksConfig& task, std::function<void()> callback);
   void StartEndAnimation(std::function<void()> callback);
   void RemoveCurrentLocation();
-  LocationView* CurrentLocationView() const { return _currentLocationView.Get(); }
 
   float CalculateSwipeMovement(float movedAmount) const;
   Vec2 CalculateNewLocationPos(float delta) const;

@@ -98,7 +98,6 @@ class TaskVisual final : public Component {
 
   const std::string& GetId() const { return _id; }
   bool HasBeenInitialized() const { return _config.has_value(); }
-  bool IsComplete() const { return _complete; }
   float GetAnimationTime() const;
   float GetAnimationTimeWithStartDelay() const;
   float GetShortestStartDelay() const;

@@ -48,7 +48,6 @@ class RenovationHud final : public Component {
   void Hide() { _hudAnimator->HideHud(); }
   void Show() { _hudAnimator->ShowHud(); }
   void UpdateToNewLocation() { _taskButton->UpdateToNewLocation(); }
-  TaskButton& GetTaskButton() const { return *_taskButton; }
 
   void Describe(Fields& f) override;
 
