@@ -199,6 +199,29 @@ TEST_F(RewardsTest, ASuitcasesBubbleListsTwoOrMoreRewards) {
   EXPECT_EQ(linesFor({{Currency("Coin"), 50}}), "");
 }
 
+// A suitcase that is set to the grade it has keeps its pictures; a gift box draws them anew.
+TEST_F(RewardsTest, OnlyAGiftBoxRedrawsTheGradeItHasAlready) {
+  auto& audio = Service<device::AudioCenterController>();
+  auto& gift = Part<CustomizableGiftbox>("Gift");
+  auto& suitcase = Part<CustomizableSuitcaseWithSpeechBubble>("Case");
+  Image& giftLid = gift.Object().FindDescendant("Lid")->RequireComponent<Image>();
+  Image& suitcaseLid = suitcase.Object().FindDescendant("Lid")->RequireComponent<Image>();
+  const Sprite goldLid = giftLid.GetSprite();
+  const Sprite silverLid = suitcaseLid.GetSprite();
+  ASSERT_NE(goldLid, silverLid);
+
+  giftLid.SetSprite(silverLid);
+  suitcaseLid.SetSprite(goldLid);
+  gift.Setup(audio, GiftboxType::Gold);
+  suitcase.Setup(audio, GiftboxType::Silver);
+  EXPECT_EQ(giftLid.GetSprite(), goldLid);
+  EXPECT_EQ(suitcaseLid.GetSprite(), goldLid);
+
+  suitcase.SetType(GiftboxType::Bronze);
+  suitcase.SetType(GiftboxType::Silver);
+  EXPECT_EQ(suitcaseLid.GetSprite(), silverLid);
+}
+
 TEST_F(RewardsTest, AProductShowsItsContentAndItsPrice) {
   const auto product = [&](std::vector<economy::CurrencyAmount> content, int price) {
     return std::make_shared<economy::GenericProduct>(

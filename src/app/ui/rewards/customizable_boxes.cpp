@@ -10,6 +10,10 @@ void CustomizableBox::Setup(device::AudioCenterController& audio, GiftboxType ty
 }
 
 void CustomizableBox::SetType(GiftboxType type) {
+  if (type != _giftboxType || RedrawsSameType()) ApplyType(type);
+}
+
+void CustomizableBox::ApplyType(GiftboxType type) {
   _giftboxType = type;
   if (UpdateVisuals(type)) return;
   CDebug::LogWarning(Format("Could not find a giftbox reference for type {0}", type), this);
@@ -22,7 +26,7 @@ void CustomizableBox::Describe(Fields& f) {
 
 void CustomizableBox::Awake() {
   Giftbox::Awake();
-  SetType(_giftboxType);
+  ApplyType(_giftboxType);
 }
 
 void CustomizableGiftbox::Describe(Fields& f) {

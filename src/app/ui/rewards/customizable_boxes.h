@@ -13,7 +13,8 @@ class CustomizableBox : public Giftbox {
  public:
   using Giftbox::Setup;
   void Setup(device::AudioCenterController& audio, GiftboxType type);
-  // A type without a look leaves the pictures as they are, with a warning.
+  // A type without a look leaves the pictures as they are, with a warning. A suitcase that has the
+  // type already keeps its pictures.
   void SetType(GiftboxType type);
 
   void Describe(Fields& f) override;
@@ -21,9 +22,11 @@ class CustomizableBox : public Giftbox {
  protected:
   // False if the type has no look.
   virtual bool UpdateVisuals(GiftboxType type) = 0;
+  virtual bool RedrawsSameType() const { return true; }
 
  private:
   void Awake() final;
+  void ApplyType(GiftboxType type);
 
   GiftboxType _giftboxType = GiftboxType::Common;
 };
@@ -46,6 +49,7 @@ class CustomizableSuitcase : public CustomizableBox {
 
  private:
   bool UpdateVisuals(GiftboxType type) final;
+  bool RedrawsSameType() const final { return false; }
 
   Handle<Image> _bottomImage;
   Handle<Image> _topImage;
