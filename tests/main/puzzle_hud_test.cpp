@@ -255,5 +255,17 @@ TEST_F(PuzzleHudTest, TheSpinnerButtonOpensTheWheelAndCountsDownAfterItsVideo) {
   EXPECT_EQ(TextOf("SpinnerButton"), "2h 29m");
 }
 
+TEST_F(PuzzleHudTest, TheFooterStandsAboveTheBanner) {
+  PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 1.0, "Settings": [
+      {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
+  Play();
+  ASSERT_TRUE(Sees("TestBanner"));
+  const Rect banner = Find("TestBanner/Strip").Area;
+  for (const char* button : {"SwapButton", "EndTurnButton", "HintButton"}) {
+    const Rect area = Find(button).Area;
+    EXPECT_LE(area.Max.y, banner.Min.y) << button << " is under the banner";
+  }
+}
+
 }  // namespace
 }  // namespace tessary::puzzle

@@ -44,7 +44,7 @@ void AdsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<InterstitialsExtensions>();
   builder.Register<AdsSystem>().As<IAdsSystem, quenby::IRewardedVideos>();
   builder.Register<AdsFreeToggle>().As<puzzle::IAdsFreeToggle>();
-  builder.Register<GameAds>().As<IGameAds, puzzle::IPuzzleAds>();
+  builder.Register<GameAds>().As<IGameAds, puzzle::IPuzzleAds, IBannerRules>();
 }
 
 void RegisterAdsTypes(TypeRegistry& types) { types.Add<AdsConfig>(); }

@@ -77,11 +77,11 @@ Task<bool> GameAds::ShowRewardedVideo(std::string placement) {
       &_multiAdUnit);
 }
 
-float GameAds::CoreBannerHeight() const {
-  const bool allowed =
-      _ads.Initialized() && BannersExtensions::ShouldShowBanner(
-                                _ads, _banners, BannersApplicationSetting::CoreBannerPlacement);
-  return allowed ? _sdk.BannerHeight() : 0;
+float GameAds::CoreBannerHeight() const { return CanShowCoreBanner() ? _sdk.BannerHeight() : 0; }
+
+bool GameAds::CanShowCoreBanner() const {
+  return _ads.Initialized() && BannersExtensions::ShouldShowBanner(
+                                   _ads, _banners, BannersApplicationSetting::CoreBannerPlacement);
 }
 
 void GameAds::ShowCoreBanner(Owner& game) {

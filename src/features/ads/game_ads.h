@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game/flow/game_ads.h"
+#include "app/shell/widgets/canvas_safe_area.h"
 #include "puzzle/view/scope/puzzle_ads.h"
 
 namespace tessary {
@@ -17,7 +18,10 @@ class IAdsApi;
 class InterstitialsExtensions;
 class MultiAdUnitApplicationSetting;
 
-class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
+class GameAds final : public IGameAds,
+                      public puzzle::IPuzzleAds,
+                      public IBannerRules,
+                      public Owner {
  public:
   // The rules count rounds by the player who has just played; the game asks only after the
   // player's own turn, which they call player 1.
@@ -34,6 +38,7 @@ class GameAds final : public IGameAds, public puzzle::IPuzzleAds, public Owner {
   Task<bool> WaitForRewardedVideo(RewardedVideoSetting setting) override;
 
   float CoreBannerHeight() const override;
+  bool CanShowCoreBanner() const override;
   void ShowCoreBanner(Owner& game) override;
   Task<> WaitForInterstitialAfterRound(int round) override;
   bool IsRewardedAdAvailable() const override;

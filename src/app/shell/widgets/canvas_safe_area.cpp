@@ -26,6 +26,8 @@ float CanvasSafeArea::GetScreenToCanvasRatio(const Canvas& canvas) {
 
 void CanvasSafeArea::Inject(Container& container) {
   _bannerRules = container.TryResolve<IBannerRules>();
+  // A scope injects its scene's objects once they have started.
+  ApplyVerticalSafeArea();
 }
 
 void CanvasSafeArea::Start() {

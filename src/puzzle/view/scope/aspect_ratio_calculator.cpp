@@ -12,15 +12,19 @@ float AspectRatioCalculator::WidthFactor(Vec2 screenSize, float bannerHeight) {
 
 void AspectRatioCalculator::Inject(Container& container) {
   if (const auto* ads = container.TryResolve<IPuzzleAds>()) _bannerHeight = ads->CoreBannerHeight();
+  // The scope injects its scene's objects once they have started.
+  if (_designed) Fit();
 }
 
 void AspectRatioCalculator::Start() {
-  Canvas& canvas = _canvas ? *_canvas : RequireComponent<Canvas>();
-  const auto fit = [this, &canvas, designed = canvas.ReferenceResolution()] {
-    canvas.SetReferenceResolution(designed * Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
-  };
-  Screen::Resized().Subscribe(*this, fit);
-  fit();
+  if (!_canvas) _canvas = RequireComponent<Canvas>();
+  _designed = _canvas->ReferenceResolution();
+  Screen::Resized().Subscribe(*this, &AspectRatioCalculator::Fit);
+  Fit();
+}
+
+void AspectRatioCalculator::Fit() {
+  _canvas->SetReferenceResolution(*_designed * Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
 }
 
 }  // namespace tessary::puzzle

@@ -1,6 +1,8 @@
 // Shrinks a canvas on screens that, less the banner advert, are squatter than 9:16.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/container/container.h"
 #include "platform/engine/draw/canvas.h"
 
@@ -16,10 +18,13 @@ class AspectRatioCalculator final : public Component, public IInjectable {
 
  private:
   void Start() override;
+  void Fit();
 
   // The object's own unless set.
   Handle<Canvas> _canvas;
   float _bannerHeight = 0;
+  // The canvas's reference resolution as designed, once started.
+  std::optional<Vec2> _designed;
 };
 
 }  // namespace tessary::puzzle
