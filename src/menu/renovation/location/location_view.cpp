@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/logging/cdebug.h"
+#include "framework/quenby/feedback/background_music.h"
 #include "menu/renovation/progress/tasks_model.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/text/unicode.h"
@@ -24,6 +25,9 @@ void LocationView::Setup(const LocationConfig& config, const IReadOnlyTasksModel
   _locationComplete = locationComplete;
   _animationCancellationToken.Restart();
   SetupTasks();
+  if (_locationMusic) {
+    quenby::DefaultService<quenby::BackgroundMusicService>().SetNewBackgroundMusic(_locationMusic);
+  }
   _tasksUpdated.Cancel();
   _tasksUpdated = tasksModel.CompletedTasksUpdated.Subscribe(*this, [this](bool forceUpdate) {
     if (forceUpdate) SetupTasks();
@@ -124,6 +128,7 @@ Vec2 LocationView::GetBackgroundSize() const {
 
 void LocationView::Describe(Fields& f) {
   f("Background", _background)("Tasks", _tasks)("Palette", _palette);
+  f("LocationMusic", _locationMusic);
 }
 
 }  // namespace tessary::menu

@@ -39,6 +39,8 @@ class LocationView final : public Component {
   Handle<Image> _background;
   std::vector<Handle<TaskVisual>> _tasks;
   std::shared_ptr<Palette> _palette;
+  // The place's own music, which takes over the menu's when the place is shown; may be absent.
+  device::Sound _locationMusic;
   Handle<device::AudioCenterController> _audioCenterController;
   CancellationSource _animationCancellationToken;
   bool _locationComplete = false;
