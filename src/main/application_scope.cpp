@@ -15,6 +15,7 @@
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/transactions/interrupted_purchases.h"
 #include "app/shell/transactions/transaction_controller.h"
+#include "app/shell/transactions/transaction_journal.h"
 #include "app/ui/common/feedback_configurator.h"
 #include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/feedback/feedback_popup_controller.h"
@@ -107,6 +108,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   RewardsConfigurator().Configure(builder);
   CurrencyModelConfigurator().Configure(builder);
+  builder.Register<TransactionJournal>();
   builder.Register<TransactionModel>().As<IReadWriteTransactionModel, IReadOnlyTransactionModel>();
   builder.Register<TransactionController>().As<ITransactionController>();
   builder.Register<InterruptedPurchases>();

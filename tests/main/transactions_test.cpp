@@ -177,6 +177,25 @@ TEST_F(TransactionsTest, AStorePurchaseThatAKillInterruptsIsGrantedOnce) {
   }
 }
 
+TEST_F(TransactionsTest, AnExchangeThatAKillInterruptsIsFinishedOnce) {
+  int exchanges = 0;
+  for (const Fault fault : {Fault::DropRequest, Fault::DropAnswer}) {
+    Server().Script({"commerce/purchase2", fault});
+    const int sent = Server().RequestCount("commerce/purchase2");
+    Transactions().HandleTransaction(
+        Exchange({{"Gem", 10}}, {{"Coin", 50}, {"WildTile", 30, "Timed"}}));
+    ASSERT_TRUE(RunUntil([&] { return Server().RequestCount("commerce/purchase2") > sent; }));
+
+    Restart();
+    Restart();
+    ++exchanges;
+    EXPECT_EQ(OnServer("Gem"), 100 - 10 * exchanges) << static_cast<int>(fault);
+    EXPECT_EQ(OnServer("Coin"), 100 + 50 * exchanges) << static_cast<int>(fault);
+    EXPECT_EQ(Held("Coin"), 100 + 50 * exchanges) << static_cast<int>(fault);
+    EXPECT_NEAR(WildMinutesLeft(), 30 * exchanges, 2) << static_cast<int>(fault);
+  }
+}
+
 TEST(AmountPairsTest, FlattenSumsEachKeyInOrderAndDropsMetadata) {
   const std::vector<KeyAmountPair> pairs{{"Coin", 5, "x"}, {"Gem", 2, "Timed"}, {"Coin", 7}};
   EXPECT_THAT(AmountPairExtensions::Flatten(pairs),

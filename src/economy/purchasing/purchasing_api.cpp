@@ -49,7 +49,11 @@ Task<PurchaseResult> PurchasingApi::Purchase(std::string productId, std::int64_t
     if (entry.Prices.empty())
       throw ConfigurationException("Product " + productId + " has no price");
 
-    trackVars.BackingMap()[std::string(kEconomyTransactionIdKey)] = Guid::NewGuid().ToString();
+    // One that is sent again, after a run that did not see its answer, keeps its id: the server
+    // applies each id once.
+    orbell::TrackText& transactionId =
+        trackVars.BackingMap()[std::string(kEconomyTransactionIdKey)];
+    if (!transactionId || transactionId->empty()) transactionId = Guid::NewGuid().ToString();
     const Order order{.Product = entry,
                       .CurrencyId = entry.Prices.front().CurrencyId,
                       .AmountToPurchase = static_cast<int>(amount),

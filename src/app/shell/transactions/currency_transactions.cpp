@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/currency_models.h"
 #include "app/shell/currencies/purchasing_extensions.h"
 #include "app/shell/currencies/tessary_currency_data.h"
+#include "app/shell/transactions/transaction_journal.h"
+#include "economy/purchasing/purchasing_api.h"
+#include "platform/core/random/guid.h"
 
 namespace tessary {
 namespace {
 
 using economy::PurchaseResult;
+
+std::string NewTransactionId() { return Guid::NewGuid().ToString(); }
 
 std::optional<PurchaseResult> FirstUnknown(std::string_view list,
                                            const std::vector<KeyAmountPair>& keys,
@@ -57,25 +63,59 @@ Task<TransactionResult> TransactionResourceKeys::Execute(TransactionContext cont
     co_return TransactionResult{.PurchaseResults = {*failure}};
 
   const TimedSplit split = SplitTimedCurrencies();
-  const std::array steps{std::pair(&split.ToSpend, &IPurchasingExtensions::ConsumeCurrency),
-                         std::pair(&split.ToReceive, &IPurchasingExtensions::DepositCurrency)};
-  std::vector<PurchaseResult> answers;
-  for (const auto& [pairs, move] : steps) {
-    std::vector<Task<PurchaseResult>> operations;
+  JournalEntry entry{.Id = Guid::NewGuid().ToString(),
+                     .Reason = TransactionTrackingData().EconomyEngagementReason};
+  for (const auto& [pairs, deposit] :
+       {std::pair(&split.ToSpend, false), {&split.ToReceive, true}}) {
     for (const auto& [model, amount, metaData] : *pairs) {
-      if (amount == 0) continue;
-      operations.push_back(
-          move(context.PurchasingApi, model->GetCurrencyId(), amount, GetTrackVars(context)));
-    }
-    for (const auto& operation : operations) answers.push_back(co_await operation);
-
-    if (!std::ranges::all_of(answers, &PurchaseResult::Success)) {
-      std::erase_if(answers, std::mem_fn(&PurchaseResult::Success));
-      co_return TransactionResult{.PurchaseResults = std::move(answers)};
+      if (amount != 0)
+        entry.Purchases.push_back({model->GetCurrencyId(), amount, deposit, NewTransactionId()});
     }
   }
-  HandleTimedCurrencies(split.Timed, TransactionTrackingData().EconomyEngagementReason);
+  for (const auto& [model, minutes] : split.Timed)
+    entry.Minutes.push_back({model->GetCurrencyId(), minutes});
+
+  std::vector<PurchaseResult> answers = co_await CarryOut(context, std::move(entry));
+  if (!std::ranges::all_of(answers, &PurchaseResult::Success)) {
+    std::erase_if(answers, std::mem_fn(&PurchaseResult::Success));
+    co_return TransactionResult{.PurchaseResults = std::move(answers)};
+  }
   co_return Succeeded(std::move(answers));
+}
+
+Task<std::vector<PurchaseResult>> TransactionResourceKeys::CarryOut(TransactionContext context,
+                                                                    JournalEntry entry) {
+  TransactionJournal* journal = entry.NeedsKeeping() ? context.Journal : nullptr;
+  if (journal) journal->Begin(entry);
+
+  std::vector<PurchaseResult> answers;
+  for (const bool deposits : {false, true}) {
+    std::vector<Task<PurchaseResult>> operations;
+    for (const JournalPurchase& purchase : entry.Purchases) {
+      if (purchase.Deposit != deposits) continue;
+      orbell::TrackVars variables = GetTrackVars(entry.Reason, context);
+      variables.Add(std::string(economy::PurchasingApi::kEconomyTransactionIdKey),
+                    purchase.TransactionId);
+      const auto move = deposits ? &IPurchasingExtensions::DepositCurrency
+                                 : &IPurchasingExtensions::ConsumeCurrency;
+      operations.push_back(
+          move(context.PurchasingApi, purchase.CurrencyId, purchase.Amount, std::move(variables)));
+    }
+    for (const auto& operation : operations) answers.push_back(co_await operation);
+    if (!std::ranges::all_of(answers, &PurchaseResult::Success)) break;
+  }
+
+  // What went through stays done: nothing is taken back, and nothing is tried again.
+  if (std::ranges::all_of(answers, &PurchaseResult::Success)) {
+    TimedMinutes timed;
+    for (const auto& [currencyId, minutes] : entry.Minutes) {
+      if (auto* model = context.CurrencyModelProvider.GetTimedCurrency(currencyId))
+        timed.emplace_back(model, minutes);
+    }
+    HandleTimedCurrencies(timed, entry.Reason);
+  }
+  if (journal) journal->End(entry.Id);
+  co_return answers;
 }
 
 std::optional<PurchaseResult> TransactionResourceKeys::ValidateCurrenciesData() const {

@@ -23,6 +23,10 @@ InterruptedPurchases::InterruptedPurchases(
 }
 
 Task<> InterruptedPurchases::FinishAll() {
+  if (!_exchangesFinished) {
+    _exchangesFinished = true;
+    co_await _transactions.FinishInterruptedTransactions();
+  }
   while (const economy::ProductPtr product = TakeNext()) {
     co_await _transactions.ExecuteTransaction(
         TransactionProduct::Create({product->NameLocalizationKey()}, product));

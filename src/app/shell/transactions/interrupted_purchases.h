@@ -1,6 +1,7 @@
 // Finishes the store purchases that an earlier run paid for but did not see through. Each goes the
 // usual road, without a sheet or a screen lock, so its timed goods and events are not lost; the
-// server honours the receipt once. One that fails is tried again in the next run.
+// server honours the receipt once. One that fails is tried again in the next run. First of all it
+// finishes the currency transactions that an earlier run left halfway.
 #pragma once
 
 #include <set>
@@ -28,6 +29,7 @@ class InterruptedPurchases final : public Owner {
   economy::IPurchasingApi& _purchasingApi;
   IReadWriteTransactionModel& _transactions;
   std::set<std::string> _tried;
+  bool _exchangesFinished = false;
   Task<> _finishing;
 };
 

@@ -29,11 +29,15 @@ struct TransactionTrackingData {
   std::vector<KeyAmountPair> AdditionalReceivedUnits;
 };
 
+class TransactionJournal;
+
 // What transactions work with.
 struct TransactionContext {
   economy::IPurchasingApi& PurchasingApi;
   const ICurrencyModelProvider& CurrencyModelProvider;
   const tracking::ITrackingParameters* Tracking = nullptr;
+  // Where transactions that a closing game could cut short are kept; none keeps nothing.
+  TransactionJournal* Journal = nullptr;
 };
 
 class ITransaction {

@@ -43,9 +43,10 @@ void TransactionBase::HandleTimedCurrencies(const TimedMinutes& timed,
   }
 }
 
-orbell::TrackVars TransactionBase::GetTrackVars(const TransactionContext& context) const {
+orbell::TrackVars TransactionBase::GetTrackVars(std::string_view reason,
+                                                const TransactionContext& context) {
   orbell::TrackVars variables;
-  variables.Add("econ_reason", _trackingData.EconomyEngagementReason);
+  variables.Add("econ_reason", reason);
   if (const auto* tracking = context.Tracking) {
     variables.Add("core_level", tracking->GetCore_level())
         .Add("progression", tracking->GetProgression())

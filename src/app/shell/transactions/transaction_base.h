@@ -33,7 +33,10 @@ class TransactionBase : public ITransaction, public Owner {
 
   TimedSplit SplitTimedCurrencies() const;
   static void HandleTimedCurrencies(const TimedMinutes& timed, std::string_view trackingReason);
-  orbell::TrackVars GetTrackVars(const TransactionContext& context) const;
+  orbell::TrackVars GetTrackVars(const TransactionContext& context) const {
+    return GetTrackVars(_trackingData.EconomyEngagementReason, context);
+  }
+  static orbell::TrackVars GetTrackVars(std::string_view reason, const TransactionContext& context);
   TransactionResult Succeeded(std::vector<economy::PurchaseResult> answers) const {
     return {true, std::move(answers), _currenciesToSpend, _currenciesToReceive};
   }

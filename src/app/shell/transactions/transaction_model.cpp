@@ -3,6 +3,7 @@
 #include "app/shell/currencies/currency_models.h"
 #include "app/shell/statistics/statistics_records.h"
 #include "app/shell/statistics/statistics_system.h"
+#include "app/shell/transactions/currency_transactions.h"
 #include "foundation/logging/report_error.h"
 
 namespace tessary {
@@ -63,6 +64,17 @@ Task<TransactionResult> TransactionModel::ExecuteTransaction(TransactionPtr tran
   }
   OnTransactionCompleted.RaiseGuarded(result, transaction->TransactionTrackingData());
   co_return result;
+}
+
+// Their callers are gone, so no one is told; the goods arrive all the same.
+Task<> TransactionModel::FinishInterruptedTransactions() {
+  for (JournalEntry& entry : _journal.Unfinished()) {
+    const auto answers = co_await TransactionResourceKeys::CarryOut(_context, std::move(entry));
+    for (const economy::PurchaseResult& answer : answers) {
+      if (!answer.Success)
+        ReportError("An interrupted transaction failed: " + EnumName(answer.Error));
+    }
+  }
 }
 
 void TransactionModel::UpdateCoinStatistics(const TransactionResult& result) const {
