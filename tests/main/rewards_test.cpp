@@ -199,6 +199,17 @@ TEST_F(RewardsTest, ASuitcasesBubbleListsTwoOrMoreRewards) {
   EXPECT_EQ(linesFor({{Currency("Coin"), 50}}), "");
 }
 
+// The task popup shows its suitcase long before it opens, and a tap must not look as if it did.
+TEST_F(RewardsTest, OnlyABoxMeantToBeTappedTakesTaps) {
+  const auto tappable = [&](std::string_view box) {
+    return std::ranges::any_of(Tappable(), [&](const FoundObject& found) {
+      return found.Path.find(std::string(box) + "/Touch") != std::string::npos;
+    });
+  };
+  EXPECT_FALSE(tappable("Gift"));
+  EXPECT_TRUE(tappable("Case"));
+}
+
 // A suitcase that is set to the grade it has keeps its pictures; a gift box draws them anew.
 TEST_F(RewardsTest, OnlyAGiftBoxRedrawsTheGradeItHasAlready) {
   auto& audio = Service<device::AudioCenterController>();

@@ -32,7 +32,9 @@ void Giftbox::DescribeMethods(ClipMethods& methods) {
   });
 }
 
+// A box that is not meant to be tapped takes no taps before its first set-up either.
 void Giftbox::Awake() {
+  _button->SetInteractable(_interactable);
   _button->OnButtonClick.Subscribe(*this, [this] { OnGiftboxClicked.Raise(); });
 }
 
