@@ -103,7 +103,7 @@ TEST_P(KillTest, EveryRestartPlaysOnAndTheWalletAgreesWithTheServer) {
     ASSERT_TRUE(finished) << "the game ended before it was killed";
 
     Launch();
-    ASSERT_TRUE(RunUntil([this] { return HasStartedUp() && !Tappable().empty(); }, kRestartLimit))
+    ASSERT_TRUE(RunUntil([this] { return HasStartedUp() && HasAWayOn(); }, kRestartLimit))
         << "the restart did not come to a playable screen; see "
         << Snapshot(fmt::format("kill_{}_{}", GetParam(), round));
     if (*finished && IsPlaying() && State().GetBoardId() == (*finished)->Board)

@@ -27,12 +27,6 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
     leavesSplash = true;
   }
 
-  // A control to tap, or the menu's guide, which takes a tap on the place it points at and lets
-  // no control see it.
-  bool HasAWayOn() const {
-    return !Tappable().empty() || !Find(By::Component, "MetaOnboardingView").empty();
-  }
-
   void ExpectAWayOn(int event) {
     if (RunUntil([this] { return HasAWayOn(); }, kWayOnLimit)) return;
     ADD_FAILURE() << "nothing to tap after event " << event << "; see "

@@ -73,6 +73,10 @@ bool GameTest::HasStartedUp() const {
   return static_cast<const InitializableLifetimeScope*>(LifetimeScope::Root())->Initialized();
 }
 
+bool GameTest::HasAWayOn() const {
+  return !Tappable().empty() || !Find(By::Component, "MetaOnboardingView").empty();
+}
+
 std::string GameTest::WalletDisagreement() {
   const std::int64_t user = Service<orbell::IQueueExecutor>().UserId;
   std::string differences;

@@ -33,6 +33,9 @@ class GameTest : public testing::Test, public Player {
   // Runs frames until `condition` holds; false if it does not within `limit` of virtual time.
   bool RunUntil(const std::function<bool()>& condition, Seconds limit = 60s);
   bool HasStartedUp() const;
+  // A control to tap, or the menu's guide, which takes a tap on the place it points at and lets
+  // no control see it.
+  bool HasAWayOn() const;
   // Each currency whose balance the game holds otherwise than the server does, or that is
   // negative; empty when they all agree.
   std::string WalletDisagreement();
