@@ -177,22 +177,42 @@ TEST_F(TransactionsTest, AStorePurchaseThatAKillInterruptsIsGrantedOnce) {
   }
 }
 
+// A kit costs 40 gems and brings 5 coins and 30 minutes of wild tiles.
 TEST_F(TransactionsTest, AnExchangeThatAKillInterruptsIsFinishedOnce) {
-  int exchanges = 0;
-  for (const Fault fault : {Fault::DropRequest, Fault::DropAnswer}) {
-    Server().Script({"commerce/purchase2", fault});
-    const int sent = Server().RequestCount("commerce/purchase2");
-    Transactions().HandleTransaction(
-        Exchange({{"Gem", 10}}, {{"Coin", 50}, {"WildTile", 30, "Timed"}}));
-    ASSERT_TRUE(RunUntil([&] { return Server().RequestCount("commerce/purchase2") > sent; }));
+  struct Case {
+    std::function<TransactionPtr()> Transaction;  // Made in the game that runs it.
+    std::string_view Request;
+    Fault Kind;
+    int Gems, Coins;
+  };
+  const auto exchange = [] {
+    return Exchange({{"Gem", 10}}, {{"Coin", 50}, {"WildTile", 30, "Timed"}});
+  };
+  const auto kit = [this] { return Order("kit"); };
+  const Case cases[] = {
+      {exchange, "commerce/purchase2", Fault::DropRequest, 10, 50},
+      {exchange, "commerce/purchase2", Fault::DropAnswer, 10, 50},
+      {kit, "commerce/purchaseAndConsumeBundle", Fault::DropRequest, 40, 5},
+      {kit, "commerce/purchaseAndConsumeBundle", Fault::DropAnswer, 40, 5},
+  };
+  int gems = 100, coins = 100, minutes = 0;
+  const DateTime began = Clock::UtcNow();  // The periods follow one another from here.
+  for (const auto& [transaction, request, fault, price, reward] : cases) {
+    Server().Script({std::string(request), fault});
+    const int sent = Server().RequestCount(request);
+    Transactions().HandleTransaction(transaction());
+    ASSERT_TRUE(RunUntil([&] { return Server().RequestCount(request) > sent; }));
 
     Restart();
     Restart();
-    ++exchanges;
-    EXPECT_EQ(OnServer("Gem"), 100 - 10 * exchanges) << static_cast<int>(fault);
-    EXPECT_EQ(OnServer("Coin"), 100 + 50 * exchanges) << static_cast<int>(fault);
-    EXPECT_EQ(Held("Coin"), 100 + 50 * exchanges) << static_cast<int>(fault);
-    EXPECT_NEAR(WildMinutesLeft(), 30 * exchanges, 2) << static_cast<int>(fault);
+    gems -= price;
+    coins += reward;
+    minutes += 30;
+    EXPECT_EQ(OnServer("Gem"), gems) << request << static_cast<int>(fault);
+    EXPECT_EQ(OnServer("Coin"), coins) << request << static_cast<int>(fault);
+    EXPECT_EQ(Held("Coin"), coins) << request << static_cast<int>(fault);
+    EXPECT_NEAR(WildMinutesLeft(), minutes - (Clock::UtcNow() - began).TotalMinutes(), 2)
+        << request << static_cast<int>(fault);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "app/shell/currencies/currency_models.h"
 #include "app/shell/currencies/purchasing_extensions.h"
 #include "app/shell/currencies/tessary_currency_data.h"
-#include "app/shell/transactions/transaction_journal.h"
 #include "economy/purchasing/purchasing_api.h"
 #include "platform/core/random/guid.h"
 
@@ -81,41 +80,6 @@ Task<TransactionResult> TransactionResourceKeys::Execute(TransactionContext cont
     co_return TransactionResult{.PurchaseResults = std::move(answers)};
   }
   co_return Succeeded(std::move(answers));
-}
-
-Task<std::vector<PurchaseResult>> TransactionResourceKeys::CarryOut(TransactionContext context,
-                                                                    JournalEntry entry) {
-  TransactionJournal* journal = entry.NeedsKeeping() ? context.Journal : nullptr;
-  if (journal) journal->Begin(entry);
-
-  std::vector<PurchaseResult> answers;
-  for (const bool deposits : {false, true}) {
-    std::vector<Task<PurchaseResult>> operations;
-    for (const JournalPurchase& purchase : entry.Purchases) {
-      if (purchase.Deposit != deposits) continue;
-      orbell::TrackVars variables = GetTrackVars(entry.Reason, context);
-      variables.Add(std::string(economy::PurchasingApi::kEconomyTransactionIdKey),
-                    purchase.TransactionId);
-      const auto move = deposits ? &IPurchasingExtensions::DepositCurrency
-                                 : &IPurchasingExtensions::ConsumeCurrency;
-      operations.push_back(
-          move(context.PurchasingApi, purchase.CurrencyId, purchase.Amount, std::move(variables)));
-    }
-    for (const auto& operation : operations) answers.push_back(co_await operation);
-    if (!std::ranges::all_of(answers, &PurchaseResult::Success)) break;
-  }
-
-  // What went through stays done: nothing is taken back, and nothing is tried again.
-  if (std::ranges::all_of(answers, &PurchaseResult::Success)) {
-    TimedMinutes timed;
-    for (const auto& [currencyId, minutes] : entry.Minutes) {
-      if (auto* model = context.CurrencyModelProvider.GetTimedCurrency(currencyId))
-        timed.emplace_back(model, minutes);
-    }
-    HandleTimedCurrencies(timed, entry.Reason);
-  }
-  if (journal) journal->End(entry.Id);
-  co_return answers;
 }
 
 std::optional<PurchaseResult> TransactionResourceKeys::ValidateCurrenciesData() const {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/shell/transactions/transaction_base.h"
-#include "app/shell/transactions/transaction_journal.h"
 
 namespace tessary {
 
@@ -37,11 +36,6 @@ class TransactionResourceKeys : public TransactionBase {
   bool Setup(const TransactionContext& context) final;
   bool CanAfford(const TransactionContext& context) final;
   Task<TransactionResult> Execute(TransactionContext context) final;
-
-  // Sends what the entry holds, keeping it in the context's journal while that goes on. All the
-  // answers when everything went through; else those so far, the failed ones among them.
-  static Task<std::vector<economy::PurchaseResult>> CarryOut(TransactionContext context,
-                                                             JournalEntry entry);
 
  private:
   // The failure for the first key that names no currency of the table.

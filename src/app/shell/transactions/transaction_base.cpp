@@ -1,6 +1,9 @@
 #include "app/shell/transactions/transaction_base.h"
 
+#include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/currency_models.h"
+#include "app/shell/currencies/purchasing_extensions.h"
+#include "economy/purchasing/purchasing_api.h"
 #include "foundation/logging/report_error.h"
 #include "platform/core/math/rounding.h"
 #include "tracking/events/tracking_parameters.h"
@@ -57,6 +60,46 @@ orbell::TrackVars TransactionBase::GetTrackVars(std::string_view reason,
         .Add("round_id", tracking->GetRound_id());
   }
   return variables;
+}
+
+Task<std::vector<economy::PurchaseResult>> TransactionBase::CarryOut(TransactionContext context,
+                                                                     JournalEntry entry) {
+  TransactionJournal* journal = entry.NeedsKeeping() ? context.Journal : nullptr;
+  if (journal) journal->Begin(entry);
+
+  std::vector<economy::PurchaseResult> answers;
+  for (const bool deposits : {false, true}) {
+    std::vector<Task<economy::PurchaseResult>> operations;
+    for (const JournalPurchase& purchase : entry.Purchases) {
+      if (purchase.Deposit != deposits) continue;
+      orbell::TrackVars variables = GetTrackVars(entry.Reason, context);
+      variables.Add(std::string(economy::PurchasingApi::kEconomyTransactionIdKey),
+                    purchase.TransactionId);
+      if (!purchase.Product.empty()) {
+        operations.push_back(context.PurchasingApi.Purchase(purchase.Product, purchase.Amount,
+                                                            std::move(variables)));
+        continue;
+      }
+      const auto move = deposits ? &IPurchasingExtensions::DepositCurrency
+                                 : &IPurchasingExtensions::ConsumeCurrency;
+      operations.push_back(
+          move(context.PurchasingApi, purchase.CurrencyId, purchase.Amount, std::move(variables)));
+    }
+    for (const auto& operation : operations) answers.push_back(co_await operation);
+    if (!std::ranges::all_of(answers, &economy::PurchaseResult::Success)) break;
+  }
+
+  // What went through stays done: nothing is taken back, and nothing is tried again.
+  if (std::ranges::all_of(answers, &economy::PurchaseResult::Success)) {
+    TimedMinutes timed;
+    for (const auto& [currencyId, minutes] : entry.Minutes) {
+      if (auto* model = context.CurrencyModelProvider.GetTimedCurrency(currencyId))
+        timed.emplace_back(model, minutes);
+    }
+    HandleTimedCurrencies(timed, entry.MinutesReason.empty() ? entry.Reason : entry.MinutesReason);
+  }
+  if (journal) journal->End(entry.Id);
+  co_return answers;
 }
 
 }  // namespace tessary

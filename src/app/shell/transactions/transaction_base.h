@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell/transactions/transaction.h"
+#include "app/shell/transactions/transaction_journal.h"
 #include "platform/core/lifetime/owner.h"
 
 namespace tessary {
@@ -14,6 +15,12 @@ class TimedCurrencyModel;
 
 class TransactionBase : public ITransaction, public Owner {
  public:
+  // Sends what the entry holds, keeping it in the context's journal while that goes on, and then
+  // grants its minutes. All the answers when everything went through; else those so far, the
+  // failed ones among them.
+  static Task<std::vector<economy::PurchaseResult>> CarryOut(TransactionContext context,
+                                                             JournalEntry entry);
+
   const CurrencyModelAmounts& CurrenciesToSpend() const final { return _currenciesToSpend; }
   const CurrencyModelAmounts& CurrenciesToReceive() const final { return _currenciesToReceive; }
   const tessary::TransactionTrackingData& TransactionTrackingData() const final {

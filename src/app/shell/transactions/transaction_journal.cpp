@@ -12,7 +12,8 @@ constexpr std::string_view kRecordName = "unfinished_transactions";
 }  // namespace
 
 void JournalPurchase::Describe(Fields& f) {
-  f("currency", CurrencyId)("amount", Amount)("deposit", Deposit)("id", TransactionId);
+  f("currency", CurrencyId)("amount", Amount)("deposit", Deposit)("id", TransactionId)("product",
+                                                                                       Product);
 }
 
 void JournalMinutes::Describe(Fields& f) { f("currency", CurrencyId)("minutes", Minutes); }
@@ -24,7 +25,8 @@ bool JournalEntry::NeedsKeeping() const {
 }
 
 void JournalEntry::Describe(Fields& f) {
-  f("id", Id)("reason", Reason)("purchases", Purchases)("minutes", Minutes);
+  f("id", Id)("reason", Reason)("purchases", Purchases)("minutes", Minutes)("minutesReason",
+                                                                            MinutesReason);
 }
 
 std::vector<JournalEntry> TransactionJournal::Unfinished() const {

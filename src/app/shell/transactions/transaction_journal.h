@@ -18,6 +18,7 @@ struct JournalPurchase {
   std::int64_t Amount = 0;
   bool Deposit = false;  // Else a consumption.
   std::string TransactionId;
+  std::string Product;  // A product bought whole, in place of a currency; it pays as a consumption.
 
   void Describe(Fields& f);
 };
@@ -36,6 +37,7 @@ struct JournalEntry {
   std::string Reason;
   std::vector<JournalPurchase> Purchases;
   std::vector<JournalMinutes> Minutes;
+  std::string MinutesReason;  // Empty: the reason.
 
   // Whether a run that ends halfway could lose what it gives.
   bool NeedsKeeping() const;

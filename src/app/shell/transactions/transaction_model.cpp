@@ -69,7 +69,7 @@ Task<TransactionResult> TransactionModel::ExecuteTransaction(TransactionPtr tran
 // Their callers are gone, so no one is told; the goods arrive all the same.
 Task<> TransactionModel::FinishInterruptedTransactions() {
   for (JournalEntry& entry : _journal.Unfinished()) {
-    const auto answers = co_await TransactionResourceKeys::CarryOut(_context, std::move(entry));
+    const auto answers = co_await TransactionBase::CarryOut(_context, std::move(entry));
     for (const economy::PurchaseResult& answer : answers) {
       if (!answer.Success)
         ReportError("An interrupted transaction failed: " + EnumName(answer.Error));

@@ -2,9 +2,12 @@
 
 #include "app/shell/currencies/currency_model_provider.h"
 #include "platform/core/data/json.h"
+#include "platform/core/random/guid.h"
 
 namespace tessary {
 namespace {
+
+constexpr std::string_view kTimedReason = "TimedCurrency";
 
 void AddContent(CurrencyModelAmounts& content, const economy::IProduct& product, std::int64_t count,
                 const ICurrencyModelProvider& models) {
@@ -44,11 +47,23 @@ Task<TransactionResult> TransactionProduct::Execute(TransactionContext context) 
   Setup(context);
   // The purchase itself moves the currencies; only time is granted here.
   const TimedMinutes timed = SplitTimedCurrencies().Timed;
-  const economy::PurchaseResult answer =
-      co_await context.PurchasingApi.Purchase(*_product, _amount, GetTrackVars(context));
+  economy::PurchaseResult answer;
+  if (_product->AsVirtual() && !timed.empty()) {
+    // Kept until its minutes are granted. A store purchase is kept by the store.
+    JournalEntry entry{.Id = Guid::NewGuid().ToString(),
+                       .Reason = TransactionTrackingData().EconomyEngagementReason,
+                       .Purchases = {{.Amount = _amount,
+                                      .TransactionId = Guid::NewGuid().ToString(),
+                                      .Product = _product->Id()}},
+                       .MinutesReason = std::string(kTimedReason)};
+    for (const auto& [model, minutes] : timed)
+      entry.Minutes.push_back({model->GetCurrencyId(), minutes});
+    answer = (co_await CarryOut(context, std::move(entry))).front();
+  } else {
+    answer = co_await context.PurchasingApi.Purchase(*_product, _amount, GetTrackVars(context));
+    if (answer.Success) HandleTimedCurrencies(timed, kTimedReason);
+  }
   if (!answer.Success) co_return TransactionResult{.PurchaseResults = {answer}};
-
-  HandleTimedCurrencies(timed, "TimedCurrency");
   co_return Succeeded({answer});
 }
 
