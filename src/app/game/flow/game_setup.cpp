@@ -69,7 +69,7 @@ Sprite GameSetup::GetPlayerSprite() const {
 }
 
 void GameSetup::SetPreGameData(std::optional<PreGameTierData> tierData, bool didPayToPlay) {
-  _coreInput.BetTierMultiplier = tierData ? std::max(tierData->Reward.Multiplier, 1) : 1;
+  _coreInput.BetTierMultiplier = tierData ? tierData->Reward.Multiplier : 1;
   _preGameData = {std::move(tierData), didPayToPlay};
 }
 
