@@ -48,6 +48,8 @@ TEST_F(SystemsTest, TranslationsFillNamedParameters) {
   const LocalisationKey key("left");
   EXPECT_EQ(texts.GetTranslation(key, {{"count", 5}, {"name", nullptr}}), "5 for {name}, just 5");
   EXPECT_THAT(texts.GetParameterNames(key), ElementsAre("count", "name"));
+  Terms::Current().Add("en", "lines", "{a}{b} {not\na name} {}} {c}");
+  EXPECT_THAT(texts.GetParameterNames(LocalisationKey("lines")), ElementsAre("a", "b", "}", "c"));
   EXPECT_EQ(texts.GetTranslation(LocalisationKey("unknown")), std::nullopt);
 }
 

@@ -26,12 +26,14 @@ std::optional<std::string> LocalisationSystem::GetTranslation(
 std::vector<std::string> LocalisationSystem::GetParameterNames(const LocalisationKey& key) const {
   const std::string text = GetTranslation(key).value_or("");
   std::vector<std::string> names;
-  for (auto open = text.find('{'); open != std::string::npos;) {
+  for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
     const auto close = text.find('}', open + 2);
     if (close == std::string::npos) break;
+    // A name never runs over a line break; a brace before one is plain text.
+    if (text.find('\n', open + 1) < close) continue;
     std::string name = text.substr(open + 1, close - open - 1);
     if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
-    open = text.find('{', close);
+    open = close;
   }
   return names;
 }
