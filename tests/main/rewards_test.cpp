@@ -168,6 +168,30 @@ TEST_F(RewardsTest, AnnouncedRewardsReachABoundScreenAndFlyFromIt) {
   EXPECT_FALSE(bound);
 }
 
+// Items are set up anew whenever the rewards do not match the items made so far, even when the
+// number of rewards has not changed since the last time.
+TEST_F(RewardsTest, ItemsAreSetUpAnewOnlyWhenTheRewardsDoNotMatchTheItemsMade) {
+  auto& widget = Make("Listed", R"(
+    <ItemViewsWidget Name="Items" Content="." ItemView="@FlyingItem"><Row/></ItemViewsWidget>)")
+                     .RequireComponent<widgets::ItemViewsWidget>();
+  const auto show = [&](std::vector<std::int64_t> amounts) {
+    CurrencyModelAmounts pairs;
+    for (const auto amount : amounts) pairs.push_back({&Model("Swap"), amount});
+    widget.Ports().FindInput("CurrencyModelAmountPairs")->SetValue(pairs);
+    Advance(0.1s);
+  };
+  show({2, 3, 9});
+  show({7, 8, 1});
+  EXPECT_TRUE(SeesText("x9"));
+  EXPECT_FALSE(SeesText("x7"));
+  show({4, 5});
+  EXPECT_TRUE(SeesText("x4"));
+  EXPECT_FALSE(SeesText("x9"));
+  show({6, 8});
+  EXPECT_TRUE(SeesText("x6") && SeesText("x8"));
+  EXPECT_FALSE(SeesText("x4"));
+}
+
 TEST_F(RewardsTest, AGivingWidgetGrantsOnlyItsFirstModel) {
   auto& widget =
       Make("Giver", R"(<GiveRewardsWidget RewardParents="." RewardItemView="@FlyingItem"/>)")

@@ -46,12 +46,11 @@ void ItemViewsWidget::SetupPorts(PortBuilder& ports) {
 void ItemViewsWidget::OnInputsChanged(bool isInitialChange) {
   const CurrencyModelAmounts pairs = _inputCurrencyModelAmountPairs.Value();
   const bool someHaveFlown = std::erase(_instantiatedItemViews, Handle<ItemView>()) > 0;
-  if (someHaveFlown || pairs.size() != _shownCount) Rebuild(pairs);
+  if (someHaveFlown || pairs.size() != _instantiatedItemViews.size()) Rebuild(pairs);
   if (isInitialChange && _autoAnimate) AnimateItems().Forget();
 }
 
 void ItemViewsWidget::Rebuild(const CurrencyModelAmounts& pairs) {
-  _shownCount = pairs.size();
   while (_instantiatedItemViews.size() < pairs.size())
     _instantiatedItemViews.emplace_back(Clone(*_itemView, &*_content));
 

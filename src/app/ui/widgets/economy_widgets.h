@@ -26,8 +26,8 @@ class ProductPriceWidget final : public Widget {
   PriceLabel _label;
 };
 
-// An item for each reward, set up anew only when their number changes. It can fly the first lot to
-// their counters by itself, and then run actions.
+// An item for each reward, set up anew only when their number differs from the items made so far.
+// It can fly the first lot to their counters by itself, and then run actions.
 class ItemViewsWidget final : public Widget {
  public:
   void Describe(Fields& f) override;
@@ -48,7 +48,6 @@ class ItemViewsWidget final : public Widget {
 
   Input<CurrencyModelAmounts> _inputCurrencyModelAmountPairs;
   std::vector<Handle<ItemView>> _instantiatedItemViews;
-  std::size_t _shownCount = 0;
 };
 
 class GiveRewardsModel final : public quenby::Model {
