@@ -106,6 +106,8 @@ TEST_F(StorageTest, TheMemoryLayerAnswersBeforeTheDisk) {
   store.Put("Game", shared);
   store.Put("Passing", 7, true);
   EXPECT_THAT(store.Keys(), ElementsAre("Game"));
+  EXPECT_EQ(PersistenceFactory::Create(store.BasePath())->Get<Save>("Game"), save);
+  EXPECT_EQ(Reopened().Get("Passing", 0), 0);
   EXPECT_FALSE(Reopened().Remove("Game"));
 
   EXPECT_EQ(store.Get<std::shared_ptr<Save>>("Game"), shared);

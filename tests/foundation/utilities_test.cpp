@@ -55,9 +55,27 @@ TEST(ExpectTest, OnlyTheSideThatAppliesCanBeReadOrRun) {
   EXPECT_THROW(Result::AsSuccess(1).Error(), std::logic_error);
 
   EXPECT_EQ(ExpectSuccess<>::AsSuccess().ToString(), "Success");
+  EXPECT_EQ(ExpectSuccess<>::AsFailure().ToString(), "Failure");
+  EXPECT_EQ(Expect<int>::AsFailure().ToString(), "Failure");
   EXPECT_EQ(ExpectSuccess<ItemError>::AsFailure(ItemError::Expired).ToString(),
             "Failure with Expired");
   EXPECT_EQ(Expect<std::optional<int>>::AsSuccess(std::nullopt).ToString(), "Success with ");
+}
+
+TEST(ExpectTest, TheConstructorKeepsWhatItIsGiven) {
+  // A failure that carries a value still hides it, and differs from one that does not.
+  const Expect<int, ItemError> failed(7, ItemError::Expired, false);
+  EXPECT_TRUE(failed.HasFailed());
+  EXPECT_EQ(failed.Error(), ItemError::Expired);
+  EXPECT_THROW(failed.Value(), std::logic_error);
+  EXPECT_NE(failed, (Expect<int, ItemError>::AsFailure(ItemError::Expired)));
+  EXPECT_EQ(failed.ToString(), "Failure with Expired");
+
+  EXPECT_EQ((Expect<int, ItemError>(7, ItemError::Expired, true)).ToString(), "Success with 7");
+  EXPECT_EQ(Expect<int>(7, true), Expect<int>::AsSuccess(7));
+  EXPECT_EQ(ExpectSuccess<ItemError>(ItemError::Missing, false).ToString(), "Failure with Missing");
+  EXPECT_TRUE(ExpectSuccess<>(true).HasSucceeded());
+  EXPECT_EQ(ExpectSuccess<>(false), ExpectSuccess<>());
 }
 
 TEST(IdentityTest, PlatformTextsFindTheirLocaleAndGame) {

@@ -1,9 +1,8 @@
 // The outcome of an operation that may well fail: a value on success, a failure kind otherwise.
 // Either may be left out: Expect<Item, ItemError>, Expect<Item>, ExpectSuccess<ItemError>,
-// ExpectSuccess<>. One made from nothing is a failure.
+// ExpectSuccess<>. One made from nothing is a failure whose value and error are their defaults.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -25,12 +24,12 @@ class Expect {
   static Expect AsSuccess()
     requires(!kHasValue)
   {
-    return Expect(StoredValue(), {});
+    return Expect(StoredValue(), StoredError(), true, Made());
   }
   static Expect AsSuccess(StoredValue value)
     requires kHasValue
   {
-    return Expect(std::optional<StoredValue>(std::in_place, std::move(value)), {});
+    return Expect(std::move(value), StoredError(), true, Made());
   }
   static Expect AsFailure()
     requires(!kHasError)
@@ -40,19 +39,32 @@ class Expect {
   static Expect AsFailure(StoredError error)
     requires kHasError
   {
-    return Expect(std::nullopt, std::move(error));
+    return Expect(StoredValue(), std::move(error), false, Made());
   }
 
   Expect() = default;
+  // These keep what they are given as it is: a failure may carry a value, a success an error.
+  Expect(StoredValue value, StoredError error, bool hasSucceeded)
+    requires(kHasValue && kHasError)
+      : Expect(std::move(value), std::move(error), hasSucceeded, Made()) {}
+  Expect(StoredValue value, bool hasSucceeded)
+    requires(kHasValue && !kHasError)
+      : Expect(std::move(value), StoredError(), hasSucceeded, Made()) {}
+  Expect(StoredError error, bool hasSucceeded)
+    requires(!kHasValue && kHasError)
+      : Expect(StoredValue(), std::move(error), hasSucceeded, Made()) {}
+  explicit Expect(bool hasSucceeded)
+    requires(!kHasValue && !kHasError)
+      : Expect(StoredValue(), StoredError(), hasSucceeded, Made()) {}
 
-  bool HasSucceeded() const { return _value.has_value(); }
-  bool HasFailed() const { return !HasSucceeded(); }
+  bool HasSucceeded() const { return _hasSucceeded; }
+  bool HasFailed() const { return !_hasSucceeded; }
 
   const StoredValue& Value() const
     requires kHasValue
   {
     if (HasFailed()) throw std::logic_error("Cannot retrieve value for a failed result.");
-    return *_value;
+    return _value;
   }
 
   const StoredError& Error() const
@@ -65,7 +77,7 @@ class Expect {
   // Calls `action` on success, with the value if there is one.
   template <class Action>
   Expect Then(Action action) const {
-    if (HasSucceeded()) Call<kHasValue>(action, *_value);
+    if (HasSucceeded()) Call<kHasValue>(action, _value);
     return *this;
   }
 
@@ -77,15 +89,17 @@ class Expect {
   }
 
   std::string ToString() const {
-    return HasSucceeded() ? Describing<kHasValue>("Success", *_value)
+    return HasSucceeded() ? Describing<kHasValue>("Success", _value)
                           : Describing<kHasError>("Failure", _error);
   }
 
   bool operator==(const Expect&) const = default;
 
  private:
-  Expect(std::optional<StoredValue> value, StoredError error)
-      : _value(std::move(value)), _error(std::move(error)) {}
+  struct Made {};
+
+  Expect(StoredValue value, StoredError error, bool hasSucceeded, Made)
+      : _value(std::move(value)), _error(std::move(error)), _hasSucceeded(hasSucceeded) {}
 
   template <bool Carries>
   static void Call(auto& action, const auto& carried) {
@@ -102,8 +116,9 @@ class Expect {
     return outcome;
   }
 
-  std::optional<StoredValue> _value;
+  StoredValue _value{};
   StoredError _error{};
+  bool _hasSucceeded = false;
 };
 
 template <class TError = void>

@@ -5,7 +5,7 @@
 namespace tessary {
 
 std::optional<std::string> MemoryPersistence::GetRaw(std::string_view) {
-  throw std::logic_error("The memory cache keeps no raw text");
+  throw std::logic_error("TODO: add method to memory cache");
 }
 
 bool MemoryPersistence::Remove(std::string_view name) {
