@@ -97,6 +97,29 @@ TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The game may be killed at any moment between the tap and the board: the entry is paid once.
+TEST_F(GameFlowTest, AStartCutShortChargesTheEntryOnce) {
+  OpenAsVeteran(7);
+  SetBalance("FreeTicket", 5);
+  for (const Seconds cut : {Seconds(0.05), Seconds(0.15), Seconds(0.5)}) {
+    SCOPED_TRACE(cut.count());
+    const int tickets = Balance("FreeTicket");
+    OpenPreGame();
+    Tap("StartButton");
+    Advance(cut);
+    Open();
+    WaitForMenu();
+    OpenPreGame();
+    if (Sees("PreGameView//StartButton")) Tap("StartButton");
+    WaitForPuzzle();
+    EXPECT_EQ(Balance("FreeTicket"), tickets - 1);
+    Finish(50);
+    Tap("GoHomeButton");
+    WaitForMenu();
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 // A watched advert gives one ticket, which then pays the entry, and the next offer waits its turn.
 TEST_F(GameFlowTest, TheTicketOfferGivesOneTicketAndThenWaits) {
   OpenAsVeteran(7);

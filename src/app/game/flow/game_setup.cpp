@@ -117,6 +117,7 @@ Task<LevelInput> GameSetup::StartLevel(LevelInput levelInput) {
   levelInput.ProgressionTracks = _progression.ProgressionTracks();
   // Before any wait: whatever happens from here on, the entry is not charged a second time.
   _progression.SetCurrentLevelAsPayed();
+  _userState.WritePlayerUserState(_progression, true);
   if (const auto request = _coreInput.GetExternalBoardPropertiesRequest()) {
     co_await request->RunPreGameTask();
     // The task may have chosen the board.

@@ -113,26 +113,28 @@ bool PreGameViewController::GetPlayWithVideoButtonEnabled() const {
 
 Task<> PreGameViewController::Pay() {
   const TransactionPtr entry = _model.PreGameTransaction();
-  if (entry->CurrenciesToSpend().empty()) return PrepareGame(false);
+  if (entry->CurrenciesToSpend().empty()) return PrepareGame(nullptr);
   if (!CanAffordEntry()) return _shop ? _shop->Open() : Task<>::Resolved();
-  _transactions.HandleTransaction(entry);
-  return PrepareGame(true);
+  return PrepareGame(entry);
 }
 
 Task<> PreGameViewController::PlayFree() {
   const bool earned = co_await _ads->WaitForRewardedVideo(_model.Settings().PlayWithVideoSetting);
-  if (earned && IsViewValid()) co_await PrepareGame(false);
+  if (earned && IsViewValid()) co_await PrepareGame(nullptr);
 }
 
-Task<> PreGameViewController::PrepareGame(bool didPay) {
+// The entry and the boosters are spent in the same frame in which the game setup marks the level
+// as paid and saves it, so that a game killed in between neither charges twice nor loses them.
+Task<> PreGameViewController::PrepareGame(TransactionPtr entry) {
   if (std::exchange(_viewResult, PreGameViewResult::Play) == PreGameViewResult::Play) co_return;
   Popup().EnableInput(false);
-  _model.ConsumeSelectedBoosters();
-  _model.TrySetKeyringActive();
   co_await Delay(kPlayDelay);
 
+  if (entry) _transactions.HandleTransaction(entry);
+  _model.ConsumeSelectedBoosters();
+  _model.TrySetKeyringActive();
   PreGameChoice choice{.TierData = _model.GetCurrentTierData(),
-                       .DidPay = didPay,
+                       .DidPay = entry != nullptr,
                        .AsyncGame = _data.AsyncGame,
                        .AsyncSearchAnim = !_data.AsyncGame && _data.OpponentId.empty()};
   if (_asyncGames.IsEnabled() && !choice.AsyncGame) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game/pre_game/pre_game_view_data.h"
+#include "app/shell/transactions/transaction.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 
 namespace tessary {
@@ -53,7 +54,7 @@ class PreGameViewController final : public NavigationLayerController {
 
   Task<> Pay();
   Task<> PlayFree();
-  Task<> PrepareGame(bool didPay);
+  Task<> PrepareGame(TransactionPtr entry);
   Task<> WatchVideoForFreeTicket();
 
   PreGameModel& _model;
