@@ -1,12 +1,13 @@
 #include "menu/hud/product_view.h"
 
 #include "app/shell/currencies/currency_extensions.h"
+#include "app/shell/language/script_localization.h"
 
 namespace tessary::menu {
 
 void ProductView::Setup(const economy::ProductPtr& product) {
-  _price.Show(product,
-              {_purchaseText, _purchaseIcon, _purchaseIcon->Object(), "shop_price_loading"});
+  _price.Show(product, {_purchaseText, _purchaseIcon, _purchaseIcon->Object(),
+                        std::string(ScriptTerms::shop_price_loading)});
   if (!ICurrencyExtentions::SetIcon(*product, *_productImage)) {
     throw std::invalid_argument("Product must implement IResourceIconProvider");
   }

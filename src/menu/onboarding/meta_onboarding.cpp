@@ -2,6 +2,7 @@
 
 #include "app/game/flow/core_meta_controller.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
+#include "app/shell/language/script_localization.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/ui/navigation/ui_flow_model.h"
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
@@ -51,7 +52,8 @@ MetaOnboardingController::MetaOnboardingController(
   if (coreMeta.ShowRenovationMetaOnboarding() && CanAffordMetaOnboarding(tasks, wallet)) {
     StartOnboardingFlow({kTaskButton, "meta_onboarding_task_list", -1}, _steps.Token()).Forget();
   } else if (coreMeta.ShowAsyncMetaOnboarding() && !progression.IsFirstLaunch()) {
-    StartOnboardingFlow({kNewGameButton, "meta_onboarding_well_done", 0}, _steps.Token()).Forget();
+    StartOnboardingFlow({kNewGameButton, ScriptTerms::meta_onboarding_well_done, 0}, _steps.Token())
+        .Forget();
   } else {
     view.DestroyView();
   }

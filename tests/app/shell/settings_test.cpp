@@ -81,6 +81,27 @@ TEST_F(SettingsTest, BoardsAreUnknownUntilDownloadedAndFallBackToEnglish) {
   EXPECT_THAT(data.GetBucketFromTags({"Food", "Easy"}), ElementsAre(small));
 }
 
+TEST_F(SettingsTest, ThePlainMetaSettingsKeepTheirDefaultsBesideWhatTheServerGives) {
+  shell.PatchSetting("MetaConfig", R"({"MetaUnlockLevel": 7, "MetaScene": null})");
+  shell.PatchSetting("metaconfig", R"({"MetaScene": "AsyncMeta", "UseSimpleMeta": true})");
+  shell.PatchSetting("FreeCurrencyConfig", R"({"RefreshInMinutes": 5000000000})");
+  shell.PatchSetting("RewardedInvites", R"({"Enabled": true, "LevelRequirement": 4,
+      "Tiers": [{"NumFriendsThreshold": 3, "Reward": {"Key": "Gem", "Amount": 50}}]})");
+  shell.Launch();
+
+  const auto& meta = shell.Get<MetaApplicationSetting>();
+  EXPECT_EQ(meta.GetMetaUnlockLevel(), 7);
+  EXPECT_TRUE(meta.ShowMetaUnlockProgressBar());
+  EXPECT_EQ(meta.Settings().MetaScene, "RenovationMeta");
+  ASSERT_TRUE(shell.Get<vantor::ICommonMethods>().SettingsData().HasClientProperty("metaconfig"));
+  EXPECT_FALSE(meta.UseSimpleMeta()) << "a key that differs only in case is another key";
+  EXPECT_EQ(shell.Get<FreeCurrencyApplicationSetting>().GetRefreshInMinutes(), 5'000'000'000);
+  const auto& invites = shell.Get<RewardedInvitesApplicationSetting>().Settings();
+  ASSERT_EQ(invites.Tiers.size(), 1u);
+  EXPECT_EQ(invites.Tiers[0].Reward.Amount, 50);
+  EXPECT_FALSE(invites.ScheduledPopupData.Enabled);
+}
+
 TEST_F(SettingsTest, TheBonusSpinBacksOffWithEverySkipAndForgetsAfterDays) {
   shell.PatchSetting("Core_EndTurnConfig", R"({"EndTurnSpinner": {"Enabled": true,
       "MinCoreLevel": 3, "MinRoundsUntilSpinner": 3, "SecondsBetweenSpinners": 60,

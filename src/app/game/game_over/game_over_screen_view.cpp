@@ -65,7 +65,7 @@ void GameOverScreenView::SetupResult() {
   }
   _winText->SetActive(won);
   _lossText->SetActive(!won);
-  _localPlayer->Setup(_data.AvatarSprite, Terms::Current().Translate("player_avatar_you"),
+  _localPlayer->Setup(_data.AvatarSprite, ScriptLocalization::player_avatar_you(),
                       _data.LocalPlayerScore, won);
   _opponent->Setup(_data.OpponentData->AvatarSprite, _data.OpponentData->Name, _data.OpponentScore,
                    !won);
@@ -84,8 +84,9 @@ void GameOverScreenView::SetupRewards() {
 void GameOverScreenView::SetupButtons() {
   const bool unlocked = _data.UnlockMetaData.Unlocked;
   const bool playAgain = _data.ShouldShowPlayAgain(_options.HasAsyncOpponent);
-  _playAgainButton->SetText(Terms::Current().Translate(
-      _options.HasAsyncOpponent ? "core_play_again_async_rematch" : "core_play_again_non_async"));
+  _playAgainButton->SetText((_options.HasAsyncOpponent
+                                 ? ScriptLocalization::core_play_again_async_rematch
+                                 : ScriptLocalization::core_play_again_non_async)());
   _playAgainButton->Object().SetActive(playAgain);
   _homeButton->Object().SetActive(unlocked);
 

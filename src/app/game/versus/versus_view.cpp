@@ -1,5 +1,6 @@
 #include "app/game/versus/versus_view.h"
 
+#include "app/shell/language/script_localization.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/random/random.h"
 #include "platform/engine/animation/tween.h"
@@ -21,7 +22,7 @@ void VersusView::Describe(Fields& f) {
 
 Task<> VersusView::SearchOpponent(Opponents candidates, Seconds duration,
                                   std::function<bool()> holdOn) {
-  _opponentName->SetTerm("versus_view_searching");
+  _opponentName->SetTerm(std::string(ScriptTerms::versus_view_searching));
   const int count = static_cast<int>(candidates.size());
   if (count == 0) {
     co_await Delay(duration);

@@ -1,6 +1,6 @@
 #include "app/ui/feedback/feedback_popup_view.h"
 
-#include "platform/engine/terms/terms.h"
+#include "app/shell/language/script_localization.h"
 
 namespace tessary {
 
@@ -27,7 +27,8 @@ void FeedbackPopupView::SetupHeader(const FeedbackPopupViewData& data) {
 
 void FeedbackPopupView::UpdateSendButtonText(bool isAnyValueSelected) {
   const bool skips = !isAnyValueSelected && !_activeQuestion->Config().RequiredField;
-  _sendButton->SetText(Terms::Current().Translate(skips ? "core_report_skip" : "core_report_send"));
+  _sendButton->SetText(
+      (skips ? ScriptLocalization::core_report_skip : ScriptLocalization::core_report_send)());
 }
 
 void FeedbackPopupView::Describe(Fields& f) {

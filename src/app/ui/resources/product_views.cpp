@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/shell/currencies/currency_extensions.h"
+#include "app/shell/language/script_localization.h"
 #include "platform/core/async/waits.h"
 
 namespace tessary {
@@ -38,7 +39,7 @@ void PriceLabel::Show(const economy::ProductPtr& product, const Parts& parts) {
       parts.PriceText->SetText(std::to_string(price.Amount));
       hasIcon = parts.Icon && ICurrencyExtentions::SetIcon(price.Currency, *parts.Icon);
     } else {
-      parts.PriceText->SetTerm("shop_free");
+      parts.PriceText->SetTerm(std::string(ScriptTerms::shop_free));
     }
   } else if (product && product->AsRealMoney()) {
     ShowStorePrice(product, parts, token).Forget();
@@ -60,7 +61,7 @@ Task<> PriceLabel::ShowStorePrice(economy::ProductPtr product, Parts parts,
 
 void ProductPriceView::Setup(const economy::ProductPtr& product) {
   _label.Show(product, {_priceText, _iconImage, _iconImage ? &_iconImage->Object() : nullptr,
-                        "shop_price_loading"});
+                        std::string(ScriptTerms::shop_price_loading)});
 }
 
 }  // namespace tessary

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/language/script_localization.h"
 #include "platform/core/text/format.h"
-#include "platform/engine/terms/terms.h"
 
 namespace tessary {
 
@@ -57,8 +57,7 @@ void SettingsWidget::ShowModel() {
         &SettingsSystem::AutoRematchToggleClicked);
 
   if (_userIdText)
-    _userIdText->SetText(
-        Format(Terms::Current().Translate("your_id_tap_to_copy"), _model->UserId()));
+    _userIdText->SetText(Format(ScriptLocalization::your_id_tap_to_copy(), _model->UserId()));
   if (_versionText)
     _versionText->SetText(
         fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/shell/language/script_localization.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/ui/items/animatable_item_view.h"
 #include "app/ui/resources/product_views.h"
@@ -21,7 +22,7 @@ class ProductPriceWidget final : public Widget {
   void OnInputsChanged(bool isInitialChange) override;
   void OnDestroy() override { _label.EndLifetime(); }
 
-  PriceLabel::Parts _parts{.LoadingTerm = "product_loading"};
+  PriceLabel::Parts _parts{.LoadingTerm = std::string(ScriptTerms::product_loading)};
   Input<economy::ProductPtr> _inputProduct;
   PriceLabel _label;
 };

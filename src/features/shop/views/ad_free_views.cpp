@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/shell/currencies/product_config.h"
+#include "app/shell/language/script_localization.h"
 #include "app/ui/common/report_failure.h"
 #include "platform/core/data/json.h"
 #include "platform/core/text/format.h"
@@ -13,7 +14,7 @@ namespace tessary::shop {
 namespace {
 
 std::string GetDaysString(int days) {
-  return Terms::Current().Translate(days == 1 ? "shop_day" : "shop_days");
+  return (days == 1 ? ScriptLocalization::shop_day : ScriptLocalization::shop_days)();
 }
 
 std::string TranslateWithDays(std::string_view term, int days) {

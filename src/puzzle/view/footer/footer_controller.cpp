@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/language/script_localization.h"
 #include "platform/core/async/waits.h"
-#include "platform/engine/terms/terms.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/drag/drag_controller.h"
@@ -89,16 +89,15 @@ void FooterController::PlayerTurnChanged(PlayerType player) {
 
 void FooterController::SetEndTurnButton() {
   if (!_config.UseAlternativeButtonLayout) return;
-  const Terms& terms = Terms::Current();
   const int placed = Count(_deck.GetTilesAddedToBoard());
   const int dealt = _deck.GetPersistedDeckTilesCount();
   if (placed == 0) {
-    _endTurnModel.SetText(terms.Translate("core_end_turn_pass"));
+    _endTurnModel.SetText(ScriptLocalization::core_end_turn_pass());
     _endTurnModel.SetVisualOverrides(_looks.EndTurnGrey);
     return;
   }
   _endTurnModel.SetText(
-      fmt::format("{} {}/{}", terms.Translate("core_end_turn_submit"), placed, dealt));
+      fmt::format("{} {}/{}", ScriptLocalization::core_end_turn_submit(), placed, dealt));
   _endTurnModel.SetVisualOverrides(_looks.EndTurnGreen);
   if (placed == dealt) _view->AnimateEndTurnButtonAllTilesUsed();
 }

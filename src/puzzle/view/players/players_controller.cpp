@@ -1,9 +1,9 @@
 #include "puzzle/view/players/players_controller.h"
 
+#include "app/shell/language/script_localization.h"
 #include "app/shell/opponents/avatar_config.h"
 #include "backend/services/user/i_user_methods.h"
 #include "platform/core/async/waits.h"
-#include "platform/engine/terms/terms.h"
 
 namespace tessary::puzzle {
 namespace {
@@ -18,7 +18,7 @@ PlayersController::PlayersController(PlayersView& view, const GameState& state,
                                      IAsyncGames* asyncGames)
     : _view(view), _state(state), _game(game) {
   const AvatarData localPlayer{.Sprite = avatars.GetAvatar(user.CorePlayerData().GetAvatarId()),
-                               .Name = Terms::Current().Translate("player_avatar_you")};
+                               .Name = ScriptLocalization::player_avatar_you()};
   const OpponentData opponent = input.OpponentData ? *input.OpponentData : OpponentData{};
   view.Setup(state.AggregatedScores, localPlayer,
              {opponent.AvatarSprite, opponent.Name, OpponentIsOnline()});

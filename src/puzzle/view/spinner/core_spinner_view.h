@@ -1,8 +1,8 @@
 // The button of the reward wheel, with the time until its next free spin.
 #pragma once
 
+#include "app/shell/language/script_localization.h"
 #include "app/shell/widgets/label_timer.h"
-#include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/controls/button.h"
 
 namespace tessary::puzzle {
@@ -10,8 +10,7 @@ namespace tessary::puzzle {
 class CoreSpinnerView final : public Component {
  public:
   void Setup(DateTime freeFrom) {
-    _labelTimer->Initialize(freeFrom, LabelTimer::Format::Hsm,
-                            Terms::Current().Translate("shop_free"));
+    _labelTimer->Initialize(freeFrom, LabelTimer::Format::Hsm, ScriptLocalization::shop_free());
     _labelTimer->StartTimer();
   }
 

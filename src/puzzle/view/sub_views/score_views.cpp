@@ -1,5 +1,6 @@
 #include "puzzle/view/sub_views/score_views.h"
 
+#include "app/shell/language/script_localization.h"
 #include "platform/core/async/waits.h"
 
 namespace tessary::puzzle {
@@ -44,7 +45,7 @@ void StreakClearedScoreView::Describe(Fields& f) {
 
 Task<> StreakClearedScoreView::Celebrate(Vec2 target) {
   _swipe->SetActive(true);
-  _clearTextAnimator->Play(Terms::Current().Translate("core_clear"));
+  _clearTextAnimator->Play(ScriptLocalization::core_clear());
   co_await _animation->Play();
   _swipe->SetActive(false);
   Tween::Scale(this, 0.4f, Paced(0.5s)).With(Ease::InCirc);
