@@ -163,6 +163,17 @@ TEST_F(AsyncGamesTest, InvitationsArriveOnScheduleAcrossARestartAndExpire) {
   EXPECT_EQ(Games().GetInviteGamesCount(), 0);
 }
 
+TEST_F(AsyncGamesTest, APlannedDateInAnotherFormIsDueAtOnce) {
+  shell.Close();
+  PersistedChallenges schedule;
+  for (const char* date : {"2999-01-02 10:00:00", "01/02/2999 10:00:00", "2999-01-02T10:00:00Z"})
+    schedule.Challenges.push_back({.Date = date});
+  FilePersistence(GameRecordsDirectory()).Put("AsyncGamesScheduler", schedule);
+  Launch();
+  EXPECT_EQ(Games().GetInviteGamesCount(), 2);
+  EXPECT_EQ(Scheduler().GetNumScheduledChallenges(), 1);
+}
+
 TEST_F(AsyncGamesTest, ThePlanGivesWayToGamesThatAreUnderWay) {
   FinishGamesWithTrainerAndAnn();
   ASSERT_EQ(Scheduler().GetNumScheduledRematches(), 1);

@@ -40,6 +40,11 @@ Texts GetTranslations(const Texts& keys, const Texts& fallback) {
 
 }  // namespace
 
+DateTime PersistedChallenges::Challenge::GetDate() const {
+  const std::optional<DateTime> date = DateTime::TryParse(Date);
+  return date && date->ToString(kDateFormat) == Date ? *date : DateTime();
+}
+
 void PersistedChallenges::Challenge::SetOpponent(const AsyncGameModel& game) {
   OpponentId = game.OpponentId();
   OpponentName = game.OpponentName;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/meta/async_games/async_games_model.h"
@@ -19,9 +20,11 @@ struct PersistedChallenges {
     std::optional<std::string> OpponentId;
     std::optional<std::string> OpponentName;
 
-    // One that cannot be read is long overdue.
-    DateTime GetDate() const { return DateTime::TryParse(Date).value_or(DateTime()); }
-    void SetDate(DateTime date) { Date = date.ToString("yyyy-MM-dd HH:mm:ss"); }
+    static constexpr std::string_view kDateFormat = "yyyy-MM-dd HH:mm:ss";
+
+    // One that is not written exactly so is long overdue.
+    DateTime GetDate() const;
+    void SetDate(DateTime date) { Date = date.ToString(kDateFormat); }
     void SetOpponent(const AsyncGameModel& game);
     bool operator==(const Challenge&) const = default;
     void Describe(Fields& f);
