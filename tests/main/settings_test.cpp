@@ -44,6 +44,7 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
   Tap("SaveButton");
   WaitUntilGone("SaveButton");
   EXPECT_EQ(TextOf("Rows/Language"), "Idioma");
+  EXPECT_THAT(TextOf("UserId"), testing::StartsWith("Tu ID: "));
   Snapshot("settings_es");
 
   LaunchAndStartUp();

@@ -101,7 +101,7 @@ void EndTurnApplicationSetting::SetSkipTimer(std::optional<int> overrideNextSpin
       Spinner().SecondsBetweenSpinners + skips * Spinner().AdditionalSecondsPerSkip,
       Spinner().MaxSecondsBetweenSpinners);
   _progression.SetNextEndTurnSpinnerDateTime(GetCurrentServerTime().AddSeconds(
-      overrideNextSpinnerInSeconds ? *overrideNextSpinnerInSeconds : earned));
+      overrideNextSpinnerInSeconds.value_or(-1) >= 0 ? *overrideNextSpinnerInSeconds : earned));
 }
 
 void EndTurnApplicationSetting::SetResetSkip(DateTime time) {

@@ -75,7 +75,7 @@ class EndTurnApplicationSetting final : public ApplicationSetting<EndTurnSetting
 
   void ResetSkips();
   void AddToSkips();
-  // Without an override, the pause that the skips so far have earned.
+  // Without an override, or with a negative one, the pause that the skips so far have earned.
   void SetSkipTimer(std::optional<int> overrideNextSpinnerInSeconds = {});
   void SetResetSkip(DateTime time);
 

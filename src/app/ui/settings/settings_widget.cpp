@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/shell/language/script_localization.h"
-#include "platform/core/text/format.h"
 
 namespace tessary {
 
@@ -57,7 +56,8 @@ void SettingsWidget::ShowModel() {
         &SettingsSystem::AutoRematchToggleClicked);
 
   if (_userIdText)
-    _userIdText->SetText(Format(ScriptLocalization::your_id_tap_to_copy(), _model->UserId()));
+    _userIdText->SetTerm(std::string(ScriptTerms::your_id_tap_to_copy),
+                         {std::to_string(_model->UserId())});
   if (_versionText)
     _versionText->SetText(
         fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));
