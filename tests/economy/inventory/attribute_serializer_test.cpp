@@ -37,8 +37,16 @@ TEST_F(AttributeSerializerTest, EachKindReadsAndWritesItsOwnText) {
       {"double_array", "[0.25,1e20]", "[0.25,1E+20]"},
       {"boolean_array", "", "[]"},
   }};
-  for (const auto& [type, text, written] : cases)
+  for (const auto& [type, text, written] : cases) {
     EXPECT_EQ(Written(type, text), written) << type << " " << text;
+    EXPECT_EQ(Written(type, written), written) << "read back: " << type << " " << written;
+  }
+  const std::string texts = "[\"\u00e1rbol\",\"tab\\tand\\nline\",\"\"]";
+  EXPECT_EQ(std::get<AttributeSequence<std::string>>(
+                serializer.DeserializeValue("string_array", Written("string_array", texts))),
+            (std::vector<std::string>{"\u00e1rbol", "tab\tand\nline", ""}));
+  EXPECT_EQ(Written("long_array", "[-9223372036854775808,9223372036854775807]"),
+            "[-9223372036854775808,9223372036854775807]");
 
   EXPECT_EQ(serializer.SerializeValue(1.0f / 3), "0.3333333");
   EXPECT_EQ(serializer.SerializeValue(1.0 / 3), "0.333333333333333");
@@ -47,13 +55,22 @@ TEST_F(AttributeSerializerTest, EachKindReadsAndWritesItsOwnText) {
 }
 
 TEST_F(AttributeSerializerTest, WhatHasNoTextFormIsRefused) {
-  const std::array<std::array<std::string_view, 2>, 6> refused{{
+  const std::array<std::array<std::string_view, 2>, 15> refused{{
       {"integer", "2147483648"},
       {"integer", "1.5"},
+      {"integer", "12abc"},
+      {"long", "9223372036854775808"},
+      {"double", "1,5"},
       {"boolean", "1"},
+      {"boolean", "yes"},
       {"long", ""},
+      {"timestamp", "soon"},
+      {"timestamp", "9223372036854775807"},
       {"Integer", "1"},
       {"integer_array", "[1,\"x\"]"},
+      {"integer_array", "[2147483648]"},
+      {"integer_array", "[1.5]"},
+      {"string_array", "{\"a\": 1}"},
   }};
   for (const auto& [type, text] : refused)
     EXPECT_ANY_THROW(serializer.DeserializeValue(type, text)) << type << " " << text;

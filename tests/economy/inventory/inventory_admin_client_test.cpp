@@ -59,7 +59,10 @@ TEST_F(InventoryAdminClientTest, TheApplicationKeyCannotChangeTheRequest) {
   Await(admin.ListItemTemplates(Environment::Beta, "jwt", "k&x=1#"));
   EXPECT_THAT(keys, testing::ElementsAre("k&x=1#"));
 
+  const auto waiting = admin.ListItemTemplates(Environment::Beta, "jwt", "k1");
+  ASSERT_TRUE(waiting.IsPending());
   admin.Dispose();
+  EXPECT_THROW(Await(waiting), OperationCanceled);
   EXPECT_TRUE(admin.ListItemTemplates(Environment::Beta, "jwt", "k1").IsCanceled());
 }
 

@@ -25,6 +25,7 @@ TEST(ItemIdTest, TheGuidDecidesWhileTheTextStaysAsGiven) {
   EXPECT_EQ(lower, upper);
   EXPECT_EQ(std::hash<ItemId>()(lower), std::hash<ItemId>()(upper));
   EXPECT_EQ(upper.ToString(), "{0F8FAD5B-D9CB-469F-A165-70867728950E}");
+  EXPECT_EQ(ItemId::FromString("(0f8fad5bd9cb469fa16570867728950e)"), lower);
   EXPECT_EQ(ItemId::FromGuid(upper.Id()).Str(), "0f8fad5b-d9cb-469f-a165-70867728950e");
   EXPECT_TRUE(ItemId().IsInvalid());
   EXPECT_THROW(ItemId::FromString("potion"), std::invalid_argument);
@@ -125,6 +126,11 @@ TEST(DateTimeExtensionsTest, MillisecondsDropTheirFraction) {
   EXPECT_EQ(GetExpirationDate(std::nullopt), std::nullopt);
   EXPECT_EQ(GetExpirationDuration(1500), TimeSpan::FromSeconds(1.5));
   EXPECT_EQ(GetAttributeDate(500), epoch + TimeSpan::FromMilliseconds(500));
+  EXPECT_EQ(GetAttributeDate(500).Kind(), DateTimeKind::Utc);
+  // A count from a damaged record is refused, not wrapped into some other date.
+  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max() / 1000;
+  EXPECT_THROW(GetAttributeDate(kHuge), std::out_of_range);
+  EXPECT_THROW(GetExpirationDuration(kHuge), std::out_of_range);
 }
 
 }  // namespace

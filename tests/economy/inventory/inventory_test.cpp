@@ -75,8 +75,10 @@ TEST_F(ItemsTest, ItemsShowAtOnceAndTheServerAgrees) {
 
 TEST_F(ItemsTest, RefusedOperationsChangeNothingAndSendNothing) {
   Add("lucky_clover", 1);
+  Add("gem_casket", 1);
   const int sent = rig.Backend.Server().RequestCount("inventory/");
   const ItemId clover = First("lucky_clover")->Id();
+  const ItemId casket = First("gem_casket")->Id();
   EXPECT_EQ(User().AddItemToInventory("ghost", 1, "default").Error(),
             AddItemErrorCode::TemplateNotFound);
   EXPECT_EQ(
@@ -89,11 +91,17 @@ TEST_F(ItemsTest, RefusedOperationsChangeNothingAndSendNothing) {
             AddItemErrorCode::TemplateNotFound);
   EXPECT_EQ(User().RemoveItem(clover, 2).Error(), RemoveItemErrorCode::NotEnoughQuantity);
   EXPECT_EQ(User().UseItem(clover, 2).Error(), UseItemErrorCode::NotEnoughQuantity);
+  // None or fewer would grow the item, and a claim of fewer than none would take gems.
+  EXPECT_EQ(User().RemoveItem(clover, 0).Error(), RemoveItemErrorCode::NotEnoughQuantity);
+  EXPECT_EQ(User().PredictItemRemoval(clover, -1).Error(), RemoveItemErrorCode::NotEnoughQuantity);
+  EXPECT_EQ(User().UseItem(casket, -1).Error(), UseItemErrorCode::NotEnoughQuantity);
+  EXPECT_EQ(User().UseItem(casket, 0).Error(), UseItemErrorCode::NotEnoughQuantity);
   EXPECT_EQ(User().UseItem("coin_well", 1, "default").Error(), UseItemErrorCode::ItemNotFound);
   EXPECT_EQ(
       User().SetAttribute(clover, claim_currency_regen::last_emptied, AttributeTime()).Error(),
       SetAttributeErrorCode::AttributeNotFound);
-  EXPECT_EQ(ClientHeld(), (Held{{"lucky_clover", 1}}));
+  EXPECT_EQ(ClientHeld(), (Held{{"gem_casket", 1}, {"lucky_clover", 1}}));
+  EXPECT_EQ(rig.Balance(Gem), 100);
   EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/"), sent);
   EXPECT_TRUE(log.Contains("Template ghost not found!"));
   EXPECT_TRUE(log.Contains("Not enough quantity"));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "economy/inventory/items/date_time_extensions.h"
 #include "platform/core/data/json_text.h"
 #include "platform/core/text/format.h"
 #include "platform/core/text/numbers.h"
@@ -119,14 +120,12 @@ AttributeValue AttributeStringSerializer::Read(std::size_t kind, std::string_vie
           into = ReadNumber<T>(text);
         } else if constexpr (std::is_same_v<T, AttributeTime>) {
           if (!Trim(text).empty())
-            into = DateTime::FromUnixMilliseconds(ReadNumber<std::int64_t>(text));
+            into = DateTimeExtensions::GetAttributeDate(ReadNumber<std::int64_t>(text));
         } else {
           into = ReadSequence<typename T::value_type::value_type>(text);
         }
       },
       value);
-  if (auto* time = std::get_if<AttributeTime>(&value); time && *time)
-    *time = time->value().WithKind(DateTimeKind::Utc);
   return value;
 }
 
@@ -151,7 +150,7 @@ std::string AttributeStringSerializer::SerializeValue(const AttributeValue& valu
         } else if constexpr (std::is_integral_v<T>) {
           return std::to_string(held);
         } else if constexpr (std::is_same_v<T, AttributeTime>) {
-          return held ? std::to_string(held->ToUnixMilliseconds()) : "";
+          return held ? std::to_string(DateTimeExtensions::GetTimestamp(*held)) : "";
         } else {
           using Element = typename T::value_type::value_type;
           if (!held) return "[]";

@@ -18,6 +18,14 @@ std::vector<std::string> TextsOf(const std::vector<ItemId>& ids) {
   return texts;
 }
 
+// At least one, and no more than the item holds, as the server counts it. The server refuses
+// anything else, and showing it first would grow the item, or take coins through a claim.
+bool Removable(const Item& item, std::int64_t quantity) {
+  if (quantity >= 1 && quantity <= item.Quantity()) return true;
+  InventoryLog::Error::NotEnoughQuantity();
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Item> OrbellBackendAdapter::CreateItem(ItemId id, ItemTemplate& itemTemplate,
@@ -207,10 +215,7 @@ ExpectSuccess<RemoveItemErrorCode> OrbellBackendAdapter::PredictItemRemoval(cons
     InventoryLog::Error::ItemNotFound(itemId);
     return Result::AsFailure(RemoveItemErrorCode::ItemNotFound);
   }
-  if (quantity > item->Quantity()) {
-    InventoryLog::Error::NotEnoughQuantity();
-    return Result::AsFailure(RemoveItemErrorCode::NotEnoughQuantity);
-  }
+  if (!Removable(*item, quantity)) return Result::AsFailure(RemoveItemErrorCode::NotEnoughQuantity);
   if (quantity < item->Quantity()) {
     item->SetQuantity(item->Quantity() - quantity);
   } else {
@@ -241,10 +246,7 @@ ExpectSuccess<RemoveItemErrorCode> OrbellBackendAdapter::RemoveItem(const ItemId
 UseItemErrorCode OrbellBackendAdapter::PredictItemUse(Item& item, std::int64_t quantity,
                                                       std::optional<Credit>& credit) {
   using enum UseItemErrorCode;
-  if (item.Quantity() < quantity) {
-    InventoryLog::Error::NotEnoughQuantity();
-    return NotEnoughQuantity;
-  }
+  if (!Removable(item, quantity)) return NotEnoughQuantity;
   const ItemTemplate& itemTemplate = item.Template();
   // A bundle that lacks one of the values that the use reads counts as missing too.
   const auto required = [&](auto&&... descriptors) {

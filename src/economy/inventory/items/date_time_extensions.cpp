@@ -1,5 +1,7 @@
 #include "economy/inventory/items/date_time_extensions.h"
 
+#include <chrono>
+
 namespace tessary::economy {
 
 std::optional<DateTime> DateTimeExtensions::GetExpirationDate(
@@ -8,18 +10,15 @@ std::optional<DateTime> DateTimeExtensions::GetExpirationDate(
 }
 
 DateTime DateTimeExtensions::GetAttributeDate(std::int64_t timestamp) {
-  return DateTime::UnixEpoch() + TimeSpan::FromTicks(timestamp * TimeSpan::kTicksPerMillisecond);
+  return DateTime::FromUnixMilliseconds(timestamp);
 }
 
-std::int64_t DateTimeExtensions::GetTimestamp(DateTime time) {
-  return (time.Ticks() - DateTime::UnixEpoch().Ticks()) / TimeSpan::kTicksPerMillisecond;
-}
+std::int64_t DateTimeExtensions::GetTimestamp(DateTime time) { return time.ToUnixMilliseconds(); }
 
 std::optional<TimeSpan> DateTimeExtensions::GetExpirationDuration(
     std::optional<std::int64_t> milliseconds) {
-  return milliseconds
-             ? std::optional(TimeSpan::FromTicks(*milliseconds * TimeSpan::kTicksPerMillisecond))
-             : std::nullopt;
+  return milliseconds ? std::optional(TimeSpan(std::chrono::milliseconds(*milliseconds)))
+                      : std::nullopt;
 }
 
 }  // namespace tessary::economy

@@ -1,4 +1,5 @@
-// The game server's times: milliseconds since 1970-01-01 UTC, and durations in milliseconds.
+// The game server's times: milliseconds since 1970-01-01 UTC, and durations in milliseconds. A
+// count that leads outside the dates or spans that can be held throws std::out_of_range.
 #pragma once
 
 #include <cstdint>

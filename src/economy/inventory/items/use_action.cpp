@@ -27,13 +27,6 @@ UseAction UseItemExtensions::GetUseActionFromOrbellString(std::string_view actio
   throw std::domain_error("Action type " + std::string(actionType) + " not supported");
 }
 
-std::string_view UseItemExtensions::GetOrbellString(UseAction action) {
-  for (const auto& [name, named] : kWireNames) {
-    if (named == action) return name;
-  }
-  throw std::domain_error("Action type " + std::string(EnumName(action)) + " not supported");
-}
-
 std::int32_t UseItemExtensions::GetPredictedCurrencyRegenAmount(DateTime currentTime,
                                                                 DateTime lastEmptied,
                                                                 std::int64_t maxAmount,

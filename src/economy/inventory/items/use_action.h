@@ -22,7 +22,6 @@ inline constexpr std::string_view ClaimCurrencyRegenAction = "claim_currency_reg
 
 // Throws std::domain_error for any other name, letter case included.
 UseAction GetUseActionFromOrbellString(std::string_view actionType);
-std::string_view GetOrbellString(UseAction action);
 
 // regenAmount units per whole minute since lastEmptied (a half rounds to even), at most
 // maxAmount; never below zero, and held within 32 bits.
