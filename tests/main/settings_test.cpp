@@ -8,6 +8,7 @@
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/input/clipboard.h"
 #include "platform/engine/terms/terms.h"
+#include "server/local_server.h"
 
 namespace tessary {
 namespace {
@@ -100,6 +101,15 @@ TEST_F(SettingsTest, CommittedStatisticsShowInThePanel) {
   Open("StatisticsPanel");
   EXPECT_EQ(TextOf("Played/Value"), "10");
   Snapshot("statistics");
+}
+
+TEST_F(SettingsTest, ARefusedStatisticIsDroppedWithoutAnError) {
+  LaunchAndStartUp();
+  Server().Script({.UriPrefix = "statistic/", .Times = server::FaultScript::kAlways});
+  Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+      [](auto& game) { game.Wins = vantor::StatisticEntry::Create(1); });
+  Advance(3s);
+  EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("Unhandled"))));
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ class TessaryStatisticsSystem final : public Owner {
     return _statisticMethods.CreateNewStatisticTransaction<T>();
   }
 
-  // A failure is logged; the caller is not told.
+  // A failed commit is dropped: the caller is not told, and a statistic is not worth an error.
   template <class T>
   void CommitTransaction(vantor::UpdateStatisticsTransaction<T>& transaction) {
-    Report(transaction.Commit()).Forget();
+    Report(transaction.Commit()).IgnoreFailure();
   }
 
   // `fill` sets the entries to send: `record.Wins = StatisticEntry::Create(3)`.
