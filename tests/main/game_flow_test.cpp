@@ -4,6 +4,9 @@
 #include "app/game/flow/core_meta_controller.h"
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
+#include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/statistics/statistics_system.h"
+#include "backend/services/user/i_user_methods.h"
 #include "device/notifications/notification_actions.h"
 #include "device/notifications/notification_intents.h"
 #include "foundation/scopes/scope_initializer.h"
@@ -23,6 +26,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
   Open();
@@ -426,6 +430,38 @@ TEST_F(GameFlowTest, ALaterStartOpensTheMenuAndPlaysWithTheServerGone) {
   OpenPreGame();
   Tap("StartButton");
   WaitForPuzzle();
+}
+
+// What a game and its setting up report to the quests, and what it writes to the statistics.
+TEST_F(GameFlowTest, AGameIsCountedInTheQuestsAndInTheStatistics) {
+  OpenAsVeteran(7);
+  const Owner listener;
+  std::map<std::string, int> reports;
+  auto& objectives = Service<TessaryQuestObjectiveTrackerSystem>();
+  for (const char* key : {"log_in", "use_wild_tiled", "win_game"}) {
+    objectives.RegisterObjectiveListener(
+        {"quest", key}, 0, listener,
+        [&](const std::string& objective, int progress) { reports[objective] = progress; });
+  }
+  OpenPreGame();
+  for (int tap = 0; tap < 3; ++tap) Tap("Boosters//WildTile");
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_THAT(reports,
+              ElementsAre(Pair("log_in", 1), Pair("use_wild_tiled", 2), Pair("win_game", 1)));
+
+  const auto read = Service<StatisticsSystem>().GetUserStatistics<PlayerGameStatsResponse>(
+      StatisticsSystem::AllTimeOf(Service<vantor::IUserMethods>().GetUserId()));
+  ASSERT_TRUE(RunUntil([&] { return read.Result.IsDone(); }));
+  const PlayerGameStats& stats = read.Result.Result().Stats.at(0);
+  EXPECT_EQ(stats.Wins.Value, Progress().WonLevels());
+  EXPECT_EQ(stats.Losses.Value, Progress().PlayedLevels() - Progress().WonLevels());
+  EXPECT_EQ(stats.HighestGameScore.Value, 52);
+  EXPECT_EQ(stats.WinStreak.Value, 1);
+  EXPECT_EQ(stats.HardWins.Value + stats.HardLosses.Value, 0);
 }
 
 TEST_F(GameFlowTest, TheLoginSceneEndsInTheMenu) {

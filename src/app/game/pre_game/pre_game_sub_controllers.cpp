@@ -43,9 +43,11 @@ void PreGameBoosterController::Bind(PreGameView& view) {
 
 Task<> PreGameBoosterController::OnBoosterClicked(const puzzle::BoosterDefinition* booster,
                                                   Handle<PreGameView> view) {
-  _objectives.UpdateObjective(FindBoosterOffer(booster->Id)->Objective);
   if (_model.GetBoosterCount(booster->Id) > 0) {
-    _model.UpdateBoosterSelection(booster->Id, !_model.IsBoosterSelected(booster->Id));
+    const bool chosen = !_model.IsBoosterSelected(booster->Id);
+    _model.UpdateBoosterSelection(booster->Id, chosen);
+    // Only choosing one counts toward the quests, not putting it back or looking in the shop.
+    if (chosen) _objectives.UpdateObjective(FindBoosterOffer(booster->Id)->Objective);
   } else if (_packShop) {
     co_await ShowMiniShop(*booster);
   }

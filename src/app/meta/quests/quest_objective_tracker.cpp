@@ -54,7 +54,7 @@ int Tracker::CalculateChange(int value, const QuestObjectiveRecord& record,
 
 void TessaryObjectiveTracker::TrackObjective() const {
   if (!_service) return Log::Error("TessaryQuestObjectiveTrackerService is not assigned.");
-  _service->System().UpdateObjective(_trackerType);
+  _service->UpdateObjective(EnumName(_trackerType), 1);
 }
 
 }  // namespace tessary

@@ -8,8 +8,8 @@
 
 #include "app/meta/quests/quest_objective_configs.h"
 #include "app/meta/quests/quest_objective_types.h"
+#include "framework/quenby/events/ui_event.h"
 #include "framework/quenby/services/service_base.h"
-#include "platform/engine/scene/component.h"
 
 namespace tessary {
 
@@ -50,15 +50,22 @@ class TessaryQuestObjectiveTrackerSystem {
   std::map<QuestObjectiveRecord, Event<std::string, int>> _listeners;
 };
 
-// The tracker, for actions and components.
+// The tracker, for actions and components. It has no model.
 class TessaryQuestObjectiveTrackerService final
-    : public quenby::SystemService<TessaryQuestObjectiveTrackerSystem> {};
+    : public quenby::SystemService<TessaryQuestObjectiveTrackerSystem> {
+ public:
+  void UpdateObjective(std::string_view stat, int value) { System().UpdateObjective(stat, value); }
+};
 
-// Reports one objective whenever it is told to.
-class TessaryObjectiveTracker final : public Component {
+// Reports its objective once each time its event is raised.
+class TessaryObjectiveTracker final : public quenby::UIEventListener {
  public:
   void TrackObjective() const;
-  void Describe(Fields& f) override { f("Service", _service)("TrackerType", _trackerType); }
+  void OnEventRaised() override { TrackObjective(); }
+  void Describe(Fields& f) override {
+    UIEventListener::Describe(f);
+    f("Service", _service)("TrackerType", _trackerType);
+  }
 
  private:
   std::shared_ptr<TessaryQuestObjectiveTrackerService> _service;

@@ -15,7 +15,8 @@ void FreeCurrencyController::Setup(FreeCurrencyView* view) {
 void FreeCurrencyController::HandleTransaction(FreeCurrencyView& view) {
   if (!_model.IsAvailable()) return;
   const FreeCurrencyModel::FreeCurrencyItem item = _model.GetNextFreeCurrencyItem();
-  if (_model.HandleTransaction(item)) view.AnimationTransaction(item.Gift());
+  if (!_model.HandleTransaction(item)) return;
+  view.AnimationTransaction(item.Gift());
   _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::claim_free_gems);
 }
 
