@@ -203,6 +203,36 @@ TEST_F(UserStateTest, TheLastLocationCompletesItsDestination) {
   EXPECT_EQ(Meta().SeenLevel(), 4);
 }
 
+TEST_F(UserStateTest, ANewLadderBeginsAtOneAndTheSeenLevelNeverPassesTheLevel) {
+  EXPECT_EQ(Meta().Level(), 1);
+  EXPECT_EQ(Meta().SeenLevel(), 1);
+  EXPECT_EQ(Meta().Experience(), 0);
+  EXPECT_EQ(Meta().RefillTime().ToBinary(), 0);
+  EXPECT_EQ(Meta().LastTimePlayed(), DateTime());
+  EXPECT_EQ(Meta().VipLeagueData(), std::nullopt);
+  TakeSent();
+
+  std::vector<std::int64_t> seen;
+  Meta().SeenLevelUpdated.Subscribe(owner, [&](std::int64_t level) { seen.push_back(level); });
+  Meta().SetLevel(7);
+  EXPECT_EQ(TakeSent(), Sent{});
+  Meta().SetSeenLevel(9);
+  EXPECT_EQ(Meta().SeenLevel(), 7);
+  EXPECT_EQ(TakeSent(), (Sent{1, 1})) << "seeing a level is written at once";
+  EXPECT_THAT(seen, ElementsAre(9));
+
+  for (const auto& [task, completed] : {std::pair{0, 0}, {1, 0}, {5, 4}}) {
+    Meta().SetTask(task);
+    EXPECT_EQ(Meta().TasksCompleted(), completed) << task;
+  }
+  int moves = 0;
+  Meta().CompletedLocationsChanged.Subscribe(owner, [&] { ++moves; });
+  Meta().CompletedDestinationsChanged.Subscribe(owner, [&] { ++moves; });
+  Meta().SetProgress(Meta().CurrentDestination(), Meta().CurrentLocation());
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(Meta().CurrentTask(), 5);
+}
+
 TEST_F(UserStateTest, TheRemainingCostIsCountedUntilItExceedsThePurse) {
   shell.PatchSetting("DestinationsConfig", R"({"Destinations": ["Here", "There"]})");
   shell.PatchSetting("Here", R"({"Locations": [
