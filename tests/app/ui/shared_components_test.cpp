@@ -1,7 +1,9 @@
 // Bars, switches, fly targets, item flights, boxes and loaders, from the game's own templates.
 #include <set>
 
+#include "app/ui/animations/animatable_transform.h"
 #include "app/ui/animations/transform_handle.h"
+#include "app/ui/animations/variable_sub_animation.h"
 #include "app/ui/components/character_rig.h"
 #include "app/ui/components/progress_bar.h"
 #include "app/ui/components/ui_toggle.h"
@@ -68,6 +70,88 @@ TEST_F(SharedComponentsTest, AHandlePrefersItsRegisteredTargetThenItsDefaultThen
   backup.Object().Destroy();
   EXPECT_EQ(hints.Target(), nullptr);
   EXPECT_TRUE(log.Contains("No available target for HintHandle"));
+}
+
+TEST_F(SharedComponentsTest, AMotionRestsAtZeroFollowsItsEndsAndOvershootsAboveOne) {
+  SceneObject& scene = Build(R"(
+    <Object>
+      <Object Name="Goal" Size="0" Position="100 40"/>
+      <Object Name="Mover" Size="0">
+        <AnimatablePosition UseLocalPosition="true" FromPosition="0 0 0" ToPosition="100 0 0"/>
+      </Object>
+      <Object Name="Follower" Size="0">
+        <AnimatablePosition UseLocalPosition="true" SeparateAxises="true" ToTransform="Goal"/>
+      </Object>
+    </Object>)");
+  auto& motion = scene.FindDescendant("Mover")->RequireComponent<AnimatablePosition>();
+  RectTransform& mover = motion.GetTransform();
+  mover.SetLocalPosition(Vec3{7, 7, 0});
+  Advance(20ms);
+  EXPECT_EQ(mover.LocalPosition(), Vec3(7, 7, 0));
+
+  for (const auto& [alpha, stored, x] :
+       {std::tuple{0.5f, 0.5f, 50.0f}, {1.2f, 1.2f, 120.0f}, {-0.5f, 0.0f, 0.0f}}) {
+    motion.SetAlpha(alpha);
+    mover.SetLocalPosition(Vec3{7, 7, 0});
+    Advance(20ms);
+    EXPECT_EQ(motion.Alpha(), stored);
+    EXPECT_NEAR(mover.LocalPosition().x, x, 0.01) << alpha;
+  }
+
+  auto& follower = scene.FindDescendant("Follower")->RequireComponent<AnimatablePosition>();
+  follower.SetAlphaVector({1, 0.5f, 0});
+  Advance(20ms);
+  EXPECT_EQ(follower.GetTransform().LocalPosition(), Vec3(100, 20, 0));
+  scene.FindDescendant("Goal")->GetTransform().SetLocalPosition(Vec3{-60, 80, 0});
+  Advance(20ms);
+  EXPECT_EQ(follower.GetTransform().LocalPosition(), Vec3(-60, 40, 0));
+}
+
+TEST_F(SharedComponentsTest, ElementsPlayOneClipEachALittleAfterTheOneBefore) {
+  assets.AddText("Slide", R"(
+    <AnimationClip Length="1s"><Track Field="X" Keys="0: 0; 1: 100" Ease="Linear"/></AnimationClip>)");
+  SceneObject& scene = Build(R"(
+    <Object>
+      <VariableSubAnimation Name="Set" ItemOffset="0.1" Clips="Slide"/>
+      <Object Name="A" Size="0"><ClipPlayer/></Object>
+      <Object Name="B" Size="0"><ClipPlayer/></Object>
+      <Object Name="Bare" Size="0"/>
+      <Object Name="C" Size="0"><ClipPlayer/></Object>
+    </Object>)");
+  auto& set = scene.FindDescendant("Set")->RequireComponent<VariableSubAnimation>();
+  const auto xs = [&] {
+    std::vector<int> xs;
+    for (const char* name : {"A", "B", "C"})
+      xs.push_back(std::lround(scene.FindDescendant(name)->GetTransform().LocalPosition().x));
+    return xs;
+  };
+  // Elements given after the driving clip has moved are sampled at once.
+  set.SetTimePosition(0.5f);
+  Advance(20ms);
+  set.SetElements(std::vector<SceneObject*>{scene.FindDescendant("A"), scene.FindDescendant("B"),
+                                            scene.FindDescendant("Bare"),
+                                            scene.FindDescendant("C")});
+  Advance(20ms);
+  EXPECT_EQ(xs(), (std::vector{60, 55, 50}));
+  set.SetTimePosition(0.1f);
+  Advance(20ms);
+  EXPECT_EQ(xs(), (std::vector{12, 3, 0}));
+
+  SceneObject& reversed = Build(R"(
+    <Object>
+      <VariableSubAnimation Name="Set" ItemOffset="0.1" Clips="Slide" ReverseOrder="true"
+                            Animations="A:ClipPlayer, B:ClipPlayer, C:ClipPlayer"/>
+      <Object Name="A" Size="0"><ClipPlayer/></Object>
+      <Object Name="B" Size="0"><ClipPlayer/></Object>
+      <Object Name="C" Size="0"><ClipPlayer/></Object>
+    </Object>)");
+  reversed.FindDescendant("Set")->RequireComponent<VariableSubAnimation>().SetTimePosition(0.5f);
+  Advance(20ms);
+  std::vector<int> reversedXs;
+  for (const char* name : {"A", "B", "C"})
+    reversedXs.push_back(
+        std::lround(reversed.FindDescendant(name)->GetTransform().LocalPosition().x));
+  EXPECT_EQ(reversedXs, (std::vector{50, 55, 60}));
 }
 
 TEST_F(SharedComponentsTest, AMultipliedItemShowsItsProductAndLandsOnItsTarget) {

@@ -1,5 +1,7 @@
 #include "app/ui/animations/animatable_transform.h"
 
+#include <algorithm>
+
 namespace tessary {
 namespace {
 
@@ -20,21 +22,30 @@ void AnimatableTransform::SetEnds(Vec3 from, Vec3 to) {
 void AnimatableTransform::Describe(Fields& f) {
   f("Alpha", _alpha)("AlphaVector", _alphaVector);
   f("AlphaX", _alphaVector.x)("AlphaY", _alphaVector.y);
+  f("PrevAlpha", _prevAlpha)("PrevAlphaVector", _prevAlphaVector);
   f("SeparateAxises", _separateAxises)("AlwaysUpdate", _alwaysUpdate);
   f("FromTransform", _fromTransform)("ToTransform", _toTransform);
 }
 
 void AnimatableTransform::LateUpdate() {
-  const bool isAtRest = _separateAxises
-                            ? glm::dot(_alphaVector, _alphaVector) < kRestingDistanceSquared
-                            : _alpha == 0;
-  if (isAtRest && !_alwaysUpdate) return;
-
+  if (_separateAxises) {
+    // Ends that follow other objects keep up even while the motion rests.
+    RefreshEnds();
+    const Vec3 change = _alphaVector - _prevAlphaVector;
+    if (glm::dot(change, change) < kRestingDistanceSquared && !_alwaysUpdate) return;
+    _alphaVector = glm::max(_alphaVector, 0.0f);
+    Apply(_from + (_to - _from) * _alphaVector);
+    return;
+  }
+  if (_alpha == _prevAlpha && !_alwaysUpdate) return;
   _alpha = std::max(_alpha, 0.0f);
-  _alphaVector = glm::max(_alphaVector, 0.0f);
+  RefreshEnds();
+  Apply(_from + (_to - _from) * _alpha);
+}
+
+void AnimatableTransform::RefreshEnds() {
   if (_fromTransform) _from = Matching(_fromTransform->GetTransform());
   if (_toTransform) _to = Matching(_toTransform->GetTransform());
-  Apply(_from + (_to - _from) * (_separateAxises ? _alphaVector : Vec3{_alpha}));
 }
 
 void AnimatablePosition::Describe(Fields& f) {

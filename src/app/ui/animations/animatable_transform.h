@@ -8,7 +8,7 @@ namespace tessary {
 
 class AnimatableTransform : public Component {
  public:
-  // At 0 the object is left alone; above 1 it overshoots.
+  // At rest (0, unless authored otherwise) the object is left alone; above 1 it overshoots.
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
   Vec3 AlphaVector() const { return _alphaVector; }
@@ -32,9 +32,13 @@ class AnimatableTransform : public Component {
 
  private:
   void LateUpdate() final;
+  void RefreshEnds();
 
   float _alpha = 0;
   Vec3 _alphaVector{0};
+  // The progress at which the object rests. Authored, and never written.
+  float _prevAlpha = 0;
+  Vec3 _prevAlphaVector{0};
   bool _separateAxises = false;
   bool _alwaysUpdate = false;
   Handle<SceneObject> _fromTransform;

@@ -26,6 +26,8 @@ void VariableSubAnimation::Describe(Fields& f) {
 }
 
 void VariableSubAnimation::LateUpdate() {
+  // Elements set later are sampled at once.
+  if (_animations.empty()) return;
   if (std::exchange(_lastTimePosition, _timePosition) == _timePosition || _clips.empty()) return;
   Sample(*_clips[std::clamp<int>(_selectedClip, 0, std::ssize(_clips) - 1)]);
 }
