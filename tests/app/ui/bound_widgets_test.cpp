@@ -8,6 +8,7 @@
 #include "app/ui/widgets/control_widgets.h"
 #include "framework/quenby/models/model.h"
 #include "framework/quenby/support/quenby_test.h"
+#include "platform/core/log/log.h"
 #include "platform/engine/draw/image.h"
 
 namespace tessary {
@@ -174,6 +175,72 @@ TEST_F(BoundWidgetsTest, SelectorsMatchTheTextFormOfAValue) {
     </ExecuteActionsOnChange>)");
   for (int value : {1, 5}) Send(".", "Value", value);
   EXPECT_THAT(notes, ElementsAre("one", "other"));
+}
+
+TEST_F(BoundWidgetsTest, ButtonsAndColoursFollowTheLastCaseThatMatches) {
+  Make(R"(
+    <Object>
+      <ButtonEnabler Name="Enabler" DefaultButtons="A">
+        <Case Value="x" Buttons="A"/><Case Value="x" Buttons="A, B"/><Case Value="none"/>
+      </ButtonEnabler>
+      <ColorSelector Name="Tinter" TargetGraphics="A" DefaultColor="#000000">
+        <Case Value="x" Color="#FF0000"/><Case Value="x" Color="#00FF00"/>
+      </ColorSelector>
+      <Box Name="A"><ButtonWidget/></Box>
+      <Box Name="B"><ButtonWidget/></Box>
+    </Object>)");
+  const auto enabled = [&] {
+    std::string names;
+    for (const char* name : {"A", "B"})
+      names += At(name).RequireComponent<widgets::Button>().IsEnabled() ? name : "";
+    return names;
+  };
+  EXPECT_EQ(enabled(), "A");
+  const std::tuple<DynamicValue, std::string, Color> cases[] = {
+      {"x", "AB", Color::FromRgb(0x00FF00)},
+      {"none", "", Color::Black()},
+      {nullptr, "A", Color::Black()}};
+  for (const auto& [value, buttons, color] : cases) {
+    Send("Enabler", "Value", value);
+    Send("Tinter", "Value", value);
+    EXPECT_EQ(enabled(), buttons) << value.ToString();
+    EXPECT_EQ(At("A").RequireComponent<Graphic>().GetColor(), color) << value.ToString();
+  }
+}
+
+TEST_F(BoundWidgetsTest, ListElementsSendOnlyAsManyModelsAsThereAre) {
+  Make(R"(<ListElements NumElements="3"/>)");
+  const auto a = Row("a"), b = Row("b"), c = Row("c");
+  Send(".", "Models", quenby::ModelList{a, b, c});
+  Send(".", "Models", quenby::ModelList{c, a});
+  EXPECT_EQ(Sent(".", "Element 1").As<quenby::ModelPtr>(), c);
+  EXPECT_EQ(Sent(".", "Element 2").As<quenby::ModelPtr>(), a);
+  EXPECT_EQ(Sent(".", "Element 3").As<quenby::ModelPtr>(), c);
+}
+
+// Here no analytics are set up, so every report fails: it says what it would have sent, and the
+// graph goes on.
+TEST_F(BoundWidgetsTest, APressIsReportedWithTheBadgeBesideItAndNeverStopsItsGraph) {
+  Make(R"(
+    <ButtonWidget>
+      <OnClick>
+        <QuenbyButtonTracking TrackingElement="play" TrackingScreen="home" TrackingValue="7"
+                              NotificationBadge="Badge"/>
+        <NoteAction Note="after"/>
+      </OnClick>
+      <Object Name="Badge"/>
+    </ButtonWidget>)");
+  LogCapture log;
+  auto& button = root->RequireComponent<widgets::Button>();
+  button.OnPointerClick({});
+  At("Badge").SetActive(false);
+  button.OnPointerClick({});
+  EXPECT_THAT(notes, ElementsAre("after", "after"));
+  const std::string path = root->Name() + "/";
+  EXPECT_TRUE(log.Contains("QuenbyButtonTracking at path " + path +
+                           ". String0=play_notification, String1=home, String2=7"));
+  EXPECT_TRUE(log.Contains("QuenbyButtonTracking at path " + path +
+                           ". String0=play, String1=home, String2=7"));
 }
 
 TEST_F(BoundWidgetsTest, ATimeSelectorTakesTheShortestSpanThatIsNotBelowTheTimeLeft) {
