@@ -11,8 +11,11 @@ ItemExpirationWatcher::ItemExpirationWatcher(IBackendAdapter& backendAdapter)
     Follow(inventory);
     RefreshWatch();
   });
-  // Its items have been removed, each with a refresh of its own.
-  backendAdapter.InventoryRemoved.Subscribe(*this, [this] { RefreshWatch(); });
+  backendAdapter.InventoryRemoved.Subscribe(*this, [this](const IReadOnlyInventory& inventory) {
+    inventory.ItemAdded.Unsubscribe(*this);
+    inventory.ItemRemoved.Unsubscribe(*this);
+    RefreshWatch();
+  });
 }
 
 void ItemExpirationWatcher::RefreshWatch() { Wait(_wait.Restart()).Forget(); }
@@ -23,11 +26,11 @@ void ItemExpirationWatcher::Follow(const IReadOnlyInventory& inventory) {
     if (item.ExpiresAtUtc()) RefreshWatch();
   });
   inventory.ItemRemoved.Subscribe(*this, [this](const IReadOnlyItem& item) {
+    item.ExpiresAtUtcChanged.Unsubscribe(*this);
     if (item.ExpiresAtUtc()) RefreshWatch();
   });
 }
 
-// A removed item raises nothing more, so its subscription needs no ending.
 void ItemExpirationWatcher::Follow(const IReadOnlyItem& item) {
   item.ExpiresAtUtcChanged.Subscribe(*this, [this] { RefreshWatch(); });
 }
