@@ -1,11 +1,13 @@
 // Spending and granting in the whole game, against its server.
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/tessary_currency_data.h"
+#include "app/shell/statistics/statistics_system.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_model.h"
 #include "app/shell/transactions/transaction_product.h"
 #include "backend/connector/queue/i_queue_executor.h"
+#include "backend/services/user/i_user_methods.h"
 #include "main/support/game_test.h"
 #include "server/areas/wallets.h"
 
@@ -93,6 +95,19 @@ TEST_F(TransactionsTest, NoRewardComesWithoutItsPayment) {
   EXPECT_FALSE(Run(Exchange({{"Coin", 1}}, {{"Moonbeam", 1}})).Success);
   EXPECT_TRUE(log.Contains("CurrencyData is null for CurrenciesToReceive with id Moonbeam."));
   EXPECT_EQ(OnServer("Coin"), 100);
+}
+
+TEST_F(TransactionsTest, EveryCoinSpentOrReceivedIsCounted) {
+  EXPECT_TRUE(Run(Exchange({{"Coin", 40}, {"Gem", 3}}, {{"Coin", 25}, {"Gem", 9}})).Success);
+  EXPECT_TRUE(Run(Exchange({{"Coin", 2}})).Success);
+  EXPECT_FALSE(Run(Exchange({{"Coin", 500}})).Success);
+  Advance(2s);
+  const auto read = Service<StatisticsSystem>().GetUserStatistics<CurrencyStatsResponse>(
+      StatisticsSystem::AllTimeOf(Service<vantor::IUserMethods>().GetUserId()));
+  ASSERT_TRUE(RunUntil([&] { return read.Result.IsDone(); }));
+  const CurrencyStats& stats = read.Result.Result().Stats.at(0);
+  EXPECT_EQ(stats.GoldSpent.Value, 42);
+  EXPECT_EQ(stats.GoldReceived.Value, 25);
 }
 
 TEST_F(TransactionsTest, APredictionCountsTheWholeCost) {
