@@ -10,6 +10,7 @@
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/spinner/core_spinner_controller.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
+#include "puzzle/view/zoom/input_lock.h"
 #include "tracking/support/tracked_events.h"
 
 namespace tessary::puzzle {
@@ -160,6 +161,18 @@ TEST_F(PuzzleHudTest, TheEndTurnButtonCountsTilesAndWaitsForASwap) {
   EXPECT_TRUE(InGame<GameStateController>().IsToMove(PlayerType::Local));
   PlaceTiles(2);
   EXPECT_EQ(TextOf("EndTurnButton"), "Submit 2/3");
+}
+
+TEST_F(PuzzleHudTest, TheBoardIsHeldStillOnlyWhileThePlayersTurnIsShown) {
+  Play();
+  const InputLock& zoom = *World::Current().FindComponent<InputLock>();
+  PlaceTiles(3);
+  Tap("EndTurnButton");
+  Advance(0.3s);
+  EXPECT_TRUE(zoom.Locked());
+  auto& game = InGame<GameStateController>();
+  ASSERT_TRUE(RunUntil([&] { return game.IsToMove(PlayerType::Opponent); }));
+  EXPECT_FALSE(zoom.Locked());
 }
 
 TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {

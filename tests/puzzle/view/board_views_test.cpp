@@ -1,4 +1,5 @@
 #include "platform/core/files/file_io.h"
+#include "platform/core/text/strings.h"
 #include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/screen.h"
 #include "puzzle/view/addons/letter_block_views.h"
@@ -83,6 +84,93 @@ TEST_F(BoardViewsTest, TheBoardKeepsClearOfTheEdgesTheHeaderAndTheTrayInEveryWin
     }
     around.Store.ClearAll();
   }
+}
+
+TEST_F(BoardViewsTest, ANewBoardHidesItsStarterLettersUntilTheyLandTheLastOneFirst) {
+  around.Config.StarterLetters =
+      StarterLettersSetting{.FromLevel = 1, .ToLevel = 4, .FromFill = 0.4f};
+  OpenBare();
+  const LetterCells starters = game->Board.RevealedTiles();
+  ASSERT_GE(starters.size(), 3u);
+  std::vector<Cell> landed;
+  for (BoardTileLetter* cell : starters) {
+    cell->OnLetterShouldReveal.Subscribe(owner,
+                                         [&landed, cell] { landed.push_back(cell->Coordinate); });
+  }
+
+  Await(board->ShowBoard(true));
+  const auto isShown = [](const BoardTileLetter* cell) { return cell->VisibleLetter; };
+  EXPECT_TRUE(std::ranges::none_of(starters, isShown));
+  int finished = 0;
+  board->OnAnyStarterLettersAnimationCompleted.Subscribe(owner, [&] { ++finished; });
+  const Task<> flights = board->AddStarterLetters(true);
+  Advance(0.1s);
+  EXPECT_TRUE(Sees("StarterLetters"));
+  Await(flights);
+
+  CellList lastFirst = CoordinatesOf(starters);
+  std::ranges::reverse(lastFirst);
+  EXPECT_EQ(landed, lastFirst);
+  EXPECT_TRUE(std::ranges::all_of(starters, isShown));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(Sees("StarterLetters"));
+  // Only the copies flew; none is left to drag.
+  EXPECT_EQ(Tiles().GetComponentsInChildren<DeckTileView>().size(), 0u);
+}
+
+TEST_F(BoardViewsTest, AResumedBoardShowsItsLettersAndHintsAtOnceWithoutFlights) {
+  around.Config.StarterLetters =
+      StarterLettersSetting{.FromLevel = 1, .ToLevel = 4, .FromFill = 0.4f};
+  for (const bool alternative : {false, true}) {
+    around.Config.HintSettings->UseAlternativeHintLogic = alternative;
+    OpenBare();
+    const BoardTileLetter& hinted = *game->Board.UnRevealedTiles().at(0);
+    game->State->ActiveHints = {hinted.Coordinate};
+    int finished = 0;
+    board->OnAnyStarterLettersAnimationCompleted.Subscribe(owner, [&] { ++finished; });
+    Await(board->ShowBoard(false));
+    Await(board->AddStarterLetters(false));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Sees("StarterLetters"));
+    for (const BoardTileLetter* cell : game->Board.RevealedTiles())
+      EXPECT_TRUE(cell->VisibleLetter);
+    Advance(1s);
+    const std::string hint = alternative ? "" : hinted.Letter();
+    EXPECT_EQ(Shown(ViewAt<BoardTileLetterView>(hinted.Coordinate)), hint) << alternative;
+  }
+}
+
+TEST_F(BoardViewsTest, EveryClueAndPaddingCellGetsOneViewAndTheZoomTutorialItsHighestClue) {
+  around.Input.LevelData->BoardJSON =
+      ReplaceAll(SquareLevel(), R"("Padding": [{"x": 0, "y": 0}])",
+                 R"("Padding": [{"x": 0, "y": 0}, {"x": 0, "y": 1}])");
+  Open();
+  std::vector<Cell> cells;
+  for (const BoardTileCluesView* view : scene->GetComponentsInChildren<BoardTileCluesView>()) {
+    cells.push_back(view->GetCoords());
+  }
+  EXPECT_EQ(cells.size(), game->Board.ClueTiles().size() + 1);
+  const Handle<BoardTileCluesView> pointedAt = board->GetTopLeftClueView();
+  ASSERT_TRUE(pointedAt);
+  EXPECT_EQ(pointedAt->GetCoords(), (Cell{1, 4}));
+}
+
+TEST_F(BoardViewsTest, OnlyAThemedBoardShowsItsCategoryAndTheme) {
+  Open();
+  EXPECT_FALSE(Sees("ThemeBanner"));
+
+  auto categories = std::make_shared<CategoriesData>();
+  categories->Categories.push_back({.CategoryId = "Food", .CategoryName = "category_food"});
+  around.Input.CategoriesData = categories;
+  UseBoard("en_US/Buckets/food/8x9");
+  Open();
+  EXPECT_TRUE(Sees("ThemeBanner"));
+  const SceneObject& banner = *scene->FindDescendant("ThemeBanner");
+  EXPECT_EQ(Shown(banner.GetTransform()), "FoodFruit");
+  // In the colours of the location that the player has reached.
+  EXPECT_EQ(banner.RequireComponent<Image>().GetColor(),
+            assets.Load<CoreMetaConfig>(CoreMetaConfig::kKey)->Palette->Color_1);
+  Snapshot("board_themed");
 }
 
 TEST_F(BoardViewsTest, APressTellsWhichHalfOfWhichClueItHit) {

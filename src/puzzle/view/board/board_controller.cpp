@@ -161,7 +161,9 @@ Task<> BoardController::FlyStarterLetter(BoardTileLetter* cell, int index) {
   tile->GetTransform().SetLocalScale(1);
 
   const Vec2 target{cell->Coordinate};
-  Tween::Scale(tile, 1.1f, kFlight / 2).With(Ease::InCirc).Loops(2, LoopType::Yoyo);
+  Sequence(tile)
+      .Append(Tween::Scale(tile, 1.1f, kFlight / 2).With(Ease::InCirc))
+      .Append(Tween::Scale(tile, 1.0f, kFlight / 2).With(Ease::InCirc));
   Tween::LocalMove(tile, Axis::X, target.x, kFlight).With(Ease::OutBack, 0.2f);
   co_await Tween::LocalMove(tile, Axis::Y, target.y, kFlight).With(Ease::OutBack);
   co_await UnscaledDelay(0.25s);

@@ -18,6 +18,9 @@ void BoardView::InitCategory(const BoardModel& board) {
   _themeText->SetText(look->Text2);
   _categoryIcon->SetSprite(look->Sprite);
   _categoryColor->SetColor(look->ColorTint);
+  if (_coreMetaConfig && _coreMetaConfig->Palette) {
+    _categoryAndThemeBackground->SetColor(_coreMetaConfig->Palette->Color_1);
+  }
 }
 
 void BoardView::AddTile(SceneObject& tile, Cell cell) {
@@ -53,6 +56,7 @@ void BoardView::Describe(Fields& f) {
   f("TilesBackgroundContainer", _tilesBackgroundContainer)("TilesContainer", _tilesContainer);
   f("CategoryAndTheme", _categoryAndTheme)("CategoryIcon", _categoryIcon);
   f("CategoryText", _categoryText)("ThemeText", _themeText)("CategoryColor", _categoryColor);
+  f("CategoryAndThemeBackground", _categoryAndThemeBackground)("CoreMetaConfig", _coreMetaConfig);
   f("StarterLetters", _starterLetters)("StarterLettersAnimation", _starterLettersAnimation);
   f("StarterLettersBG", _starterLettersBG)("StarterLettersAudio", _starterLettersAudio);
   f("StarterLettersDelay", _starterLettersDelay);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell/game/core_meta_config.h"
 #include "app/ui/components/color_tint_apply.h"
 #include "device/audio/audio_data.h"
 #include "platform/engine/animation/clip_player.h"
@@ -20,7 +21,7 @@ namespace tessary::puzzle {
 class BoardView final : public Component {
  public:
   void Setup(const BoardModel& board, IDropTargetResolver& resolver);
-  // Shows the category and the theme of a board that has them.
+  // Shows the category and the theme of a board that has them, in the colours of the location.
   void InitCategory(const BoardModel& board);
 
   void AddTile(SceneObject& tile, Cell cell);
@@ -49,7 +50,9 @@ class BoardView final : public Component {
   Handle<Text> _categoryText;
   Handle<Text> _themeText;
   Handle<Image> _categoryIcon;
+  Handle<Image> _categoryAndThemeBackground;
   Handle<ColorTintApply> _categoryColor;
+  std::shared_ptr<CoreMetaConfig> _coreMetaConfig;
 
   Handle<SceneObject> _starterLetters;
   Handle<ClipPlayer> _starterLettersAnimation;

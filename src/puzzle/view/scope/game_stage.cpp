@@ -65,9 +65,10 @@ Task<> GameStage::ShowInterlude(PlayerType nextPlayer, int round) {
   return _ads ? _ads->WaitForInterstitialAfterRound(round) : Task<>::Resolved();
 }
 
-void GameStage::UnlockBoard(PlayerType nextPlayer) {
+// The board may be looked at while the opponent moves, or while an asynchronous game waits for it.
+void GameStage::UnlockBoard(PlayerType) {
   _drag.UnlockDrag();
-  if (nextPlayer == PlayerType::Local) _board.LockZoom(false, kTurnZoomLock, true);
+  _board.LockZoom(false, kTurnZoomLock, true);
 }
 
 void GameStage::GameEnded() {

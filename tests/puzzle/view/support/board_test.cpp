@@ -21,27 +21,33 @@ BoardTest::BoardTest() {
                   static_cast<IClueSpriteSource&>(*this));
 }
 
-void BoardTest::Open(std::string_view rackLetters) {
+void BoardTest::OpenBare() {
+  board.reset();
   drag.reset();
   scene = *assets.LoadScene("BareCore").EachRoot().begin();
   game = std::make_unique<TestGame>(around);
   targets.emplace(Part<DeckView>(), Part<BoardView>());
-  drag.emplace(Part<Cameras>(), *targets, *assets.Load<AudioConfig>("puzzle/AudioConfig"), audio,
-               motor);
-  drag->OnStartDrag.Subscribe(owner, [this] { LockZoom(true); });
-  drag->OnTryDropTile.Subscribe(owner, [this] { LockZoom(false); });
-  Part<BoardView>().Setup(game->Board, *this);
-  Part<BoardView>().InitCategory(game->Board);
+  const auto& sounds = *assets.Load<AudioConfig>("puzzle/AudioConfig");
+  drag.emplace(Part<Cameras>(), *targets, sounds, audio, motor);
+  feedback.emplace(sounds, *assets.Load<BoardAnimationsSettings>("BoardAnimationsSettings"), audio,
+                   root->Resolve<device::HapticFeedbackController>());
+  board.emplace(game->Board, Part<BoardView>(), *game->State, *targets, *factory, around.Config,
+                *drag, *feedback);
   Part<DeckView>().Setup({DeckModel::kMaxDeckTilesCount, 1});
-  BuildCells();
+}
 
+void BoardTest::Open(std::string_view rackLetters) {
+  OpenBare();
+  const Task<> shown = board->ShowBoard(false);
   auto& rack = targets->DeckDropTarget();
   for (const std::string& letter : LettersOf(rackLetters)) {
     auto& tile = factory->CreateDeckTileView(std::make_shared<DeckTile>(letter), &rack.Container());
     tile.GetTransform().SetLocalPosition(Vec2{rack.GetNumAddedItems(), 0});
     rack.DropItem(ItemOf(tile));
   }
-  Advance(0.5s);
+  Await(shown);
+  // Until the farthest cells have finished appearing.
+  Advance(1s);
 }
 
 void BoardTest::Carry(Vec2 from, Vec2 to) {
@@ -70,47 +76,8 @@ Vec2 BoardTest::OnScreen(const ItemDropTarget& target, Vec2 place) {
   return {point.x, Screen::Size().y - point.y};
 }
 
-void BoardTest::BuildCells() {
-  BoardView& view = Part<BoardView>();
-  const BoardModel& board = game->Board;
-  for (int x = 0; x < board.BoardSize().x; ++x) {
-    for (int y = 0; y < board.BoardSize().y; ++y) {
-      const Cell cell{x, y};
-      if (BoardTileLetter* letter = board.LetterAt(cell)) {
-        view.AddTile(factory->CreateTileLetterView(*letter, nullptr).Object(), cell);
-      } else if (board.CluesAt(cell) || Contains(board.PaddedTiles(), cell)) {
-        view.AddTile(factory->CreateTileClueView(board.CluesAt(cell), nullptr).Object(), cell);
-      }
-      for (int corner = 0; corner < 4; ++corner) {
-        auto& quarter = factory->CreateBackgroundTileView(nullptr);
-        view.AddBackgroundTile(quarter.Object(), cell, corner);
-        quarter.SetState(board.GetBoardBackgroundTileVisualState(cell, corner), corner);
-      }
-    }
-  }
-}
-
-bool BoardTest::CanDrop(Cell cell) {
-  return game->Board.CanDrop(cell, targets->GetPlacedTiles(), true);
-}
-
-void BoardTest::DidDrop(Cell cell) {
-  game->Board.DidDrop(cell, CoordinatesOf(targets->GetPlacedTiles()));
-  TileAt(cell).Drop(*game->Board.LetterAt(cell));
-}
-
-void BoardTest::WillRemove(Cell cell) {
-  TileAt(cell).Remove();
-  game->Board.WillRemove(cell, CoordinatesOf(targets->GetPlacedTiles()));
-}
-
 Task<Sprite> BoardTest::GetSprite(std::string name, std::string) {
   return Task<Sprite>::Resolved(Sprite::Find("Sprites/" + name));
-}
-
-DeckTile& BoardTest::TileAt(Cell cell) const {
-  const PlacedTiles placed = targets->GetPlacedTiles();
-  return *std::ranges::find(placed, cell, &PlacedTile::Coordinate)->Tile;
 }
 
 }  // namespace tessary::puzzle

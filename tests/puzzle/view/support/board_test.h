@@ -1,5 +1,5 @@
 // The base of tests of the board's views and input: the puzzle scene without its scope, so that no
-// turn runs and nothing moves unless the test moves it.
+// turn runs and nothing moves unless the test moves it. The board controller is the game's own.
 #pragma once
 
 #include <memory>
@@ -7,18 +7,21 @@
 
 #include "app/ui/support/layer_test.h"
 #include "puzzle/model/support/test_game.h"
+#include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/drag/drag_controller.h"
 #include "puzzle/view/rack/drop_targets.h"
 #include "puzzle/view/sub_views/sub_view_factory.h"
 
 namespace tessary::puzzle {
 
-class BoardTest : public LayerTest, private IDropTargetResolver, private IClueSpriteSource {
+class BoardTest : public LayerTest, private IClueSpriteSource {
  protected:
   BoardTest();
 
-  // Builds the level of `around` and deals these letters.
+  // Builds the level of `around` as a resumed game does, and deals these letters.
   void Open(std::string_view rackLetters = "");
+  // Makes the game and the board controller, and leaves the board to the test.
+  void OpenBare();
   template <class T>
   T& Part() {
     return *scene->GetComponentInChildren<T>(Include::Inactive);
@@ -42,17 +45,13 @@ class BoardTest : public LayerTest, private IDropTargetResolver, private IClueSp
   std::optional<SubViewFactory> factory;
   std::optional<DropTargets> targets;
   std::optional<DragController> drag;
+  std::optional<PuzzleFeedback> feedback;
+  std::optional<BoardController> board;
 
  private:
   static Vec2 OnScreen(const ItemDropTarget& target, Vec2 place);
-  void BuildCells();
 
-  bool CanDrop(Cell cell) override;
-  void DidDrop(Cell cell) override;
-  void WillRemove(Cell cell) override;
   Task<Sprite> GetSprite(std::string name, std::string language) override;
-
-  DeckTile& TileAt(Cell cell) const;
 };
 
 }  // namespace tessary::puzzle
