@@ -10,6 +10,7 @@
 #include "framework/quenby/support/quenby_test.h"
 #include "platform/core/log/log.h"
 #include "platform/engine/draw/image.h"
+#include "platform/engine/ui/controls/text_input.h"
 
 namespace tessary {
 namespace {
@@ -305,6 +306,27 @@ TEST_F(BoundWidgetsTest, AButtonBranchesOnAValueWhileItIsInteractable) {
   Send("Switch", "IsInteractable", false);
   Send("Clicker", "Value", true);
   EXPECT_THAT(notes, ElementsAre("yes", "no"));
+}
+
+TEST_F(BoundWidgetsTest, AFieldRunsItsActionsAtEveryEditButNotForItsModelsText) {
+  Make(R"(
+    <TextInput Size="600 100" Label="Typed">
+      <InputField><OnTextChanged><NoteAction Note="edited"/></OnTextChanged></InputField>
+      <Text Name="Typed"/>
+    </TextInput>)");
+  auto& field = root->RequireComponent<widgets::InputField>();
+  auto& control = root->RequireComponent<TextInput>();
+  Send(".", "Text", std::string("Fox"));
+  EXPECT_EQ(field.GetText(), "Fox");
+  control.SetText("Foxe");
+  control.SetText("Foxes");
+  EXPECT_THAT(notes, ElementsAre("edited", "edited"));
+  EXPECT_EQ(field.GetText(), "Foxes");
+
+  EXPECT_FALSE(field.IsInteractable());
+  field.ActivateInputField(true);
+  EXPECT_TRUE(field.IsInteractable());
+  EXPECT_TRUE(control.HasFocus());
 }
 
 TEST_F(BoundWidgetsTest, AGateHoldsValuesBackFromACounterThatNeverStopsHalfWay) {
