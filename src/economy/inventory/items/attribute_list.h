@@ -24,7 +24,6 @@ class AttributeList {
   std::vector<const ItemAttribute*> All() const;
   auto begin() const { return _attributes.begin(); }
   auto end() const { return _attributes.end(); }
-  bool empty() const { return _attributes.empty(); }
 
  private:
   std::vector<std::unique_ptr<ItemAttribute>> _attributes;
