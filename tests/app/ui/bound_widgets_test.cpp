@@ -408,5 +408,28 @@ TEST_F(BoundWidgetsTest, ASequenceWaitsOnlyForTheStepsThatSaySo) {
   EXPECT_EQ(At("Mover").GetTransform().LocalPosition(), Vec3(100, 40, 0));
 }
 
+TEST_F(BoundWidgetsTest, ASequenceStartsOnItsEventOnlyWhileEnabledAndARunOutlastsADisable) {
+  assets.AddText("Go", "<UIEvent/>");
+  Make(R"(
+    <AnimationSequencer Event="Go">
+      <Step WaitUntilFinished="true"><RotationAction DurationSeconds="1" RotationCurveZ="0 0; 1 0.5"/></Step>
+      <Step><NoteAction Note="turned"/></Step>
+    </AnimationSequencer>)");
+  const auto go = assets.Load<quenby::UIEvent>("Go");
+  auto& sequencer = root->RequireComponent<AnimationSequencer>();
+  go->Raise();
+  Run(0.5s);
+  sequencer.SetEnabled(false);
+  go->Raise();
+  Run(1.2s);
+  EXPECT_THAT(notes, ElementsAre("turned"));
+  EXPECT_FLOAT_EQ(root->GetTransform().LocalRotation(), 180);
+
+  sequencer.SetEnabled(true);
+  go->Raise();
+  Run(1.1s);
+  EXPECT_THAT(notes, ElementsAre("turned", "turned"));
+}
+
 }  // namespace
 }  // namespace tessary
