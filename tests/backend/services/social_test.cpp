@@ -110,6 +110,91 @@ TEST_F(SocialTest, AClanFollowsItsResultsAndTheCache) {
   EXPECT_FALSE(module.GetClan());
 }
 
+TEST_F(SocialTest, JoiningOnesOwnClanSendsNothingAndAnotherIsAskedWithTheRightAction) {
+  std::vector<std::string> firstActions;
+  Fake<ClanRequests::RequestExecuteActions>([&](const auto& request) {
+    const auto& first = request.ActionInvocations.at(0);
+    firstActions.push_back(first.Action.ActionId + ":" + first.Argument);
+    return ClanResult{.Clan = Clan{.Id = request.ClanId, .Members = {{bea}}}};
+  });
+  std::vector<std::string> searched;
+  Fake<ClanRequests::ClanSearchRequest>([&](const auto& request) {
+    searched.push_back(request.ClanName + (request.OnlyClansWithOpenSeats ? " with seats" : ""));
+    return ClanSearchResult();
+  });
+
+  auto& module = backend.Module<ClanMethods>();
+  const Clan mine{.Id = 7, .Members = {{ann}}};
+  const Clan theirs{.Id = 8, .Members = {{bea}}};
+  for (const bool direct : {false, true}) {
+    const auto enter = [&](const Clan& clan) {
+      return direct ? module.Join(clan) : module.JoinRequest(clan, {clans::ChatMessageSend("Hi")});
+    };
+    const Task<ClanResult> own = enter(mine);
+    ASSERT_TRUE(own.IsDone());
+    EXPECT_EQ(own.Result().Clan->Id, 7);
+    Await(enter(theirs));
+    // Neither answer counts the player in, so the clan at hand stays.
+    EXPECT_EQ(module.GetClan()->Id, 7);
+  }
+  EXPECT_THAT(firstActions, ElementsAre("MembershipRequest:", "MembershipMaxMembersLimit:"));
+
+  Await(module.Search(10, {}));
+  Await(module.Search("Owls", 10, {}));
+  EXPECT_THAT(searched, ElementsAre(" with seats", "Owls"));
+  module.SetClanId(3);
+  EXPECT_TRUE(module.GetClan());
+  module.SetClanId(0);
+  EXPECT_FALSE(module.GetClan());
+}
+
+TEST_F(SocialTest, OnlyALeaderFollowsTheRequestsAndUsersAreReadOnlyWhenTheyChange) {
+  std::vector<std::vector<std::string>> reads;
+  Fake<RequestReadUsers>([&](const RequestReadUsers& request) {
+    reads.push_back(request.UserIds);
+    UserList list;
+    for (const std::string& id : request.UserIds) list.Users.push_back({.UserId = std::stoll(id)});
+    return list;
+  });
+  std::int64_t leader = bea;
+  std::vector<std::int64_t> asking = {21, 22};
+  Fake<ClanRequests::RefreshClan>([&](const auto&) {
+    Clan clan{.Id = 4, .Members = {{ann}, {bea}}, .Leader = leader};
+    for (const std::int64_t id : asking)
+      clan.NonMemberActionList.push_back(fmt::format(R"({{"requestee": {}}})", id));
+    return ClanResult{.Clan = clan};
+  });
+  Fake<ClanRequests::RequestExecuteActions>([](const auto&) { return ClanResult(); });
+
+  auto& module = backend.Module<ClanMethods>();
+  EXPECT_TRUE(module.GetClanDictionary().ReadDictionary().empty());
+  module.SetClanId(4);
+  const auto refresh = [&] {
+    Await(module.RefreshClan());
+    backend.Settle();
+  };
+  refresh();
+  EXPECT_TRUE(module.GetRequests().empty());
+  leader = ann;
+  refresh();
+  refresh();
+  asking = {22, 21};
+  refresh();
+  EXPECT_EQ(reads.size(), 2u);
+  EXPECT_EQ(module.GetMembershipRequestUsers().at(0).UserId, 22);
+
+  Await(module.ReadClanMembers(false));
+  EXPECT_TRUE(Await(module.ReadClanMembers(true)).Users.empty());
+  EXPECT_EQ(reads.size(), 3u);
+  EXPECT_EQ(module.GetUserInClan(bea)->UserId, bea);
+
+  Await(module.Leave());
+  EXPECT_FALSE(module.GetClan());
+  EXPECT_TRUE(module.GetMembers().empty());
+  EXPECT_EQ(module.GetRequests().size(), 2u);
+  EXPECT_EQ(module.GetMembershipRequestUsers().size(), 2u);
+}
+
 TEST_F(SocialTest, QuestionsAreNotRepeatedAndNoAnswerIsLost) {
   std::vector<int> blacklist;
   std::vector<std::size_t> reported;

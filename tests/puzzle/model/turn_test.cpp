@@ -84,6 +84,52 @@ TEST_F(TurnTest, ThreeTilesWithADoubleAndAWordScoreThirteen) {
                   ObjectiveProgress{"get_a_word_bonus"}, ObjectiveProgress{"play_on_multiplier"}));
 }
 
+TEST(TurnObjectivesTest, TurnsCountByTheirCorrectTilesStreakWordsAndMultipliers) {
+  struct Case {
+    int correct;
+    int streak;
+    int words;
+    int multiplied;
+    std::vector<std::string_view> keys;
+  };
+  const Case cases[] = {
+      {2, 9, 0, 0, {}},
+      {4, 0, 0, 0, {"use_3_letters_in_a_turn", "use_4_letters_in_a_turn"}},
+      {5,
+       2,
+       0,
+       0,
+       {"use_3_letters_in_a_turn", "use_4_letters_in_a_turn", "use_5_letters_in_a_turn"}},
+      {5,
+       3,
+       0,
+       0,
+       {"use_3_letters_in_a_turn", "use_4_letters_in_a_turn", "use_5_letters_in_a_turn",
+        "keep_streak"}},
+      {6, 3, 2, 2, {"get_a_word_bonus", "get_a_word_bonus", "play_on_multiplier"}},
+  };
+  for (const Case& turn : cases) {
+    EndTurnBoardResult result;
+    OwnedLetterCells cells;
+    for (int i = 0; i < turn.correct; ++i) {
+      result.CorrectDeckTiles.push_back(std::make_shared<DeckTile>("A"));
+      BoardTileLetter& cell =
+          *cells.emplace_back(std::make_unique<BoardTileLetter>(LetterData::Of("A"), Cell{i, 0}));
+      if (i < turn.multiplied) cell.AddMultiplier(2);
+      result.CorrectBoardTiles.push_back(&cell);
+    }
+    result.CompletedWords.resize(turn.words);
+    std::vector<std::string_view> keys;
+    int multipliedAmount = 0;
+    for (const auto& [key, amount] : GetTurnObjectives(result, turn.streak)) {
+      keys.push_back(key);
+      if (key == "play_on_multiplier") multipliedAmount = amount;
+    }
+    EXPECT_EQ(keys, turn.keys) << turn.correct << " correct";
+    EXPECT_EQ(multipliedAmount, turn.multiplied);
+  }
+}
+
 TEST_F(TurnTest, AStreakGrowsTheDealAndEndsInItsRewards) {
   Launch();
   for (int tiles : {3, 4, 5}) {

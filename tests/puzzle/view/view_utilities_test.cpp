@@ -5,6 +5,7 @@
 #include "puzzle/view/board_types.h"
 #include "puzzle/view/common/custom_activate.h"
 #include "puzzle/view/common/sprite_effects.h"
+#include "puzzle/view/scope/aspect_ratio_calculator.h"
 
 namespace tessary::puzzle {
 namespace {
@@ -27,6 +28,16 @@ TEST_F(ViewUtilitiesTest, AWashedBackdropCoversTheScreenWhateverItsShape) {
     EXPECT_NEAR(ScreenRectOf(picture).Height(), std::max(window.x, window.y), 1);
   }
   EXPECT_EQ(picture.RequireComponent<Image>().GetSprite().Name(), "sprite_with_blur_effect");
+}
+
+TEST(AspectRatioTest, ACanvasWidensOnlyWhereTheScreenLessTheBannerIsSquatterThanNineBySixteen) {
+  const std::tuple<Vec2, float, float> cases[] = {{{1080, 1920}, 0, 1},
+                                                  {{1080, 2400}, 200, 1},
+                                                  {{1080, 1920}, 100, 1.093f},
+                                                  {{1080, 1440}, 0, 1.444f}};
+  for (const auto& [screen, banner, factor] : cases) {
+    EXPECT_NEAR(AspectRatioCalculator::WidthFactor(screen, banner), factor, 0.001f) << screen.y;
+  }
 }
 
 TEST_F(ViewUtilitiesTest, AnActivatorAnimatesWhatIsOtherwiseSwitchedAtOnce) {
