@@ -49,7 +49,7 @@ TEST_F(PlayerLevelTest, ExperienceClimbsTheLadderAndIsCountedInTheStatistics) {
   EXPECT_EQ(Model().GetChapterIndexForLevel(3), 1);
 
   Advance(2s);
-  const auto read = Service<StatisticsSystem>().GetUserStatistics<StatsResponse<LevelStatistics>>(
+  const auto read = Service<StatisticsSystem>().GetUserStatistics<StatsResultBase<LevelStatistics>>(
       StatisticsSystem::AllTimeOf(Service<vantor::IUserMethods>().GetUserId()));
   ASSERT_TRUE(RunUntil([&] { return read.Result.IsDone(); }));
   EXPECT_EQ(read.Result.Result().Stats.at(0).Level.Value, 3);

@@ -43,7 +43,7 @@ struct StatisticsRecord : Base, Group {
 
 // One record for each parameter set of the query, in order.
 template <class P>
-struct StatsResponse {
+struct StatsResultBase {
   using Record = P;
 
   void Build(const std::vector<std::vector<P>>& result) {
@@ -56,18 +56,18 @@ struct StatsResponse {
 
 using PlayerGameStatsTransaction = StatisticsRecord<GameStatistics, vantor::StatTransaction>;
 using PlayerGameStats = StatisticsRecord<GameStatistics, vantor::Stats>;
-using PlayerGameStatsResponse = StatsResponse<PlayerGameStats>;
+using PlayerGameStatsResponse = StatsResultBase<PlayerGameStats>;
 
 using MedalStatsTransaction = StatisticsRecord<MedalStatistics, vantor::StatTransaction>;
 using MedalStats = StatisticsRecord<MedalStatistics, vantor::Stats>;
-using MedalStatsResponse = StatsResponse<MedalStats>;
+using MedalStatsResponse = StatsResultBase<MedalStats>;
 
 using EventStatsTransaction = StatisticsRecord<EventStatistics, vantor::StatTransaction>;
 using EventStats = StatisticsRecord<EventStatistics, vantor::Stats>;
-using EventStatsResponse = StatsResponse<EventStats>;
+using EventStatsResponse = StatsResultBase<EventStats>;
 
 using CurrencyStatsTransaction = StatisticsRecord<CurrencyStatistics, vantor::StatTransaction>;
 using CurrencyStats = StatisticsRecord<CurrencyStatistics, vantor::Stats>;
-using CurrencyStatsResponse = StatsResponse<CurrencyStats>;
+using CurrencyStatsResponse = StatsResultBase<CurrencyStats>;
 
 }  // namespace tessary
