@@ -124,6 +124,46 @@ TEST_F(GameFlowTest, AStartCutShortChargesTheEntryOnce) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The game may be killed at any moment between a won game's end and its rewards landing on their
+// counters: the win counts once and its rewards are paid once.
+TEST_F(GameFlowTest, AnEndCutShortPaysTheRewardsOnce) {
+  OpenAsVeteran(7);
+  SetBalance("FreeTicket", 6);
+  const auto play = [this] {
+    OpenPreGame();
+    Tap("StartButton");
+    Advance(3s);
+    // Every so often the game is a themed one, whose theme is chosen first.
+    if (const auto themes = Find(By::Name, "ChooseButton"); !themes.empty())
+      Tap(themes.front().Area.Center());
+    WaitForPuzzle();
+  };
+  play();
+  int coins = Balance("Coin"), gems = Balance("Gem");
+  Finish(52);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  const int coinReward = Balance("Coin") - coins, gemReward = Balance("Gem") - gems;
+  ASSERT_GT(coinReward, 0);
+
+  for (const int frames : {0, 1, 2, 3, 30}) {
+    SCOPED_TRACE(frames);
+    play();
+    coins = Balance("Coin");
+    gems = Balance("Gem");
+    const int won = Progress().WonLevels();
+    End(52);
+    for (int frame = 0; frame < frames; ++frame) Advance(0s);
+    Open();
+    WaitForMenu();
+    EXPECT_EQ(Progress().WonLevels(), won + 1);
+    EXPECT_EQ(Balance("Coin"), coins + coinReward);
+    EXPECT_EQ(Balance("Gem"), gems + gemReward);
+    EXPECT_EQ(WalletDisagreement(), "");
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 // A watched advert gives one ticket, which then pays the entry, and the next offer waits its turn.
 TEST_F(GameFlowTest, TheTicketOfferGivesOneTicketAndThenWaits) {
   OpenAsVeteran(7);

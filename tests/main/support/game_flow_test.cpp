@@ -59,6 +59,11 @@ void GameFlowTest::WaitForMenu() {
 }
 
 void GameFlowTest::Finish(int score) {
+  End(score);
+  Advance(6s);
+}
+
+void GameFlowTest::End(int score) {
   constexpr int kOpponentScore = 40;
   PuzzleScope()->GetContainer().Resolve<puzzle::GameStateController>().GameOver({
       .GameResult = score >= kOpponentScore ? GameResult::Win : GameResult::Lose,
@@ -70,7 +75,6 @@ void GameFlowTest::Finish(int score) {
       .OpponentScore = kOpponentScore,
       .BoardId = Puzzle().LevelName,
   });
-  Advance(6s);
 }
 
 void GameFlowTest::OpenPreGame() {

@@ -21,6 +21,8 @@ class GameFlowTest : public GameTest {
   void WaitForMenu();
   // Ends the game with that score against 40, and waits for the screen to have its say.
   void Finish(int score);
+  // The same without waiting: the end is settled, and the screen still to come.
+  void End(int score);
   void OpenPreGame();
   void SetBalance(const std::string& currency, int amount);
 

@@ -220,6 +220,7 @@ void CoreMetaController::CoreGameCompleted(const GameResultData& resultData) {
   _tracking.ResetGameModeTiers();
   GameOverScreenData data = _settlement.Settle(resultData);
   data.AvatarSprite = GetPlayerSprite();
+  // No wait between the two: the screen's setup pays what the settlement has just saved as won.
   _gameOverScreen.Setup(std::move(data)).AddToFlow().Forget();
 }
 

@@ -1,10 +1,13 @@
 #include "app/game/game_over/game_over_screen_controller.h"
 
+#include <algorithm>
+
 #include "app/game/game_over/feedback_helper.h"
 #include "app/game/game_over/game_over_screen_view.h"
 #include "app/game/themed/themed_games_system.h"
 #include "app/meta/async_games/async_game_start_point.h"
 #include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/currencies/currency_models.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/user_state/application_user_state.h"
@@ -34,7 +37,25 @@ GameOverScreenController::GameOverScreenController(
 
 GameOverScreenController& GameOverScreenController::Setup(GameOverScreenData data) {
   _data = std::move(data);
+  _rewards = nullptr;
+  if (!_data.ReOpen && _data.WonGame() && !_data.Rewards.empty()) PayRewards();
   return *this;
+}
+
+// The finished game has just been saved: paying in the same frame leaves no moment in which a
+// killed game has counted the win and not paid for it. The counters are held back first, so that
+// they still show the old balance until the items have flown to them.
+void GameOverScreenController::PayRewards() {
+  const auto transaction = TransactionResourceKeys::Receive({"game_finished"}, _data.Rewards);
+  if (!_transactions.ValidateTransaction(transaction)) return;
+  for (const CurrencyModelAmountPair& reward : transaction->CurrenciesToReceive()) {
+    if (reward.CurrencyModel && std::ranges::count(_heldCounters, reward.CurrencyModel) == 0) {
+      reward.CurrencyModel->AllowVisualCurrencyUpdate(false);
+      _heldCounters.push_back(reward.CurrencyModel);
+    }
+  }
+  _transactions.HandleTransaction(transaction);
+  _rewards = transaction;
 }
 
 void GameOverScreenController::ViewWillShow() {
@@ -45,11 +66,11 @@ void GameOverScreenController::ViewWillShow() {
                             _coreInput.AsyncGame && !_coreInput.AsyncGame->OpponentId().empty(),
                         .AutoRematch = _application.AutoRematchEnabled() && !_data.ReOpen,
                         .BannersEnabled = _banners && _banners->CanShowCoreBanner(),
-                        .HasPredictedRewardResult = [this] { return !_payment.IsPending(); },
+                        .HasPredictedRewardResult = [this] { return !_rewardItems.IsPending(); },
                     });
-  if (!_data.ReOpen && _data.WonGame() && !_data.Rewards.empty()) {
-    _payment = SetupRewards();
-    _payment.Forget();
+  if (_rewards) {
+    _rewardItems = SetupRewards(std::exchange(_rewards, nullptr));
+    _rewardItems.Forget();
   }
 
   view.OnHomeButtonClicked.Subscribe(*this, [this] { Leave({}); });
@@ -66,12 +87,10 @@ void GameOverScreenController::ViewWillShow() {
   _topBar.SetupTopBar("Gem", "Coin", true);
 }
 
-Task<> GameOverScreenController::SetupRewards() {
-  const auto transaction = TransactionResourceKeys::Receive({"game_finished"}, _data.Rewards);
+// Each item takes over the hold on its counter until it lands; a counter that gets no item shows
+// its balance at once.
+Task<> GameOverScreenController::SetupRewards(TransactionPtr transaction) {
   co_await NextFrame();
-  if (!_transactions.ValidateTransaction(transaction)) co_return;
-
-  // The items come first, since they hold their counters back until they land.
   const CurrencyModelAmounts rewards = transaction->CurrenciesToReceive();
   for (std::size_t slot = 0; slot < rewards.size() && IsViewValid(); ++slot) {
     auto& view = View<GameOverScreenView>();
@@ -80,10 +99,21 @@ Task<> GameOverScreenController::SetupRewards() {
                        transaction->TransactionTrackingData().EconomyEngagementReason);
     } else if (rewards[slot].CurrencyModel) {
       view.InstantiateRewardItem(slot, rewards[slot]);
+      std::erase(_heldCounters, rewards[slot].CurrencyModel);
     }
   }
-  co_await NextFrame();
-  _transactions.HandleTransaction(transaction);
+  ReleaseHeldCounters();
+}
+
+void GameOverScreenController::ReleaseHeldCounters() {
+  for (CurrencyModel* model : std::exchange(_heldCounters, {}))
+    model->AllowVisualCurrencyUpdate(true);
+}
+
+// The screen may go, or never come, before its items were made.
+void GameOverScreenController::ViewHidden() {
+  ReleaseHeldCounters();
+  NavigationLayerController::ViewHidden();
 }
 
 void GameOverScreenController::GiveFeedback(bool thumbsUp, Sprite sprite) {

@@ -1,8 +1,9 @@
-// The screen after every game. It pays the game's rewards, and answers through its two events;
-// whoever opened it closes it.
+// The screen after every game. It pays the game's rewards as it is set up, flies them to their
+// counters once it shows, and answers through its two events; whoever opened it closes it.
 #pragma once
 
 #include "app/game/game_over/game_over_records.h"
+#include "app/shell/transactions/transaction.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 
 namespace tessary {
@@ -11,6 +12,7 @@ namespace puzzle {
 class CoreInput;
 }
 class ApplicationUserStateModel;
+class CurrencyModel;
 class FeedbackHelper;
 class IBannerRules;
 class ITransactionController;
@@ -27,6 +29,7 @@ class GameOverScreenController final : public NavigationLayerController {
                            TessaryQuestObjectiveTrackerSystem& objectives,
                            puzzle::CoreInput& coreInput, IBannerRules* banners);
 
+  // Pays the rewards of a won game that is not reopened.
   GameOverScreenController& Setup(GameOverScreenData data);
   std::string ViewResource() const override { return "GameOverScreenView"; }
   std::any ViewResult() const override { return _viewResult; }
@@ -38,7 +41,10 @@ class GameOverScreenController final : public NavigationLayerController {
 
  private:
   void ViewWillShow() override;
-  Task<> SetupRewards();
+  void ViewHidden() override;
+  void PayRewards();
+  Task<> SetupRewards(TransactionPtr transaction);
+  void ReleaseHeldCounters();
   void GiveFeedback(bool thumbsUp, Sprite sprite);
   // No start point means home.
   void Leave(std::string startPoint);
@@ -54,7 +60,11 @@ class GameOverScreenController final : public NavigationLayerController {
 
   GameOverScreenData _data;
   GameOverViewResult _viewResult;
-  Task<> _payment;
+  // Paid, and waiting for the screen to show its items.
+  TransactionPtr _rewards;
+  // Those of the paid currencies that no item has taken over yet.
+  std::vector<CurrencyModel*> _heldCounters;
+  Task<> _rewardItems;
 };
 
 }  // namespace tessary
