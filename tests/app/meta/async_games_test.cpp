@@ -1,5 +1,6 @@
 #include "app/meta/async_games/async_games_scheduler.h"
 #include "app/meta/meta_configurator.h"
+#include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/support/shell_rig.h"
 #include "app/shell/time/time_utility.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
@@ -225,6 +226,39 @@ TEST_F(AsyncGamesTest, EveryMoveAndInvitationToComeGetsItsOwnNotification) {
   EXPECT_THAT(bodies["2"], HasSubstr("Bob"));
   EXPECT_THAT(bodies["BotChallenge0"], Not(IsEmpty()));
   EXPECT_THAT(bodies["BotChallenge1"], HasSubstr("Ann"));
+}
+
+// Every count from two up to the number of games going is reported once, and past five none is.
+TEST_F(AsyncGamesTest, TheGamesGoingAreCountedTowardTheQuests) {
+  shell.PatchSetting("OpponentDataConfig", R"({"LocalisedOpponents": [{"Id": "Ann"}, {"Id": "Bob"},
+      {"Id": "Cat"}, {"Id": "Dan"}, {"Id": "Eve"}, {"Id": "Fay"}]})");
+  std::map<std::string, int> reports;
+  auto& objectives = shell.Get<TessaryQuestObjectiveTrackerSystem>();
+  for (const char* key :
+       {"two_games_going", "three_games_going", "four_games_going", "five_games_going"}) {
+    objectives.RegisterObjectiveListener(
+        {"quest", key}, 0, owner,
+        [&](const std::string& objective, int progress) { reports[objective] = progress; });
+  }
+  const auto count = [&] {
+    Games().TrackNumGamesGoing();
+    return std::exchange(reports, {});
+  };
+
+  // With the trainer's game, which is going from the start.
+  NewGame("Ann", State::PlayerTurn);
+  NewGame("Bob", State::NewPlayerInitiated);
+  NewGame("Cat", State::GameOver);
+  EXPECT_THAT(count(),
+              UnorderedElementsAre(Pair("two_games_going", 1), Pair("three_games_going", 1)));
+  NewGame("Dan", State::BotTurn);
+  EXPECT_THAT(count(),
+              UnorderedElementsAre(Pair("two_games_going", 2), Pair("three_games_going", 2),
+                                   Pair("four_games_going", 1)));
+  NewGame("Eve", State::PlayerTurn);
+  EXPECT_THAT(count(), SizeIs(4));
+  NewGame("Fay", State::PlayerTurn);
+  EXPECT_THAT(count(), IsEmpty());
 }
 
 }  // namespace
