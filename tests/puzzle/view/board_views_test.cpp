@@ -160,7 +160,12 @@ TEST_F(BoardViewsTest, OnlyAThemedBoardShowsItsCategoryAndTheme) {
   EXPECT_FALSE(Sees("ThemeBanner"));
 
   auto categories = std::make_shared<CategoriesData>();
-  categories->Categories.push_back({.CategoryId = "Food", .CategoryName = "category_food"});
+  categories->Categories.push_back(
+      {.CategoryId = "Food",
+       .CategoryName = "category_food",
+       .Icon = Sprite::Parse("emoji:🍓"),
+       .Color = *Color::FromHex("#FDE0DC"),
+       .ColorTint = {*Color::FromHex("#D9483E"), *Color::FromHex("#FDE0DC"), 0.3f, 1}});
   around.Input.CategoriesData = categories;
   UseBoard("en_US/Buckets/food/8x9");
   Open();
