@@ -38,7 +38,8 @@ void RegisterLayerTypes(TypeRegistry& types) {
   types.Add<MetaPopupSchedulerService, CallToActionPopupAction, DismissPopupAction,
             ResetMetaPopupSchedulerFlowAction, SkipNextRemoveLayerInPopupSchedulerAction,
             RemoveAndForceAddPopupAction>();
-  types.Add<FeedbackPopupView, TextQuestion, MultipleChoiceQuestion>();
+  types.Add<FeedbackPopupView, TextQuestion, MultipleChoiceQuestion, QuestionTitleText,
+            SurveyToggle, SurveyQuestionToggles>();
 }
 
 }  // namespace tessary

@@ -225,6 +225,26 @@ TEST_F(SharedComponentsTest, TheLoaderSpellsItsWordsInTurnWithTheSameTiles) {
   EXPECT_EQ(loader.GetComponentsInChildren<Text>(Include::Inactive).size(), 5u + 1);
 }
 
+TEST_F(SharedComponentsTest, ALoaderTakesItsTilesAlongWhenItGoesMidDrop) {
+  const SceneObject& stage = Build(R"(
+    <Object Name="Stage" Size="600 600">
+      <Object Name="Deck" Size="0"/>
+      <Object Name="Word" Size="0"/>
+      <CustomLoader Name="Loader" TileTemplate="Tile" DeckTransform="../Deck"
+                    TargetTransform="../Word" WordTranslationKeys="loader_word_1">
+        <CustomLoaderTile Name="Tile" Active="false" Size="100" Letter="Letter">
+          <Text Name="Letter"/>
+        </CustomLoaderTile>
+      </CustomLoader>
+    </Object>)",
+                                   &RootCanvas());
+  Advance(2.5s);
+  EXPECT_EQ(stage.Find("Word")->ChildCount(), 5);
+  stage.Find("Loader")->Destroy();
+  Advance(2s);
+  EXPECT_EQ(stage.GetComponentsInChildren<Text>(Include::Inactive).size(), 0u);
+}
+
 TEST_F(SharedComponentsTest, TheSmallLoadersTilesMoveAndNeverShareACell) {
   const SceneObject& loader = Show("MiniLoader");
   std::set<std::set<std::pair<int, int>>> formations;

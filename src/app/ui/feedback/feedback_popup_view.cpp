@@ -1,13 +1,20 @@
 #include "app/ui/feedback/feedback_popup_view.h"
 
+#include <stdexcept>
+
 #include "app/shell/language/script_localization.h"
 
 namespace tessary {
 
 void FeedbackPopupView::Setup(const FeedbackPopupViewData& data) {
-  Question& question =
-      data.Type == ReportType::CoreOther ? static_cast<Question&>(*_freeText) : *_multipleChoice;
+  const bool isFreeText = data.Type == ReportType::CoreOther;
+  const QuestionType kind = isFreeText ? QuestionType::Text : QuestionType::MultipleChoice;
+  if (!data.Question || data.Question->QuestionType != kind) {
+    throw std::invalid_argument("Question config is null or incorrect type");
+  }
+  Question& question = isFreeText ? static_cast<Question&>(*_freeText) : *_multipleChoice;
   _activeQuestion = question;
+  question.Object().SetActive(true);
   question.Initialize(data.Question);
   question.OnValueChanged.Subscribe(*this, &FeedbackPopupView::UpdateSendButtonText);
   _content->SetSizeDelta(_content->SizeDelta() + Vec2{0, question.GetTransform().Size().y});

@@ -7,6 +7,18 @@ void QuestionConfig::Describe(Fields& f) {
   f("ResponseLevel", ResponseLevel);
 }
 
+TextQuestionConfig::TextQuestionConfig(std::string id, std::string title, bool requiredField,
+                                       tessary::ResponseLevel responseLevel, int minCharacters,
+                                       int maxCharacters)
+    : TextQuestionConfig() {
+  Id = std::move(id);
+  Title = std::move(title);
+  RequiredField = requiredField;
+  ResponseLevel = responseLevel;
+  MinCharacters = minCharacters;
+  MaxCharacters = maxCharacters;
+}
+
 void TextQuestionConfig::Describe(Fields& f) {
   QuestionConfig::Describe(f);
   f("MinCharacters", MinCharacters)("MaxCharacters", MaxCharacters);

@@ -12,9 +12,11 @@ namespace tessary {
 enum class QuestionType { None, Text, Binary, MultipleChoice, Slider, DropDown };
 TESSARY_ENUM(QuestionType, None, Text, Binary, MultipleChoice, Slider, DropDown)
 
+// A confidential answer is kept apart from the others.
 enum class ResponseLevel { Normal, Confidential };
 TESSARY_ENUM(ResponseLevel, Normal, Confidential)
 
+// How many options may be chosen: one, up to three, or any number.
 enum class MultipleChoiceSelectionType { One, Three, Multiple };
 TESSARY_ENUM(MultipleChoiceSelectionType, One, Three, Multiple)
 
@@ -36,6 +38,8 @@ struct QuestionConfig {
 
 struct TextQuestionConfig final : QuestionConfig {
   TextQuestionConfig() { QuestionType = tessary::QuestionType::Text; }
+  TextQuestionConfig(std::string id, std::string title, bool requiredField,
+                     tessary::ResponseLevel responseLevel, int minCharacters, int maxCharacters);
   void Describe(Fields& f);
 
   int MinCharacters = 1;
@@ -52,6 +56,7 @@ struct MultipleChoiceQuestionConfig final : QuestionConfig {
   tessary::MultipleChoiceOptionShuffleType MultipleChoiceOptionShuffleType{};
 };
 
+// An answer, under the question's id. A confidential one has the level Confidential.
 struct ResponseData {
   std::string Key;
   std::string Data;

@@ -85,6 +85,14 @@ void CustomLoader::Drop() {
   }
 }
 
+void CustomLoader::OnDestroy() {
+  for (const auto* tiles : {&_tiles, &_pooledTiles}) {
+    for (const Handle<CustomLoaderTile>& tile : *tiles) {
+      if (tile && !tile->Object().IsDestroyed()) tile->Object().Destroy();
+    }
+  }
+}
+
 CustomLoaderTile& CustomLoader::TakeTile() {
   if (_pooledTiles.empty()) _pooledTiles.emplace_back(Clone(*_tileTemplate, &Object()));
   CustomLoaderTile& tile = *_pooledTiles.front();

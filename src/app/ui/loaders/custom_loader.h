@@ -42,6 +42,8 @@ class CustomLoader final : public Component {
   };
 
   void Start() override { SpellWords().Forget(); }
+  // The rows may lie outside the loader: its tiles go with it wherever they are.
+  void OnDestroy() override;
   Task<> SpellWords();
   void Deal(const Term& word);
   void Arrange();

@@ -11,10 +11,17 @@ void ShowValue(tessary::Text& text, const DynamicValue& value) {
   if (value.HasValue()) text.SetText(value.ToString());
 }
 
+// Colours read from text or blended on the way may miss the marker by a rounding error.
+bool IsNoColor(Color color) {
+  constexpr float kSameColor = 1e-10f;
+  const Color d = color - kNoColor;
+  return d.R * d.R + d.G * d.G + d.B * d.B + d.A * d.A < kSameColor;
+}
+
 }  // namespace
 
 void TintableWidget::ApplyColor(Graphic& graphic) const {
-  if (_color.Value() != kNoColor) graphic.SetColor(_color.Value());
+  if (!IsNoColor(_color.Value())) graphic.SetColor(_color.Value());
 }
 
 void Text::SetupPorts(PortBuilder& ports) {

@@ -14,6 +14,7 @@ class Box final : public Image {
   void SetGradient(std::optional<Color> bottom) { Change(_gradient, bottom); }
 
   void SetBorder(float width) { Change(_border, width); }
+  Color BorderColor() const { return _borderColor; }
   void SetBorderColor(Color color) { Change(_borderColor, color); }
 
   // The darker edge below a pressable thing, within the rectangle. Unless it has a colour of its
