@@ -62,6 +62,7 @@ TEST_F(FeedbackPopupTest, AnOptionalQuestionIsSkippedOrTakesUpToThreeAnswers) {
 
   Ask(ReportType::Board, choice);
   Choose({2, 0, 1, 3});
+  Snapshot("feedback_board");
   EXPECT_EQ(TextOf("SendButton"), "Send");
   Press("SendButton");
   EXPECT_EQ(report->Value, "Too big, Too easy, It felt unfair");
