@@ -9,6 +9,7 @@
 #include "framework/quenby/models/model.h"
 #include "framework/quenby/support/quenby_test.h"
 #include "platform/core/log/log.h"
+#include "platform/engine/draw/canvas_group.h"
 #include "platform/engine/draw/image.h"
 #include "platform/engine/ui/controls/text_input.h"
 
@@ -370,6 +371,64 @@ TEST_F(BoundWidgetsTest, ASteppedBarGivesEachThresholdAnEqualShare) {
   Run(0.6s);
   EXPECT_FLOAT_EQ(Sent(".", "FillAmount").As<float>(), 0.75f);
   EXPECT_THAT(notes, ElementsAre("filled"));
+}
+
+TEST_F(BoundWidgetsTest, FadesAndPicturesFollowTheTextOfTheValue) {
+  Make(R"(
+    <CanvasGroupFadeSelector>
+      <Case Value="1" CanvasGroup="One" Alpha="0.3"/><Case Value="2" CanvasGroup="Two" Alpha="0.5"/>
+      <Case Value="null" CanvasGroup="One" Alpha="0.2"/>
+      <CanvasGroup Name="One"/><CanvasGroup Name="Two"/>
+    </CanvasGroupFadeSelector>)");
+  // The last case that names a group decides it: 1 matches a case of One, but not its last.
+  const std::tuple<DynamicValue, float, float> fades[] = {
+      {2, 1, 0.5f}, {1, 1, 1}, {nullptr, 0.2f, 1}};
+  for (const auto& [value, one, two] : fades) {
+    Send(".", "Value", value);
+    EXPECT_FLOAT_EQ(At("One").RequireComponent<CanvasGroup>().Alpha(), one) << value.ToString();
+    EXPECT_FLOAT_EQ(At("Two").RequireComponent<CanvasGroup>().Alpha(), two) << value.ToString();
+  }
+
+  Make(R"(
+    <SpriteSelector TargetImage="Shown" DefaultSprite="art/coin">
+      <Case Value="gem" Sprite="art/gem"/><Case Value="gem" Sprite="art/coin"/>
+      <Case Value="none"/>
+      <Image Name="Shown"/>
+    </SpriteSelector>)");
+  const std::pair<std::string, std::string> pictures[] = {
+      {"gem", "art/gem"}, {"Gem", "art/coin"}, {"none", "art/coin"}};
+  for (const auto& [value, picture] : pictures) {
+    Send(".", "Value", value);
+    EXPECT_EQ(At("Shown").RequireComponent<Image>().GetSprite().Name(), picture) << value;
+  }
+}
+
+TEST_F(BoundWidgetsTest, AResourceImageKeepsItsColourUnlessGivenOne) {
+  Make(R"(<ResourceImage><Image Color="#336699"/></ResourceImage>)");
+  Send(".", "Image Resource", "art/gem");
+  Run(50ms);
+  const Image& image = root->RequireComponent<Image>();
+  EXPECT_EQ(image.GetSprite().Name(), "art/gem");
+  EXPECT_EQ(image.GetColor(), Color::FromRgb(0x336699));
+  Send(".", "Color", Color::White());
+  EXPECT_EQ(image.GetColor(), Color::White());
+}
+
+TEST_F(BoundWidgetsTest, ABarJumpsFirstThenGrowsSlowlyAndShrinksQuickly) {
+  Make(R"(
+    <Fill FillContainer="." Bar="Bar" Size="400 40">
+      <Object Name="Bar" Anchor="Left" Pivot="0 0.5" Size="0 40"/>
+    </Fill>)");
+  const auto width = [&] { return At("Bar").GetTransform().Size().x; };
+  EXPECT_FLOAT_EQ(width(), 0);
+  const std::tuple<float, Seconds, float> changes[] = {{0.5f, 1.4s, 200}, {0.25f, 0.1s, 100}};
+  for (const auto& [progress, nearly, end] : changes) {
+    Send(".", "Progress", progress);
+    Run(nearly);
+    EXPECT_NE(width(), end) << progress;
+    Run(0.1s);
+    EXPECT_FLOAT_EQ(width(), end) << progress;
+  }
 }
 
 TEST_F(BoundWidgetsTest, OnlyTheLatestResourceIsInstantiated) {
