@@ -34,16 +34,19 @@ Tween OverlayWithCutouts::SetCutoutProperties(CutoutIndex cutoutIndex, bool acti
 Tween OverlayWithCutouts::SetOverlayActive(bool active, Seconds duration) {
   _darknessFade.Kill();
   return _darknessFade = Ramp(*this, active, duration, [this](float value) {
-           RequireComponent<CutoutOverlay>().SetColor(Color::Black().WithAlpha(value * kDarkness));
+           if (auto* overlay = GetComponent<CutoutOverlay>())
+             overlay->SetColor(Color::Black().WithAlpha(value * kDarkness));
          });
 }
 
 void OverlayWithCutouts::ShowHoles() {
+  auto* overlay = GetComponent<CutoutOverlay>();
+  if (!overlay) return;
   const Rect& area = GetTransform().LocalRect();
   const float unit = area.Height();
   for (int index = 0; const Hole& hole : _holes) {
     const Rect bounds = Rect{hole.Bounds.Min * unit, hole.Bounds.Max * unit}.Moved(area.Center());
-    RequireComponent<CutoutOverlay>().SetCutout(index++, {bounds, hole.Radius * unit, hole.Alpha});
+    overlay->SetCutout(index++, {bounds, hole.Radius * unit, hole.Alpha});
   }
 }
 

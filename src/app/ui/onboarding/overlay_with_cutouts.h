@@ -9,8 +9,8 @@ namespace tessary {
 
 enum class CutoutIndex { Cutout0, Cutout1 };
 
-// Drives the CutoutOverlay on its object. A fade always runs the whole way, and the tween that it
-// gives does not complete if another takes its place.
+// Drives the CutoutOverlay on its object, and draws nothing without one. A fade always runs the
+// whole way, and the tween that it gives does not complete if another takes its place.
 class OverlayWithCutouts final : public Component {
  public:
   // A hole that closes keeps its place.
