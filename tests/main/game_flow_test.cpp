@@ -496,7 +496,7 @@ TEST_F(GameFlowTest, AGameIsCountedInTheQuestsAndInTheStatistics) {
   const auto read = Service<StatisticsSystem>().GetUserStatistics<PlayerGameStatsResponse>(
       StatisticsSystem::AllTimeOf(Service<vantor::IUserMethods>().GetUserId()));
   ASSERT_TRUE(RunUntil([&] { return read.Result.IsDone(); }));
-  const PlayerGameStats& stats = read.Result.Result().Stats.at(0);
+  const PlayerGameStats stats = read.Result.Result().Stats.at(0);
   EXPECT_EQ(stats.Wins.Value, Progress().WonLevels());
   EXPECT_EQ(stats.Losses.Value, Progress().PlayedLevels() - Progress().WonLevels());
   EXPECT_EQ(stats.HighestGameScore.Value, 52);

@@ -105,7 +105,7 @@ TEST_F(TransactionsTest, EveryCoinSpentOrReceivedIsCounted) {
   const auto read = Service<StatisticsSystem>().GetUserStatistics<CurrencyStatsResponse>(
       StatisticsSystem::AllTimeOf(Service<vantor::IUserMethods>().GetUserId()));
   ASSERT_TRUE(RunUntil([&] { return read.Result.IsDone(); }));
-  const CurrencyStats& stats = read.Result.Result().Stats.at(0);
+  const CurrencyStats stats = read.Result.Result().Stats.at(0);
   EXPECT_EQ(stats.GoldSpent.Value, 42);
   EXPECT_EQ(stats.GoldReceived.Value, 25);
 }

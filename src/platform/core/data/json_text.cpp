@@ -10,11 +10,12 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/core/text/unicode.h"
+
 namespace tessary {
 namespace {
 
 constexpr std::size_t kMaxDepth = 64;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Builds the value like the library's own parser, but knows where it is (for errors) and reads
 // reals exactly, which the library's does not.
