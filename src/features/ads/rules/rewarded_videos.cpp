@@ -21,11 +21,13 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 MultiAdUnitApplicationSetting::MultiAdUnitApplicationSetting(vantor::ICommonMethods& commonMethods)
-    : ApplicationSetting(commonMethods, "Ads_MultiAdUnitConfig", CodedDefaults::None) {
+    : ApplicationSetting(commonMethods, "Ads_MultiAdUnitConfig") {
   Announce();
 }
 
+// Each download replaces the value: a key that the server no longer sends is off again.
 void MultiAdUnitApplicationSetting::UpdateSettings() {
+  if (!SettingsAvailable()) SetSettings({});
   ApplicationSetting::UpdateSettings();
   Announce();
 }
@@ -33,9 +35,9 @@ void MultiAdUnitApplicationSetting::UpdateSettings() {
 void MultiAdUnitApplicationSetting::Announce() {
   const bool enabled = IsBestAdsSelectionEnabled();
   OnBestSelectionChanged.Raise(enabled);
-  CDebug::LogWarning(std::string("MultiAdUnitApplicationSetting updated: ") +
-                         (HasSettings() ? (enabled ? "True" : "False") : "null"),
-                     {}, "MultiAdUnitApplicationSetting");
+  CDebug::LogWarning(
+      std::string("MultiAdUnitApplicationSetting updated: ") + (enabled ? "True" : "False"), {},
+      "MultiAdUnitApplicationSetting");
 }
 
 namespace RewardedVideosExtensions {

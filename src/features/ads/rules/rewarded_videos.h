@@ -19,9 +19,7 @@ class MultiAdUnitApplicationSetting final : public ApplicationSetting<MultiAdUni
  public:
   explicit MultiAdUnitApplicationSetting(vantor::ICommonMethods& commonMethods);
 
-  bool IsBestAdsSelectionEnabled() const {
-    return HasSettings() && Settings().SelectBestAdsEnabled;
-  }
+  bool IsBestAdsSelectionEnabled() const { return Settings().SelectBestAdsEnabled; }
   // After every update, whether or not it changed.
   Event<bool> OnBestSelectionChanged;
 
