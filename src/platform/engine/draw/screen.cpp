@@ -1,5 +1,7 @@
 #include "platform/engine/draw/screen.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/world.h"
 
 namespace tessary::Screen {
@@ -15,6 +17,13 @@ State& Current() { return World::Current().System<State>(); }
 }  // namespace
 
 Vec2 Size() { return Current().Size; }
+
+Rect CanvasArea() {
+  const Vec2 size = Size();
+  const float width = std::min(size.x, size.y * kWidestCanvasAspect);
+  const float left = (size.x - width) / 2;
+  return {Vec2{left, 0}, Vec2{left + width, size.y}};
+}
 
 void Resize(IVec2 size) {
   size = glm::max(size, 1);

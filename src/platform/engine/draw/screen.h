@@ -15,6 +15,11 @@ inline Rect SafeArea() { return Bounds(); }
 // Width over height.
 inline float Aspect() { return Size().x / Size().y; }
 
+// The widest shape the interface is laid out for: a tablet held upright. A wider window shows the
+// interface in a column of this shape, centred at the window's full height.
+inline constexpr float kWidestCanvasAspect = 3.0f / 4;
+Rect CanvasArea();
+
 // For whoever owns the window.
 void Resize(IVec2 size);
 Event<>& Resized();

@@ -24,7 +24,8 @@ void AspectRatioCalculator::Start() {
 }
 
 void AspectRatioCalculator::Fit() {
-  _canvas->SetReferenceResolution(*_designed * Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
+  _canvas->SetReferenceResolution(*_designed *
+                                  Vec2{WidthFactor(Screen::CanvasArea().Size(), _bannerHeight), 1});
 }
 
 }  // namespace tessary::puzzle
