@@ -5,6 +5,7 @@
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/language/language_system.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "backend/services/user/i_user_methods.h"
 #include "device/notifications/notification_actions.h"
@@ -66,6 +67,26 @@ TEST_F(GameFlowTest, TheFirstGameOutlastsARestartAndCountsOnce) {
   WaitForPuzzle();
   EXPECT_EQ(Puzzle().LevelName, board);
   EXPECT_EQ(Progress().StartedLevels(), 1);
+}
+
+// The opponent that a new game meets depends on the language: a game under way keeps its own, and
+// its board is not introduced a second time.
+TEST_F(GameFlowTest, AResumedGameKeepsItsOpponentAndSkipsTheIntroduction) {
+  OpenAsVeteran(7);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  const std::string opponent = Service<puzzle::CoreInput>().OpponentData->Id;
+  const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+
+  Open();
+  WaitForMenu();
+  OpenPreGame();
+  if (Sees("PreGameView//StartButton")) Tap("StartButton");
+  EXPECT_FALSE(RunUntil([this] { return Sees("StarterLetters"); }, 8s));
+  EXPECT_EQ(Service<puzzle::CoreInput>().OpponentData->Id, opponent);
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
