@@ -430,6 +430,27 @@ TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBac
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// Before the menu opens, "Rematch" plays the same opponent again, and a restart goes on with the
+// game that was under way.
+TEST_F(GameFlowTest, ANewcomersRematchIsAgainstTheSameOpponent) {
+  flags.Profile = "async";
+  Open();
+  WaitForPuzzle();
+  const std::string opponent = Service<puzzle::CoreInput>().OpponentData->Id;
+  for (int game = 0; game < 2; ++game) {
+    Finish(52);
+    EXPECT_EQ(TextOf("PlayAgainButton"), "Rematch");
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+    EXPECT_EQ(Service<puzzle::CoreInput>().OpponentData->Id, opponent);
+  }
+  const std::optional<int> left = Service<puzzle::CoreInput>().GetGameId();
+  Open();
+  WaitForPuzzle();
+  EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), left);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 class HeldBackGameTest : public GameFlowTest {
  protected:
   // An asynchronous game of a veteran, started from the pre-game popup, whose board waits until
