@@ -1,3 +1,4 @@
+#include "app/shell/language/language_system.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "main/support/game_flow_test.h"
@@ -300,6 +301,20 @@ TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
   EXPECT_FALSE(Sees("VipLeagueButton"));
   EXPECT_TRUE(Sees("Location//Backdrop"));
   EXPECT_EQ(TextOf("AreaText"), "Area 4");
+}
+
+// The map is set up hidden, before the player changes the language in the settings.
+TEST_F(MenuTest, TheMapSpeaksTheLanguageChosenWhileItWasHidden) {
+  OpenAsVeteran(5);
+  const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+  Tap("MapButton");
+  Advance(2s);
+  EXPECT_EQ(TextOf("Seaside/Title"), "La costa");
+  EXPECT_EQ(TextOf("Seaside/Location1/Label/Name"), "1. Punta del faro");
+  Tap("Seaside/Location2");
+  Advance(1s);
+  EXPECT_EQ(TextOf("Seaside/Location2/Bubble//Label"), "Completa Punta del faro para desbloquear");
 }
 
 TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {

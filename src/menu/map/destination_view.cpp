@@ -74,12 +74,19 @@ void LockedDestination::Setup(const std::string& previousDestinationName) {
 
 void DestinationView::Awake() {
   // The names come from the server as terms, written out in the player's language.
-  Terms::Current().LanguageChanged.Subscribe(*this, [this] {
-    if (!_config) return;
-    if (_name) _name->SetText(ContentName(_config->Name));
-    UpdateLockedStatus();
-    SetupLocations(_config->Locations);
-  });
+  Terms::Current().LanguageChanged.Subscribe(*this, &DestinationView::WriteTexts);
+}
+
+void DestinationView::OnEnable() {
+  if (_textsLanguage != Terms::Current().Language()) WriteTexts();
+}
+
+void DestinationView::WriteTexts() {
+  if (!_config) return;
+  _textsLanguage = Terms::Current().Language();
+  if (_name) _name->SetText(ContentName(_config->Name));
+  UpdateLockedStatus();
+  SetupLocations(_config->Locations);
 }
 
 void DestinationView::SetConfig(const DestinationConfig& config, bool unlocked, bool current,
@@ -91,6 +98,7 @@ void DestinationView::SetConfig(const DestinationConfig& config, bool unlocked, 
   _currentLocation = currentLocation;
   _lastDestination = lastDestination;
   _previousLocationsAmount = previousLocationsAmount;
+  _textsLanguage = Terms::Current().Language();
   if (_name) _name->SetText(ContentName(config.Name));
   SetupLocations(config.Locations);
 }

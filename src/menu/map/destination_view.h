@@ -76,8 +76,12 @@ class DestinationView final : public Component {
 
  private:
   void Awake() override;
+  void OnEnable() override;
+  void WriteTexts();
 
   Handle<Text> _name;
+  // The language its texts are written in: a map set up while hidden misses a change of language.
+  std::string _textsLanguage;
   std::vector<Handle<LocationIcon>> _locations;
   Handle<LockedDestination> _lockedDestination;
   std::optional<DestinationConfig> _config;
