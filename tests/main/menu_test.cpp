@@ -188,6 +188,10 @@ TEST_F(MenuTest, TheMapShowsDoneCurrentLockedAndComingSoonPlacesAndReplaysADoneO
   EXPECT_TRUE(Sees("Seaside/Location2/Ring"));
   EXPECT_TRUE(Sees("Seaside/Location3/Lock"));
   EXPECT_FALSE(Sees("Seaside/Location3/Picture"));
+  // A place's picture shows what has been built there.
+  EXPECT_TRUE(Sees("Seaside/Location1/lh_tower"));
+  EXPECT_TRUE(Sees("Seaside/Location1/lh_boat"));
+  EXPECT_FALSE(Sees("Seaside/Location2/hb_pier"));
 
   // A locked place says what opens it.
   Tap("Seaside/Location3");
