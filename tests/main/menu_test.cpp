@@ -307,6 +307,24 @@ TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
   EXPECT_EQ(TextOf("AreaText"), "Area 4");
 }
 
+// With the simple meta, the way to the menu promises no travels.
+TEST_F(MenuTest, TheSimpleMetaIsWhatANewcomersWinsOpen) {
+  flags.Profile = "simple_meta";
+  Open();
+  WaitForPuzzle();
+  for (const int score : {55, 55}) {
+    Finish(score);
+    EXPECT_EQ(TextOf("UnlockProgress/Goal"), "Win games to open your home");
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+  }
+  Finish(60);
+  EXPECT_EQ(TextOf("UnlockProgress/Reached"), "Your home is open: your wins count there!");
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_FALSE(Sees("TaskButton"));
+}
+
 // The map is set up hidden, before the player changes the language in the settings.
 TEST_F(MenuTest, TheMapSpeaksTheLanguageChosenWhileItWasHidden) {
   OpenAsVeteran(5);
@@ -333,6 +351,7 @@ TEST_F(MenuTest, TheSimpleMetaCountsAWinAndMovesOnToTheNextMilestone) {
   OpenAsVeteran(5);
   Snapshot("menu_simple_meta");
   EXPECT_FALSE(Sees("MapButton"));
+  EXPECT_FALSE(Sees("TaskButton"));
   EXPECT_EQ(TextOf("MilestoneBar"), "2/3");
 }
 
