@@ -59,6 +59,26 @@ TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The win that opens the menu fills the progress bar for a while: Home takes taps meanwhile.
+TEST_F(GameFlowTest, TheResultScreenTakesHomeWhileItsProgressStillFills) {
+  Open();
+  WaitForPuzzle();
+  for (int game = 0; game < 2; ++game) {
+    Finish(55);
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+  }
+  End(60);
+  ASSERT_TRUE(RunUntil([this] {
+    return std::ranges::any_of(
+        Tappable(), [](const FoundObject& found) { return found.Name == "GoHomeButton"; });
+  }));
+  EXPECT_FALSE(Sees("UnlockProgress/Reached")) << "the progress is already full";
+  Tap("GoHomeButton", 0s);
+  WaitForMenu();
+  EXPECT_FALSE(Sees("PreGameView"));
+}
+
 TEST_F(GameFlowTest, TheFirstGameOutlastsARestartAndCountsOnce) {
   Open();
   WaitForPuzzle();

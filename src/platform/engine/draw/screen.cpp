@@ -9,6 +9,7 @@ namespace {
 
 struct State {
   IVec2 Size = kDefaultSize;
+  std::optional<float> WidestCanvasAspect;
   Event<> Resized;
 };
 
@@ -20,7 +21,8 @@ Vec2 Size() { return Current().Size; }
 
 Rect CanvasArea() {
   const Vec2 size = Size();
-  const float width = std::min(size.x, size.y * kWidestCanvasAspect);
+  const std::optional<float> widest = Current().WidestCanvasAspect;
+  const float width = widest ? std::min(size.x, size.y * *widest) : size.x;
   const float left = (size.x - width) / 2;
   return {Vec2{left, 0}, Vec2{left + width, size.y}};
 }
@@ -29,6 +31,13 @@ void Resize(IVec2 size) {
   size = glm::max(size, 1);
   if (size == Current().Size) return;
   Current().Size = size;
+  World::MarkChanged();
+  Resized().Raise();
+}
+
+void SetWidestCanvasAspect(std::optional<float> aspect) {
+  if (aspect == Current().WidestCanvasAspect) return;
+  Current().WidestCanvasAspect = aspect;
   World::MarkChanged();
   Resized().Raise();
 }

@@ -1,6 +1,8 @@
 // The surface that the game is shown on. Screen positions are pixels from the bottom left.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/events/event.h"
 #include "platform/engine/math/rect.h"
 
@@ -15,10 +17,11 @@ inline Rect SafeArea() { return Bounds(); }
 // Width over height.
 inline float Aspect() { return Size().x / Size().y; }
 
-// The widest shape the interface is laid out for: a tablet held upright. A wider window shows the
-// interface in a column of this shape, centred at the window's full height.
-inline constexpr float kWidestCanvasAspect = 3.0f / 4;
+// The part that canvases lay the interface out in: all of the screen, unless a widest shape (width
+// over height) is set and the screen is wider, when it is a column of that shape, centred at the
+// screen's full height.
 Rect CanvasArea();
+void SetWidestCanvasAspect(std::optional<float> aspect);
 
 // For whoever owns the window.
 void Resize(IVec2 size);
