@@ -17,6 +17,7 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_journal.h"
 #include "app/ui/common/feedback_configurator.h"
+#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/feedback/feedback_popup_controller.h"
 #include "app/ui/feedback/report_core_config.h"
@@ -113,6 +114,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<TransactionController>().As<ITransactionController>();
   builder.Register<InterruptedPurchases>();
   builder.Register<SettingsSystem>();
+  // The framework's debug system starts it for the players whom the server lists.
+  builder.Register<DebugConsole>().As<DebugConsole, quenby::IDebugConsole>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
   MetaModelsConfigurator().Configure(builder);
