@@ -23,6 +23,7 @@
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/audio/audio_center_controller.h"
+#include "framework/quenby/debug/debug_system.h"
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/ads/game_ads.h"
@@ -37,6 +38,7 @@
 #include "main/application_scope.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
+#include "tools/debug/debugger_adapters.h"
 
 namespace tessary {
 
@@ -53,15 +55,23 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
+      InitType::Resolve<quenby::IDebugSystem>(),
+      InitType::Init<TimeDebuggerInitializationAdapter>(),
+      InitType::Init<UserDebuggerInitializationAdapter>(),
+      InitType::Init<QuestsDebuggerInitializationAdapter>(),
 
       // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
       InitType::Init<AppTrackingInitializationAdapter>(),
       InitType::Resolve<TessaryCurrencyData>(),
       InitType::Resolve<TessaryWalletWrapper>(),
+      InitType::Init<CurrencyDebuggerInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<telemetry::AdsInitializationAdapter>(),
+      InitType::Init<AdDebuggerInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<FriendsDebuggerInitializationAdapter>(),
+      InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<ForceUpgradeController>(),

@@ -4,6 +4,7 @@
 
 #include "foundation/logging/core_logger.h"
 #include "foundation/motor/motor_events_provider.h"
+#include "platform/core/async/waits.h"
 #include "framework/quenby/debug/drop_down_data.h"
 #include "platform/core/text/numbers.h"
 #include "platform/engine/assets/asset_catalog.h"
@@ -48,6 +49,11 @@ void DebugConsole::Initialize() {
   if (std::exchange(_started, true)) return;
   CoreLogger::Log("The debug console has started: F1, or a long press top left, opens it", kTag);
   WatchForTheWayIn();
+}
+
+Task<bool> DebugConsole::WaitUntilStarted(Seconds patience) {
+  co_await WhenAny(WaitUntil(*this, [this] { return _started; }), Delay(patience));
+  co_return _started;
 }
 
 void DebugConsole::WatchForTheWayIn() {
@@ -181,22 +187,26 @@ std::vector<std::string> DebugConsole::Listing() const {
   return listing;
 }
 
-DebugConsole::Option* DebugConsole::FindOption(const std::string& group, const std::string& label) {
-  for (const auto& option : _options)
-    if (option->Group == group && option->Label == label) return option.get();
+DebugConsole::Option* DebugConsole::FindOption(const std::string& group, const std::string& label,
+                                               bool pressed) {
+  for (const auto& option : _options) {
+    if (option->Group == group && option->Label == label &&
+        static_cast<bool>(option->Pressed) == pressed)
+      return option.get();
+  }
   return nullptr;
 }
 
 void DebugConsole::Press(const std::string& group, const std::string& label) {
-  Option* option = FindOption(group, label);
-  if (!option || !option->Pressed) throw std::invalid_argument("No button " + group + "/" + label);
+  Option* option = FindOption(group, label, true);
+  if (!option) throw std::invalid_argument("No button " + group + "/" + label);
   option->Pressed();
   if (IsOpen()) Rebuild();
 }
 
 void DebugConsole::Enter(const std::string& group, const std::string& label,
                          const std::string& text) {
-  Option* option = FindOption(group, label);
+  Option* option = FindOption(group, label, false);
   if (!option) throw std::invalid_argument("No option " + group + "/" + label);
   if (option->Choice) {
     const auto& choices = option->Choice->DropDownOptions;

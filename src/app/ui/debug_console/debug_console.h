@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "framework/quenby/debug/debug_system.h"
+#include "platform/core/async/task.h"
 #include "platform/core/lifetime/owner.h"
+#include "platform/core/time/seconds.h"
 
 namespace tessary {
 
@@ -31,6 +33,12 @@ class DebugConsole final : public quenby::IDebugConsole, public Owner {
 
   explicit DebugConsole(IMotorEventsProvider& motorEvents);
   ~DebugConsole() override;
+
+  // How long a feature waits at start-up for the console before it gives up its options.
+  static constexpr Seconds kPatience = 10s;
+
+  // Whether the console has started within `patience` of game time, checked every frame.
+  Task<bool> WaitUntilStarted(Seconds patience = kPatience);
 
   // The started flag: the console takes options and opens only once it is set.
   bool IsInitialized() const override { return _started; }
@@ -65,7 +73,9 @@ class DebugConsole final : public quenby::IDebugConsole, public Owner {
   struct Option;
 
   OptionId Add(Option option);
-  Option* FindOption(const std::string& group, const std::string& label);
+  // The one that takes a press, or the one that takes a value: a button and a field may share
+  // their label.
+  Option* FindOption(const std::string& group, const std::string& label, bool pressed);
   std::vector<const Option*> Ordered() const;
   void WatchForTheWayIn();
   void Rebuild();
