@@ -1,9 +1,13 @@
 // The debug console in the whole game: only for the players whom the server lists.
+#include "app/ui/debug_console/debug_console.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
-#include "app/ui/debug_console/debug_console.h"
 #include "backend/services/user/i_user_methods.h"
 #include "main/support/game_test.h"
+#include "main/support/puzzle_test.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "puzzle/model/contract/core_output.h"
 
 namespace tessary {
 namespace {
@@ -69,3 +73,37 @@ TEST_F(DebugConsoleTest, AnUnlistedPlayerHasNoConsoleAndNoKeyOpensIt) {
 
 }  // namespace
 }  // namespace tessary
+
+namespace tessary::puzzle {
+namespace {
+
+class CoreDebugOptionsTest : public PuzzleTest {};
+
+TEST_F(CoreDebugOptionsTest, WinningFromTheConsoleEndsTheGameAHundredToNilAndTheOptionsGoWithIt) {
+  PatchSetting("ExtendedPermissionsConfig",
+               R"({"Users": [{"Owner": "tester", "Id": 1}, {"Owner": "tester", "Id": 2}]})");
+  OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
+  Owner listener;
+  std::vector<GameResultData> results;
+  Service<CoreOutput>().OnCoreGameCompleted.Subscribe(listener,
+                                                      [&](const auto& r) { results.push_back(r); });
+  auto& console = Service<DebugConsole>();
+  ASSERT_TRUE(RunUntil(
+      [&] { return std::ranges::count(console.Listing(), "Core/Win current level") == 1; }));
+  EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Level data"), 1);
+
+  console.Press("Core", "Win current level");
+  Advance(1s);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Score, 100);
+  EXPECT_EQ(results[0].OpponentScore, 0);
+  EXPECT_EQ(results[0].GameFinishReason, GameFinishReason::Cheat);
+
+  Close();
+  LaunchAndStartUp();
+  Advance(DebugConsole::kPatience);
+  EXPECT_EQ(std::ranges::count(Service<DebugConsole>().Listing(), "Core/Win current level"), 0);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle

@@ -143,7 +143,8 @@ void AdDebuggerInitializationAdapter::AddOptions() {
 }
 
 bool AdDebuggerInitializationAdapter::IsBestSelectionEnabled() const {
-  return _multiAdUnitApplicationSetting && _multiAdUnitApplicationSetting->IsBestAdsSelectionEnabled();
+  return _multiAdUnitApplicationSetting &&
+         _multiAdUnitApplicationSetting->IsBestAdsSelectionEnabled();
 }
 
 // The best-ad calls show the usual advert themselves when they find none better, so the
@@ -222,8 +223,9 @@ void PlayerLevelProgressionDebuggerInitializationAdapter::AddOptions() {
 void PlayerLevelProgressionDebuggerInitializationAdapter::AddExperience() {
   const std::int64_t experience = NumberIn(_experienceToAdd);
   _playerLevelProgressionModel.AddExperience(experience);
-  _messageBus.Publish(CollectionMessage{std::string(PlayerLevelProgressionModel::kCollectionMessageKey),
-                                        static_cast<int>(experience), 1});
+  _messageBus.Publish(
+      CollectionMessage{std::string(PlayerLevelProgressionModel::kCollectionMessageKey),
+                        static_cast<int>(experience), 1});
   _collectionMessagesController.AllocateCollectionMessages();
 }
 

@@ -115,9 +115,10 @@ class AdDebuggerInitializationAdapter final : public DebuggerAdapter {
   static constexpr std::string_view AdsCategory = "Ads";
   static constexpr std::string_view kTag = "AdDebuggerInitializationAdapter";
 
-  AdDebuggerInitializationAdapter(DebugConsole& console, ads::IAdsApi& adsApi,
-                                  ads::InterstitialsApplicationSetting* interstitialsApplicationSetting,
-                                  ads::MultiAdUnitApplicationSetting* multiAdUnitApplicationSetting)
+  AdDebuggerInitializationAdapter(
+      DebugConsole& console, ads::IAdsApi& adsApi,
+      ads::InterstitialsApplicationSetting* interstitialsApplicationSetting,
+      ads::MultiAdUnitApplicationSetting* multiAdUnitApplicationSetting)
       : DebuggerAdapter(console),
         _adsApi(adsApi),
         _interstitialsApplicationSetting(interstitialsApplicationSetting),

@@ -45,8 +45,8 @@ namespace {
 // A count that would pass the largest number stays there instead of wrapping round.
 int SaturatingAdd(int current, int value) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{current} + value,
-                                                    std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace
