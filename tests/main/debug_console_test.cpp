@@ -3,10 +3,12 @@
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
 #include "backend/services/user/i_user_methods.h"
+#include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
+#include "platform/engine/scene/world.h"
 #include "puzzle/model/contract/core_output.h"
 
 namespace tessary {
@@ -107,3 +109,31 @@ TEST_F(CoreDebugOptionsTest, WinningFromTheConsoleEndsTheGameAHundredToNilAndThe
 
 }  // namespace
 }  // namespace tessary::puzzle
+
+namespace tessary {
+namespace {
+
+class MenuDebugOptionsTest : public GameFlowTest {};
+
+TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater) {
+  PatchSetting("ExtendedPermissionsConfig",
+               R"({"Users": [{"Owner": "tester", "Id": 1}, {"Owner": "tester", "Id": 2}]})");
+  OpenAsVeteran(4);
+  auto& console = Service<DebugConsole>();
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::count(console.Listing(), "User Data/Reset UserData and Quit") == 1;
+  }));
+  EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Win current level"), 0);
+
+  console.Press("User Data", "Reset UserData and Quit");
+  Advance(0.9s);
+  EXPECT_FALSE(World::Current().IsQuitRequested());
+  EXPECT_EQ(Balance("Gem"), 1000);
+  EXPECT_EQ(Balance("Coin"), 0);
+  EXPECT_EQ(Balance("FreeTicket"), 5);
+  Advance(0.2s);
+  EXPECT_TRUE(World::Current().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace tessary
