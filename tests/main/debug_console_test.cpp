@@ -3,6 +3,8 @@
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
 #include "backend/services/user/i_user_methods.h"
+#include "framework/quenby/localisation/localisation_system.h"
+#include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
 #include "main/support/puzzle_test.h"
@@ -61,6 +63,21 @@ TEST_F(DebugConsoleTest, AListedPlayerGrantsAndSpendsCoinsAndMovesTheClock) {
   PressKey(Key::F1);
   Advance(0.5s);
   EXPECT_TRUE(Console().IsOpen());
+}
+
+TEST_F(DebugConsoleTest, TheFrameworksPagesMoveItsClockAndSwitchTheLanguage) {
+  ListFirstPlayers();
+  Start();
+  auto& time = Service<quenby::ITimeSystem>();
+  Console().Enter("[Quenby] Time Offset", "Hours", "30");
+  EXPECT_EQ(time.TimeOffset().Days(), 1);
+  EXPECT_EQ(time.TimeOffset().Hours(), 6);
+  Console().Enter("[Quenby] Time Offset", "Minutes", "5");
+  EXPECT_EQ(time.TimeOffset(), TimeSpan::FromHours(30) + TimeSpan::FromMinutes(5));
+
+  auto& languages = Service<quenby::ILocalisationSystem>();
+  Console().Enter("[Quenby] Localisation", "CurrentLanguage", "es");
+  EXPECT_EQ(languages.CurrentLanguage(), "es");
 }
 
 TEST_F(DebugConsoleTest, AnUnlistedPlayerHasNoConsoleAndNoKeyOpensIt) {

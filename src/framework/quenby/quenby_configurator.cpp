@@ -40,7 +40,12 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   RegisterAsset<PopupSchedulerGlobalConfig>(builder);
 
   builder.Register<EconomySystem>().As<IEconomySystem>();
-  builder.Register<LocalisationSystem>().As<ILocalisationSystem>();
+  // The framework's own, with its debug page; a bare one serves texts anywhere.
+  builder
+      .RegisterFactory<LocalisationSystem>([](Container& container) {
+        return container.Create<LocalisationSystem>(container.TryResolve<IDebugSystem>());
+      })
+      .As<ILocalisationSystem>();
   builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
   builder.Register<TrackingSystem>().As<ITrackingSystem>();
   builder.Register<AssetSystem>().As<IAssetSystem>();

@@ -4,8 +4,8 @@
 
 #include "foundation/logging/core_logger.h"
 #include "foundation/motor/motor_events_provider.h"
-#include "platform/core/async/waits.h"
 #include "framework/quenby/debug/drop_down_data.h"
+#include "platform/core/async/waits.h"
 #include "platform/core/text/numbers.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/draw/screen.h"
@@ -144,8 +144,7 @@ void DebugConsole::AddOptionContainer(quenby::IDebugOptions& page) {
       if (!readOnly) {
         option.Entered = [fields, value](const std::string& text) {
           try {
-            value.Parse(text);
-            value.Commit();
+            value.Parse(text);  // which sets it, through a property's setter too
           } catch (const std::exception& failure) {
             CoreLogger::LogWarning(failure.what(), kTag);
           }

@@ -15,6 +15,12 @@ class DropDownData {
   DropDownData() = default;
   DropDownData(int selectedOption, std::vector<std::string> dropDownOptions)
       : DropDownOptions(std::move(dropDownOptions)), _selectedOption(selectedOption) {}
+  // Takes the other's options and choice; its listeners stay its own.
+  DropDownData& operator=(const DropDownData& other) {
+    DropDownOptions = other.DropDownOptions;
+    _selectedOption = other._selectedOption;
+    return *this;
+  }
 
   // With the index of the newly chosen option.
   Event<int> OnOptionSelected;
