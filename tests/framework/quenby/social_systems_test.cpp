@@ -21,7 +21,6 @@ class SocialSystemsTest : public LoopTest {
   }
 
   IPlayersSystem& Players() { return rig.Get<IPlayersSystem>(); }
-  PlayersSystem& PlayersImpl() { return rig.Get<PlayersSystem>(); }
   IFriendSystem& Friends() { return rig.Get<IFriendSystem>(); }
   IChatSystem& Chat() { return rig.Get<IChatSystem>(); }
 

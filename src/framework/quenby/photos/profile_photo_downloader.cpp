@@ -112,18 +112,19 @@ CachedResultValue<Sprite> ProfilePhotoDownloader::GetImage(const std::string& ur
     if (Clock::Now() - failure->second.CachedAt < kFailureTimeout) return CachedResultValue(shown);
     _failures.erase(failure);
   }
-  return {shown, EnqueueFetch(*key, url)};
+  return {shown, EnqueueFetch(*key, url, shown)};
 }
 
-Task<Sprite> ProfilePhotoDownloader::EnqueueFetch(std::string key, std::string url) {
+Task<Sprite> ProfilePhotoDownloader::EnqueueFetch(std::string key, std::string url, Sprite shown) {
   const HttpResponse response = co_await IHttpClient::Shared().Get(url);
   std::optional<Bitmap> texture;
   if (response.IsSuccess()) texture = Bitmap::Decode(AsText(response.Body));
-  // No photo came: the failure keeps the key from being asked for again for a while.
+  // No photo came: what was shown stays, and the key is not asked for again for a while.
   if (!texture) {
     _failures.insert_or_assign(key, CacheValue{Clock::Now(), {}});
-    throw std::runtime_error(fmt::format(
+    CoreLogger::LogWarning(fmt::format(
         "No photo at {}: {}", url, response.IsSuccess() ? "it is not a picture" : response.Error));
+    co_return shown;
   }
   const Sprite picture = PhotoUtils::ConvertToSprite(*texture);
   _memoryCache.insert_or_assign(key, CacheValue{Clock::Now(), picture});

@@ -61,7 +61,8 @@ class ProfilePhotoDownloader final : public IProfilePhotoDownloader, public Owne
 
  private:
   void LoadFilesToMemoryCache();
-  Task<Sprite> EnqueueFetch(std::string key, std::string url);
+  // Ends with `shown` when no picture comes.
+  Task<Sprite> EnqueueFetch(std::string key, std::string url, Sprite shown);
   void SaveToFile(const std::string& key, std::string_view bytes);
   void ClearOldCacheFiles(const std::string& key);
 

@@ -41,7 +41,7 @@ CachedResultValue<PropertiesByUser> PlayerAugmentor::GetProperties(
       for (auto& [name, count] : request->Counts) {
         if (const auto value = found->second.find(name); value != found->second.end()) {
           own->insert_or_assign(name, value->second);
-          ++count;
+          if (_loadedProperties[userId].contains(name)) ++count;
         }
       }
     }
@@ -108,6 +108,7 @@ Task<> PlayerAugmentor::Complete(std::shared_ptr<Request> request,
     for (std::size_t k = 0; k < ids.size() && k < finals[h].size(); ++k) {
       Remembered(ids[k]).insert_or_assign(name, finals[h][k]);
       final.at(ids[k])->insert_or_assign(name, finals[h][k]);
+      if (request->Policy != FetchPolicy::CacheOnly) _loadedProperties[ids[k]].insert(name);
     }
   }
   request->Final.Resolve(std::move(final));

@@ -45,7 +45,7 @@ class PlayerAugmentor final : public IPlayerAugmentor, public Owner {
   struct Request {
     std::vector<std::int64_t> UserIds;
     FetchPolicy Policy = FetchPolicy::FetchOnCacheMiss;
-    // Each name of the request with the number of its users that have a remembered value.
+    // Each name of the request with the number of its users that have a final value.
     std::vector<std::pair<std::string, std::size_t>> Counts;
     std::shared_ptr<PropertiesByUser> Immediate;
     Promise<PropertiesByUser> Final;
@@ -60,6 +60,9 @@ class PlayerAugmentor final : public IPlayerAugmentor, public Owner {
   std::map<std::string, std::shared_ptr<IPlayerPropertyHandler>, std::less<>>
       _playerPropertyHandlers;
   std::map<std::int64_t, PlayerProperties> _cachedProperties;
+  // The names whose values came from a request that could fetch. Only these spare a handler: a
+  // value that a cache-only answer placed, such as a placeholder photo, is shown but not final.
+  std::map<std::int64_t, std::set<std::string, std::less<>>> _loadedProperties;
 };
 
 }  // namespace tessary::quenby
