@@ -1,3 +1,4 @@
+#include "framework/quenby/friends/friend_service.h"
 #include "framework/quenby/support/social_rig.h"
 
 namespace tessary::quenby {
@@ -81,7 +82,17 @@ TEST_F(SocialSystemsTest, AnAcceptedRequestIsAFriendAtOnceAfterTheRefreshAndAfte
 }
 
 TEST_F(SocialSystemsTest, ARefusedChangeIsTakenBackAndEndsTheModelsLoading) {
-  Await(Friends().GetFriends(true).Result);
+  FriendService service;
+  service.Inject(*rig.scope);
+  service.InitializeService();
+  RunUntil([&] { return !service.Model()->IsLoading(); });
+  service.AcceptFriendRequest(cat);
+  EXPECT_TRUE(service.Model()->IsLoading());
+  ASSERT_EQ(service.Model()->Friends().size(), 1u);
+  EXPECT_EQ(service.Model()->Friends()[0]->UserId(), cat);
+  RunUntil([&] { return !service.Model()->IsLoading(); });
+  EXPECT_TRUE(service.Model()->Friends().empty());
+
   // Ann has no request from cat to accept: the server refuses.
   const auto refused = Friends().AcceptFriendRequest(cat);
   EXPECT_TRUE(Friends().IsFriend(cat));
@@ -94,6 +105,64 @@ TEST_F(SocialSystemsTest, ARefusedChangeIsTakenBackAndEndsTheModelsLoading) {
   const auto failed = Friends().GetFriends(true);
   RunUntil([&] { return failed.Result.IsDone(); });
   EXPECT_TRUE(failed.Result.Failed());
+}
+
+TEST_F(SocialSystemsTest, AFirstMessageMakesAThreadThatBothPlayersSee) {
+  const ChatConversation fresh = Chat().GetChatConversationWith(bea);
+  EXPECT_EQ(fresh.Status, ConversationStatus::New);
+  EXPECT_THAT(IdsOf(fresh.Participants), ElementsAre(ann, bea));
+
+  const auto sent = Chat().SendMessage(fresh, "Fancy a game?");
+  EXPECT_FALSE(sent.CachedResult->ChatThreadId);
+  const ChatConversation confirmed = Await(sent.Result);
+  ASSERT_TRUE(confirmed.ChatThreadId);
+  EXPECT_EQ(confirmed.Type, ConversationType::Direct);
+  ASSERT_EQ(confirmed.Messages.size(), 1u);
+  EXPECT_TRUE(confirmed.Messages[0].WasSentByMe);
+  EXPECT_EQ(Chat().GetChatConversationWith(bea).ChatThreadId, confirmed.ChatThreadId);
+
+  rig.Become("bea");
+  bool relisted = false;
+  Chat().OnRefreshAllChatConversations.Subscribe(owner, [&] { relisted = true; });
+  rig.ChatMethods().RefreshAll().Forget();
+  RunUntil([&] { return relisted; });
+  const std::vector<ChatConversation> all = Chat().GetAllChatConversationsWith(ann);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].ChatThreadId, confirmed.ChatThreadId);
+  EXPECT_EQ(all[0].Messages.at(0).Message, "Fancy a game?");
+  EXPECT_FALSE(all[0].Messages.at(0).WasSentByMe);
+  EXPECT_EQ(all[0].Messages.at(0).Sender.UserId, ann);
+  const auto answer = Chat().SendMessage(all[0], "Sure!");
+  EXPECT_EQ(Await(answer.Result).Messages.size(), 2u);
+}
+
+TEST_F(SocialSystemsTest, AStartRefusedByTheServerFailsItsPromiseAndChatBlockedFollowsSettings) {
+  rig.Become("bea");
+  Await(rig.backend.Module<vantor::IUserMethods>().BlockUserRequest(ann));
+  rig.Become("ann");
+  const auto sent = Chat().SendMessage(Chat().GetChatConversationWith(bea), "Hello?");
+  RunUntil([&] { return sent.Result.IsDone(); });
+  EXPECT_TRUE(sent.Result.Failed());
+
+  struct Case {
+    std::string State;
+    bool Disabled;
+  };
+  for (const Case& c :
+       {Case{"", false}, Case{"not json", false}, Case{R"({"ChatPermissionLevel": 0})", true},
+        Case{R"({"ChatPermissionLevel": 2})", false},
+        Case{R"({"ChatPermissionLevel": 0, "ChatDisabled": false})", false},
+        Case{R"({"ChatDisabled": true})", true}}) {
+    EXPECT_EQ(ChatSystem::IsChatDisabled(c.State), c.Disabled) << c.State;
+  }
+  vantor::CorePlayerData blocker;
+  blocker.UserId = 77;
+  blocker.BlockedUsers = {ann};
+  ChatBlockedHandler handler(rig.backend.Module<vantor::IUserMethods>());
+  const auto values =
+      handler.LoadProperty({blocker, vantor::CorePlayerData()}, FetchPolicy::CacheOnly);
+  EXPECT_TRUE(std::any_cast<bool>(values.CachedResult->at(0)));
+  EXPECT_FALSE(std::any_cast<bool>(values.CachedResult->at(1)));
 }
 
 }  // namespace
