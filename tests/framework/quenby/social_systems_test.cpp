@@ -4,6 +4,7 @@
 namespace tessary::quenby {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 std::vector<std::int64_t> IdsOf(const std::vector<Player>& players) {
@@ -62,7 +63,7 @@ TEST_F(SocialSystemsTest, AnAcceptedRequestIsAFriendAtOnceAfterTheRefreshAndAfte
   rig.Become("ann");
   const auto first = Friends().GetFriends(false);
   EXPECT_TRUE(first.CachedResult->PendingFriendRequests.empty());
-  EXPECT_THAT(IdsOf(Await(first.Result).PendingFriendRequests), ElementsAre(bea));
+  EXPECT_THAT(IdsOf(Await(first.Result).PendingFriendRequests), Contains(bea));
   EXPECT_TRUE(Friends().HasPendingFriendRequest(bea));
 
   const auto accepted = Friends().AcceptFriendRequest(bea);
@@ -163,6 +164,28 @@ TEST_F(SocialSystemsTest, AStartRefusedByTheServerFailsItsPromiseAndChatBlockedF
       handler.LoadProperty({blocker, vantor::CorePlayerData()}, FetchPolicy::CacheOnly);
   EXPECT_TRUE(std::any_cast<bool>(values.CachedResult->at(0)));
   EXPECT_FALSE(std::any_cast<bool>(values.CachedResult->at(1)));
+}
+
+TEST_F(SocialSystemsTest, ALonePlayerMeetsAWorldThatBefriendsAcceptsAndAnswers) {
+  const FriendList list = Await(Friends().GetFriends(true).Result);
+  ASSERT_FALSE(list.PendingFriendRequests.empty()) << "some of the population ask newcomers";
+  for (const Player& player : list.PendingFriendRequests) {
+    EXPECT_FALSE(player.IsUnknown);
+    EXPECT_FALSE(player.DisplayName.empty());
+  }
+
+  // Find one who accepts at once, and one who answers chat.
+  const Player tobias = Await(Players().GetPlayer(std::string("Tobias"), {}));
+  const Player marisol = Await(Players().GetPlayer(std::string("Marisol"), {}));
+  EXPECT_EQ(tobias.DisplayName, "Tobias");
+  Await(Friends().SendFriendRequest(marisol.UserId).Result);
+  EXPECT_TRUE(Friends().IsFriend(marisol.UserId));
+
+  const auto sent = Chat().SendMessage(Chat().GetChatConversationWith(tobias.UserId), "Hello!");
+  const ChatConversation answered = Await(sent.Result);
+  ASSERT_EQ(answered.Messages.size(), 2u);
+  EXPECT_FALSE(answered.Messages[1].WasSentByMe);
+  EXPECT_EQ(answered.Messages[1].Sender.UserId, tobias.UserId);
 }
 
 }  // namespace
