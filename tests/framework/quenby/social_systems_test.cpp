@@ -188,5 +188,31 @@ TEST_F(SocialSystemsTest, ALonePlayerMeetsAWorldThatBefriendsAcceptsAndAnswers) 
   EXPECT_EQ(answered.Messages[1].Sender.UserId, tobias.UserId);
 }
 
+TEST_F(SocialSystemsTest, OnlinePlayersOfABucketAreFoundWithTheirStatisticsUnlessTheyBlocked) {
+  const auto present = [&](const std::string& device) {
+    rig.Become(device);
+    rig.backend.Module<vantor::IUserMethods>().RequestUpdatePlayerApplicationActivity(
+        vantor::OnlineApplicationActivity::Online, "duels", 3, true);
+    rig.backend.Settle();
+  };
+  present("bea");
+  present("cat");
+  Await(rig.backend.Module<vantor::IUserMethods>().BlockUserRequest(ann));
+  present("ann");
+
+  const auto found = Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline(
+      "duels", 3, {{{vantor::StatisticName::FromName("wins")}}}, 10));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].User.UserId, bea);
+  ASSERT_EQ(found[0].StatisticEntries.size(), 1u);
+  EXPECT_TRUE(
+      Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline("duels", 4, {}, 10))
+          .empty());
+  rig.backend.Time.Jump(3min);
+  EXPECT_TRUE(
+      Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline("duels", 3, {}, 10))
+          .empty());
+}
+
 }  // namespace
 }  // namespace tessary::quenby
