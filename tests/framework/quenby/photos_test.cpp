@@ -194,5 +194,67 @@ TEST_F(PhotosTest, ThePickerCancelsRefusesAndHandsTheAnswerToTheLatestOpening) {
   EXPECT_TRUE(first.IsCanceled());
 }
 
+class FakePhotoSystem final : public IProfilePhotoSystem {
+ public:
+  const PhotoUploadState& UploadState() const override { return State; }
+  void BeginUploadingTexture(Bitmap texture) override {
+    Uploaded.push_back(texture.Size());
+    State.OnUploadStart(texture);
+    OnStateChanged.Raise();
+  }
+  PhotoUploadState State;
+  std::vector<glm::ivec2> Uploaded;
+};
+
+class FakePicker final : public IPhotoPickerSystem {
+ public:
+  Task<PhotoPickerResult> OpenPhotoPicker() override { return Answer; }
+  Promise<PhotoPickerResult> Answer;
+};
+
+using PhotoServiceTest = LoopTest;
+
+TEST_F(PhotoServiceTest, TheModelFollowsThePickerAndTheUpload) {
+  FakePhotoSystem photos;
+  FakePicker picker;
+  ContainerBuilder builder;
+  builder.RegisterInstance<IProfilePhotoSystem>(photos);
+  builder.RegisterInstance<IPhotoPickerSystem>(picker);
+  const Owned<Container> scope = builder.Build();
+  ProfilePhotoService service;
+  service.Inject(*scope);
+  service.InitializeService();
+  const auto model = std::dynamic_pointer_cast<ProfilePhotoModel>(service.GetModel());
+
+  const Task<std::optional<PhotoPickerResult>> cancelled = service.OpenPhotoPicker();
+  EXPECT_TRUE(model->IsPickerOpen());
+  picker.Answer.Resolve(PhotoPickerResult{std::nullopt, PhotoPickerStatus::Cancelled});
+  EXPECT_FALSE(model->IsPickerOpen());
+  EXPECT_FALSE(model->HasPickerError());
+
+  picker.Answer = {};
+  const Task<std::optional<PhotoPickerResult>> failed = service.OpenPhotoPicker();
+  picker.Answer.Reject(PhotoPickerError("That picture is no longer there."));
+  EXPECT_EQ(failed.Result(), std::nullopt);
+  EXPECT_TRUE(model->HasPickerError());
+  EXPECT_EQ(model->PickerErrorMessage(), "That picture is no longer there.");
+  EXPECT_TRUE(photos.Uploaded.empty());
+
+  picker.Answer = {};
+  picker.Answer.Resolve(PhotoPickerResult{Bitmap({256, 256}), PhotoPickerStatus::Success});
+  const std::optional<PhotoPickerResult> picked = service.OpenPhotoPicker().Result();
+  service.BeginUploadingTexture(*picked->Texture);
+  ASSERT_EQ(photos.Uploaded.size(), 1u);
+  EXPECT_TRUE(model->IsUploading());
+  EXPECT_TRUE(model->SpriteToUpload());
+  EXPECT_FALSE(model->HasPickerError());
+
+  service.ResetModel();
+  EXPECT_FALSE(model->IsUploading());
+  EXPECT_FALSE(model->SpriteToUpload());
+  service.GetModel();
+  EXPECT_TRUE(model->IsUploading()) << "refreshed from the upload that still runs";
+}
+
 }  // namespace
 }  // namespace tessary::quenby

@@ -1,3 +1,4 @@
+#include "framework/quenby/chat/chat_service.h"
 #include "framework/quenby/friends/friend_service.h"
 #include "framework/quenby/support/social_rig.h"
 
@@ -212,6 +213,37 @@ TEST_F(SocialSystemsTest, OnlinePlayersOfABucketAreFoundWithTheirStatisticsUnles
   EXPECT_TRUE(
       Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline("duels", 3, {}, 10))
           .empty());
+}
+
+TEST_F(SocialSystemsTest, AChatModelMadeForAPlayerShowsTheThreadOnceTheFirstMessageIsIn) {
+  ChatService service;
+  service.TestSetup(Chat(), &rig.chatConfig);
+  const auto model = service.GetChatConversationModelWith(bea);
+  EXPECT_EQ(model->OtherPlayerId, bea);
+  EXPECT_TRUE(model->Messages().empty());
+  EXPECT_EQ(model->OpponentModel()->UserId(), bea);
+
+  service.SendChatMessage(model->Conversation(), "First!");
+  RunUntil([&] { return model->Conversation().ChatThreadId.has_value(); });
+  RunUntil([&] { return model->Messages().size() == 1; });
+  EXPECT_EQ(model->Messages()[0]->Message(), "First!");
+  EXPECT_TRUE(model->Messages()[0]->WasSentByMe());
+  EXPECT_EQ(service.GetChatConversationModelWith(bea), model);
+
+  // An update with the same last message keeps the message models and says nothing of them.
+  int messageChanges = 0;
+  model->PropertyChanged().Subscribe(owner, [&](std::string_view name) {
+    if (name == "Messages") ++messageChanges;
+  });
+  const auto first = model->Messages()[0];
+  model->UpdateModel(model->Conversation());
+  EXPECT_EQ(messageChanges, 0);
+  EXPECT_EQ(model->Messages()[0], first);
+
+  const auto overview = std::dynamic_pointer_cast<ChatOverviewModel>(service.GetModel());
+  ASSERT_EQ(overview->Conversations().size(), 1u);
+  EXPECT_EQ(overview->Conversations()[0]->Conversation().ChatThreadId,
+            model->Conversation().ChatThreadId);
 }
 
 }  // namespace
