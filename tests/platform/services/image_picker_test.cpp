@@ -3,7 +3,9 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/temp_directory.h"
 #include "platform/engine/draw/bitmap.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/support/engine_test.h"
+#include "platform/engine/terms/terms.h"
 #include "platform/services/photos/desktop_image_picker.h"
 
 namespace tessary {
@@ -50,11 +52,14 @@ TEST_F(ImagePickerTest, TheSheetOffersThePicturesFolderAndHandsBackTheOneTapped)
 }
 
 TEST_F(ImagePickerTest, AnEmptyFolderSaysSoAndTheCloseButtonCancels) {
+  Terms::Current().SetLanguage("es");
+  Screen::Resize({1536, 2048});
   picker.BrowseImage();
   WaitFor("PhotoPickerSheet//Empty");
-  Snapshot("photo_picker_sheet_empty");
+  Snapshot("photo_picker_sheet_empty_es_tablet");
   Tap("PhotoPickerSheet//CloseButton");
   EXPECT_EQ(outcome, "cancelled");
+  Terms::Current().SetLanguage("en");
 }
 
 TEST_F(ImagePickerTest, AJpegsCameraOrientationIsRead) {
