@@ -246,5 +246,22 @@ TEST_F(SocialSystemsTest, AChatModelMadeForAPlayerShowsTheThreadOnceTheFirstMess
             model->Conversation().ChatThreadId);
 }
 
+TEST_F(SocialSystemsTest, AParticipantWhomTheBackendHidesIsNotAskedForAgainAndAgain) {
+  Await(Chat().SendMessage(Chat().GetChatConversationWith(bea), "Hi").Result);
+  rig.Become("bea");
+  Await(rig.backend.Module<vantor::IUserMethods>().BlockUserRequest(ann));
+  rig.backend.Time.Jump(25h);
+  rig.Become("ann");
+  ChatService service;
+  service.TestSetup(Chat(), &rig.chatConfig);
+  const int before = rig.backend.Server().RequestCount("user/readUsers");
+  rig.ChatMethods().RefreshAll().Forget();
+  loop.Advance(10s);
+  ASSERT_EQ(service.Model()->Conversations().size(), 1u);
+  EXPECT_TRUE(std::ranges::any_of(Chat().GetAllChatConversations()[0].Participants,
+                                  [](const Player& player) { return player.IsUnknown; }));
+  EXPECT_LE(rig.backend.Server().RequestCount("user/readUsers") - before, 2);
+}
+
 }  // namespace
 }  // namespace tessary::quenby

@@ -59,6 +59,7 @@ class ChatService final : public DataService<> {
   void Inject(Container& container) override;
   // Refreshes every model first.
   ModelPtr GetModel() override;
+  const std::shared_ptr<ChatOverviewModel>& Model() const { return _model; }
 
   std::shared_ptr<ChatConversationModel> GetChatConversationModel(vantor::ChatThreadId id);
   std::shared_ptr<ChatConversationModel> GetChatConversationModelWith(std::int64_t playerId);

@@ -67,9 +67,23 @@ Player ChatSystem::Me() {
 std::vector<Player> ChatSystem::PlayersOf(const std::vector<std::int64_t>& userIds) {
   CachedResultValue<std::vector<Player>> players =
       _playersSystem.GetPlayers(userIds, {}, FetchPolicy::FetchOnCacheMiss);
-  // Fetched players differ from the cached ones: the screens build again with them.
+  // Fetched players differ from the cached ones: the screens build again with them. One that the
+  // backend does not know either would be asked for again at every build, so it alone is no news.
   if (players.Result.IsPending()) {
-    players.Result.Then(*this, [this] { OnRefreshAllChatConversations.Raise(); }).IgnoreFailure();
+    std::vector<std::int64_t> unknown;
+    for (const Player& player : players.CachedResult.value_or(std::vector<Player>())) {
+      if (player.IsUnknown) unknown.push_back(player.UserId);
+    }
+    players.Result
+        .Then(*this,
+              [this, unknown](const std::vector<Player>& fetched) {
+                const bool found = std::ranges::any_of(fetched, [&](const Player& player) {
+                  return !player.IsUnknown &&
+                         std::ranges::find(unknown, player.UserId) != unknown.end();
+                });
+                if (found) OnRefreshAllChatConversations.Raise();
+              })
+        .IgnoreFailure();
   }
   return players.CachedResult.value_or(std::vector<Player>());
 }
