@@ -98,10 +98,10 @@ Response Complete(Call& call, const RequestUserImageUploadComplete&) {
   call.Db.Execute("UPDATE photo_uploads SET state = 'complete' WHERE upload_id = ?",
                   {posted->Text()});
   call.Db.Execute(
-      "DELETE FROM photo_uploads WHERE user_id = ?1 AND state = 'complete' AND upload_id NOT IN "
-      "(SELECT upload_id FROM photo_uploads WHERE user_id = ?1 AND state = 'complete' ORDER BY "
-      "created_at DESC LIMIT ?2)",
-      {call.UserId, kPhotosKept});
+      "DELETE FROM photo_uploads WHERE user_id = ? AND state = 'complete' AND upload_id NOT IN "
+      "(SELECT upload_id FROM photo_uploads WHERE user_id = ? AND state = 'complete' ORDER BY "
+      "created_at DESC LIMIT ?)",
+      {call.UserId, call.UserId, kPhotosKept});
   return {};
 }
 
