@@ -15,6 +15,7 @@
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/settings/settings_system.h"
+#include "framework/quenby/shop/shop_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "playercentre/kol_center_api.h"
@@ -44,7 +45,9 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
   builder.Register<TrackingSystem>().As<ITrackingSystem>();
   builder.Register<AssetSystem>().As<IAssetSystem>();
+  builder.Register<ShopVantorIntegration>().As<IShopVantorIntegration>();
   builder.Register<RandomProvider>().As<IRandomProvider>();
+  builder.Register<ShopSystem>().As<IShopSystem>();
   builder.Register<TimeProvider>().As<ITimeProvider>();
   builder.Register<TimeSystem>().As<ITimeSystem>();
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
