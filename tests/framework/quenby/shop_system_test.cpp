@@ -29,6 +29,7 @@ class ShopSystemTest : public EconomyTest {
  protected:
   ShopSystemTest() {
     rig.Backend.Time.Set(DateTime::Utc(2025, 3, 1, 10, 15, 40));
+    rig.Backend.PatchSetting("QuenbyTrackingConfig", R"({"Enabled": false})");
     rig.Backend.Server().With([](server::Api& api) {
       api.Content().Patch("commerce/products.json", ParseJson(R"({
         "p1": {"price": {"Coin": 10}}, "p2": {"price": {"Coin": 10}},
