@@ -4,6 +4,7 @@
 
 #include "economy/support/economy_test.h"
 #include "framework/quenby/lives/lives_debug_options.h"
+#include "framework/quenby/support/memory_user_state.h"
 #include "framework/quenby/time/time_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
@@ -11,40 +12,6 @@ namespace tessary::quenby {
 namespace {
 
 using economy::RemoveItemErrorCode;
-
-// Keeps the namespaces' values in memory, across restarts of the client.
-class MemoryUserState final : public IUserStateSystem {
- public:
-  void OnAllStateHandlersRegistered() override {}
-  // As when the server's copy replaces the local one.
-  void ReplaceFromServer(const std::string& name, Json value) {
-    Values[name] = std::move(value);
-    if (Namespaces.at(name).Life) Namespaces.at(name).Update();
-  }
-
-  std::map<std::string, Json> Values;
-  std::map<std::string, NamespaceData> Namespaces;
-  int Writes = 0;
-
- private:
-  void Register(std::string name, NamespaceData data) override {
-    Namespaces.insert_or_assign(std::move(name), std::move(data));
-  }
-  Json Read(const std::string& name) const override {
-    return Values.contains(name) ? Values.at(name) : Json();
-  }
-  void Write(const std::string& name, Json value, bool, bool) override {
-    Values[name] = std::move(value);
-    ++Writes;
-  }
-};
-
-class PagesOnly final : public IDebugSystem {
- public:
-  void Register(IDebugOptions& page) override { Pages.push_back(&page); }
-  void Unregister(IDebugOptions&) override {}
-  std::vector<IDebugOptions*> Pages;
-};
 
 class LivesSystemTest : public EconomyTest {
  protected:

@@ -15,11 +15,10 @@ EconomyContextHandler::EconomyContextHandler(IEconomySystem& economySystem,
 
 DynamicValue EconomyContextHandler::GetTrackingVariable(const TrackingConfig& trackingConfig,
                                                         UserContextKey key) {
-  const std::string* currency = key == UserContextKey::primary_currency_balance
-                                    ? &trackingConfig.PrimaryCurrency
-                                : key == UserContextKey::secondary_currency_balance
-                                    ? &trackingConfig.SecondaryCurrency
-                                    : nullptr;
+  const std::string* currency =
+      key == UserContextKey::primary_currency_balance     ? &trackingConfig.PrimaryCurrency
+      : key == UserContextKey::secondary_currency_balance ? &trackingConfig.SecondaryCurrency
+                                                          : nullptr;
   if (!currency || currency->empty()) return {};
   const auto wallet = _wallets.find(*currency);
   return wallet != _wallets.end() ? DynamicValue(wallet->second) : DynamicValue();
