@@ -182,5 +182,15 @@ TEST_F(AdsServicesTest, ABannerShowsWhileItsComponentIsOn) {
   banner.SetService(nullptr);  // The scene outlives the test's systems.
 }
 
+TEST_F(AdsServicesTest, AHistoryInMemoryOnlyReadsBackWhatWasPut) {
+  TestPersistence memory, another;
+  quenby::ITimeSystem& clock = scope->Resolve<quenby::ITimeSystem>();
+  AdConfigManager first(clock, memory);
+  first.DidShowRewardedVideo(std::string("shop"));
+  const AdRulesConfig capped{.RewardedVideos = std::vector<AdRule>{{.MaxPerDay = 1}}};
+  EXPECT_FALSE(AdConfigManager(clock, memory).CanShowRewardedVideo("other", capped));
+  EXPECT_TRUE(AdConfigManager(clock, another).CanShowRewardedVideo("other", capped));
+}
+
 }  // namespace
 }  // namespace tessary::ads
