@@ -93,8 +93,8 @@ class PredictionMultiplayerEngine {
 
   template <std::derived_from<PredictionMultiplayerEngine> T>
   static void RegisterEngine(const std::string& gameType) {
-    RegisteredEngines()[gameType] = {std::type_index(typeid(T)),
-                                     [] { return std::make_unique<T>(); }};
+    RegisteredEngines().insert_or_assign(
+        gameType, Registration{std::type_index(typeid(T)), [] { return std::make_unique<T>(); }});
   }
   static bool HasRegisteredEngine(const std::string& gameType);
   // Throws for a game type that no engine is registered for.
