@@ -19,6 +19,7 @@ void AddInvites(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
+void AddRooms(Api& api);
 void AddSettings(Api& api);
 void AddStatistics(Api& api);
 void AddUserStates(Api& api);
@@ -38,6 +39,7 @@ inline void AddAllAreas(Api& api) {
   AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);
+  AddRooms(api);
   AddSettings(api);
   AddStatistics(api);
   AddUserStates(api);
