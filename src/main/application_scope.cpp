@@ -39,6 +39,7 @@
 #include "platform/services/device/device_facts.h"
 #include "platform/services/haptics/haptic_device.h"
 #include "platform/services/notifications/desktop_notification_service.h"
+#include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
@@ -63,6 +64,7 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
   builder.Register<TestBannerStrip>().As<ITestBannerStrip>();
   builder.Register<DesktopAdNetwork>().As<IAdMediationSdk>();
   builder.Register<DesktopConsentService>().As<IConsentService>();
+  builder.Register<DesktopImagePicker>().As<IImagePicker>();
   builder.Register<DesktopSupportService>().As<ISupportService>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
   builder.Register<DesktopNotificationService>().As<INotificationService>();

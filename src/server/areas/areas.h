@@ -16,6 +16,7 @@ void AddHappenings(Api& api);
 void AddHelpDesk(Api& api);
 void AddInventories(Api& api);
 void AddInvites(Api& api);
+void AddPhotos(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
@@ -36,6 +37,7 @@ inline void AddAllAreas(Api& api) {
   AddHelpDesk(api);
   AddInventories(api);
   AddInvites(api);
+  AddPhotos(api);
   AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);

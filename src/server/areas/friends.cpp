@@ -65,6 +65,8 @@ CacheableFriendshipList List(Call& call, const RequestListFriends&) {
 OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUsers& request) {
   OnlineStatusResponse response;
   for (const std::int64_t userId : request.FriendsToCheck) {
+    // A player who has blocked the caller is neither online nor away to them.
+    if (HasBlocked(call.Db, userId, call.UserId)) continue;
     const TimeSpan away = call.Now - call.Server.LastSeen(userId).value_or(DateTime::UnixEpoch());
     response.OnlineStatuses.push_back({.UserId = userId,
                                        .Online = away < TimeSpan(kOnlineFor),

@@ -6,6 +6,7 @@
 #include "platform/core/text/numbers.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/photos.h"
 
 namespace tessary::server {
 namespace {
@@ -34,6 +35,9 @@ SessionUser UpdateUser(Call& call, const RequestUpdateUserDict& request) {
   };
 
   CheckIsCaller(call, GetMember<std::int64_t>(changes, "userId"));
+  // Other players' devices fetch what is named here, so it must be the player's own photo.
+  if (const auto address = text("applicationAvatarUrl"); address && !address->empty())
+    RequireOwnPhoto(call, *address);
   if (const auto username = text("username")) SetUsername(call.Db, call.UserId, *username);
   if (const auto email = text("email")) SetEmail(call.Db, call.UserId, *email);
   if (const auto password = text("password")) SetPassword(call.Db, call.UserId, *password);
@@ -78,11 +82,17 @@ SessionUser UnregisterPushId(Call& call, const RequestUnregisterPushId& request)
   return SessionUserOf(call, call.UserId);
 }
 
+constexpr std::size_t kUsersRead = 200;
+
+// Leaves out whoever has blocked the caller.
 UserList ReadUsers(Call& call, const RequestReadUsers& request) {
+  if (request.UserIds.size() > kUsersRead)
+    throw Refusal("bad request", fmt::format("At most {} users are read at once", kUsersRead));
   UserList list;
   for (const std::string& id : request.UserIds) {
-    if (auto user = FindUser(call.Db, TryParseNumber<std::int64_t>(id).value_or(0)))
-      list.Users.push_back(std::move(*user));
+    const std::int64_t userId = TryParseNumber<std::int64_t>(id).value_or(0);
+    if (HasBlocked(call.Db, userId, call.UserId)) continue;
+    if (auto user = FindUser(call.Db, userId)) list.Users.push_back(std::move(*user));
   }
   return list;
 }
