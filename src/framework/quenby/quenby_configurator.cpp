@@ -17,6 +17,7 @@
 #include "framework/quenby/player_centre/kol_center_system.h"
 #include "framework/quenby/players/players_config.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
+#include "framework/quenby/pvp/pvp_game_system.h"
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/settings/settings_system.h"
@@ -64,6 +65,7 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<FriendSystem>().As<IFriendSystem>();
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
   builder.Register<UserStateServerSynchronizer>();
+  builder.Register<PvpGameSystem>().As<IPvpGameSystem>();
   builder.Register<KolCenterSystem>().As<IKolCenterSystem>();
   builder.Register<ChatSystem>().As<IChatSystem>();
   builder.Register<CoreMetaBridgeSystem>();

@@ -22,6 +22,7 @@
 #include "framework/quenby/players/player_model.h"
 #include "framework/quenby/players/players_config.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
+#include "framework/quenby/pvp/pvp_game_service.h"
 #include "framework/quenby/settings/settings_service.h"
 #include "framework/quenby/shop/shop_service.h"
 #include "framework/quenby/time/time_service.h"
@@ -60,6 +61,9 @@ void RegisterQuenbyTypes(TypeRegistry& types) {
             PurchaseProductAction>();
   types.Add<WalletService, CurrencyModel, WalletModelParameters>();
   types.Add<LivesService, LifeModel, LifeModelParameters>();
+  types.Add<PvpGameService, PvpGameListModel, MatchingResultModel, PvpGameListModelParameters>();
+  types.Add<AcceptGameAction, DeclineGameAction, InviteFriendToGameAction,
+            RequestRandomOpponentGameAction, ResignGameAction, SubmitGameUpdateAction>();
 
   types.Add<PlayersConfig, GroupedAvatarProvider, PlayerModel>();
   types.Add<FriendConfig, FriendService, AcceptFriendRequestAction, DeclineFriendRequestAction,
