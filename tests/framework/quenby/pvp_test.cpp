@@ -133,6 +133,9 @@ TEST_F(PvpTest, AGameOfNoKnownTypeIsRefusedAndAForeignUpdateToo) {
       },
       std::runtime_error);
   EXPECT_TRUE(Games().ListActiveGames({"chess"}).empty());
+  const int before = listings;
+  RunUntil([&] { return listings > before; }, 31s);
+  EXPECT_GT(listings, before) << "the rooms are refreshed every 30 seconds";
 
   const PvpGamePtr sent = Await(Games().InviteToGame(bea, {.GameType = "duel"}));
   const Task<PvpGamePtr> odd = Games().UpdateGame(sent, std::make_shared<PlayerEndState>());
