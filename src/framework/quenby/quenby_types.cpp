@@ -17,6 +17,7 @@
 #include "framework/quenby/navigation/navigation_service.h"
 #include "framework/quenby/navigation/transitions/layer_transitions.h"
 #include "framework/quenby/navigation/transitions/screen_transitions.h"
+#include "framework/quenby/photos/editor_photo_picker.h"
 #include "framework/quenby/photos/profile_photo_service.h"
 #include "framework/quenby/player_centre/kol_center_service.h"
 #include "framework/quenby/players/player_model.h"
@@ -71,7 +72,7 @@ void RegisterQuenbyTypes(TypeRegistry& types) {
             UnfollowFriendAction>();
   types
       .Add<ChatConfig, ChatService, OpenChatLayerAction, SendChatMessageAction, ReportChatAction>();
-  types.Add<ProfilePhotoService, ResetModelAction, SelectFromPickerAction>();
+  types.Add<ProfilePhotoService, ResetModelAction, SelectFromPickerAction, EditorPhotoPicker>();
 }
 
 }  // namespace tessary::quenby

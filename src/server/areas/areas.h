@@ -17,6 +17,7 @@ void AddHelpDesk(Api& api);
 void AddInventories(Api& api);
 void AddInvites(Api& api);
 void AddPhotos(Api& api);
+void AddPopulation(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
@@ -46,6 +47,7 @@ inline void AddAllAreas(Api& api) {
   AddStatistics(api);
   AddUserStates(api);
   AddWallets(api);
+  AddPopulation(api);
 }
 
 }  // namespace tessary::server

@@ -1,8 +1,10 @@
+#include "framework/quenby/friends/friend_service.h"
 #include "framework/quenby/support/social_rig.h"
 
 namespace tessary::quenby {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 std::vector<std::int64_t> IdsOf(const std::vector<Player>& players) {
@@ -61,7 +63,7 @@ TEST_F(SocialSystemsTest, AnAcceptedRequestIsAFriendAtOnceAfterTheRefreshAndAfte
   rig.Become("ann");
   const auto first = Friends().GetFriends(false);
   EXPECT_TRUE(first.CachedResult->PendingFriendRequests.empty());
-  EXPECT_THAT(IdsOf(Await(first.Result).PendingFriendRequests), ElementsAre(bea));
+  EXPECT_THAT(IdsOf(Await(first.Result).PendingFriendRequests), Contains(bea));
   EXPECT_TRUE(Friends().HasPendingFriendRequest(bea));
 
   const auto accepted = Friends().AcceptFriendRequest(bea);
@@ -81,7 +83,17 @@ TEST_F(SocialSystemsTest, AnAcceptedRequestIsAFriendAtOnceAfterTheRefreshAndAfte
 }
 
 TEST_F(SocialSystemsTest, ARefusedChangeIsTakenBackAndEndsTheModelsLoading) {
-  Await(Friends().GetFriends(true).Result);
+  FriendService service;
+  service.Inject(*rig.scope);
+  service.InitializeService();
+  RunUntil([&] { return !service.Model()->IsLoading(); });
+  service.AcceptFriendRequest(cat);
+  EXPECT_TRUE(service.Model()->IsLoading());
+  ASSERT_EQ(service.Model()->Friends().size(), 1u);
+  EXPECT_EQ(service.Model()->Friends()[0]->UserId(), cat);
+  RunUntil([&] { return !service.Model()->IsLoading(); });
+  EXPECT_TRUE(service.Model()->Friends().empty());
+
   // Ann has no request from cat to accept: the server refuses.
   const auto refused = Friends().AcceptFriendRequest(cat);
   EXPECT_TRUE(Friends().IsFriend(cat));
@@ -94,6 +106,112 @@ TEST_F(SocialSystemsTest, ARefusedChangeIsTakenBackAndEndsTheModelsLoading) {
   const auto failed = Friends().GetFriends(true);
   RunUntil([&] { return failed.Result.IsDone(); });
   EXPECT_TRUE(failed.Result.Failed());
+}
+
+TEST_F(SocialSystemsTest, AFirstMessageMakesAThreadThatBothPlayersSee) {
+  const ChatConversation fresh = Chat().GetChatConversationWith(bea);
+  EXPECT_EQ(fresh.Status, ConversationStatus::New);
+  EXPECT_THAT(IdsOf(fresh.Participants), ElementsAre(ann, bea));
+
+  const auto sent = Chat().SendMessage(fresh, "Fancy a game?");
+  EXPECT_FALSE(sent.CachedResult->ChatThreadId);
+  const ChatConversation confirmed = Await(sent.Result);
+  ASSERT_TRUE(confirmed.ChatThreadId);
+  EXPECT_EQ(confirmed.Type, ConversationType::Direct);
+  ASSERT_EQ(confirmed.Messages.size(), 1u);
+  EXPECT_TRUE(confirmed.Messages[0].WasSentByMe);
+  EXPECT_EQ(Chat().GetChatConversationWith(bea).ChatThreadId, confirmed.ChatThreadId);
+
+  rig.Become("bea");
+  bool relisted = false;
+  Chat().OnRefreshAllChatConversations.Subscribe(owner, [&] { relisted = true; });
+  rig.ChatMethods().RefreshAll().Forget();
+  RunUntil([&] { return relisted; });
+  const std::vector<ChatConversation> all = Chat().GetAllChatConversationsWith(ann);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].ChatThreadId, confirmed.ChatThreadId);
+  EXPECT_EQ(all[0].Messages.at(0).Message, "Fancy a game?");
+  EXPECT_FALSE(all[0].Messages.at(0).WasSentByMe);
+  EXPECT_EQ(all[0].Messages.at(0).Sender.UserId, ann);
+  const auto answer = Chat().SendMessage(all[0], "Sure!");
+  EXPECT_EQ(Await(answer.Result).Messages.size(), 2u);
+}
+
+TEST_F(SocialSystemsTest, AStartRefusedByTheServerFailsItsPromiseAndChatBlockedFollowsSettings) {
+  rig.Become("bea");
+  Await(rig.backend.Module<vantor::IUserMethods>().BlockUserRequest(ann));
+  rig.Become("ann");
+  const auto sent = Chat().SendMessage(Chat().GetChatConversationWith(bea), "Hello?");
+  RunUntil([&] { return sent.Result.IsDone(); });
+  EXPECT_TRUE(sent.Result.Failed());
+
+  struct Case {
+    std::string State;
+    bool Disabled;
+  };
+  for (const Case& c :
+       {Case{"", false}, Case{"not json", false}, Case{R"({"ChatPermissionLevel": 0})", true},
+        Case{R"({"ChatPermissionLevel": 2})", false},
+        Case{R"({"ChatPermissionLevel": 0, "ChatDisabled": false})", false},
+        Case{R"({"ChatDisabled": true})", true}}) {
+    EXPECT_EQ(ChatSystem::IsChatDisabled(c.State), c.Disabled) << c.State;
+  }
+  vantor::CorePlayerData blocker;
+  blocker.UserId = 77;
+  blocker.BlockedUsers = {ann};
+  ChatBlockedHandler handler(rig.backend.Module<vantor::IUserMethods>());
+  const auto values =
+      handler.LoadProperty({blocker, vantor::CorePlayerData()}, FetchPolicy::CacheOnly);
+  EXPECT_TRUE(std::any_cast<bool>(values.CachedResult->at(0)));
+  EXPECT_FALSE(std::any_cast<bool>(values.CachedResult->at(1)));
+}
+
+TEST_F(SocialSystemsTest, ALonePlayerMeetsAWorldThatBefriendsAcceptsAndAnswers) {
+  const FriendList list = Await(Friends().GetFriends(true).Result);
+  ASSERT_FALSE(list.PendingFriendRequests.empty()) << "some of the population ask newcomers";
+  for (const Player& player : list.PendingFriendRequests) {
+    EXPECT_FALSE(player.IsUnknown);
+    EXPECT_FALSE(player.DisplayName.empty());
+  }
+
+  // Find one who accepts at once, and one who answers chat.
+  const Player tobias = Await(Players().GetPlayer(std::string("Tobias"), {}));
+  const Player marisol = Await(Players().GetPlayer(std::string("Marisol"), {}));
+  EXPECT_EQ(tobias.DisplayName, "Tobias");
+  Await(Friends().SendFriendRequest(marisol.UserId).Result);
+  EXPECT_TRUE(Friends().IsFriend(marisol.UserId));
+
+  const auto sent = Chat().SendMessage(Chat().GetChatConversationWith(tobias.UserId), "Hello!");
+  const ChatConversation answered = Await(sent.Result);
+  ASSERT_EQ(answered.Messages.size(), 2u);
+  EXPECT_FALSE(answered.Messages[1].WasSentByMe);
+  EXPECT_EQ(answered.Messages[1].Sender.UserId, tobias.UserId);
+}
+
+TEST_F(SocialSystemsTest, OnlinePlayersOfABucketAreFoundWithTheirStatisticsUnlessTheyBlocked) {
+  const auto present = [&](const std::string& device) {
+    rig.Become(device);
+    rig.backend.Module<vantor::IUserMethods>().RequestUpdatePlayerApplicationActivity(
+        vantor::OnlineApplicationActivity::Online, "duels", 3, true);
+    rig.backend.Settle();
+  };
+  present("bea");
+  present("cat");
+  Await(rig.backend.Module<vantor::IUserMethods>().BlockUserRequest(ann));
+  present("ann");
+
+  const auto found = Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline(
+      "duels", 3, {{{vantor::StatisticName::FromName("wins")}}}, 10));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].User.UserId, bea);
+  ASSERT_EQ(found[0].StatisticEntries.size(), 1u);
+  EXPECT_TRUE(
+      Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline("duels", 4, {}, 10))
+          .empty());
+  rig.backend.Time.Jump(3min);
+  EXPECT_TRUE(
+      Await(rig.backend.Module<vantor::IUserMethods>().RequestFindUsersOnline("duels", 3, {}, 10))
+          .empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/engine/text/text.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/layout/layout.h"
 
 namespace tessary {
 namespace {
@@ -140,6 +141,7 @@ Task<> DesktopImagePicker::Show() {
         .SetSprite(Sprite::Decode(ReadFileText(picture), picture.filename().string()));
     choices.push_back(thumb.RequireComponent<Button>().Clicked.Next(*this));
   }
+  Layout::RebuildNow(*sheet);
   choices.push_back(PartOf<Button>(*sheet, "CloseButton").Clicked.Next(*this));
   choices.push_back(PartOf<Button>(*sheet, "Cancel").Clicked.Next(*this));
 

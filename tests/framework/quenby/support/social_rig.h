@@ -45,6 +45,7 @@ class SocialRig {
     builder.Register<PlayersSystem>().As<IPlayersSystem>();
     builder.Register<FriendSystem>().As<IFriendSystem>();
     builder.RegisterInstance(chatConfig);
+    builder.RegisterInstance(friendConfig);
     builder.Register<ChatSystem>().As<IChatSystem>();
     if (Configure) Configure(builder);
     scope = builder.Build();
@@ -61,6 +62,7 @@ class SocialRig {
   BackendRig backend;
   RecordingTrackingIntegration analytics;
   ChatConfig chatConfig;
+  FriendConfig friendConfig;
   std::function<void(ContainerBuilder&)> Configure;
   Owned<Container> scope;
 };
