@@ -18,6 +18,7 @@
 #include "framework/quenby/players/players_config.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
 #include "framework/quenby/pvp/pvp_game_system.h"
+#include "framework/quenby/pvp/suggested_opponent_system.h"
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/settings/settings_system.h"
@@ -67,6 +68,7 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<UserStateServerSynchronizer>();
   builder.Register<PvpGameSystem>().As<IPvpGameSystem>();
   builder.Register<KolCenterSystem>().As<IKolCenterSystem>();
+  builder.Register<SuggestedOpponentSystem>().As<ISuggestedOpponentSystem>();
   builder.Register<ChatSystem>().As<IChatSystem>();
   builder.Register<CoreMetaBridgeSystem>();
   builder.Register<ProfilePhotoSystem>().As<IProfilePhotoSystem>();

@@ -2,6 +2,7 @@
 // own devices, through the game system; and the system's routing with no handler.
 #include "framework/quenby/pvp/pvp_game_service.h"
 #include "framework/quenby/pvp/round_based_game_implementation.h"
+#include "framework/quenby/pvp/suggested_opponent_system.h"
 #include "framework/quenby/support/social_rig.h"
 
 namespace tessary::quenby {
@@ -47,6 +48,7 @@ class PvpTest : public LoopTest {
     rig.Configure = [](ContainerBuilder& builder) {
       builder.Register<PvpGameSystem>().As<IPvpGameSystem>();
       builder.Register<DuelGame>();
+      builder.Register<SuggestedOpponentSystem>().As<ISuggestedOpponentSystem>();
     };
     bea = rig.Become("bea");
     ann = Become("ann");
@@ -142,6 +144,53 @@ TEST_F(PvpTest, AGameOfNoKnownTypeIsRefusedAndAForeignUpdateToo) {
   EXPECT_TRUE(Await(odd)) << "an end state is recorded";
   struct Odd : IGameUpdate {};
   EXPECT_THROW(Await(Games().UpdateGame(sent, std::make_shared<Odd>())), std::invalid_argument);
+}
+
+TEST_F(PvpTest, OnlinePlayersOfTheSameBucketAreSuggestedOnceTheSuggestionsStart) {
+  std::int64_t cat = 0;
+  for (const std::string device : {"bea", "cat"}) {
+    cat = Become(device);
+    rig.Get<ISuggestedOpponentSystem>().SetPlayerOnlineCriteria("duels", 3);
+    // The game's presence ping carries what was set.
+    auto& queue = rig.backend.Client().QueueExecutor();
+    queue.UpdateApplicationActivity(queue.ApplicationActivityStatus(), true);
+    rig.backend.Settle();
+  }
+  Become("ann");
+  auto& suggested = rig.Get<ISuggestedOpponentSystem>();
+  std::vector<std::vector<OpponentSuggestion>> told;
+  suggested.OnSuggestedOpponentsChanged.Subscribe(
+      owner, [&](const std::vector<OpponentSuggestion>& list) { told.push_back(list); });
+  suggested.StartSuggestedOpponentSuggestions({.StatsToFetch = std::vector<StatsToFetch>{{"wins"}},
+                                               .Namespace = "duels",
+                                               .ReferenceValue = 3,
+                                               .NumberOfSuggestions = 10},
+                                              10s);
+  EXPECT_TRUE(suggested.GetSuggestions().empty());
+  ASSERT_TRUE(RunUntil([&] { return !told.empty(); }, 15s));
+  ASSERT_EQ(suggested.GetSuggestions().size(), 2u);
+  std::set<std::int64_t> ids;
+  for (const auto& suggestion : suggested.GetSuggestions()) ids.insert(suggestion.Player.UserId);
+  EXPECT_EQ(ids, (std::set<std::int64_t>{bea, cat}));
+  EXPECT_FALSE(
+      suggested.GetSuggestions()[0].EntryForName(vantor::StatisticName::FromName("losses")));
+
+  suggested.StopSuggestedOpponentSuggestions();
+  told.clear();
+  RunUntil([&] { return !told.empty(); }, 25s);
+  EXPECT_TRUE(told.empty()) << "stopped";
+}
+
+TEST(SuggestedOpponentRequests, StatisticsAreAskedForOncePerPeriodInTheOrderTheyFirstCome) {
+  using enum vantor::StatisticAggregationPeriod;
+  EXPECT_TRUE(SuggestedOpponentSystem::StatisticsRequests({}).empty());
+  const auto requests = SuggestedOpponentSystem::StatisticsRequests(
+      {.StatsToFetch = std::vector<StatsToFetch>{{"a", Daily}, {"b", AllTime}, {"c", Daily}}});
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].StatisticAggregationPeriod, Daily);
+  EXPECT_EQ(vantor::ToTexts(requests[0].StatisticNames),
+            (std::vector<std::string>{"a:default", "c:default"}));
+  EXPECT_EQ(requests[1].StatisticAggregationPeriod, AllTime);
 }
 
 }  // namespace
