@@ -141,6 +141,11 @@ TEST_F(AdsServicesTest, ACappedVideoFailsAtOnceAndSaysHowLongItWaits) {
       std::dynamic_pointer_cast<RewardedVideoAvailabilityModel>(Service()->GetModel(&capped));
   EXPECT_EQ(model->AvailabilityStatus(), Status::UnAvailableUntil);
   EXPECT_EQ(model->SecondsUntilAvailable(), 20 * 3600);
+  backend.Time.Jump(TimeSpan::FromHours(16));
+  EXPECT_EQ(std::dynamic_pointer_cast<RewardedVideoAvailabilityModel>(Service()->GetModel(&capped))
+                ->SecondsUntilAvailable(),
+            14'400)
+      << "the oldest view is 20 hours old";
   capped.Placement = "free";
   EXPECT_EQ(std::dynamic_pointer_cast<RewardedVideoAvailabilityModel>(Service()->GetModel(&capped))
                 ->AvailabilityStatus(),
