@@ -17,9 +17,12 @@
 #include "framework/quenby/player_centre/kol_center_system.h"
 #include "framework/quenby/players/players_config.h"
 #include "framework/quenby/popups/popup_scheduler_system.h"
+#include "framework/quenby/pvp/pvp_game_system.h"
+#include "framework/quenby/pvp/suggested_opponent_system.h"
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/settings/settings_system.h"
+#include "framework/quenby/shop/shop_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "playercentre/kol_center_api.h"
@@ -59,14 +62,18 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
   builder.Register<TrackingSystem>().As<ITrackingSystem>();
   builder.Register<AssetSystem>().As<IAssetSystem>();
+  builder.Register<ShopVantorIntegration>().As<IShopVantorIntegration>();
   builder.Register<RandomProvider>().As<IRandomProvider>();
+  builder.Register<ShopSystem>().As<IShopSystem>();
   builder.Register<PhotoPickerSystem>().As<IPhotoPickerSystem>();
   builder.Register<TimeProvider>().As<ITimeProvider>();
   builder.Register<TimeSystem>().As<ITimeSystem>();
   builder.Register<FriendSystem>().As<IFriendSystem>();
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
   builder.Register<UserStateServerSynchronizer>();
+  builder.Register<PvpGameSystem>().As<IPvpGameSystem>();
   builder.Register<KolCenterSystem>().As<IKolCenterSystem>();
+  builder.Register<SuggestedOpponentSystem>().As<ISuggestedOpponentSystem>();
   builder.Register<ChatSystem>().As<IChatSystem>();
   builder.Register<CoreMetaBridgeSystem>();
   builder.Register<ProfilePhotoSystem>().As<IProfilePhotoSystem>();

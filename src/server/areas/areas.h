@@ -21,6 +21,7 @@ void AddPopulation(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
+void AddRooms(Api& api);
 void AddSettings(Api& api);
 void AddStatistics(Api& api);
 void AddUserStates(Api& api);
@@ -41,6 +42,7 @@ inline void AddAllAreas(Api& api) {
   AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);
+  AddRooms(api);
   AddSettings(api);
   AddStatistics(api);
   AddUserStates(api);
