@@ -12,6 +12,7 @@
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/bot/bot_tracking.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/debug/core_debugger_initialization_adapter.h"
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
 #include "puzzle/view/scope/core_progression.h"
@@ -125,6 +126,7 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
       InitType::Resolve<BoardAddonsController>(),
       InitType::Resolve<BoardAddonsOnboardingController>(),
       InitType::Resolve<ClueClickedController>(),
+      InitType::Init<CoreDebuggerInitializationAdapter>(),
   };
 }
 
