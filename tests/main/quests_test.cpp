@@ -60,6 +60,9 @@ TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnc
   tracker.UpdateObjective("hint", 1);
   Advance(1s);
   Snapshot("quests_unclaimed_first");
+  // The quest to claim is listed first.
+  const auto top = [&](std::string_view text) { return Find(By::Text, text).at(0).Area.Min.y; };
+  EXPECT_LT(top("Use a hint"), top("Win a game"));
   const int coins = Balance("Coin");
   Tap("//QuestRow/Claim");
   // Twenty points: the first box is due, and its popup pays it, once.
@@ -80,6 +83,27 @@ TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnc
   EXPECT_FALSE(Sees("//RewardPopup"));
   EXPECT_EQ(Balance("Coin"), coins + 150);
   Snapshot("quests_box_claimed");
+}
+
+// The same screen in the other language, on a tablet, with the explanation of a quest.
+TEST_F(QuestsJourneyTest, TheScreenReadsInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(3);
+  Service<ApplicationUserStateModel>().ActivateFirstWeekTasks();
+  Quests().UpdateHandlers();
+  Terms::Current().SetLanguage("es");
+  Advance(1s);
+  Tap("//QuestBadge");
+  Advance(2s);
+  Snapshot("quests_tablet_es");
+  EXPECT_TRUE(SeesText("Día 1"));
+  Tap("//QuestRow/How");
+  Advance(2s);
+  Snapshot("quests_how_to_es");
+  EXPECT_TRUE(Sees("//QuestHowToLayer"));
+  Tap("//QuestHowToLayer//GotIt");
+  Advance(1s);
+  EXPECT_FALSE(Sees("//QuestHowToLayer"));
 }
 
 }  // namespace
