@@ -4,6 +4,7 @@
 #include "app/shell/time/time_utility.h"
 #include "app/shell/user_state/application_user_state.h"
 #include "features/quests/quests_configurator.h"
+#include "features/quests/tessary_quest_scheduling_system.h"
 #include "features/quests/tessary_quest_service.h"
 #include "features/quests/tessary_quest_system.h"
 #include "features/quests/tessary_time_system.h"
@@ -215,6 +216,27 @@ TEST_F(DayClockTest, MidnightTellsOfTheHourTheMinuteTheNewDayAndTheSecondInThatO
   Frame();
   EXPECT_THAT(heard, ElementsAre("hour", "minute", "day", "second"));
   EXPECT_EQ(State().GetLastActiveDate().Date(), TimeUtility::GetCurrentServerTimeAsLocal().Date());
+}
+
+// The day of the week is the number of days on which the game ran, or, with UseDSRForCurrentDay,
+// the calendar days since activation; a new day unlocks the quests whose delay it passes.
+TEST_F(DayClockTest, ANewDayUnlocksTheNextDaysQuestsAndTheDayIsCountedEitherWay) {
+  Launch();
+  Frame();
+  Activate();
+  EXPECT_FALSE(States().contains("later"));
+  JumpTo(TimeSpan::FromMinutes(1));
+  Frame();
+  EXPECT_TRUE(States().contains("later"));
+
+  auto& scheduling = shell.Get<TessaryQuestSchedulingSystem>();
+  shell.Backend.Time.Jump(TimeSpan::FromDays(2));
+  Frame();
+  EXPECT_EQ(scheduling.GetCurrentDay(), 3);
+  EXPECT_EQ(scheduling.GetDaysSinceActivation(), 3);
+  shell.PatchSetting("QuestGroupConfigs", R"({"UseDSRForCurrentDay": true})");
+  shell.Backend.Settle();
+  EXPECT_EQ(scheduling.GetCurrentDay(), 4);
 }
 
 using DayTextTest = WorldTest;
