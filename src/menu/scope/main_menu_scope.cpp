@@ -1,5 +1,6 @@
 #include "menu/scope/main_menu_scope.h"
 
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
@@ -60,6 +61,8 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   RegisterSceneView<VipBackgroundView>(builder);
   builder.Register<VipLeagueModel>();
   builder.Register<VipLeagueController>();
+  builder.Register<AsyncGamesNavigationLayerController>();
+  builder.Register<RemoveGameConfirmationViewController>();
   builder.Register<VipBackgroundController>();
 
   builder.Register<DestinationsController>();
