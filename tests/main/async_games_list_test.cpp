@@ -2,6 +2,7 @@
 #include "main/support/game_flow_test.h"
 #include "platform/core/time/clock.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/terms/terms.h"
 
 namespace tessary {
 namespace {
@@ -52,12 +53,38 @@ TEST_F(AsyncGamesListTest, TheListGroupsTheGamesUnderFourHeadersAndAChallengeOpe
   EXPECT_TRUE(SeesText("You won 25-25"));
   EXPECT_TRUE(SeesText("They won 30-20"));
   EXPECT_TRUE(SeesText("You trail 3-9"));
+  EXPECT_TRUE(SeesText("Random match"));
 
-  Tap(Find(By::Text, "Accept").at(0).Path);
-  Advance(3s);
+  Tap(Find(By::Text, "Accept").at(0).Area.Center());
+  Advance(2s);
   Snapshot("async_games_accepted");
+  EXPECT_FALSE(Sees("//AsyncGamesView"));
   Tap("//StartButton");
   ASSERT_TRUE(RunUntil([] { return World::Current().ActiveScene().Name() == "Core"; }, 20s));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// Five games waiting for the player leave no room for a new one.
+TEST_F(AsyncGamesListTest, TheListReadsInSpanishOnATabletAndOffersNoNewGameWhenFiveWait) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(3);
+  Game(AsyncGameModel::State::GameOver, 31, 30);
+  Game(AsyncGameModel::State::BotTurn, 12, 18);
+  Games().CreateInvitation(std::nullopt);
+  Terms::Current().SetLanguage("es");
+  Advance(1s);
+  Tap("//ActiveGames");
+  Advance(2s);
+  Snapshot("async_games_list_tablet_es");
+  EXPECT_TRUE(SeesText("Retos"));
+  EXPECT_TRUE(SeesText("Partida al azar"));
+
+  Tap("//AsyncGamesView//CloseButton");
+  Advance(1s);
+  for (int i = 0; i < 3; ++i) Game(AsyncGameModel::State::PlayerTurn, 0, 0);
+  Tap("//ActiveGames");
+  Advance(2s);
+  EXPECT_FALSE(SeesText("Partida al azar"));
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
