@@ -7,6 +7,8 @@
 #include "app/meta/tracking/game_tracking.h"
 #include "app/ui/top_bar/top_bar_model.h"
 #include "foundation/motor/motor_events_provider.h"
+#include "platform/core/async/waits.h"
+#include "platform/engine/animation/tween.h"
 #include "platform/engine/scene/world.h"
 #include "tracking/events/tracking_api.h"
 
@@ -14,6 +16,9 @@ namespace tessary {
 namespace {
 
 using State = AsyncGameCellData::State;
+
+constexpr Seconds kShowDuration{0.3};
+constexpr Seconds kFadeDuration{0.099};
 
 // The puzzle's scene: a list opened there names the game view in its start codes.
 constexpr std::string_view kCoreSceneName = "Core";
@@ -27,7 +32,26 @@ void TrackMatchRequest(std::string value) {
 
 void AsyncGamesView::Describe(Fields& f) {
   ScrollListNavigationView::Describe(f);
-  f("CellTemplate", _cellTemplate)("HeaderTemplate", _headerTemplate);
+  f("CellTemplate", _cellTemplate)("HeaderTemplate", _headerTemplate)("CanvasGroup", _canvasGroup);
+}
+
+Task<> AsyncGamesView::ShowAnimation() {
+  ScrollListNavigationView::ShowAnimation().Forget();
+  RectTransform& transform = GetTransform();
+  const Vec2 scale = transform.LocalScale();
+  transform.SetLocalScale(0.8f);
+  Tween::Scale(Object(), scale, kShowDuration).With(Ease::OutElastic, 0.01f, 0.25f);
+  if (_canvasGroup) {
+    _canvasGroup->SetAlpha(0);
+    Tween::Fade(*_canvasGroup, 1, kFadeDuration).With(Ease::OutCubic);
+  }
+  co_await Delay(kShowDuration);
+}
+
+void AsyncGamesView::OnDestroy() {
+  Tween::KillAll(Object());
+  GetTransform().SetLocalScale(1.0f);
+  ScrollListNavigationView::OnDestroy();
 }
 
 void RemoveGameConfirmationViewController::ViewWillShow() {

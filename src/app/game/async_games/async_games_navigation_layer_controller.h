@@ -9,6 +9,7 @@
 #include "app/game/async_games/async_games_cell_view.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "app/ui/navigation/scroll_list_navigation_layer_controller.h"
+#include "platform/engine/draw/canvas_group.h"
 
 namespace tessary {
 
@@ -34,8 +35,13 @@ class AsyncGamesView final : public ScrollListNavigationView<AsyncGameCellPtr> {
   void Describe(Fields& f) override;
 
  private:
+  // Springs up from a little smaller while it fades in.
+  Task<> ShowAnimation() override;
+  void OnDestroy() override;
+
   Handle<AsyncGamesCellView> _cellTemplate;
   Handle<AsyncGamesCellView> _headerTemplate;
+  Handle<CanvasGroup> _canvasGroup;
 };
 
 enum class RemoveGameConfirmationViewResult { KeepGame, RemoveGame };
