@@ -45,6 +45,7 @@ TEST_F(AsyncGamesListTest, TheListGroupsTheGamesUnderFourHeadersAndAChallengeOpe
   Game(AsyncGameModel::State::PlayerTurn, 3, 9);
   Games().CreateInvitation(std::nullopt);
   Advance(1s);
+  Snapshot("async_home");
   Tap("//ActiveGames");
   Advance(2s);
   Snapshot("async_games_list");
