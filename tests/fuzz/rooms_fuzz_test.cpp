@@ -51,9 +51,14 @@ TEST_F(RoomsFuzz, AHeldStateAndAnAnswerMergeOrAreRefused) {
            return;
          }
          if (!answered.GameState || answered.GameState->JsonText.empty()) return;
-         const RoomFromOrbellConnector view(answered);
+         std::optional<RoomFromOrbellConnector> view;
          try {
-           const GameStatePtr state = view.GameState();
+           view.emplace(answered);
+         } catch (const DataError&) {
+           return;  // a time that no clock can show
+         }
+         try {
+           const GameStatePtr state = view->GameState();
            EXPECT_EQ(TextJsonMultiplayerGameState::FromJson(answered.GameState->JsonText)->ToJson(),
                      TextJsonMultiplayerGameState(*state).ToJson());
            for (const auto& participant : state->ParticipantStates()->GetAllParticipantState())
@@ -64,8 +69,7 @@ TEST_F(RoomsFuzz, AHeldStateAndAnAnswerMergeOrAreRefused) {
          }
          orbell::MultiplayerRefreshResponse refresh;
          refresh.Rooms.push_back(answered);
-         const RefreshResult result(refresh);
-         EXPECT_EQ(result.Rooms.size(), 1u);
+         EXPECT_EQ(RefreshResult(refresh).Rooms.size(), 1u);
        });
 }
 

@@ -4,7 +4,9 @@
 #include "backend/multiplayer/prediction_engine.h"
 #include "backend/multiplayer/refresh_cache.h"
 #include "backend/multiplayer/room_state_json.h"
+#include "foundation/storage/file_persistence.h"
 #include "foundation/storage/memory_persistence.h"
+#include "platform/core/support/temp_directory.h"
 
 namespace tessary::multiplayer {
 namespace {
@@ -173,6 +175,21 @@ TEST_F(PredictionTest, TheStoredAnswerKeepsOnlyIdsAndDropsWhatIsGone) {
   EXPECT_TRUE(MultiplayerRefreshResponseCacheSerializer()
                   .Deserialize(orbell::MultiplayerRefreshResponse(), cache)
                   ->Rooms.empty());
+}
+
+TEST_F(PredictionTest, ARoomIdFromTheServerNamesNoPathOutsideTheStore) {
+  TempDirectory files;
+  FilePersistence store(files / "cache");
+  orbell::OrbellCache cache(store);
+  const orbell::MultiplayerRoom room = Record("../../outside");
+  cache.PutCacheEntry(room);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(files.Path())) {
+    if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path(), files / "cache");
+  }
+  EXPECT_TRUE(cache.GetCacheEntry<orbell::MultiplayerRoom>("../../outside").has_value());
+  cache.ClearCacheEntry<orbell::MultiplayerRoom>("../../outside");
+  store.ClearCache();
+  EXPECT_FALSE(cache.GetCacheEntry<orbell::MultiplayerRoom>("../../outside").has_value());
 }
 
 TEST_F(PredictionTest, HeldParticipantsMissingFromAnAnswerAreKept) {
