@@ -125,6 +125,10 @@ TEST_F(RoomsTest, TwoPlayersPlayThreeRoundsToTheEnd) {
   EXPECT_EQ(finished->GetStatus(), RoundStatus::Finished);
   EXPECT_EQ(finished->GetOpponentRounds().back().RoundPayload().Value, 12);
   EXPECT_EQ(finished->GetOpponentPlayerPayload()->Name, "ann");
+  // A finished game still takes the players' end-of-game data.
+  finished->SetMyEndState({{"stars", "2"}});
+  rig.Settle();
+  EXPECT_EQ(Held(id)->GetMyEndState().at("stars"), "2");
 }
 
 TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {
