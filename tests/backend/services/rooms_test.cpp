@@ -163,6 +163,10 @@ TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {
 }
 
 TEST_F(RoomsTest, TwoWaitingPlayersArePaired) {
+  // A backend refreshes the rooms as soon as it is made, and says when that has answered.
+  int refreshed = 0;
+  Backend().OnRefresh.Subscribe(owner, [&] { ++refreshed; });
+  EXPECT_TRUE(RunUntil([&] { return refreshed == 1; }));
   std::optional<OrbellResult<std::shared_ptr<Duel>>> first, second;
   Backend().StartSimpleTwoPlayerMatchmaking(
       MatchmakerTemplateName("two_player_matchmaker_template"), "quick", Player{"ann"}, nullptr,
