@@ -34,9 +34,11 @@
 #include "features/telemetry/attribution/firebase_events_controller.h"
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
+#include "framework/quenby/debug/debug_system.h"
 #include "main/application_scope.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
+#include "tools/debug/debugger_adapters.h"
 
 namespace tessary {
 
@@ -53,15 +55,23 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
+      InitType::Resolve<quenby::IDebugSystem>(),
+      InitType::Init<TimeDebuggerInitializationAdapter>(),
+      InitType::Init<UserDebuggerInitializationAdapter>(),
+      InitType::Init<QuestsDebuggerInitializationAdapter>(),
 
       // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
       InitType::Init<AppTrackingInitializationAdapter>(),
       InitType::Resolve<TessaryCurrencyData>(),
       InitType::Resolve<TessaryWalletWrapper>(),
+      InitType::Init<CurrencyDebuggerInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<telemetry::AdsInitializationAdapter>(),
+      InitType::Init<AdDebuggerInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<FriendsDebuggerInitializationAdapter>(),
+      InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<ForceUpgradeController>(),

@@ -1,5 +1,7 @@
 #include "menu/scope/main_menu_scope.h"
 
+#include "menu/debug/progression_debugger_initialization_adapter.h"
+
 #include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
@@ -80,11 +82,17 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
 std::vector<InitType> MainMenuScope::InitializationQueue() const {
   return {
-      InitType::Resolve<MenuController>(),           InitType::Resolve<ContentController>(),
-      InitType::Resolve<MetaOnboardingController>(), InitType::Resolve<VipBackgroundController>(),
-      InitType::Resolve<WelcomeBackController>(),    InitType::Resolve<LikeUsOnSocialController>(),
-      InitType::Resolve<RenovationMetaController>(), InitType::Resolve<MapController>(),
-      InitType::Resolve<ShopTabController>(),        InitType::Resolve<BadgeDisplayController>(),
+      InitType::Resolve<MenuController>(),
+      InitType::Resolve<ContentController>(),
+      InitType::Resolve<MetaOnboardingController>(),
+      InitType::Init<ProgressionDebuggerInitializationAdapter>(),
+      InitType::Resolve<VipBackgroundController>(),
+      InitType::Resolve<WelcomeBackController>(),
+      InitType::Resolve<LikeUsOnSocialController>(),
+      InitType::Resolve<RenovationMetaController>(),
+      InitType::Resolve<MapController>(),
+      InitType::Resolve<ShopTabController>(),
+      InitType::Resolve<BadgeDisplayController>(),
       InitType::Resolve<SimpleMetaController>(),
   };
 }

@@ -16,6 +16,8 @@ void AddHappenings(Api& api);
 void AddHelpDesk(Api& api);
 void AddInventories(Api& api);
 void AddInvites(Api& api);
+void AddPhotos(Api& api);
+void AddPopulation(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
@@ -36,6 +38,7 @@ inline void AddAllAreas(Api& api) {
   AddHelpDesk(api);
   AddInventories(api);
   AddInvites(api);
+  AddPhotos(api);
   AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);
@@ -44,6 +47,7 @@ inline void AddAllAreas(Api& api) {
   AddStatistics(api);
   AddUserStates(api);
   AddWallets(api);
+  AddPopulation(api);
 }
 
 }  // namespace tessary::server
