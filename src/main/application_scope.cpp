@@ -28,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
@@ -130,6 +131,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   ads::AdsConfigurator().Configure(builder);
   shop::ShopConfigurator().Configure(builder);
   spinner::SpinnerConfigurator().Configure(builder);
+  quests::QuestsConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

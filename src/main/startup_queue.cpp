@@ -26,6 +26,10 @@
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/ads/game_ads.h"
+#include "features/quests/sprite_loader.h"
+#include "features/quests/tessary_quest_scheduling_system.h"
+#include "features/quests/tessary_quest_system.h"
+#include "features/quests/tessary_time_system.h"
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
@@ -99,7 +103,11 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),
+      InitType::Resolve<quests::SpriteLoader>(),
+      InitType::Resolve<quests::TessaryTimeSystem>(),
+      InitType::Resolve<quests::TessaryQuestSystem>(),
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
+      InitType::Resolve<quests::TessaryQuestSchedulingSystem>(),
       InitType::Resolve<LoadAsyncGameNotificationAction>(),
       InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),

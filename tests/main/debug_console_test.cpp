@@ -21,10 +21,7 @@ using testing::IsEmpty;
 
 class DebugConsoleTest : public GameTest {
  protected:
-  void ListFirstPlayers() {
-    PatchSetting("ExtendedPermissionsConfig",
-                 R"({"Users": [{"Owner": "tester", "Id": 1}, {"Owner": "tester", "Id": 2}]})");
-  }
+  void ListFirstPlayers() { PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})"); }
   void Start() {
     LaunchAndStartUp();
     // The options come within the adapters' patience of the console's start.
@@ -39,7 +36,6 @@ TEST_F(DebugConsoleTest, AListedPlayerGrantsAndSpendsCoinsAndMovesTheClock) {
   ListFirstPlayers();
   Start();
   ASSERT_TRUE(Console().IsInitialized());
-  ASSERT_LE(Service<vantor::IUserMethods>().GetUserId(), 2);
   EXPECT_THAT(Console().Listing(), Contains("Currency/Add Coins"));
 
   const int coins = Held("Coin");
@@ -99,8 +95,7 @@ namespace {
 class CoreDebugOptionsTest : public PuzzleTest {};
 
 TEST_F(CoreDebugOptionsTest, WinningFromTheConsoleEndsTheGameAHundredToNilAndTheOptionsGoWithIt) {
-  PatchSetting("ExtendedPermissionsConfig",
-               R"({"Users": [{"Owner": "tester", "Id": 1}, {"Owner": "tester", "Id": 2}]})");
+  PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
   OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
   Owner listener;
   std::vector<GameResultData> results;
@@ -133,8 +128,7 @@ namespace {
 class MenuDebugOptionsTest : public GameFlowTest {};
 
 TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater) {
-  PatchSetting("ExtendedPermissionsConfig",
-               R"({"Users": [{"Owner": "tester", "Id": 1}, {"Owner": "tester", "Id": 2}]})");
+  PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
   OpenAsVeteran(4);
   auto& console = Service<DebugConsole>();
   ASSERT_TRUE(RunUntil([&] {

@@ -134,7 +134,11 @@ TEST_F(LivesSystemTest, InfiniteLivesMakeSpendingFreeAndTheLaterOfTwoStays) {
   EXPECT_EQ(Lives().SpendLife("hearts"), RemoveItemErrorCode::None);
   EXPECT_EQ(Hearts(), 2) << "the life that came due, and none spent";
 
-  LivesDebugOptions& page = *static_cast<LivesDebugOptions*>(debug.Pages.at(0));
+  // The clock offers its page too.
+  const auto lives = std::ranges::find_if(
+      debug.Pages, [](IDebugOptions* page) { return dynamic_cast<LivesDebugOptions*>(page); });
+  ASSERT_NE(lives, debug.Pages.end());
+  LivesDebugOptions& page = dynamic_cast<LivesDebugOptions&>(**lives);
   page.SetInfinite(false);
   EXPECT_FALSE(Lives().HasInfiniteLives("hearts"));
   page.SetLives(0);
