@@ -82,7 +82,9 @@ struct Window::Device {
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& source) {
     CardTexture& copy = Copies[source];
     const Bitmap& pixels = source->Pixels;
-    if (!copy) {
+    int width = 0, height = 0;
+    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height);
+    if (!copy || glm::ivec2{width, height} != pixels.Size()) {
       copy = Upload(pixels);
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     } else if (source->DirtyBottom > source->DirtyTop) {
@@ -103,6 +105,12 @@ struct Window::Device {
       return true;
     Picture.reset(SDL_CreateTexture(Card.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                     size.x, size.y));
+    // It is copied pixel for pixel over the whole window, so filtering or blending it would only
+    // cost time.
+    if (Picture) {
+      SDL_SetTextureScaleMode(Picture.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(Picture.get(), SDL_BLENDMODE_NONE);
+    }
     return false;
   }
 
