@@ -114,6 +114,15 @@ std::vector<Graphic*> Renderer::GraphicsAt(Vec2 screen) {
 
 void Renderer::Paint(const DrawOrder& order, DrawList& list, Purpose purpose) {
   _atlas.BeginFrame();
+  // A page that grows on the way moves what was drawn from it before; the second time round
+  // everything is on the pages already.
+  for (std::uint64_t layout = _atlas.Layout();; layout = _atlas.Layout()) {
+    PaintOnce(order, list, purpose);
+    if (layout == _atlas.Layout()) return;
+  }
+}
+
+void Renderer::PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose) {
   list.Reset(Screen::Size());
   Painter painter(list, _atlas);
   if (purpose == Purpose::Frame) _tracker.Begin(list);

@@ -40,6 +40,7 @@ class Renderer {
   enum class Purpose { Frame, Picture };
 
   void Paint(const DrawOrder& order, DrawList& list, Purpose purpose);
+  void PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose);
   void PaintPass(const DrawOrder& order, const DrawOrder::Pass& pass, Painter& painter,
                  Purpose purpose);
   Motion Follow(Graphic& graphic, const Affine& toPixels);
