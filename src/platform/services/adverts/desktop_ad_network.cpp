@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/async/main_loop.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/log/log.h"
 
@@ -54,11 +53,9 @@ void DesktopAdNetwork::Load(SdkAdKind kind, const std::string& adUnitId) {
 }
 
 Task<> DesktopAdNetwork::LoadUnit(SdkAdKind kind, std::string adUnitId) {
-  const Seconds start = MainLoop::Current().RealTime();
-  co_await NextFrame();
+  co_await Delay(kLoadTime);
   Unit& unit = _units[adUnitId];
   unit.Loading = false;
-  unit.LoadTime = MainLoop::Current().RealTime() - start;
   if (!_initialized || FailNextLoads > 0) {
     if (_initialized) --FailNextLoads;
     unit.Ready = false;
@@ -156,15 +153,13 @@ void DesktopAdNetwork::DestroyBanner(const std::string& adUnitId) {
 SdkAdInfo DesktopAdNetwork::InfoOf(SdkAdKind kind, const std::string& adUnitId,
                                    std::string placement) const {
   const auto revenue = Revenues.find(adUnitId);
-  const auto unit = _units.find(adUnitId);
-  const Seconds latency = unit == _units.end() ? Seconds{} : unit->second.LoadTime;
   return {.AdUnitIdentifier = adUnitId,
           .Format = FormatLabel(kind),
           .NetworkName = kNetworkName,
           .Placement = std::move(placement),
           .Revenue = revenue == Revenues.end() ? kRevenue : revenue->second,
           .RevenuePrecision = "exact",
-          .LatencyMs = std::chrono::duration_cast<std::chrono::milliseconds>(latency).count()};
+          .LatencyMs = std::chrono::duration_cast<std::chrono::milliseconds>(kLoadTime).count()};
 }
 
 }  // namespace tessary

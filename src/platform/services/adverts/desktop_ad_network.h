@@ -1,6 +1,5 @@
-// An advert network that shows nothing but a plainly labelled test advert. Loads are ready on the
-// next frame, as there is nothing to download, shows end when the player closes the test screen,
-// and every step can be made to fail.
+// An advert network that shows nothing but a plainly labelled test advert. Loads are ready a moment
+// later, shows end when the player closes the test screen, and every step can be made to fail.
 #pragma once
 
 #include <map>
@@ -32,6 +31,7 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
  public:
   // A rewarded video pays after this; an interstitial may be closed at any time.
   static constexpr Seconds kAdvertLength = 5s;
+  static constexpr Seconds kLoadTime = 0.5s;
   static constexpr double kRevenue = 0.01;
 
   DesktopAdNetwork(ITestAdvertScreen& screen, ITestBannerStrip& banner);
@@ -75,7 +75,6 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
     SdkAdKind Kind = SdkAdKind::Interstitial;
     bool Ready = false;
     bool Loading = false;
-    Seconds LoadTime{};
     std::map<std::string, std::string> ExtraParameters;
   };
 
