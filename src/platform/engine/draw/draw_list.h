@@ -20,6 +20,9 @@ struct Texture {
   int DirtyTop = 0;
   int DirtyBottom = 0;
   std::uint64_t Serial = NewTextureSerial();
+  // A picture of its own, once on the graphics card, is kept there alone; its pixels are made
+  // again when something draws in software.
+  bool IsOnCardOnly = false;
 };
 
 // Positions are pixels from the top left.

@@ -114,6 +114,7 @@ std::vector<Graphic*> Renderer::GraphicsAt(Vec2 screen) {
 
 void Renderer::Paint(const DrawOrder& order, DrawList& list, Purpose purpose) {
   _atlas.BeginFrame();
+  _atlas.SetNeedsPixels(purpose == Purpose::Picture);
   // A page that grows on the way moves what was drawn from it before; the second time round
   // everything is on the pages already.
   for (std::uint64_t layout = _atlas.Layout();; layout = _atlas.Layout()) {

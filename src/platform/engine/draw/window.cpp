@@ -84,7 +84,7 @@ struct Window::Device {
     const Bitmap& pixels = source->Pixels;
     int width = 0, height = 0;
     if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height);
-    if (!copy || glm::ivec2{width, height} != pixels.Size()) {
+    if (!copy || (!source->IsOnCardOnly && glm::ivec2{width, height} != pixels.Size())) {
       copy = Upload(pixels);
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     } else if (source->DirtyBottom > source->DirtyTop) {
@@ -93,6 +93,11 @@ struct Window::Device {
       SDL_UpdateTexture(copy.get(), &rows, pixels.Row(rows.y), pixels.Width() * 4);
     }
     source->DirtyTop = source->DirtyBottom = 0;
+    // Atlas pages go on gaining pictures, so they keep theirs.
+    if (!source->IsAtlasPage && !source->IsOnCardOnly) {
+      source->Pixels = Bitmap();
+      source->IsOnCardOnly = true;
+    }
     return copy.get();
   }
 

@@ -160,5 +160,27 @@ TEST(AtlasTest, APageGrowsWithWhatItHoldsAndKeepsFindingWhatIsOnIt) {
   EXPECT_EQ(page->Pixels.At(white.x, white.y), (Pixel{255, 255, 255, 255}));
 }
 
+TEST(AtlasTest, APictureKeptOnlyOnTheCardIsMadeAgainForSoftwareAlone) {
+  Atlas atlas;
+  int made = 0;
+  const auto get = [&] {
+    return atlas.Get({1, 1}, [&] { return ++made, Stamp{Bitmap({600, 40}, {9, 8, 7, 255})}; });
+  };
+  const std::shared_ptr<Texture> page = get().Page;
+  // As the window leaves it once it has the picture.
+  page->Pixels = Bitmap();
+  page->IsOnCardOnly = true;
+
+  atlas.SetNeedsPixels(false);
+  get();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(page->Pixels.IsEmpty());
+  atlas.SetNeedsPixels(true);
+  EXPECT_EQ(get().Page, page);
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(page->IsOnCardOnly);
+  EXPECT_EQ(page->Pixels.At(599, 39), (Pixel{9, 8, 7, 255}));
+}
+
 }  // namespace
 }  // namespace tessary
