@@ -169,11 +169,15 @@ Damage DamageTracker::Finish(const DrawList& list) {
       damage.Add(old.Bounds);
   }
 
+  if (damage.Areas.size() > kMostAreas) {
+    PixelRect all = damage.Areas.front();
+    for (const PixelRect& area : damage.Areas) all = Union(all, area);
+    damage.Areas = {all};
+  }
   std::int64_t covered = 0;
   for (const PixelRect& area : damage.Areas) covered += AreaOf(area);
   const auto whole = static_cast<float>(AreaOf({0, 0, list.Size.x, list.Size.y}));
-  if (damage.Areas.size() > kMostAreas || static_cast<float>(covered) > kMostShare * whole)
-    damage.Everything = true;
+  if (static_cast<float>(covered) > kMostShare * whole) damage.Everything = true;
   if (damage.Everything) damage.Areas.clear();
 
   if (damage.Everything) {

@@ -22,7 +22,8 @@ struct Damage {
 
 class DamageTracker {
  public:
-  // Past this many separate areas, or this share of the window, one redraw of all of it is cheaper.
+  // Past this many separate areas one redraw of all that holds them is cheaper, and past this share
+  // of the window one of all of it.
   static constexpr std::size_t kMostAreas = 8;
   static constexpr float kMostShare = 0.6f;
 
