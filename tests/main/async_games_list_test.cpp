@@ -1,6 +1,7 @@
 #include "app/meta/async_games/async_games_model.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/time/clock.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
 
@@ -55,6 +56,10 @@ TEST_F(AsyncGamesListTest, TheListGroupsTheGamesUnderFourHeadersAndAChallengeOpe
   EXPECT_TRUE(SeesText("They won 30-20"));
   EXPECT_TRUE(SeesText("You trail 3-9"));
   EXPECT_TRUE(SeesText("Random match"));
+  // The sheet is as wide as the phone: its close button stays whole on the screen.
+  const Rect close = Find("//AsyncGamesView//CloseButton").Area;
+  EXPECT_GE(close.Min.x, 0);
+  EXPECT_LE(close.Max.x, Screen::Size().x);
 
   Tap(Find(By::Text, "Accept").at(0).Area.Center());
   Advance(2s);
