@@ -27,7 +27,8 @@ bool HasInvited(Call& call, std::int64_t from, std::int64_t to) {
 
 Response Invite(Call& call, std::int64_t other) {
   RequireReachable(call, other);
-  call.Db.Execute("INSERT OR IGNORE INTO invitations VALUES(?, ?)", {call.UserId, other});
+  call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, other});
   return {};
 }
 
@@ -76,15 +77,17 @@ OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUs
 // By username, or by name and tag: "Robin#0042". Only what is public is answered.
 User Find(Call& call, const RequestFindFriend& request) {
   const auto found = call.Db.QueryValue(
-      "SELECT id FROM accounts WHERE username = ?1 OR tag_name || '#' || tag_digits = ?1 COLLATE "
-      "NOCASE",
+      "SELECT id FROM accounts WHERE username = ?1 OR (tag_name || '#' || tag_digits) COLLATE "
+      "NOCASE"
+      " = ?1",
       {request.User.Username});
   return RequireReachable(call, found ? found->Int() : 0);
 }
 
 User Follow(Call& call, const RequestAddFriend& request) {
   User other = RequireReachable(call, request.User.UserId);
-  call.Db.Execute("INSERT OR IGNORE INTO follows VALUES(?, ?)", {call.UserId, other.UserId});
+  call.Db.Execute("INSERT INTO follows VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, other.UserId});
   return other;
 }
 

@@ -56,16 +56,19 @@ void CheckEmail(const std::string& email) {
 
 PrivacyResponse RequestCopy(Call& call, const RequestDataDumpRequest& request) {
   CheckEmail(request.Email);
-  call.Db.Execute("INSERT OR REPLACE INTO data_copies VALUES(?, ?, ?, ?)",
-                  {call.UserId, request.Email, NewSecret().substr(0, kPasswordLength),
-                   call.Now.ToUnixMilliseconds()});
+  call.Db.Execute(
+      "INSERT INTO data_copies VALUES(?, ?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET"
+      " email = excluded.email, password = excluded.password,"
+      " created_at = excluded.created_at",
+      {call.UserId, request.Email, NewSecret().substr(0, kPasswordLength),
+       call.Now.ToUnixMilliseconds()});
   return Status(call);
 }
 
 // Asking again does not put the day off.
 PrivacyResponse RequestRemoval(Call& call, const RequestDataRemovalRequest& request) {
   if (!request.Email.empty()) CheckEmail(request.Email);
-  call.Db.Execute("INSERT OR IGNORE INTO data_removals VALUES(?, ?, ?)",
+  call.Db.Execute("INSERT INTO data_removals VALUES(?, ?, ?) ON CONFLICT DO NOTHING",
                   {call.UserId, request.Email, call.Now.ToUnixMilliseconds()});
   return Status(call);
 }
@@ -77,13 +80,14 @@ void RemoveWhatIsDue(Database& db, DateTime now) {
 }
 
 Answer ServeCopy(Api& api, const std::string& password) {
+  const ConnectionPool::Lease db = api.Databases().Take();
   const auto copies =
-      api.Db().Query("SELECT user_id, created_at FROM data_copies WHERE password = ?", {password});
+      db->Query("SELECT user_id, created_at FROM data_copies WHERE password = ?", {password});
   const DateTime now = Clock::UtcNow();
   if (copies.empty() || CopyState(copies[0][1].Int(), now) != "READY") return {.Status = 404};
 
   const Json envelope = JsonObject();
-  Call call{api, api.Db(), api.Content(), envelope, now, copies[0][0].Int()};
+  Call call{api, *db, api.Content(), envelope, now, copies[0][0].Int()};
   JsonObject documents;
   for (const Row& row : call.Db.Query(
            "SELECT type, namespace, document FROM user_states WHERE user_id = ?", {call.UserId}))

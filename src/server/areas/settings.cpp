@@ -1,16 +1,55 @@
-// The client settings: each content/settings/KEY.json, with the server's time.
+// The client settings: each content/settings/KEY.json, with the server's time. All but the time and
+// whether the caller accepted the terms is the same for every player, so it is written and packed
+// once for each version of the content.
+#include <fmt/format.h>
+
 #include "backend/connector/records/settings_records.h"
+#include "platform/core/text/unicode.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
 #include "server/core/api.h"
+#include "server/core/packed_text.h"
 
 namespace tessary::server {
 namespace {
 
+// Stand in for what each answer has of its own while the rest is written.
+constexpr std::string_view kOwnKey = "~own~";
+constexpr std::int64_t kOwnTime = 7'777'777'777'777'777'777;
+
+// The answer's text around what each request adds: the head is packed, and a request's own
+// property then follows it, the middle, its time and the tail.
+struct SettingsText {
+  PackedText Head;
+  std::string Middle;
+  std::string Tail;
+};
+
+SettingsText Write(Content& content) {
+  orbell::Settings settings;
+  for (const auto& [key, value] : content.Settings())
+    settings.Properties.push_back({key, WriteJson(*value)});
+  settings.Properties.push_back({std::string(kOwnKey), ""});
+  settings.Timestamp = kOwnTime;
+  Json answer = ToJson(settings);
+  answer.as_object()["status"] = "OK";
+  const std::string text = std::string(kByteOrderMark) + ToJsonText(answer);
+
+  const std::string own = ToJsonText(orbell::SettingProperty{std::string(kOwnKey), ""});
+  const std::size_t ownAt = text.find(own);
+  const std::size_t timeAt = text.find(std::to_string(kOwnTime));
+  if (ownAt == text.npos || timeAt == text.npos || timeAt < ownAt || text[ownAt - 1] != ',')
+    throw std::logic_error("The settings are not written as expected");
+  // What comes before the own property lacks the comma, which goes with the property.
+  return {PackedText(std::string_view(text).substr(0, ownAt - 1)),
+          text.substr(ownAt + own.size(), timeAt - ownAt - own.size()),
+          text.substr(timeAt + std::to_string(kOwnTime).size())};
+}
+
 // Nothing for a caller who is not logged in, which this request allows.
 std::optional<bool> HasAcceptedTerms(Call& call) {
   try {
-    return call.Db.Exists("SELECT 1 FROM accounts WHERE id = ? AND accepted_terms",
+    return call.Db.Exists("SELECT 1 FROM accounts WHERE id = ? AND accepted_terms <> 0",
                           {Authenticate(call)});
   } catch (const Refusal&) {
     return std::nullopt;
@@ -21,13 +60,15 @@ std::optional<bool> HasAcceptedTerms(Call& call) {
 
 void AddSettings(Api& api) {
   api.Route<orbell::RequestSettings>([](Call& call, const orbell::RequestSettings&) {
-    orbell::Settings settings;
-    settings.Timestamp = call.Now.ToUnixMilliseconds();
-    for (const auto& [key, value] : call.Content.Settings())
-      settings.Properties.push_back({key, WriteJson(*value)});
-    if (const auto accepted = HasAcceptedTerms(call))
-      settings.Properties.push_back({"HasAcceptedTerms", *accepted ? "true" : "false"});
-    return settings;
+    const auto text =
+        call.Content.Kept<SettingsText>("settings answer", [&] { return Write(call.Content); });
+    std::string rest;
+    if (const auto accepted = HasAcceptedTerms(call)) {
+      rest = "," +
+             ToJsonText(orbell::SettingProperty{"HasAcceptedTerms", *accepted ? "true" : "false"});
+    }
+    rest += text->Middle + std::to_string(call.Now.ToUnixMilliseconds()) + text->Tail;
+    return PackedAnswer{text->Head.Then(rest)};
   });
 }
 
