@@ -67,7 +67,7 @@ CacheableChatThread Read(Call& call, std::int64_t threadId) {
       .Members = MembersOf(call, threadId)};
   for (const Row& row : call.Db.Query(
            "SELECT * FROM (SELECT id, user_id, is_system, text, sent_at FROM chat_messages"
-           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
+           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) AS newest ORDER BY id",
            {threadId, kMessagesAnswered})) {
     const std::int64_t sender = row[1].Int();
     thread.Messages.push_back({row[3].Text(), row[2].Int() ? kSystemSender : sender, row[4].Int(),
