@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <random>
+#include <thread>
+
 #include "backend/connector/envelope/payload.h"
 #include "backend/connector/errors.h"
 #include "platform/core/config/app_config.h"
@@ -29,6 +32,15 @@ constexpr auto kSeenEvery = std::chrono::seconds(30);
 constexpr int kDeepest = 32;
 
 thread_local Database* tRequestDatabase = nullptr;
+
+// A while that grows with each try and differs between requests, so that those that met do not
+// meet again at once.
+void WaitBeforeTry(int attempt) {
+  thread_local std::minstd_rand chance(std::random_device{}());
+  const int most = std::min(1 << attempt, 64);
+  std::this_thread::sleep_for(std::chrono::microseconds(
+      std::uniform_int_distribution<int>(0, most * 1000)(chance)));
+}
 
 // Asks the request to let go of its transaction while `Work` is done.
 struct Deferred {
@@ -180,6 +192,7 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
         break;
       } catch (const DatabaseBusy&) {
         if (attempt == kMostAttempts) throw;
+        WaitBeforeTry(attempt);
       }
     }
   }
@@ -217,6 +230,7 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
       return {orbell::kStatusOk, std::move(answer), std::nullopt};
     } catch (const DatabaseBusy&) {
       if (attempt == kMostAttempts) throw;
+      WaitBeforeTry(attempt);
     } catch (Deferred& outside) {
       deferred = std::move(outside);
     }

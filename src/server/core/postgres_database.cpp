@@ -20,6 +20,9 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4
 
 // Held while a server lays out its tables, so that two that start together take turns.
 constexpr std::int64_t kSchemaLock = 0x7e55a27;
+// Held by a transaction that is tried again, from before it begins, so that those that conflicted
+// once take turns and do not meet each other again.
+constexpr std::int64_t kRetryLock = 0x7e55a28;
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
@@ -140,10 +143,15 @@ class PostgresDatabase final : public Database {
     return *changed ? std::stoi(changed) : 0;
   }
 
-  void Begin(bool) override {
+  void Begin(bool forWriting) override {
     if (PQstatus(_connection.get()) != CONNECTION_OK) {
       PQreset(_connection.get());
       _statements.clear();
+      _holdsRetryLock = false;
+    }
+    if (forWriting && !_holdsRetryLock) {
+      Run(fmt::format("SELECT pg_advisory_lock({})", kRetryLock));
+      _holdsRetryLock = true;
     }
     Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
     ++_depth;
@@ -151,12 +159,14 @@ class PostgresDatabase final : public Database {
 
   void Commit() override {
     _depth = 0;
+    const ScopeExit release([this] { ReleaseRetryLock(); });
     Run("COMMIT");
   }
 
   void Rollback() override {
     _depth = 0;
     const Result ignored(PQexec(_connection.get(), "ROLLBACK"), PQclear);
+    ReleaseRetryLock();
   }
 
   // Lays out the tables one server at a time, and the comparison that ignores case.
@@ -167,6 +177,14 @@ class PostgresDatabase final : public Database {
   }
 
  private:
+  void ReleaseRetryLock() {
+    if (!_holdsRetryLock) return;
+    _holdsRetryLock = false;
+    const Result ignored(
+        PQexec(_connection.get(), fmt::format("SELECT pg_advisory_unlock({})", kRetryLock).c_str()),
+        PQclear);
+  }
+
   static SqlValue ValueOf(const PGresult* result, int row, int column) {
     if (PQgetisnull(result, row, column)) return nullptr;
     const std::string_view text(PQgetvalue(result, row, column),
@@ -247,6 +265,7 @@ class PostgresDatabase final : public Database {
 
   std::unique_ptr<PGconn, void (*)(PGconn*)> _connection;
   std::unordered_map<const char*, Statement> _statements;
+  bool _holdsRetryLock = false;
 };
 
 }  // namespace
