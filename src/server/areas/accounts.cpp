@@ -40,6 +40,7 @@ constexpr Sql kSchema = R"(
     blocked_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, PRIMARY KEY(user_id, blocked_id));
   CREATE TABLE IF NOT EXISTS login_failures(
     subject TEXT PRIMARY KEY, failures INTEGER NOT NULL, wait_until INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS login_failures_by_wait ON login_failures(wait_until);
 )";
 
 constexpr std::string_view kSession = "session", kLoginKey = "key";
@@ -51,6 +52,10 @@ constexpr std::size_t kLongestPassword = 256;
 // Failed logins that cost no wait; each one after them doubles the wait, up to the longest.
 constexpr int kFreeFailures = 3;
 constexpr std::int64_t kLongestWaitSeconds = 15 * 60;
+// Failures are forgotten a day after their wait.
+constexpr std::int64_t kFailuresKeptMilliseconds = 24 * 3600 * 1000;
+// The newest accounts of a device that it is offered.
+constexpr int kAccountsShown = 16;
 
 std::string IssueSecret(Database& db, std::int64_t userId, std::string_view kind) {
   std::string secret = NewSecret();
@@ -112,6 +117,8 @@ void RequireNoWait(const Call& call, const std::vector<std::string>& subjects) {
 // Counts the failure, which stands though the login is refused.
 [[noreturn]] void Fail(Call& call, const std::vector<std::string>& subjects,
                        std::string_view message, std::string description) {
+  call.Db.Execute("DELETE FROM login_failures WHERE wait_until < ?",
+                  {call.Now.ToUnixMilliseconds() - kFailuresKeptMilliseconds});
   for (const std::string& subject : subjects) {
     const int failures = static_cast<int>(
         call.Db.QueryValue("SELECT failures FROM login_failures WHERE subject = ?", {subject})
@@ -204,7 +211,10 @@ SessionUser Login(Call& call, const RequestLogin& request) {
 }
 
 std::vector<Row> AccountsOf(Database& db, std::string_view deviceId) {
-  return db.Query("SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id", {deviceId});
+  return db.Query(
+      "SELECT user_id FROM (SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id DESC"
+      " LIMIT ?) AS newest ORDER BY user_id",
+      {deviceId, kAccountsShown});
 }
 
 // Each account of the device, with the wallets that were asked for, so that a player who picks one

@@ -28,8 +28,10 @@ constexpr Sql kSchema = R"(
 constexpr int kMostAttempts = 12;
 // How stale a user's last request may be in the database.
 constexpr auto kSeenEvery = std::chrono::seconds(30);
-// The depth of arrays and objects that a request may nest.
+// The depth of arrays and objects that a request may nest, and the length of each array: what a
+// handler repeats for each element stays bounded.
 constexpr int kDeepest = 32;
+constexpr std::size_t kLongestList = 1000;
 
 thread_local Database* tRequestDatabase = nullptr;
 
@@ -38,8 +40,8 @@ thread_local Database* tRequestDatabase = nullptr;
 void WaitBeforeTry(int attempt) {
   thread_local std::minstd_rand chance(std::random_device{}());
   const int most = std::min(1 << attempt, 64);
-  std::this_thread::sleep_for(std::chrono::microseconds(
-      std::uniform_int_distribution<int>(0, most * 1000)(chance)));
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(std::uniform_int_distribution<int>(0, most * 1000)(chance)));
 }
 
 // Asks the request to let go of its transaction while `Work` is done.
@@ -61,11 +63,12 @@ void CheckSignature(const Call& call, std::string_view uri) {
   }
 }
 
-// Every text of the request, names too, is UTF-8, and it nests no deeper than kDeepest.
+// Every text of the request, names too, is UTF-8, and it nests and repeats within the limits.
 bool IsWellFormed(const Json& json, int depth = 0) {
   if (depth > kDeepest) return false;
   if (json.is_string()) return IsValidUtf8(json.get_string());
   if (json.is_array()) {
+    if (json.get_array().size() > kLongestList) return false;
     for (const Json& item : json.get_array())
       if (!IsWellFormed(item, depth + 1)) return false;
   }
@@ -175,7 +178,8 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
     throw Refusal("unknown endpoint", fmt::format("This server does not offer \"{}\"", uri));
   }
   if (!IsWellFormed(envelope)) {
-    throw Refusal("bad request", "A text of the request is not UTF-8, or it nests too deep");
+    throw Refusal("bad request",
+                  "A text of the request is not UTF-8, or it nests too deep or lists too much");
   }
 
   ConnectionPool::Lease lease = _store.Take();
