@@ -163,11 +163,22 @@ void ServerMixedOnPostgresOneAndTwo(benchmark::State& state) {
     const TempDirectory files;
     const std::string database = PostgresInstance::Shared().NewDatabase();
     // Each server gets half the cores, so that two of them have what one has alone twice.
-    const int workers = std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 4);
+    const int workers = std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 6);
     const LocalServer a({.DataDirectory = files / "a", .Database = database, .Workers = workers});
     const LocalServer b({.DataDirectory = files / "b", .Database = database, .Workers = workers});
-    Load one = RunPlayers({a.Address()}, kPlayers, kRequestsEach, "One");
-    Load two = RunPlayers({a.Address(), b.Address()}, kPlayers, kRequestsEach, "Two");
+    // In turns, so that the machine's other work and the database's growth weigh on both alike.
+    Load one, two;
+    for (int round = 0; round < 2; ++round) {
+      Load first = RunPlayers({a.Address()}, kPlayers, kRequestsEach, fmt::format("One{}-", round));
+      Load second = RunPlayers({a.Address(), b.Address()}, kPlayers, kRequestsEach,
+                               fmt::format("Two{}-", round));
+      for (auto [total, part] : {std::pair{&one, &first}, std::pair{&two, &second}}) {
+        total->Seconds += part->Seconds;
+        total->Errors += part->Errors;
+        total->Milliseconds.insert(total->Milliseconds.end(), part->Milliseconds.begin(),
+                                   part->Milliseconds.end());
+      }
+    }
     state.counters["one_server_per_second"] = one.PerSecond();
     state.counters["two_servers_per_second"] = two.PerSecond();
     state.counters["two_over_one"] = two.PerSecond() / one.PerSecond();

@@ -38,6 +38,8 @@ thread_local Database* tRequestDatabase = nullptr;
 // A while that grows with each try and differs between requests, so that those that met do not
 // meet again at once.
 void WaitBeforeTry(int attempt) {
+  // The second try takes the right to write first, and needs no wait.
+  if (attempt == 1) return;
   thread_local std::minstd_rand chance(std::random_device{}());
   const int most = std::min(1 << attempt, 64);
   std::this_thread::sleep_for(

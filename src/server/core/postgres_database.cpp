@@ -1,7 +1,8 @@
 // A connection to a PostgreSQL server. Statements are written for both databases (database.h), so
 // this one turns their placeholders and the few words of schema that differ into PostgreSQL's.
-// Every transaction is serialisable; one that conflicts with another is refused as busy, to be
-// tried again.
+// Every transaction reads one snapshot. One that changes a row that another changed since, or adds
+// a key that another added, is refused as busy, to be tried again: the second try sees the first's
+// change and decides anew.
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
@@ -119,7 +120,9 @@ class PostgresDatabase final : public Database {
       throw DatabaseError(
           fmt::format("Cannot reach the database: {}", PQerrorMessage(_connection.get())));
     }
-    RunScript("SET client_encoding = 'UTF8'; SET client_min_messages = WARNING");
+    // What the server notes, such as a rollback after a failed commit, is not for the log.
+    PQsetNoticeProcessor(_connection.get(), [](void*, const char*) {}, nullptr);
+    RunScript("SET client_encoding = 'UTF8'; SET client_min_messages = ERROR");
   }
 
   Dialect Kind() const override { return Dialect::PostgreSQL; }
@@ -153,7 +156,7 @@ class PostgresDatabase final : public Database {
       Run(fmt::format("SELECT pg_advisory_lock({})", kRetryLock));
       _holdsRetryLock = true;
     }
-    Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    Run("BEGIN ISOLATION LEVEL REPEATABLE READ");
     ++_depth;
   }
 
@@ -219,7 +222,8 @@ class PostgresDatabase final : public Database {
     const std::string code = state ? state : "";
     const std::string message =
         fmt::format("The server's database: {}", PQerrorMessage(_connection.get()));
-    if (code == "40001" || code == "40P01" || code == "55P03") throw DatabaseBusy(message);
+    if (code == "40001" || code == "40P01" || code == "55P03" || code == "23505")
+      throw DatabaseBusy(message);
     if (code == "53100" || code == "53200") throw DatabaseFull(message);
     throw DatabaseError(message);
   }

@@ -1,11 +1,16 @@
 // A connection to the embedded database file. The file is in WAL mode, so that readers go on beside
-// the one writer, and a writer that finds another waits in SQLite for up to kBusyWait.
+// the one writer, and a writer that finds another waits in SQLite, in short steps, for up to
+// kBusyWaitMilliseconds. A commit is written to the journal before it is answered, so it outlives
+// a kill of the process; the journal is flushed to the disk at each checkpoint, not at each commit,
+// which would let one disk flush a commit bound every writer.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/core/lifetime/scope_exit.h"
@@ -15,6 +20,14 @@ namespace tessary::server {
 namespace {
 
 constexpr int kBusyWaitMilliseconds = 10'000;
+constexpr int kBusyStepMicroseconds = 100;
+
+// SQLite's own wait grows to steps of 100 ms, far longer than a writer holds the file.
+int WaitWhileBusy(void*, int count) {
+  if (count * kBusyStepMicroseconds >= kBusyWaitMilliseconds * 1000) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(kBusyStepMicroseconds));
+  return 1;
+}
 
 SqlValue ColumnOf(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
@@ -54,8 +67,8 @@ class SqliteDatabase final : public Database {
     _connection.reset(connection);
     Check(result);
     sqlite3_extended_result_codes(connection, 1);
-    sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
   }
 
   ~SqliteDatabase() override {
