@@ -1,7 +1,11 @@
 // Where the server's data lies: files that only their owner may read and that may fill up, or a
 // PostgreSQL database that several servers share.
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <future>
 
 #include "backend/connector/records/commerce_records.h"
@@ -31,6 +35,46 @@ std::string Read(ProtocolClient& player, std::string nameSpace) {
   request.UserStateNamespace = std::move(nameSpace);
   return TryGetMember<std::string>(player.Send(request), "userStateData").value_or("");
 }
+
+// A server in a process of its own, which a test may kill at any moment.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const fs::path& data) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+    _process = fork();
+    if (_process == 0) {
+      close(ends[0]);
+      try {
+        const LocalServer server({.DataDirectory = data, .Workers = 4});
+        const int port = server.Port();
+        if (write(ends[1], &port, sizeof port) != sizeof port) _exit(1);
+        while (true) pause();
+      } catch (...) {
+        _exit(1);
+      }
+    }
+    close(ends[1]);
+    const bool started = read(ends[0], &Port, sizeof Port) == sizeof Port;
+    close(ends[0]);
+    if (!started) throw std::runtime_error("The server did not start");
+  }
+  ~ServerProcess() { Kill(); }
+
+  void Kill() {
+    if (_process <= 0) return;
+    kill(_process, SIGKILL);
+    waitpid(_process, nullptr, 0);
+    _process = 0;
+  }
+
+  std::string Address() const { return fmt::format("http://127.0.0.1:{}", Port); }
+
+  int Port = 0;
+
+ private:
+  pid_t _process = 0;
+};
 
 class StoredDataTest : public LoopTest {
  protected:
@@ -77,6 +121,44 @@ TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn
   EXPECT_EQ(Read(ada, fmt::format("n{}", kept - 1)), "");  // Nothing of the refused write.
   EXPECT_EQ(ErrorOf(ada.Send(Document("after", "{}"))), "");
   EXPECT_EQ(Read(ada, "after"), "{}");
+}
+
+TEST_F(StoredDataTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNone) {
+  std::optional<ServerProcess> server(std::in_place, files / "data");
+  ProtocolClient ada(server->Address());
+  ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+
+  std::atomic<int> sent = 0, answered = 0;
+  std::vector<std::future<void>> depositors;
+  for (int i = 0; i < 8; ++i) {
+    depositors.push_back(std::async(std::launch::async, [&] {
+      ProtocolClient client(server->Address());
+      client.UserId = ada.UserId;
+      client.Session = ada.Session;
+      orbell::RequestPurchase2 deposit;
+      deposit.Product.Name = "deposit_coin";
+      deposit.NumberOfProducts = 1;
+      while (true) {
+        ++sent;
+        if (!ErrorOf(client.Send(deposit)).empty()) return;
+        ++answered;
+      }
+    }));
+  }
+  while (answered < 300) std::this_thread::yield();
+  server->Kill();
+  for (auto& depositor : depositors) depositor.get();
+
+  server.emplace(files / "data");
+  ProtocolClient after(server->Address());
+  after.UserId = ada.UserId;
+  after.Session = ada.Session;
+  orbell::RequestGetMultipleBalances balances;
+  balances.Currencies = {1};
+  const auto wallets = FromJson<orbell::GetMultipleBalancesResponse>(after.Send(balances)).Wallet;
+  ASSERT_EQ(wallets.size(), 1u);
+  EXPECT_GE(wallets[0].Amount, 500 + answered);
+  EXPECT_LE(wallets[0].Amount, 500 + sent);
 }
 
 TEST_F(StoredDataTest, TwoServersOnOneDatabaseServeOnePopulation) {
