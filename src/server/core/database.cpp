@@ -1,5 +1,7 @@
 #include "server/core/database.h"
 
+#include <algorithm>
+
 #include "platform/core/lifetime/scope_exit.h"
 
 namespace tessary::server {
@@ -23,9 +25,10 @@ void Database::InTransaction(const std::function<void()>& work) {
 }
 
 ConnectionPool::ConnectionPool(const std::string& location, int connections)
-    : _location(location), _kind(IsAddress(location) ? Dialect::PostgreSQL : Dialect::SQLite) {
+    : _location(location),
+      _kind(IsAddress(location) ? Dialect::PostgreSQL : Dialect::SQLite),
+      _most(std::max(1, connections)) {
   _own = Open();
-  for (int i = 0; i < connections; ++i) _idle.push_back(Open());
 }
 
 ConnectionPool::~ConnectionPool() = default;
@@ -40,7 +43,19 @@ std::unique_ptr<Database> ConnectionPool::Open() const {
 
 ConnectionPool::Lease ConnectionPool::Take() {
   std::unique_lock lock(_mutex);
-  _returned.wait(lock, [this] { return !_idle.empty(); });
+  _returned.wait(lock, [this] { return !_idle.empty() || _opened < _most; });
+  if (_idle.empty()) {
+    ++_opened;
+    lock.unlock();
+    try {
+      return {*this, Open()};
+    } catch (...) {
+      lock.lock();
+      --_opened;
+      _returned.notify_one();
+      throw;
+    }
+  }
   std::unique_ptr<Database> connection = std::move(_idle.back());
   _idle.pop_back();
   return {*this, std::move(connection)};

@@ -113,7 +113,8 @@ class Database {
   int _depth = 0;
 };
 
-// The connections to one database, each lent to one thread at a time.
+// The connections to one database, each lent to one thread at a time. They are opened as they are
+// first needed, up to the number given, so that a server starts at once.
 class ConnectionPool {
  public:
   // `location` is a file for SQLite, or a "postgresql://" address. Throws if it cannot be opened.
@@ -138,7 +139,7 @@ class ConnectionPool {
     std::unique_ptr<Database> _connection;
   };
 
-  // Waits for a connection while all are lent.
+  // Waits for a connection while as many as may be opened are lent.
   Lease Take();
 
   // One more connection, kept aside for the server's set-up and for tests between requests.
@@ -150,6 +151,8 @@ class ConnectionPool {
   std::string _location;
   Dialect _kind;
   std::unique_ptr<Database> _own;
+  const int _most;
+  int _opened = 0;
   std::mutex _mutex;
   std::condition_variable _returned;
   std::vector<std::unique_ptr<Database>> _idle;

@@ -11,12 +11,16 @@ namespace {
 
 constexpr int kRawWindowBits = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
+// What each answer adds is short: a small window packs it as well, and costs little to set up.
+constexpr int kSmallRawWindowBits = -9;
+constexpr int kSmallMemoryLevel = 1;
 
 // Raw deflate blocks of `text`: flushed so that more blocks may follow, or ending the stream.
 Bytes Deflate(std::string_view text, bool last) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED,
+                   last ? kSmallRawWindowBits : kRawWindowBits,
+                   last ? kSmallMemoryLevel : kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("The compressor could not start");
   }
   const std::unique_ptr<z_stream, int (*)(z_stream*)> closer(&stream, deflateEnd);
