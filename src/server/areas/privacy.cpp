@@ -73,10 +73,13 @@ PrivacyResponse RequestRemoval(Call& call, const RequestDataRemovalRequest& requ
   return Status(call);
 }
 
+// Looked for first, so that a request with nothing due writes nothing and waits for no writer.
 void RemoveWhatIsDue(Database& db, DateTime now) {
+  const std::int64_t due = now.AddDays(-kRemovalGraceDays).ToUnixMilliseconds();
+  if (!db.Exists("SELECT 1 FROM data_removals WHERE created_at <= ?", {due})) return;
   db.Execute(
       "DELETE FROM accounts WHERE id IN (SELECT user_id FROM data_removals WHERE created_at <= ?)",
-      {now.AddDays(-kRemovalGraceDays).ToUnixMilliseconds()});
+      {due});
 }
 
 Answer ServeCopy(Api& api, const std::string& password) {
