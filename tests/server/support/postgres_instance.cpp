@@ -38,13 +38,14 @@ void Run(const std::vector<std::string>& command, const passwd* user) {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("Cannot start a program");
   if (child == 0) {
-    if (user && (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 ||
-                 setuid(user->pw_uid) != 0))
+    if (user &&
+        (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0))
       _exit(126);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     std::vector<char*> arguments;
-    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : command)
+      arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     execv(arguments[0], arguments.data());
     _exit(127);
@@ -72,7 +73,8 @@ int FreePort() {
 }
 
 void Execute(const std::string& address, const std::string& statement) {
-  const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(address.c_str()), PQfinish);
+  const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(address.c_str()),
+                                                              PQfinish);
   if (PQstatus(connection.get()) != CONNECTION_OK)
     throw std::runtime_error(PQerrorMessage(connection.get()));
   const std::unique_ptr<PGresult, void (*)(PGresult*)> result(
@@ -102,7 +104,8 @@ PostgresInstance::PostgresInstance() : _programs(FindPrograms()), _port(FreePort
       user);
   Run({(_programs / "pg_ctl").string(), "-D", data, "-l", (_folder / "log").string(), "-w", "-o",
        fmt::format("-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off -c "
-                   "synchronous_commit=off -c full_page_writes=off -c max_connections=300",
+                   "synchronous_commit=off -c full_page_writes=off -c max_connections=100 -c "
+                   "shared_buffers=16MB",
                    _port, _folder.string()),
        "start"},
       user);
