@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   server::ServerOptions options;
   std::filesystem::path config;
   CLI::App flags("The local game server of Tessary");
-  flags.add_option("--data-dir", options.DataDirectory, "Where the database lies")->required();
+  flags.add_option("--data-dir", options.DataDirectory, "Where server.db and the port lie")
+      ->required();
   flags.add_option("--port", options.Port, "0 picks a free one")->check(CLI::Range(0, 65535));
   flags.add_option("--profile", options.Profile, "A set of overrides in the content's profiles/");
   flags.add_option("--content", options.ContentDirectory, "Settings, catalogue and boards");
