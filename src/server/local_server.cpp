@@ -166,6 +166,12 @@ struct LocalServer::State {
       const std::string uri = request.Path.substr(kApi.size());
       return Serve(uri, [&](const auto& refusal) { return Post(uri, request, refusal); });
     }
+    if (request.Method == "POST" && request.Path.size() > 1 && request.Path.size() <= 301) {
+      return Serve(request.Path.substr(1), [&](const auto& refusal) {
+        if (refusal) return Answer{.Status = 500};
+        return Rules.PostForm(request.Path, request.FormFields());
+      });
+    }
     if (request.Method == "GET" && request.Path.size() > 1 && request.Path.size() <= 301) {
       return Serve(request.Path.substr(1), [&](const auto& refusal) {
         if (refusal) return Answer{.Status = 500};

@@ -128,7 +128,7 @@ TEST_F(StoredDataTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNon
   ProtocolClient ada(server->Address());
   ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
 
-  std::atomic<int> sent = 0, answered = 0;
+  std::atomic<int> sent = 0, answered = 0, stopped = 0;
   std::vector<std::future<void>> depositors;
   for (int i = 0; i < 8; ++i) {
     depositors.push_back(std::async(std::launch::async, [&] {
@@ -140,12 +140,17 @@ TEST_F(StoredDataTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNon
       deposit.NumberOfProducts = 1;
       while (true) {
         ++sent;
-        if (!ErrorOf(client.Send(deposit)).empty()) return;
+        const std::string error = ErrorOf(client.Send(deposit));
+        if (!error.empty()) {
+          if (answered < 300) ADD_FAILURE() << error;
+          ++stopped;
+          return;
+        }
         ++answered;
       }
     }));
   }
-  while (answered < 300) std::this_thread::yield();
+  while (answered < 300 && stopped == 0) std::this_thread::yield();
   server->Kill();
   for (auto& depositor : depositors) depositor.get();
 

@@ -3,6 +3,7 @@
 #include "backend/connector/records/friends_records.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/population.h"
 #include "server/core/cacheable.h"
 
 namespace tessary::server {
@@ -29,6 +30,10 @@ Response Invite(Call& call, std::int64_t other) {
   RequireReachable(call, other);
   call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
                   {call.UserId, other});
+  if (AcceptsFriendRequests(call.Db, other)) {
+    call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
+                    {other, call.UserId});
+  }
   return {};
 }
 
@@ -66,6 +71,8 @@ CacheableFriendshipList List(Call& call, const RequestListFriends&) {
 OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUsers& request) {
   OnlineStatusResponse response;
   for (const std::int64_t userId : request.FriendsToCheck) {
+    // A player who has blocked the caller is neither online nor away to them.
+    if (HasBlocked(call.Db, userId, call.UserId)) continue;
     const TimeSpan away = call.Now - call.Server.LastSeen(userId).value_or(DateTime::UnixEpoch());
     response.OnlineStatuses.push_back({.UserId = userId,
                                        .Online = away < TimeSpan(kOnlineFor),

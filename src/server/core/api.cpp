@@ -20,7 +20,7 @@ namespace tessary::server {
 namespace {
 
 constexpr Sql kSchema = R"(
-  CREATE TABLE IF NOT EXISTS presence(
+  CREATE TABLE IF NOT EXISTS last_seen(
     user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE, last_seen INTEGER);
 )";
 
@@ -106,8 +106,9 @@ std::string Call::OutsideTransaction(const std::string& key,
 
 Api::Api(ConnectionPool& store, server::Content& content) : _store(store), _content(content) {
   Database& db = _store.Own();
+  const SchemaLock lock(db);
   db.InTransaction([&] {
-    LockSchema(db);
+    PrepareSchema(db);
     AddAllAreas(*this);
     db.RunScript(kSchema);
   });
@@ -117,9 +118,13 @@ void Api::Page(std::string prefix, std::function<Answer(const PageRequest&)> han
   _pages[std::move(prefix)] = std::move(handler);
 }
 
+void Api::Form(std::string prefix, std::function<Answer(const FormRequest&)> handler) {
+  _forms[std::move(prefix)] = std::move(handler);
+}
+
 std::optional<DateTime> Api::LastSeen(std::int64_t userId) const {
   Database& db = tRequestDatabase ? *tRequestDatabase : _store.Own();
-  const auto seen = db.QueryValue("SELECT last_seen FROM presence WHERE user_id = ?", {userId});
+  const auto seen = db.QueryValue("SELECT last_seen FROM last_seen WHERE user_id = ?", {userId});
   if (!seen) return std::nullopt;
   return DateTime::FromUnixMilliseconds(seen->Int());
 }
@@ -131,7 +136,7 @@ void Api::MarkSeen(Database& db, std::int64_t userId, DateTime now) {
     if (written != _seenWritten.end() && now - written->second < TimeSpan(kSeenEvery)) return;
   }
   db.Execute(
-      "INSERT INTO presence VALUES(?, ?) ON CONFLICT(user_id) DO UPDATE SET last_seen = "
+      "INSERT INTO last_seen VALUES(?, ?) ON CONFLICT(user_id) DO UPDATE SET last_seen = "
       "excluded.last_seen",
       {userId, now.ToUnixMilliseconds()});
 }
@@ -165,6 +170,21 @@ Answer Api::Get(std::string_view path, std::map<std::string, std::string> query)
     return {.Status = 404};
   } catch (const std::exception& error) {
     Log::Error(fmt::format("[Server] GET failed: {}", error.what()));
+    return {.Status = 500};
+  }
+}
+
+Answer Api::PostForm(std::string_view path, std::map<std::string, std::string> fields) {
+  try {
+    for (const auto& [prefix, handler] : _forms) {
+      if (path.starts_with(prefix))
+        return handler({std::string(path.substr(prefix.size())), std::move(fields)});
+    }
+    return {.Status = 404};
+  } catch (const Refusal& refusal) {
+    return {400, refusal.Description, "text/plain"};
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("[Server] form POST failed: {}", error.what()));
     return {.Status = 500};
   }
 }

@@ -90,6 +90,12 @@ struct PageRequest {
   std::map<std::string, std::string> Query;
 };
 
+// A form posted outside the game protocol, such as an uploaded picture.
+struct FormRequest {
+  std::string Path;                           // What follows the form's prefix.
+  std::map<std::string, std::string> Fields;  // Text fields and files alike, by name.
+};
+
 class Api {
  public:
   Api(ConnectionPool& store, server::Content& content);
@@ -117,6 +123,9 @@ class Api {
   // Answers the GETs whose path begins with `prefix`.
   void Page(std::string prefix, std::function<Answer(const PageRequest&)> handler);
 
+  // Answers the form POSTs whose path begins with `prefix`.
+  void Form(std::string prefix, std::function<Answer(const FormRequest&)> handler);
+
   // How areas take part in accounts: to fill a new one, and to complete one that is answered.
   std::vector<std::function<void(Call&, std::int64_t userId)>> OnAccountCreated;
   std::vector<std::function<void(Call&, orbell::SessionUser&)>> OnSessionUser;
@@ -131,6 +140,7 @@ class Api {
   // Neither throws: any failure is an error answer.
   Reply Post(std::string_view uri, const Json& envelope);
   Answer Get(std::string_view path, std::map<std::string, std::string> query);
+  Answer PostForm(std::string_view path, std::map<std::string, std::string> fields);
 
   static Reply ErrorReply(const Refusal& refusal);
 
@@ -147,9 +157,10 @@ class Api {
   server::Content& _content;
   std::map<std::string, Endpoint, std::less<>> _routes;
   std::map<std::string, std::function<Answer(const PageRequest&)>> _pages;
-  // When this server last wrote that a user was seen, so that it writes once a minute at most.
+  // When this server last wrote that a user was seen, so that it writes twice a minute at most.
   mutable std::mutex _seenMutex;
   std::map<std::int64_t, DateTime> _seenWritten;
+  std::map<std::string, std::function<Answer(const FormRequest&)>> _forms;
 };
 
 }  // namespace tessary::server

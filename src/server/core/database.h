@@ -162,8 +162,21 @@ class ConnectionPool {
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenPostgres(const std::string& address);
 
-// Within a transaction before the tables are laid out: lets one server at a time lay them out.
-void LockSchema(Database& db);
+// Held while a server lays out its tables and fills them, so that servers that share a database do
+// that one at a time, each after the one before has finished.
+class SchemaLock {
+ public:
+  explicit SchemaLock(Database& db);
+  ~SchemaLock();
+  SchemaLock(const SchemaLock&) = delete;
+  SchemaLock& operator=(const SchemaLock&) = delete;
+
+ private:
+  Database& _db;
+};
+
+// Within the transaction that lays out the tables, before them: what the schemas need.
+void PrepareSchema(Database& db);
 
 // How PostgreSQL is told a schema and a statement's placeholders; with the number of values.
 std::string PostgresSchema(std::string_view script);

@@ -90,7 +90,60 @@ std::map<std::string, std::string> ParseQuery(std::string_view query) {
   return values;
 }
 
+// The parameter `name` of a header's value, as `boundary` of "multipart/form-data; boundary=x".
+std::string ParameterOf(std::string_view value, std::string_view name) {
+  for (const std::string& part : Split(value, ";")) {
+    const std::string_view trimmed = Trim(part);
+    const auto equals = trimmed.find('=');
+    if (equals == trimmed.npos || Lower(Trim(trimmed.substr(0, equals))) != name) continue;
+    std::string_view found = Trim(trimmed.substr(equals + 1));
+    if (found.size() >= 2 && found.front() == '"' && found.back() == '"')
+      found = found.substr(1, found.size() - 2);
+    return std::string(found);
+  }
+  return {};
+}
+
+void AddParts(std::string_view body, std::string_view boundary,
+              std::map<std::string, std::string>& fields) {
+  const std::string delimiter = "--" + std::string(boundary);
+  std::size_t at = body.find(delimiter);
+  while (at != body.npos) {
+    at += delimiter.size();
+    if (body.substr(at, 2) != "\r\n") return;  // "--" ends the last part.
+    const std::size_t headEnd = body.find("\r\n\r\n", at);
+    if (headEnd == body.npos) return;
+    std::string name;
+    const std::string_view head = headEnd > at ? body.substr(at + 2, headEnd - at - 2) : "";
+    for (const std::string& line : Split(head, "\r\n")) {
+      const auto colon = line.find(':');
+      if (colon != line.npos &&
+          Lower(Trim(std::string_view(line).substr(0, colon))) == "content-disposition")
+        name = ParameterOf(std::string_view(line).substr(colon + 1), "name");
+    }
+    const std::size_t content = headEnd + 4;
+    const std::size_t end = body.find("\r\n" + delimiter, content);
+    if (end == body.npos) return;
+    if (!name.empty())
+      fields.insert_or_assign(name, std::string(body.substr(content, end - content)));
+    at = end + 2;
+  }
+}
+
 }  // namespace
+
+std::map<std::string, std::string> HttpRequest::FormFields() const {
+  std::map<std::string, std::string> fields = Query;
+  const std::string type = Header("content-type");
+  const std::string kind = Lower(Trim(std::string_view(type).substr(0, type.find(';'))));
+  if (kind == "application/x-www-form-urlencoded") {
+    for (auto& [name, value] : ParseQuery(Body)) fields.insert_or_assign(name, std::move(value));
+  } else if (kind == "multipart/form-data") {
+    if (const std::string boundary = ParameterOf(type, "boundary"); !boundary.empty())
+      AddParts(Body, boundary, fields);
+  }
+  return fields;
+}
 
 std::string HttpRequest::Header(std::string_view lowerCaseName) const {
   const auto found = Headers.find(std::string(lowerCaseName));

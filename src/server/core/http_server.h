@@ -30,6 +30,9 @@ struct HttpRequest {
   std::string Header(std::string_view lowerCaseName) const;
   // Whether the client takes a gzip body.
   bool AcceptsGzip() const;
+  // The fields of a posted form, by name: those of the query, and then those of a body that is
+  // URL-encoded or in parts ("multipart/form-data"), whose files are fields too.
+  std::map<std::string, std::string> FormFields() const;
 };
 
 struct HttpAnswer {

@@ -172,9 +172,21 @@ class PostgresDatabase final : public Database {
     ReleaseRetryLock();
   }
 
-  // Lays out the tables one server at a time, and the comparison that ignores case.
-  void LockSchema() {
-    Run(fmt::format("SELECT pg_advisory_xact_lock({})", kSchemaLock));
+  // Lets one server at a time lay out the tables and seed them. Taken before the transaction
+  // begins, so that its snapshot holds what the server before it did.
+  void LockSchema(bool lock) {
+    if (lock) {
+      Run(fmt::format("SELECT pg_advisory_lock({})", kSchemaLock));
+    } else {
+      const Result ignored(
+          PQexec(_connection.get(),
+                 fmt::format("SELECT pg_advisory_unlock({})", kSchemaLock).c_str()),
+          PQclear);
+    }
+  }
+
+  // The comparison that ignores case, which the schemas name.
+  void PrepareSchema() {
     Run("CREATE COLLATION IF NOT EXISTS nocase"
         " (provider = icu, locale = 'und-u-ks-level2', deterministic = false)");
   }
@@ -278,8 +290,16 @@ std::unique_ptr<Database> OpenPostgres(const std::string& address) {
   return std::make_unique<PostgresDatabase>(address);
 }
 
-void LockSchema(Database& db) {
-  if (auto* postgres = dynamic_cast<PostgresDatabase*>(&db)) postgres->LockSchema();
+SchemaLock::SchemaLock(Database& db) : _db(db) {
+  if (auto* postgres = dynamic_cast<PostgresDatabase*>(&_db)) postgres->LockSchema(true);
+}
+
+SchemaLock::~SchemaLock() {
+  if (auto* postgres = dynamic_cast<PostgresDatabase*>(&_db)) postgres->LockSchema(false);
+}
+
+void PrepareSchema(Database& db) {
+  if (auto* postgres = dynamic_cast<PostgresDatabase*>(&db)) postgres->PrepareSchema();
 }
 
 }  // namespace tessary::server
