@@ -25,10 +25,9 @@ Json ProtocolClient::Post(const std::string& uri, JsonObject envelope) {
   envelope["ticket"] = orbell::ComputeTicket(config.SigningMixIn, "", uri, session, "");
   if (!DeviceId.empty()) envelope["deviceId"] = DeviceId;
   const Bytes vector(16, 7);
-  const auto answer =
-      _http.Post("/api/" + uri, {{"payload-session", ToHex(vector)}},
-                 BytesToText(orbell::EncodePayload(envelope, config.PayloadKey, vector)),
-                 "application/json");
+  const auto answer = _http.Post(
+      "/api/" + uri, {{"payload-session", ToHex(vector)}},
+      BytesToText(orbell::EncodePayload(envelope, config.PayloadKey, vector)), "application/json");
   LastStatus = answer ? answer->status : 0;
   if (!answer || (answer->status != 200 && answer->status != 500)) return Json();
   try {
