@@ -196,6 +196,34 @@ TEST_F(LevelLadderTest, AGameThatPassesALevelShowsOnePopupAndTheLadderPaysForIt)
   EXPECT_EQ(TextOf("//LevelBar//Bar/Label"), "15/20");
 }
 
+TEST_F(LevelLadderTest, TheWinThatReachesTheTopLevelIsClampedAndShowsTheBanner) {
+  Start(R"({"Chapters": [{"Levels": [
+      {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 10}]},
+      {"RequiredExperience": 20, "Rewards": [{"Key": "Coin", "Amount": 20}]}]}]})");
+  Terms::Current().SetLanguage("es");
+  Model().AddExperience(25);
+  Stand(2, 15, 2, 15);
+  Build();
+  Advance(0.5s);
+  const std::int64_t coins = Amount("Coin");
+  const int win = Model().ClampExperienceToGain(10);
+  EXPECT_EQ(win, 5);
+  Model().AddExperience(win);
+  EXPECT_TRUE(Model().IsMaxLevel());
+  const Task<> landed = bar->AllocateCollectionMessages({});
+  WaitFor("//LeveledUpView");
+  EXPECT_EQ(TextOf("//LeveledUpView//Ribbon/Label"), "Nivel máximo");
+  ContinueToTheLadder();
+  EXPECT_EQ(Amount("Coin"), coins + 20);
+  Tap("//PlayerLevelProgressionLadderView//BackButton");
+  ASSERT_TRUE(RunUntil([&] { return landed.IsDone(); }));
+  Advance(0.5s);
+  Snapshot("level_bar_top_es");
+  EXPECT_EQ(TextOf("//LevelBar//Window/Real"), "3");
+  EXPECT_FLOAT_EQ(screen->Find("LevelBar/MaxBanner")->RequireComponent<CanvasGroup>().Alpha(), 1);
+  EXPECT_FALSE(Model().IsLevelUpFlowPendingOrInProgress());
+}
+
 TEST_F(LevelLadderTest, LevelsLeftUnseenRollTwiceUnderOnePopupAndArePaidInOrder) {
   Start();
   Terms::Current().SetLanguage("es");
@@ -252,6 +280,19 @@ TEST_F(LevelLadderTest, ARefusedPaymentLeavesItsLevelAndThoseAboveUnseen) {
   EXPECT_EQ(Model().SeenLevel(), 3);
   EXPECT_EQ(Amount("Coin"), coins);
   EXPECT_TRUE(Model().IsLevelUpFlowPendingOrInProgress());
+}
+
+TEST_F(LevelLadderTest, TheLaddersRemoteRewardsAreRead) {
+  PatchSetting("PlayerLevelProgressionLadder",
+               R"({"Items": [{"LevelIndex": 3, "Reward": {"Key": "Gem", "Amount": 11}}]})");
+  Start();
+  PlayerLevelProgressionLadderConfig config(Service<vantor::ICommonMethods>());
+  const auto items = config.WaitForUpdatedSettings();
+  ASSERT_TRUE(RunUntil([&] { return items.IsDone(); }));
+  ASSERT_EQ(items.Result().Items.size(), 1u);
+  EXPECT_EQ(items.Result().Items[0].LevelIndex, 3);
+  EXPECT_EQ(items.Result().Items[0].Reward.Key, "Gem");
+  EXPECT_EQ(items.Result().Items[0].Reward.Amount, 11);
 }
 
 TEST_F(LevelLadderTest, ABarTappedOnAnEmptyLadderLeavesTheInputFree) {
