@@ -239,12 +239,36 @@ TEST_F(LevelLadderTest, LevelsLeftUnseenRollTwiceUnderOnePopupAndArePaidInOrder)
   EXPECT_EQ(levelUps, 1);
 
   ContinueToTheLadder();
+  Advance(1s);
   Snapshot("level_ladder_es_tablet");
   EXPECT_THAT(seen, ElementsAre(4, 5));
   EXPECT_EQ(Amount("Coin"), coins + 30);
   EXPECT_EQ(Amount("Gem"), gems + 4);
   EXPECT_EQ(levelUps, 1);
   EXPECT_TRUE(SeesText("Venecia"));
+}
+
+TEST_F(LevelLadderTest, ALevelOfSeveralRewardsIsPaidFromItsBoxInTheRewardPopup) {
+  Start();
+  Screen::Resize({540, 1080});
+  Stand(6, 0, 5, 0);
+  const std::int64_t coins = Amount("Coin"), gems = Amount("Gem");
+  Build();
+  WaitFor("//LeveledUpView");
+  EXPECT_EQ(TextOf("//LeveledUpView//Star/Number"), "6");
+  Tap("//Continue");
+  WaitFor("//RewardPopup//ClaimPlate");
+  Advance(0.4s);
+  Snapshot("level_ladder_reward_popup");
+  EXPECT_EQ(Model().SeenLevel(), 6);
+  Tap("//Claim");
+  WaitUntilGone("//RewardPopup");
+  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+  EXPECT_EQ(Amount("Coin"), coins + 5);
+  EXPECT_EQ(Amount("Gem"), gems + 5);
+  Tap("//PlayerLevelProgressionLadderView//BackButton");
+  WaitUntilGone("//PlayerLevelProgressionLadderView");
+  EXPECT_FALSE(Model().IsLevelUpFlowPendingOrInProgress());
 }
 
 TEST_F(LevelLadderTest, AGameKilledWhileTheLadderPaysGoesOnWithoutPayingTwice) {

@@ -83,11 +83,16 @@ std::vector<LadderCellData> Controller::CreateCellDataList() const {
     header.ChapterIndex = chapter;
     rows.push_back(std::move(header));
   }
+  SortList(rows);
+  return rows;
+}
+
+// The top level first; a chapter's header above its highest level.
+void Controller::SortList(std::vector<LadderCellData>& rows) {
   std::ranges::stable_sort(rows, [](const LadderCellData& a, const LadderCellData& b) {
     if (a.LevelIndex != b.LevelIndex) return a.LevelIndex > b.LevelIndex;
     return a.IsChapterHeader() && !b.IsChapterHeader();
   });
-  return rows;
 }
 
 LadderCellData Controller::CreateCellData(const ProgressionLevel& level, int levelIndex,

@@ -55,6 +55,7 @@ class PlayerLevelProgressionLadderController final
   void ViewWillHide() override;
   void ScrollerScrolled();
   void TryUpdateChapter();
+  static void SortList(std::vector<LadderCellData>& rows);
   LadderCellData CreateCellData(const ProgressionLevel& level, int levelIndex,
                                 std::int64_t currentLevelIndex, int chapter, bool first,
                                 const AnimateProgressData& progress) const;

@@ -34,7 +34,8 @@ void PlayerLevelProgressionLadderCellView::Describe(Fields& f) {
       "ChapterHeaderText", _chapterHeaderText)("CurrentLevelGlow", _currentLevelGlow)(
       "LevelIcon", _levelIcon)("ReachedLevelSprite", _reachedLevelSprite)(
       "UnReachedLevelSprite", _unReachedLevelSprite)("Suitcase", _suitcase)(
-      "SuitCaseTemplate", _suitCaseTemplate)("LevelGlowRotateAnimation", _levelGlowRotateAnimation);
+      "SuitCaseTemplate", _suitCaseTemplate)("SuitcasePlace", _suitcasePlace)(
+      "LevelGlowRotateAnimation", _levelGlowRotateAnimation);
 }
 
 void PlayerLevelProgressionLadderCellView::OnEnable() {
@@ -109,7 +110,7 @@ void PlayerLevelProgressionLadderCellView::HandleRewardDisplay(bool single) {
   if (single) {
     _animatableItemView->Setup(Data.Rewards.front());
   } else if (!_suitcase && _suitCaseTemplate && _levelItemObject) {
-    _suitcase = Clone(*_suitCaseTemplate, &*_levelItemObject);
+    _suitcase = Clone(*_suitCaseTemplate, _suitcasePlace ? &*_suitcasePlace : &*_levelItemObject);
   }
   if (_suitcase) _suitcase->Object().SetActive(!single);
   _animatableItemView->Object().SetActive(single);

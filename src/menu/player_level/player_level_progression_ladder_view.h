@@ -62,6 +62,8 @@ class PlayerLevelProgressionLadderCellView final : public CellView<LadderCellDat
   Sprite _unReachedLevelSprite;
   Handle<CustomizableSuitcaseWithSpeechBubble> _suitcase;
   Handle<CustomizableSuitcaseWithSpeechBubble> _suitCaseTemplate;
+  // Where in the level part the box stands.
+  Handle<SceneObject> _suitcasePlace;
   Handle<ClipPlayer> _levelGlowRotateAnimation;
 };
 
