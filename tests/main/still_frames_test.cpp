@@ -52,8 +52,8 @@ TEST_F(StillFramesTest, TheMenuThePreGamePopupTheBoardAndALostGamesResult) {
   Advance(10s);
   EXPECT_EQ(PresentedFrames(), 0) << "the board";
   Finish(20);
-  // The bar under the button to play again fills first.
-  Advance(6s);
+  // The screen finishes showing, and then the bar under the button to play again fills.
+  Advance(8s);
   EXPECT_EQ(PresentedFrames(), 0) << "the result of a lost game";
 }
 
