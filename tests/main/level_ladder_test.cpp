@@ -306,6 +306,40 @@ TEST_F(LevelLadderTest, ARefusedPaymentLeavesItsLevelAndThoseAboveUnseen) {
   EXPECT_TRUE(Model().IsLevelUpFlowPendingOrInProgress());
 }
 
+TEST_F(LevelLadderTest, ThePreviewAndTheChapterLooksShowOnlyWhatIsCurrent) {
+  Start();
+  Build();
+  const auto* coin = &Service<ICurrencyModelProvider>().Get("Coin")->CurrencyInstance()->Currency();
+  const auto* gem = &Service<ICurrencyModelProvider>().Get("Gem")->CurrencyInstance()->Currency();
+  auto& preview = screen->Find("LevelBar/Reward")->RequireComponent<MultipleRewardsView>();
+  preview.Setup({{coin, 5}, {gem, 5}, {coin, 7}}, GiftboxType::Gold, false);
+  preview.Setup({{coin, 9}, {gem, 2}}, GiftboxType::Silver, false);
+  EXPECT_FALSE(preview.IsSingle());
+  EXPECT_EQ(screen->Find("LevelBar/Reward/Bubble")
+                ->GetComponentsInChildren<ResourceView>(Include::Inactive)
+                .size(),
+            2u);
+
+  ChapterSwitchableAssetHelper looks{
+      std::string(PlayerLevelProgressionLadderView::kBackgroundFallback)};
+  const Handle<SceneObject> parent(*screen);
+  Task<> load = looks.InstantiateItem(0, "background_paris", parent, false, {});
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  SceneObject* paris = looks.TryGetActiveSceneObject();
+  ASSERT_NE(paris, nullptr);
+  load = looks.InstantiateItem(1, "background_nowhere", parent, true, {});
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  SceneObject* fallback = looks.TryGetActiveSceneObject();
+  ASSERT_NE(fallback, paris);
+  Advance(0.5s);
+  EXPECT_FALSE(paris->IsActiveSelf());
+  load = looks.InstantiateItem(0, "background_paris", parent, false, {});
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  EXPECT_EQ(looks.TryGetActiveSceneObject(), paris);
+  EXPECT_FALSE(fallback->IsActiveSelf());
+  EXPECT_EQ(screen->Children().size(), 3u);  // The bar and the two looks.
+}
+
 TEST_F(LevelLadderTest, TheLaddersRemoteRewardsAreRead) {
   PatchSetting("PlayerLevelProgressionLadder",
                R"({"Items": [{"LevelIndex": 3, "Reward": {"Key": "Gem", "Amount": 11}}]})");
