@@ -201,6 +201,7 @@ TEST_F(LevelLadderTest, TheWinThatReachesTheTopLevelIsClampedAndShowsTheBanner) 
       {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 10}]},
       {"RequiredExperience": 20, "Rewards": [{"Key": "Coin", "Amount": 20}]}]}]})");
   Terms::Current().SetLanguage("es");
+  Screen::Resize({1536, 2048});
   Model().AddExperience(25);
   Stand(2, 15, 2, 15);
   Build();
@@ -250,7 +251,7 @@ TEST_F(LevelLadderTest, LevelsLeftUnseenRollTwiceUnderOnePopupAndArePaidInOrder)
 
 TEST_F(LevelLadderTest, ALevelOfSeveralRewardsIsPaidFromItsBoxInTheRewardPopup) {
   Start();
-  Screen::Resize({540, 1080});
+  Screen::Resize({1536, 2048});
   Stand(6, 0, 5, 0);
   const std::int64_t coins = Amount("Coin"), gems = Amount("Gem");
   Build();
@@ -259,7 +260,7 @@ TEST_F(LevelLadderTest, ALevelOfSeveralRewardsIsPaidFromItsBoxInTheRewardPopup) 
   Tap("//Continue");
   WaitFor("//RewardPopup//ClaimPlate");
   Advance(0.4s);
-  Snapshot("level_ladder_reward_popup");
+  Snapshot("level_ladder_reward_popup_tablet");
   EXPECT_EQ(Model().SeenLevel(), 6);
   Tap("//Claim");
   WaitUntilGone("//RewardPopup");
@@ -286,8 +287,12 @@ TEST_F(LevelLadderTest, AGameKilledWhileTheLadderPaysGoesOnWithoutPayingTwice) {
   EXPECT_TRUE(Model().IsLevelUpFlowPendingOrInProgress());
 
   seen.clear();
+  Terms::Current().SetLanguage("es");
+  Screen::Resize({540, 1080});
   Build();
   ContinueToTheLadder();
+  Advance(1s);
+  Snapshot("level_ladder_es_phone");
   EXPECT_THAT(seen, ElementsAre(5));
   EXPECT_EQ(Amount("Coin"), coins + 30);
   EXPECT_EQ(Amount("Gem"), gems + 4);
