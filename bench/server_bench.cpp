@@ -151,7 +151,7 @@ void Report(benchmark::State& state, Load& load) {
 void ServerMixedOnSqlite(benchmark::State& state) {
   for (auto _ : state) {
     const TempDirectory files;
-    const LocalServer server({.DataDirectory = files / "data"});
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
     Load load = RunPlayers({server.Address()}, kPlayers, kRequestsEach, "Sqlite");
     Report(state, load);
   }
@@ -192,7 +192,7 @@ BENCHMARK(ServerMixedOnPostgresOneAndTwo)->Iterations(1)->UseRealTime()->Unit(be
 void ServerSettings(benchmark::State& state) {
   for (auto _ : state) {
     const TempDirectory files;
-    const LocalServer server({.DataDirectory = files / "data"});
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
     std::vector<std::future<Load>> askers;
     for (int i = 0; i < 8; ++i) {
       askers.push_back(std::async(std::launch::async, [&, i] {
@@ -225,7 +225,7 @@ BENCHMARK(ServerSettings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond
 void ServerWrongPasswords(benchmark::State& state) {
   for (auto _ : state) {
     const TempDirectory files;
-    const LocalServer server({.DataDirectory = files / "data"});
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
     ProtocolClient player(server.Address(), "player");
     player.Register("Player", "pass-word");
     const auto median = [&player] {

@@ -85,7 +85,7 @@ Json DecodeRequest(const std::string& body, const Bytes& key, const Bytes& vecto
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
       : Listener(Bind(options, Port)),
-        Db(DatabaseOf(options), Workers(options)),
+        Db(DatabaseOf(options), Workers(options), options.FlushEveryCommit),
         Files(options.ContentDirectory.empty() ? InstallPaths::Content() : options.ContentDirectory,
               options.Profile, fmt::format("http://{}:{}", AddressShown(options), Port)),
         Rules(Db, Files) {}

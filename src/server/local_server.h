@@ -29,6 +29,10 @@ struct ServerOptions {
   std::string ListenAddress = "127.0.0.1";
   // Threads that handle requests; 0 for one for each core.
   int Workers = 0;
+  // On SQLite, each commit is on the disk before it is answered: so the game's own server, where
+  // a player's coins live. A shared server may trade that for several times the writes, and then
+  // survives a killed process but may lose its last commits to a crash of the machine.
+  bool FlushEveryCommit = true;
 };
 
 // What can be made to go wrong, for tests.

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   flags.add_option("--listen", options.ListenAddress,
                    "The IPv4 address to take connections on, such as 0.0.0.0 for all");
   CLI11_PARSE(flags, argc, argv);
+  // A shared server writes for many: its commits reach the disk at the checkpoints.
+  options.FlushEveryCommit = false;
 
   // Whatever the server writes is its owner's alone.
   umask(077);

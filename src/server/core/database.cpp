@@ -24,9 +24,10 @@ void Database::InTransaction(const std::function<void()>& work) {
   undo.Dismiss();
 }
 
-ConnectionPool::ConnectionPool(const std::string& location, int connections)
+ConnectionPool::ConnectionPool(const std::string& location, int connections, bool flushEveryCommit)
     : _location(location),
       _kind(IsAddress(location) ? Dialect::PostgreSQL : Dialect::SQLite),
+      _flushEveryCommit(flushEveryCommit),
       _most(std::max(1, connections)) {
   _own = Open();
 }
@@ -38,7 +39,8 @@ bool ConnectionPool::IsAddress(std::string_view location) {
 }
 
 std::unique_ptr<Database> ConnectionPool::Open() const {
-  return _kind == Dialect::PostgreSQL ? OpenPostgres(_location) : OpenSqlite(_location);
+  return _kind == Dialect::PostgreSQL ? OpenPostgres(_location)
+                                      : OpenSqlite(_location, _flushEveryCommit);
 }
 
 ConnectionPool::Lease ConnectionPool::Take() {

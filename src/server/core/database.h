@@ -118,7 +118,9 @@ class Database {
 class ConnectionPool {
  public:
   // `location` is a file for SQLite, or a "postgresql://" address. Throws if it cannot be opened.
-  ConnectionPool(const std::string& location, int connections);
+  // `flushEveryCommit`: SQLite puts each commit on the disk before it returns; otherwise at its
+  // checkpoints, which a killed process survives but a crash of the machine may undo.
+  ConnectionPool(const std::string& location, int connections, bool flushEveryCommit = true);
   ~ConnectionPool();
 
   static bool IsAddress(std::string_view location);
@@ -150,6 +152,7 @@ class ConnectionPool {
 
   std::string _location;
   Dialect _kind;
+  bool _flushEveryCommit;
   std::unique_ptr<Database> _own;
   const int _most;
   int _opened = 0;
@@ -159,7 +162,7 @@ class ConnectionPool {
 };
 
 // The connection of one kind or the other.
-std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file);
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit);
 std::unique_ptr<Database> OpenPostgres(const std::string& address);
 
 // Held while a server lays out its tables and fills them, so that servers that share a database do

@@ -57,7 +57,7 @@ void MakePrivateFile(const std::filesystem::path& file) {
 
 class SqliteDatabase final : public Database {
  public:
-  explicit SqliteDatabase(const std::filesystem::path& file)
+  SqliteDatabase(const std::filesystem::path& file, bool flushEveryCommit)
       : _connection(nullptr, sqlite3_close_v2) {
     MakePrivateFile(file);
     sqlite3* connection = nullptr;
@@ -68,7 +68,12 @@ class SqliteDatabase final : public Database {
     Check(result);
     sqlite3_extended_result_codes(connection, 1);
     sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    if (flushEveryCommit) {
+      RunScript("PRAGMA synchronous = FULL");
+    } else {
+      RunScript("PRAGMA synchronous = NORMAL");
+    }
   }
 
   ~SqliteDatabase() override {
@@ -172,8 +177,8 @@ class SqliteDatabase final : public Database {
 
 }  // namespace
 
-std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file) {
-  return std::make_unique<SqliteDatabase>(file);
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit) {
+  return std::make_unique<SqliteDatabase>(file, flushEveryCommit);
 }
 
 }  // namespace tessary::server
