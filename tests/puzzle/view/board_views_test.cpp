@@ -53,7 +53,10 @@ TEST_F(BoardViewsTest, EveryShippedClueFitsItsCellAtASizeThatCanBeRead) {
   for (const auto& path : ShippedBoards()) {
     LevelData level;
     level.InitBoard(ReadFileText(path), false, false);
-    for (const BoardTileClues& clues : level.GetClues("en_US")) {
+    // Spanish clues wrap by Spanish syllables.
+    const bool spanish =
+        std::ranges::any_of(path, [](const auto& part) { return part == "es_ES"; });
+    for (const BoardTileClues& clues : level.GetClues(spanish ? "es_ES" : "en_US")) {
       SceneObject& cell = factory->CreateTileClueView(&clues, nullptr).Object();
       for (const Text* text : cell.GetComponentsInChildren<Text>()) {
         const TextLayout& layout = text->Typeset();

@@ -33,8 +33,12 @@ Pieces WordsOf(std::string_view clue) {
   return words;
 }
 
-std::u32string Hyphenate(std::u32string_view word) {
-  const Pieces syllables = SyllableBuilder::CreateSyllablesFromWord(word);
+bool IsSpanish(std::string_view language) { return language.starts_with("es"); }
+
+std::u32string Hyphenate(std::u32string_view word, std::string_view language) {
+  const Pieces syllables = IsSpanish(language)
+                               ? SyllableBuilder::CreateSpanishSyllablesFromWord(word)
+                               : SyllableBuilder::CreateSyllablesFromWord(word);
   const auto isLongEnough = [&](std::size_t i) {
     return i == syllables.size() || CountLetters(syllables[i]) >= kMinLettersAroundHyphen;
   };
@@ -118,14 +122,15 @@ Rows BuildClueFromSyllables(const Pieces& words, int width, bool limitSplitsPerW
 
 }  // namespace
 
-std::string ImproveClue(std::string_view clue, int minWordLengthToSplitIfLongClue) {
+std::string ImproveClue(std::string_view clue, int minWordLengthToSplitIfLongClue,
+                        std::string_view language) {
   const bool isLongClue = CountLetters(DecodeUtf8(clue)) >= kLongClueLetters;
   std::u32string improved;
   for (const std::u32string& word : WordsOf(clue)) {
     const int letters = CountLetters(word);
     const bool isCut = (letters >= kLongWordLetters && !Contains(word, U'-')) ||
                        (isLongClue && letters >= minWordLengthToSplitIfLongClue);
-    improved += (isCut ? Hyphenate(word) : word) + U' ';
+    improved += (isCut ? Hyphenate(word, language) : word) + U' ';
   }
   if (!improved.empty()) improved.pop_back();
   return EncodeUtf8(improved);
