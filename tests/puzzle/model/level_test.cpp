@@ -110,7 +110,9 @@ TEST_F(LevelTest, LongWordsOfCluesGetSoftHyphens) {
   }
   EXPECT_EQ(ClueFormatter::ImproveClue("   ", 9), "");
   EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("CONSTRUCCIONES", 9, "es_ES"), "\u00AD", "|"),
-            "CONS|TRUC|CIO|NES|");
+            "CONS|TRUC|CIO|NES");
+  EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("AGARRADEROS", 9, "es_ES"), "\u00AD", "|"),
+            "AGA|RRA|DE|ROS");
 }
 
 TEST_F(LevelTest, SpanishCluesBreakBySpanishSyllables) {

@@ -35,10 +35,27 @@ Pieces WordsOf(std::string_view clue) {
 
 bool IsSpanish(std::string_view language) { return language.starts_with("es"); }
 
+// Spanish syllables are short, so a break may come between any two of them that leave enough
+// letters on either line.
+std::u32string HyphenateSpanish(std::u32string_view word) {
+  const Pieces syllables = SyllableBuilder::CreateSpanishSyllablesFromWord(word);
+  int before = 0;
+  const int letters = CountLetters(word);
+  std::u32string hyphenated;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    hyphenated += syllables[i];
+    before += CountLetters(syllables[i]);
+    if (i + 1 < syllables.size() && before >= kMinLettersAroundHyphen &&
+        letters - before >= kMinLettersAroundHyphen) {
+      hyphenated += kSoftHyphen;
+    }
+  }
+  return hyphenated;
+}
+
 std::u32string Hyphenate(std::u32string_view word, std::string_view language) {
-  const Pieces syllables = IsSpanish(language)
-                               ? SyllableBuilder::CreateSpanishSyllablesFromWord(word)
-                               : SyllableBuilder::CreateSyllablesFromWord(word);
+  if (IsSpanish(language)) return HyphenateSpanish(word);
+  const Pieces syllables = SyllableBuilder::CreateSyllablesFromWord(word);
   const auto isLongEnough = [&](std::size_t i) {
     return i == syllables.size() || CountLetters(syllables[i]) >= kMinLettersAroundHyphen;
   };
