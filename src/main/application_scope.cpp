@@ -17,6 +17,7 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_journal.h"
 #include "app/ui/common/feedback_configurator.h"
+#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/feedback/feedback_popup_controller.h"
 #include "app/ui/feedback/report_core_config.h"
@@ -27,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
@@ -39,6 +41,7 @@
 #include "platform/services/device/device_facts.h"
 #include "platform/services/haptics/haptic_device.h"
 #include "platform/services/notifications/desktop_notification_service.h"
+#include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
@@ -63,6 +66,7 @@ void ConfigurePlatformServices(ContainerBuilder& builder) {
   builder.Register<TestBannerStrip>().As<ITestBannerStrip>();
   builder.Register<DesktopAdNetwork>().As<IAdMediationSdk>();
   builder.Register<DesktopConsentService>().As<IConsentService>();
+  builder.Register<DesktopImagePicker>().As<IImagePicker>();
   builder.Register<DesktopSupportService>().As<ISupportService>();
   builder.Register<DesktopHapticDevice>().As<IHapticDevice>();
   builder.Register<DesktopNotificationService>().As<INotificationService>();
@@ -113,6 +117,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   builder.Register<TransactionController>().As<ITransactionController>();
   builder.Register<InterruptedPurchases>();
   builder.Register<SettingsSystem>();
+  // The framework's debug system starts it for the players whom the server lists.
+  builder.Register<DebugConsole>().As<DebugConsole, quenby::IDebugConsole>();
   builder.Register<StatisticsSystem>();
   builder.Register<TessaryStatisticsSystem>();
   MetaModelsConfigurator().Configure(builder);
@@ -125,6 +131,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   ads::AdsConfigurator().Configure(builder);
   shop::ShopConfigurator().Configure(builder);
   spinner::SpinnerConfigurator().Configure(builder);
+  quests::QuestsConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

@@ -1,5 +1,7 @@
 #include "main/flags.h"
 
+#include "platform/engine/agent/agent_port.h"
+
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -46,6 +48,12 @@ std::variant<Flags, int> ParseFlags(int argc, const char* const* argv) {
                "Start as if from a tap on the newest notification that is due");
   app.add_flag("--headless", flags.Headless, "No window and no sound; time is virtual");
   app.add_flag("--agent", flags.Agent, "Obey JSON commands on standard input");
+  app.add_option_function<std::uint16_t>(
+         "--agent-port", [&](std::uint16_t port) { flags.AgentPort = port; },
+         "Also obey them on this loopback port (a development run; 13000 if no port is given)")
+      ->type_name("PORT")
+      ->expected(0, 1)
+      ->default_str(std::to_string(AgentPort::kDefaultPort));
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
     return std::string(error.what()) + " (see --help)\n";
   });

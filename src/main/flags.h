@@ -21,6 +21,8 @@ struct Flags {
   std::filesystem::path LevelTester;
   std::optional<IVec2> Window;
   std::optional<std::uint32_t> Seed;
+  // For a development run driven by a test process: the agent's loopback port.
+  std::optional<std::uint16_t> AgentPort;
   bool TapNotification = false;
   bool Headless = false;
   bool Agent = false;

@@ -53,7 +53,10 @@ Task<> KeepVirtualTime(const Owner&, VirtualClock* clock) {
 
 Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
     : _lock(SetUpProcess(flags)),
-      _engine({.Title = "Tessary", .Headless = flags.Headless, .WindowSize = flags.Window}) {
+      _engine({.Title = "Tessary",
+               .Headless = flags.Headless,
+               .WindowSize = flags.Window,
+               .AgentPort = flags.AgentPort}) {
   if (VirtualClock* clock = _engine.GetVirtualClock())
     KeepVirtualTime(World::Current(), clock).Forget();
   if (flags.Server.empty()) {

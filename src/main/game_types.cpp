@@ -12,6 +12,7 @@
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "features/ads/ads_configurator.h"
+#include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  quests::RegisterQuestTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);
   types.Add<SplashScreenScope, LoginScope>();

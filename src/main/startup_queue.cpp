@@ -26,6 +26,10 @@
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/ads/game_ads.h"
+#include "features/quests/sprite_loader.h"
+#include "features/quests/tessary_quest_scheduling_system.h"
+#include "features/quests/tessary_quest_system.h"
+#include "features/quests/tessary_time_system.h"
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
@@ -34,9 +38,11 @@
 #include "features/telemetry/attribution/firebase_events_controller.h"
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
+#include "framework/quenby/debug/debug_system.h"
 #include "main/application_scope.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
+#include "tools/debug/debugger_adapters.h"
 
 namespace tessary {
 
@@ -53,15 +59,23 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
+      InitType::Resolve<quenby::IDebugSystem>(),
+      InitType::Init<TimeDebuggerInitializationAdapter>(),
+      InitType::Init<UserDebuggerInitializationAdapter>(),
+      InitType::Init<QuestsDebuggerInitializationAdapter>(),
 
       // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
       InitType::Init<AppTrackingInitializationAdapter>(),
       InitType::Resolve<TessaryCurrencyData>(),
       InitType::Resolve<TessaryWalletWrapper>(),
+      InitType::Init<CurrencyDebuggerInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<telemetry::AdsInitializationAdapter>(),
+      InitType::Init<AdDebuggerInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<FriendsDebuggerInitializationAdapter>(),
+      InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
       InitType::Resolve<ForceUpgradeController>(),
@@ -89,7 +103,11 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),
+      InitType::Resolve<quests::SpriteLoader>(),
+      InitType::Resolve<quests::TessaryTimeSystem>(),
+      InitType::Resolve<quests::TessaryQuestSystem>(),
       InitType::Resolve<TessaryQuestObjectiveTrackerSystem>(),
+      InitType::Resolve<quests::TessaryQuestSchedulingSystem>(),
       InitType::Resolve<LoadAsyncGameNotificationAction>(),
       InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),

@@ -144,6 +144,15 @@ LocalServer::LocalServer(const ServerOptions& options) : _state(std::make_unique
               state.Serve(uri, response,
                           [&](const auto& refusal) { return state.Post(uri, request, refusal); });
             });
+  // Forms that clients post outside the game protocol, such as photos.
+  http.Post("/(.{1,300})", [&state](const httplib::Request& request, httplib::Response& response) {
+    state.Serve(request.matches[1], response, [&](const auto& refusal) {
+      if (refusal) return Answer{.Status = 500};
+      std::map<std::string, std::string> fields(request.params.begin(), request.params.end());
+      for (const auto& [name, part] : request.files) fields.insert_or_assign(name, part.content);
+      return state.Rules.PostForm(request.path, std::move(fields));
+    });
+  });
   http.Get("/(.{1,300})", [&state](const httplib::Request& request, httplib::Response& response) {
     state.Serve(request.matches[1], response, [&](const auto& refusal) {
       if (refusal) return Answer{.Status = 500};

@@ -69,7 +69,7 @@ TEST_F(RewardsTest, ThreeRewardsFanOutArePaidOnceAndCountAsTheyLand) {
                           .Setup({.Rewards = {{"Coin", 250}, {"Gem", 20}, {"Hint", 3}},
                                   .RewardBox = Part<Giftbox>("Gift"),
                                   .EconomyReason = "vip_league",
-                                  .OnTransactionResult = [&] { ++results; }})
+                                  .OnTransactionResult = [&](bool) { ++results; }})
                           .AddToFlow();
   Advance(0.5s);
   EXPECT_EQ(Model("Coin").GetAmount(), coins + 250);
@@ -122,7 +122,7 @@ TEST_F(RewardsTest, RewardsThatTheCallerPaysAreOnlyShown) {
               Part<Giftbox>("Case"),
               "leaderboard_collection_event",
               true,
-              [&] { told = true; }})
+              [&](bool) { told = true; }})
       .AddToFlow()
       .Forget();
   WaitFor("ClaimPlate");

@@ -1,5 +1,7 @@
 #include "app/game/core_meta_configurator.h"
 
+#include "app/game/async_games/active_games_button.h"
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/collection/collection_messages_controller.h"
 #include "app/game/collection/collection_messages_view.h"
 #include "app/game/flow/core_meta_controller.h"
@@ -76,6 +78,7 @@ void RegisterCoreMetaTypes(TypeRegistry& types) {
             ThemedGamesCategoryModel, MoveToIndex>();
   types.Add<ThemedGamesRerollWithCurrencyAction, ThemedGamesRerollWithRVAction,
             ThemedGamesSelectCategoryAction>();
+  types.Add<AsyncGamesView, AsyncGamesCellView, RemoveGameConfirmationView, ActiveGamesButton>();
 }
 
 }  // namespace tessary

@@ -11,6 +11,7 @@
 #include "features/ads/rules/banners.h"
 #include "features/ads/rules/interstitials.h"
 #include "features/ads/rules/rewarded_videos.h"
+#include "features/ads/services/ads_service.h"
 #include "features/ads/system/ads_system.h"
 #include "foundation/motor/motor_events_provider.h"
 #include "foundation/scopes/register_asset.h"
@@ -47,6 +48,10 @@ void AdsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<GameAds>().As<IGameAds, puzzle::IPuzzleAds, IBannerRules>();
 }
 
-void RegisterAdsTypes(TypeRegistry& types) { types.Add<AdsConfig>(); }
+void RegisterAdsTypes(TypeRegistry& types) {
+  types.Add<AdsConfig>();
+  types.Add<AdsService, RewardedVideoAvailabilityModel, RewardedVideoModelParameters,
+            ShowInterstitialAction, ShowRewardedVideoAction, BannerAd>();
+}
 
 }  // namespace tessary::ads

@@ -104,7 +104,7 @@ Task<> VipLeagueController::Claim() {
   const VipLeagueCellData player = _model.GetPlayerCellData();
   // The league ends with the payment, so that leaving the game before or after neither loses the
   // prize nor earns it twice.
-  const auto record = [self = Handle(*this), position = player.Position] {
+  const auto record = [self = Handle(*this), position = player.Position](bool /*paid*/) {
     self->_model.EndLeague();
     self->_model.Save();
     self->UpdatePlayerMedalStatistics(position);

@@ -1,9 +1,11 @@
 #include "menu/scope/main_menu_scope.h"
 
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
 #include "foundation/screens/loading_screen.h"
+#include "menu/debug/progression_debugger_initialization_adapter.h"
 #include "menu/force_update/local_force_update.h"
 #include "menu/gifts/welcome_back_controller.h"
 #include "menu/league/vip_background.h"
@@ -60,6 +62,8 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   RegisterSceneView<VipBackgroundView>(builder);
   builder.Register<VipLeagueModel>();
   builder.Register<VipLeagueController>();
+  builder.Register<AsyncGamesNavigationLayerController>();
+  builder.Register<RemoveGameConfirmationViewController>();
   builder.Register<VipBackgroundController>();
 
   builder.Register<DestinationsController>();
@@ -80,11 +84,17 @@ void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
 std::vector<InitType> MainMenuScope::InitializationQueue() const {
   return {
-      InitType::Resolve<MenuController>(),           InitType::Resolve<ContentController>(),
-      InitType::Resolve<MetaOnboardingController>(), InitType::Resolve<VipBackgroundController>(),
-      InitType::Resolve<WelcomeBackController>(),    InitType::Resolve<LikeUsOnSocialController>(),
-      InitType::Resolve<RenovationMetaController>(), InitType::Resolve<MapController>(),
-      InitType::Resolve<ShopTabController>(),        InitType::Resolve<BadgeDisplayController>(),
+      InitType::Resolve<MenuController>(),
+      InitType::Resolve<ContentController>(),
+      InitType::Resolve<MetaOnboardingController>(),
+      InitType::Init<ProgressionDebuggerInitializationAdapter>(),
+      InitType::Resolve<VipBackgroundController>(),
+      InitType::Resolve<WelcomeBackController>(),
+      InitType::Resolve<LikeUsOnSocialController>(),
+      InitType::Resolve<RenovationMetaController>(),
+      InitType::Resolve<MapController>(),
+      InitType::Resolve<ShopTabController>(),
+      InitType::Resolve<BadgeDisplayController>(),
       InitType::Resolve<SimpleMetaController>(),
   };
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/engine/agent/agent.h"
+#include "platform/engine/agent/agent_port.h"
 #include "platform/engine/agent/line_reader.h"
 #include "platform/engine/animation/motion_types.h"
 #include "platform/engine/assets/asset_catalog.h"
@@ -50,6 +51,8 @@ Engine::Engine(const EngineOptions& options)
   } else {
     _desktop = std::make_unique<Desktop>(options.Title, options.WindowSize);
   }
+  _driver = std::make_unique<Driver>([this] { RunFrame(); });
+  if (options.AgentPort) _agentPort = std::make_unique<AgentPort>(*options.AgentPort);
 }
 
 Engine::~Engine() = default;
@@ -58,10 +61,15 @@ void Engine::RunFrame() { _desktop ? _desktop->RunFrame() : _loop.RunFrame(); }
 
 bool Engine::ShouldStop() const { return wasSignalled || _world.IsQuitRequested(); }
 
+void Engine::ServeAgentPort() {
+  if (_agentPort) _agentPort->Serve(*_driver);
+}
+
 void Engine::Run() {
   CatchSignals();
   while (!ShouldStop()) {
     RunFrame();
+    ServeAgentPort();
     if (!_desktop) std::this_thread::sleep_for(MainLoop::kFrame);
   }
   _world.Quit();
@@ -69,14 +77,14 @@ void Engine::Run() {
 
 void Engine::RunWithAgent() {
   CatchSignals();
-  Driver driver([this] { RunFrame(); });
   LineReader commands(STDIN_FILENO);
   while (!ShouldStop() && !commands.HasEnded()) {
     if (const auto command = commands.Read(_desktop ? 0ms : kAgentPatience)) {
-      std::cout << AnswerAgentCommand(driver, *command) << std::endl;
+      std::cout << AnswerAgentCommand(*_driver, *command) << std::endl;
     } else if (_desktop) {
       RunFrame();
     }
+    ServeAgentPort();
   }
   _world.Quit();
 }

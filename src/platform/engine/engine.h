@@ -1,6 +1,7 @@
 // The running engine: the main loop, the world, and the window unless it is headless.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 
 namespace tessary {
 
+class AgentPort;
 class Desktop;
+class Driver;
 
 // Registers the engine's own types and starts the systems that must run from the first frame.
 void EquipWorld();
@@ -21,6 +24,8 @@ struct EngineOptions {
   // No window and no sound device; time is virtual.
   bool Headless = false;
   std::optional<IVec2> WindowSize;
+  // Also obey the test agent on this loopback port, for a test process outside the game.
+  std::optional<std::uint16_t> AgentPort;
 };
 
 class Engine {
@@ -43,12 +48,15 @@ class Engine {
 
  private:
   bool ShouldStop() const;
+  void ServeAgentPort();
 
   MainLoop _loop;
   std::optional<VirtualClock> _clock;
   // Outlives the world, whose systems may still use the display or the sound device as they end.
   std::unique_ptr<Desktop> _desktop;
   World _world;
+  std::unique_ptr<Driver> _driver;
+  std::unique_ptr<tessary::AgentPort> _agentPort;
 };
 
 }  // namespace tessary

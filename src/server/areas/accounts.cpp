@@ -198,10 +198,13 @@ std::optional<User> FindUser(Database& db, std::int64_t userId) {
   return user;
 }
 
+bool HasBlocked(Database& db, std::int64_t userId, std::int64_t other) {
+  return db.Exists("SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?", {userId, other});
+}
+
 User RequireReachable(Call& call, std::int64_t userId) {
   const auto user = FindUser(call.Db, userId);
-  const bool blocked = call.Db.Exists("SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?",
-                                      {userId, call.UserId});
+  const bool blocked = HasBlocked(call.Db, userId, call.UserId);
   if (!user || blocked || userId == call.UserId)
     throw Refusal(ServerError::kUserNotFound, "There is no such player");
   return *user;

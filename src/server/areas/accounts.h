@@ -17,6 +17,9 @@ std::int64_t Authenticate(const Call& call);
 // What anyone may know of a user.
 std::optional<orbell::User> FindUser(Database& db, std::int64_t userId);
 
+// Whether `userId` has blocked `other`.
+bool HasBlocked(Database& db, std::int64_t userId, std::int64_t other);
+
 // Another player who has not blocked the caller. Refuses any other id.
 orbell::User RequireReachable(Call& call, std::int64_t userId);
 

@@ -16,9 +16,12 @@ void AddHappenings(Api& api);
 void AddHelpDesk(Api& api);
 void AddInventories(Api& api);
 void AddInvites(Api& api);
+void AddPhotos(Api& api);
+void AddPopulation(Api& api);
 void AddPrivacy(Api& api);
 void AddProfiles(Api& api);
 void AddPurchases(Api& api);
+void AddRooms(Api& api);
 void AddSettings(Api& api);
 void AddStatistics(Api& api);
 void AddUserStates(Api& api);
@@ -35,13 +38,16 @@ inline void AddAllAreas(Api& api) {
   AddHelpDesk(api);
   AddInventories(api);
   AddInvites(api);
+  AddPhotos(api);
   AddPrivacy(api);
   AddProfiles(api);
   AddPurchases(api);
+  AddRooms(api);
   AddSettings(api);
   AddStatistics(api);
   AddUserStates(api);
   AddWallets(api);
+  AddPopulation(api);
 }
 
 }  // namespace tessary::server

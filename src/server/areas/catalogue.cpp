@@ -1,5 +1,7 @@
 #include "server/areas/catalogue.h"
 
+#include <algorithm>
+
 #include "backend/connector/errors.h"
 #include "backend/connector/records/commerce_records.h"
 #include "server/areas/areas.h"
@@ -64,6 +66,34 @@ CommerceProduct ProductOf(std::string_view name, const Json& json, const Currenc
   return product;
 }
 
+// A campaign of the shop, by its key: the products it sells, and how many of them a player may
+// buy (0 for no limit).
+struct OfferEntry {
+  std::vector<std::string> Products;
+  int AvailableItems = 0;
+  Json Config;
+
+  void Describe(Fields& f) {
+    f("products", Products)("availableItems", AvailableItems)("config", Config);
+  }
+};
+
+std::vector<CommerceProductOffer> OffersOf(Content& content) {
+  std::vector<CommerceProductOffer> offers;
+  const Json& document = content.Document("commerce/offers.json");
+  if (!document.is_object()) return offers;
+  for (const auto& [key, json] : document.as_object()) {
+    const auto entry = FromJson<OfferEntry>(json);
+    offers.push_back({.CampaignKey = std::string(key),
+                      .ProductNames = entry.Products,
+                      .AvailableItems = std::max(entry.AvailableItems, 0),
+                      .OfferEnds = CommerceProductOffer::kNone,
+                      .LimitedSupply = CommerceProductOffer::kNone,
+                      .Config = entry.Config.is_null() ? "" : WriteJson(entry.Config)});
+  }
+  return offers;
+}
+
 CommerceDetails ReadDetails(Call& call, const RequestCommerceDetails&) {
   const Currencies currencies = ReadCurrencies(call.Content);
   CommerceDetails details;
@@ -71,6 +101,7 @@ CommerceDetails ReadDetails(Call& call, const RequestCommerceDetails&) {
     details.Products.push_back(ProductOf(name, json, currencies));
     details.Products.back().ProductId = std::ssize(details.Products);
   }
+  details.Offers = OffersOf(call.Content);
   return details;
 }
 

@@ -5,6 +5,7 @@
 #include "backend/connector/records/chat_records.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/population.h"
 #include "server/core/cacheable.h"
 
 namespace tessary::server {
@@ -87,6 +88,15 @@ CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& te
   const std::int64_t now = call.Now.ToUnixMilliseconds();
   call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, ?, ?, ?)",
                   {threadId, call.UserId, system, text, now});
+  // A player of the server's own population answers a player who writes to them alone.
+  const std::vector<std::int64_t> members = MembersOf(call, threadId);
+  if (!system && members.size() == 2 && !ChatReplyOf(call.Db, call.UserId)) {
+    const std::int64_t other = members[0] == call.UserId ? members[1] : members[0];
+    if (const auto reply = ChatReplyOf(call.Db, other)) {
+      call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, 0, ?, ?)",
+                      {threadId, other, *reply, now});
+    }
+  }
   // Always later than before: clients find stale copies by it.
   call.Db.Execute("UPDATE chat_threads SET last_update = MAX(last_update + 1, ?) WHERE id = ?",
                   {now, threadId});

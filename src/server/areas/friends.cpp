@@ -3,6 +3,7 @@
 #include "backend/connector/records/friends_records.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/population.h"
 #include "server/core/cacheable.h"
 
 namespace tessary::server {
@@ -27,7 +28,12 @@ bool HasInvited(Call& call, std::int64_t from, std::int64_t to) {
 
 Response Invite(Call& call, std::int64_t other) {
   RequireReachable(call, other);
-  call.Db.Execute("INSERT OR IGNORE INTO invitations VALUES(?, ?)", {call.UserId, other});
+  call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, other});
+  if (AcceptsFriendRequests(call.Db, other)) {
+    call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
+                    {other, call.UserId});
+  }
   return {};
 }
 
@@ -65,6 +71,8 @@ CacheableFriendshipList List(Call& call, const RequestListFriends&) {
 OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUsers& request) {
   OnlineStatusResponse response;
   for (const std::int64_t userId : request.FriendsToCheck) {
+    // A player who has blocked the caller is neither online nor away to them.
+    if (HasBlocked(call.Db, userId, call.UserId)) continue;
     const TimeSpan away = call.Now - call.Server.LastSeen(userId).value_or(DateTime::UnixEpoch());
     response.OnlineStatuses.push_back({.UserId = userId,
                                        .Online = away < TimeSpan(kOnlineFor),
@@ -84,7 +92,8 @@ User Find(Call& call, const RequestFindFriend& request) {
 
 User Follow(Call& call, const RequestAddFriend& request) {
   User other = RequireReachable(call, request.User.UserId);
-  call.Db.Execute("INSERT OR IGNORE INTO follows VALUES(?, ?)", {call.UserId, other.UserId});
+  call.Db.Execute("INSERT INTO follows VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, other.UserId});
   return other;
 }
 

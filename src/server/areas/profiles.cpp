@@ -6,6 +6,8 @@
 #include "platform/core/text/numbers.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/photos.h"
+#include "server/areas/statistics.h"
 
 namespace tessary::server {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 using namespace orbell;
 
 constexpr Sql kSchema = R"(
+  CREATE TABLE IF NOT EXISTS presence(
+    user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE, namespace TEXT,
+    reference_value BIGINT, seen_at BIGINT, PRIMARY KEY(user_id, namespace));
   CREATE TABLE IF NOT EXISTS reports(
     user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, reported_id INTEGER,
     description TEXT, context TEXT);
@@ -34,6 +39,9 @@ SessionUser UpdateUser(Call& call, const RequestUpdateUserDict& request) {
   };
 
   CheckIsCaller(call, GetMember<std::int64_t>(changes, "userId"));
+  // Other players' devices fetch what is named here, so it must be the player's own photo.
+  if (const auto address = text("applicationAvatarUrl"); address && !address->empty())
+    RequireOwnPhoto(call, *address);
   if (const auto username = text("username")) SetUsername(call.Db, call.UserId, *username);
   if (const auto email = text("email")) SetEmail(call.Db, call.UserId, *email);
   if (const auto password = text("password")) SetPassword(call.Db, call.UserId, *password);
@@ -78,11 +86,17 @@ SessionUser UnregisterPushId(Call& call, const RequestUnregisterPushId& request)
   return SessionUserOf(call, call.UserId);
 }
 
+constexpr std::size_t kUsersRead = 200;
+
+// Leaves out whoever has blocked the caller.
 UserList ReadUsers(Call& call, const RequestReadUsers& request) {
+  if (request.UserIds.size() > kUsersRead)
+    throw Refusal("bad request", fmt::format("At most {} users are read at once", kUsersRead));
   UserList list;
   for (const std::string& id : request.UserIds) {
-    if (auto user = FindUser(call.Db, TryParseNumber<std::int64_t>(id).value_or(0)))
-      list.Users.push_back(std::move(*user));
+    const std::int64_t userId = TryParseNumber<std::int64_t>(id).value_or(0);
+    if (HasBlocked(call.Db, userId, call.UserId)) continue;
+    if (auto user = FindUser(call.Db, userId)) list.Users.push_back(std::move(*user));
   }
   return list;
 }
@@ -108,6 +122,55 @@ Response Report(Call& call, const ReportUserRequest& request) {
   return {};
 }
 
+constexpr std::size_t kPresenceBuckets = 8;
+constexpr int kMostOnlineUsers = 50;
+constexpr std::size_t kMostStatistics = 16;
+constexpr auto kOnlineFor = 2min;
+
+// The presence buckets that the request's sender says they are in, one per namespace.
+Response UpdatePresence(Call& call, const RequestUpdateOnlinePresence&) {
+  const auto status =
+      TryGetMember<ApplicationActivityStatus>(call.Envelope, "applicationActivityStatus");
+  if (!status) return {};
+  if (status->PresenceBucketUpdates.size() > kPresenceBuckets)
+    throw Refusal("bad request", "Too many presence buckets");
+  for (const OnlinePresenceBucketUpdate& bucket : status->PresenceBucketUpdates) {
+    call.Db.Execute(
+        "INSERT INTO presence VALUES(?, ?, ?, ?) ON CONFLICT (user_id, namespace) DO UPDATE SET "
+        "reference_value = excluded.reference_value, seen_at = excluded.seen_at",
+        {call.UserId, bucket.Namespace, bucket.ReferenceValue, call.Now.ToUnixMilliseconds()});
+  }
+  return {};
+}
+
+// Others of the bucket who were seen lately, with the statistics asked for. Whoever has blocked
+// the caller is left out.
+FindOnlineUsersResponse FindOnline(Call& call, const RequestFindOnlineUsers& request) {
+  std::size_t statistics = 0;
+  for (const auto& wanted : request.StatisticsRequests) statistics += wanted.StatisticNames.size();
+  if (statistics > kMostStatistics) throw Refusal("bad request", "Too many statistics");
+
+  const int wanted = std::clamp(request.DesiredNumberOfUsers, 0, kMostOnlineUsers);
+  const std::int64_t since = (call.Now - TimeSpan(kOnlineFor)).ToUnixMilliseconds();
+  FindOnlineUsersResponse response;
+  for (const Row& row : call.Db.Query(
+           "SELECT user_id FROM presence WHERE namespace = ? AND reference_value = ? AND seen_at "
+           ">= ? AND user_id <> ? AND user_id NOT IN (SELECT user_id FROM blocks WHERE blocked_id "
+           "= ?) ORDER BY seen_at DESC LIMIT ?",
+           {request.OnlineNamespace, request.ReferenceValue, since, call.UserId, call.UserId,
+            wanted})) {
+    UserWithStats& found = response.Users.emplace_back();
+    found.User = FindUser(call.Db, row[0].Int()).value();
+    for (const auto& query : request.StatisticsRequests) {
+      for (const std::string& name : query.StatisticNames) {
+        found.StatisticEntries.push_back(
+            ReadStatistic(call, found.User.UserId, name, query.Aggregation));
+      }
+    }
+  }
+  return response;
+}
+
 }  // namespace
 
 void AddProfiles(Api& api) {
@@ -120,8 +183,9 @@ void AddProfiles(Api& api) {
   api.Route<RequestBlockUser>(Block);
   api.Route<RequestUnblockUser>(Unblock);
   api.Route<ReportUserRequest>(Report);
-  // Every request marks its sender as seen, so this one has nothing more to do.
-  api.Route<RequestUpdateOnlinePresence>([](Call&, const auto&) { return Response(); });
+  // Every request marks its sender as seen; this one also says in which buckets.
+  api.Route<RequestUpdateOnlinePresence>(UpdatePresence);
+  api.Route<RequestFindOnlineUsers>(FindOnline);
 }
 
 }  // namespace tessary::server

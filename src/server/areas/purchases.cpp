@@ -16,6 +16,8 @@ namespace {
 using namespace orbell;
 using Names = std::vector<std::string>;
 
+constexpr std::string_view kPayerTag = "store_payer";
+
 // A receipt outlives its account, so that it cannot be spent again on the next one.
 constexpr Sql kSchema = R"(
   CREATE TABLE IF NOT EXISTS purchases(
@@ -200,8 +202,15 @@ PurchaseHistory HistoryOf(Call& call, const RequestPurchaseHistory&) {
 
 void AddPurchases(Api& api) {
   api.Db().RunScript(kSchema);
-  api.OnSessionUser.push_back(
-      [](Call& call, SessionUser& user) { user.Inventory = OwnedBy(call.Db, user.UserId); });
+  api.OnSessionUser.push_back([](Call& call, SessionUser& user) {
+    user.Inventory = OwnedBy(call.Db, user.UserId);
+    // A player who has paid real money once is a payer from then on, and the game's segments say
+    // so by the end of a tag.
+    if (call.Db.Exists("SELECT 1 FROM receipts WHERE user_id = ?", {user.UserId})) {
+      user.Payer = true;
+      user.OrbellTags.push_back(std::string(kPayerTag));
+    }
+  });
 
   api.Route<RequestPurchase>(
       [](Call& call, const RequestPurchase& request) { return Purchase(call, request); });

@@ -8,6 +8,7 @@
 #include "platform/core/text/numbers.h"
 #include "platform/core/time/time_zone.h"
 #include "server/areas/areas.h"
+#include "server/areas/statistics.h"
 #include "server/core/api.h"
 
 namespace tessary::server {
@@ -168,6 +169,11 @@ GetStatisticsResponse Get(Call& call, const RequestGetStatistics& request) {
 }
 
 }  // namespace
+
+GetStatisticsEntry ReadStatistic(Call& call, std::int64_t userId, const std::string& name,
+                                 std::string_view aggregation) {
+  return ReadEntry(call, userId, "", name, SpanOf(call, aggregation, false));
+}
 
 void AddStatistics(Api& api) {
   api.Db().RunScript(kSchema);

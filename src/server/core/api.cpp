@@ -50,6 +50,10 @@ void Api::Page(std::string prefix, std::function<Answer(const PageRequest&)> han
   _pages[std::move(prefix)] = std::move(handler);
 }
 
+void Api::Form(std::string prefix, std::function<Answer(const FormRequest&)> handler) {
+  _forms[std::move(prefix)] = std::move(handler);
+}
+
 std::optional<DateTime> Api::LastSeen(std::int64_t userId) const {
   const auto seen = _lastSeen.find(userId);
   return seen == _lastSeen.end() ? std::nullopt : std::optional(seen->second);
@@ -77,6 +81,21 @@ Answer Api::Get(std::string_view path, std::map<std::string, std::string> query)
     return {.Status = 404};
   } catch (const std::exception& error) {
     Log::Error(fmt::format("[Server] GET failed: {}", error.what()));
+    return {.Status = 500};
+  }
+}
+
+Answer Api::PostForm(std::string_view path, std::map<std::string, std::string> fields) {
+  try {
+    for (const auto& [prefix, handler] : _forms) {
+      if (path.starts_with(prefix))
+        return handler({std::string(path.substr(prefix.size())), std::move(fields)});
+    }
+    return {.Status = 404};
+  } catch (const Refusal& refusal) {
+    return {400, refusal.Description, "text/plain"};
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("[Server] form POST failed: {}", error.what()));
     return {.Status = 500};
   }
 }

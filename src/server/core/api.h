@@ -65,6 +65,12 @@ struct PageRequest {
   std::map<std::string, std::string> Query;
 };
 
+// A form posted outside the game protocol, such as an uploaded picture.
+struct FormRequest {
+  std::string Path;                           // What follows the form's prefix.
+  std::map<std::string, std::string> Fields;  // Text fields and files alike, by name.
+};
+
 class Api {
  public:
   Api(Database& database, server::Content& content);
@@ -84,6 +90,9 @@ class Api {
   // Answers the GETs whose path begins with `prefix`.
   void Page(std::string prefix, std::function<Answer(const PageRequest&)> handler);
 
+  // Answers the form POSTs whose path begins with `prefix`.
+  void Form(std::string prefix, std::function<Answer(const FormRequest&)> handler);
+
   // How areas take part in accounts: to fill a new one, and to complete one that is answered.
   std::vector<std::function<void(Call&, std::int64_t userId)>> OnAccountCreated;
   std::vector<std::function<void(Call&, orbell::SessionUser&)>> OnSessionUser;
@@ -97,6 +106,7 @@ class Api {
   // Neither throws: any failure is an error answer.
   Reply Post(std::string_view uri, const Json& envelope);
   Answer Get(std::string_view path, std::map<std::string, std::string> query);
+  Answer PostForm(std::string_view path, std::map<std::string, std::string> fields);
 
   static Reply ErrorReply(const Refusal& refusal);
 
@@ -112,6 +122,7 @@ class Api {
   server::Content& _content;
   std::map<std::string, Endpoint, std::less<>> _routes;
   std::map<std::string, std::function<Answer(const PageRequest&)>> _pages;
+  std::map<std::string, std::function<Answer(const FormRequest&)>> _forms;
   std::map<std::int64_t, DateTime> _lastSeen;
 };
 

@@ -31,7 +31,7 @@ class QuestsTest : public WorldTest {
   TessaryQuestObjectiveTrackerSystem tracker{Objectives()};
   IMotorEventsProvider motor;
   quenby::TimeProvider provider;
-  quenby::TimeSystem time{provider, motor};
+  quenby::TimeSystem time{provider, motor, nullptr};
 };
 
 TEST_F(QuestsTest, EachModeCountsInItsOwnWay) {

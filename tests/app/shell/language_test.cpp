@@ -21,7 +21,8 @@ class LanguageTest : public WorldTest {
   LanguageSystem& Language() { return shell.Get<LanguageSystem>(); }
   std::string LocaleOnServer() {
     return shell.Backend.Server().With([](server::Api& api) {
-      return api.Db().QueryValue("SELECT locale FROM accounts")->Text();
+      // The newest account is the player's; the others are the seeded population.
+      return api.Db().QueryValue("SELECT locale FROM accounts ORDER BY id DESC LIMIT 1")->Text();
     });
   }
 

@@ -22,6 +22,7 @@ class EconomyRig final : private IPurchaseSheet {
   T& Get() {
     return _scope->Resolve<T>();
   }
+  Container& Scope() { return *_scope; }
   Task<economy::PurchaseResult> Buy(const std::string& product, std::int64_t amount = 1) {
     return Get<economy::IPurchasingApi>().Purchase(product, amount, {});
   }

@@ -4,6 +4,7 @@
 #include "economy/support/economy_test.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/time/time_system.h"
+#include "framework/quenby/tracking/economy_context_handler.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
 namespace tessary::quenby {
@@ -70,6 +71,23 @@ TEST_F(EconomySystemTest, VideosCountAcrossRestartsAndPriceCuts) {
   watchesToTheEnd = true;
   EXPECT_EQ(watch(), Succeeded);
   EXPECT_EQ(System().GetProduct("prize")->PartialProgress, 0);
+}
+
+TEST_F(EconomySystemTest, TheTrackingContextCarriesTheBalancesOfTheNamedCurrenciesOnceKnown) {
+  auto& tracking = rig.Get<ITrackingSystem>();
+  EconomyContextHandler handler(System(), tracking);
+  const auto balances = [&] {
+    const UserContext context = tracking.GetUserContext();
+    return std::pair(context.Values.at(UserContextKey::primary_currency_balance),
+                     context.Values.at(UserContextKey::secondary_currency_balance));
+  };
+  EXPECT_FALSE(balances().first.HasValue()) << "absent until the first update";
+
+  EXPECT_EQ(System().PurchaseProduct("coins"), Succeeded);
+  rig.Backend.Settle();
+  EXPECT_EQ(balances().first.As<std::int64_t>(), 90) << "Gem is the primary currency";
+  EXPECT_FALSE(balances().second.HasValue())
+      << "the secondary currency is Coin, which the framework calls Coins";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "platform/engine/agent/agent.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/core/data/json.h"
 #include "platform/core/files/install_paths.h"
+#include "platform/engine/agent/agent_port.h"
 #include "platform/engine/agent/line_reader.h"
 #include "platform/engine/support/engine_test.h"
 #include "platform/engine/ui/controls/button.h"
@@ -120,6 +125,32 @@ TEST(LineReaderTest, WaitsForWholeLinesAndGivesTheLastOneAtTheEnd) {
   EXPECT_EQ(reader.Read(0ms), "two");
   EXPECT_TRUE(reader.HasEnded());
   close(ends[0]);
+}
+
+TEST_F(AgentTest, ATestProcessOnTheLoopbackPortIsAnsweredLineByLine) {
+  AgentPort port(0);
+  const int client = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port.Port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string commands = R"({"do":"find","by":"name","value":"Swap"})"
+                               "\n{\"do\":\"nonsense\"}\n";
+  send(client, commands.data(), commands.size(), 0);
+
+  LineReader answers(client);
+  std::vector<std::string> lines;
+  for (int frame = 0; frame < 100 && lines.size() < 2; ++frame) {
+    port.Serve(*this);
+    while (const auto line = answers.Read(std::chrono::milliseconds(10))) lines.push_back(*line);
+  }
+  close(client);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(GetMember<std::string>(ParseJson(lines[0]).at("objects").as_array().at(0), "name"),
+            "Swap");
+  EXPECT_FALSE(GetMember<bool>(ParseJson(lines[1]), "ok"));
+  port.Serve(*this);  // the closed connection is let go
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A quest or a group of quests at run time: its configuration together with the player's progress.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct QuestRewardProgressionData {
   std::vector<GroupRewardThreshold> ClaimedRewards;
   bool HasUnclaimedQuests = false;
 };
+
+inline bool HoldsThreshold(const std::vector<GroupRewardThreshold>& thresholds, int threshold) {
+  return std::ranges::any_of(thresholds, [threshold](const GroupRewardThreshold& entry) {
+    return entry.Threshold == threshold;
+  });
+}
 
 struct QuestGroupRewardData {
   QuestRewardConfig Config;

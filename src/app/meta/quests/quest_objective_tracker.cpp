@@ -1,6 +1,8 @@
 #include "app/meta/quests/quest_objective_tracker.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/log/log.h"
@@ -38,16 +40,27 @@ void Tracker::UnregisterObjectiveListener(const QuestObjectiveRecord& record, co
   _listeners[record].Unsubscribe(owner);
 }
 
+namespace {
+
+// A count that would pass the largest number stays there instead of wrapping round.
+int SaturatingAdd(int current, int value) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{current} + value,
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int Tracker::CalculateChange(int value, const QuestObjectiveRecord& record,
                              QuestObjectiveOperation operationMode) const {
   const int current = _objectiveProgressions.at(record);
   switch (operationMode) {
     case QuestObjectiveOperation::Increment:
-      return current + value;
+      return SaturatingAdd(current, value);
     case QuestObjectiveOperation::HighScore:
       return std::max(current, value);
     case QuestObjectiveOperation::Streak:
-      return value == 0 ? 0 : current + value;
+      return value == 0 ? 0 : SaturatingAdd(current, value);
   }
   throw std::out_of_range("operationMode");
 }

@@ -46,18 +46,18 @@ Task<> RewardPopupController::Conduct(CancellationToken token) {
 }
 
 void RewardPopupController::Pay(RewardPopupData data, TransactionPtr transaction) {
-  const auto tellCaller = [callback = std::move(data.OnTransactionResult)] {
+  const auto tellCaller = [callback = std::move(data.OnTransactionResult)](bool paid) {
     try {
-      if (callback) callback();
+      if (callback) callback(paid);
     } catch (const std::exception& failure) {
       ReportFailure(failure.what());
     }
   };
-  if (data.SkipTransaction) return tellCaller();
+  if (data.SkipTransaction) return tellCaller(true);
   _transactionController.HandleTransaction(
       std::move(transaction), *this,
       {.OnPredictedResult = [this, tellCaller](const TransactionResult& result) {
-        tellCaller();
+        tellCaller(result.Success);
         if (!result.Success) ReportFailure("Unable to claim rewards.", this);
       }});
 }

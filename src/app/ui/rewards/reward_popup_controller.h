@@ -19,8 +19,8 @@ struct RewardPopupData {
   Handle<IRewardBox> RewardBox;  // The popup takes it, and destroys it when it closes.
   std::string EconomyReason;
   bool SkipTransaction = false;  // The caller pays; the popup only shows.
-  // When the payment has been predicted, well or badly, or skipped.
-  std::function<void()> OnTransactionResult;
+  // When the payment has been predicted, with whether it went well; a skipped one counts as paid.
+  std::function<void(bool paid)> OnTransactionResult;
 };
 
 class RewardPopupController final : public NavigationLayerController {

@@ -42,6 +42,8 @@ class ChatThread final : public VantorRequests {
   void Update(const orbell::CacheableChatThread& copy);
   Task<> Refresh();
 
+  // Ends once the server has created the thread, or fails as that did.
+  Task<> Created() const { return _created; }
   // Waits for the thread's id if it has none yet.
   Task<> SendMessage(std::string text, bool system = false);
   Task<> SendSystemMessage(std::string text) { return SendMessage(std::move(text), true); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "backend/multiplayer/i_multiplayer_methods.h"
 #include "backend/services/client/vantor_methods.h"
 #include "platform/core/container/type_id.h"
 
@@ -31,6 +32,8 @@ class IVantor {
   virtual orbell::OrbellCache& OrbellCache() = 0;
   virtual orbell::ClientPushHandler& ClientPushHandler() = 0;
   virtual IUtilsWrapper& Utils() = 0;
+  // The rooms on the game server, over the executor and the response cache.
+  virtual multiplayer::IMultiplayerMethods& Multiplayer() = 0;
 
   virtual bool IsLoggedIn() const = 0;
   virtual void SetAttributionProviderId(std::string id) = 0;

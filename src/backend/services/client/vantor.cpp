@@ -46,6 +46,7 @@ Vantor::Vantor(const VantorConfig& config, IMotorEventsProvider& motorEventsProv
       _utils(_config),
       _queueExecutor(ExecutorOptionsOf(config), &_persistence,
                      orbell::HttpExecutorFactory::Create()),
+      _multiplayer(_queueExecutor, _cache),
       _params{_queueExecutor, _persistence,        _utils, _cache,
               _pushHandler,   motorEventsProvider, *this} {
   instance = Life();
@@ -94,6 +95,7 @@ Task<> Vantor::Logout(LogoutOptions options) {
   if (options.ClearCache) _cache.Clear();
   _queueExecutor.Logout(options.ClearQueueExecutorJobs, options.ClearQueueExecutorListeners);
   ForEachModule([&](VantorMethods& module) { module.OnLogout(options.ClearPersistence); });
+  _multiplayer.OnLogout();
 }
 
 void Vantor::IdentifyDevice() {

@@ -8,6 +8,7 @@
 #include "backend/connector/cache/orbell_cache.h"
 #include "backend/connector/push/client_push_handler.h"
 #include "backend/connector/queue/queue_executor.h"
+#include "backend/multiplayer/multiplayer_methods.h"
 #include "backend/services/client/i_vantor.h"
 #include "foundation/storage/file_persistence.h"
 
@@ -24,6 +25,7 @@ class Vantor final : public IVantor, public Owner, public IDisposable {
   orbell::OrbellCache& OrbellCache() override { return _cache; }
   orbell::ClientPushHandler& ClientPushHandler() override { return _pushHandler; }
   IUtilsWrapper& Utils() override { return _utils; }
+  multiplayer::IMultiplayerMethods& Multiplayer() override { return _multiplayer; }
 
   bool IsLoggedIn() const override { return _queueExecutor.IsLoggedIn(); }
   void SetAttributionProviderId(std::string id) override {
@@ -50,6 +52,7 @@ class Vantor final : public IVantor, public Owner, public IDisposable {
   FilePersistence _persistence;
   vantor::Utils _utils;
   orbell::QueueExecutor _queueExecutor;
+  multiplayer::MultiplayerMethods _multiplayer;
   orbell::ClientPushHandler _pushHandler;
   VantorMethodsParams _params;
   std::vector<std::unique_ptr<VantorMethods>> _modules;

@@ -49,6 +49,15 @@ void VantorPersistence::Put(const std::string& filename, const Views& data) {
   _persistence.Put(filename, data, false);
 }
 
+ILocalPersistence::Views TestPersistence::Get(const std::string& filename, Views defaultValue) {
+  const auto stored = _storage.find(filename);
+  return stored != _storage.end() ? FromJsonText<Views>(stored->second) : std::move(defaultValue);
+}
+
+void TestPersistence::Put(const std::string& filename, const Views& data) {
+  _storage.insert_or_assign(filename, ToJsonText(data));
+}
+
 AdConfigManager::AdConfigManager(const quenby::ITimeSystem& timeSystem,
                                  ILocalPersistence& localPersistence)
     : _timeSystem(timeSystem), _localPersistence(localPersistence) {

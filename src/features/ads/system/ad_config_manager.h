@@ -71,6 +71,16 @@ class VantorPersistence final : public ILocalPersistence {
   IPersistence& _persistence;
 };
 
+// Keeps the history as JSON text in memory only, for runs that must not touch the device.
+class TestPersistence final : public ILocalPersistence {
+ public:
+  Views Get(const std::string& filename, Views defaultValue) override;
+  void Put(const std::string& filename, const Views& data) override;
+
+ private:
+  std::map<std::string, std::string> _storage;
+};
+
 class AdConfigManager {
  public:
   enum class AdType { Banner = 0, Interstitial = 1, RewardedVideo = 2 };

@@ -10,6 +10,7 @@
 #include "features/ads/system/ad_config_manager.h"
 #include "framework/quenby/economy/economy_system.h"
 #include "platform/core/async/promise.h"
+#include "platform/core/data/enum_names.h"
 
 namespace tessary::vantor {
 class ICommonMethods;
@@ -26,6 +27,7 @@ namespace tessary::ads {
 class IAdsApi;
 
 enum class AdsResultState { Failed = 0, Opened = 1, Closed = 2, Rewarded = 3 };
+TESSARY_ENUM(AdsResultState, Failed, Opened, Closed, Rewarded)
 
 struct AdsResult {
   AdsResultState State = AdsResultState::Failed;

@@ -26,8 +26,13 @@ struct ExtraSystemInfo {
 class IDebugOptions {
  public:
   virtual ~IDebugOptions() = default;
-  // What a tester can read and set.
+  // What a tester can read and set: numbers, texts, switches and choices (a DropDownData), each
+  // a field or a property; a property without a setter is only shown.
   virtual void DescribeOptions(Fields& f) = 0;
+  // The console group that shows the page.
+  virtual std::string Category() const { return "Options"; }
+  // The page's actions, as buttons, in the order given.
+  virtual std::vector<std::pair<std::string, std::function<void()>>> Buttons() { return {}; }
   virtual std::optional<ExtraSystemInfo> GetSystemInfo() { return std::nullopt; }
 };
 

@@ -18,6 +18,8 @@ ExtendedPermissionsConfig::ExtendedPermissionsConfig(vantor::IUserMethods& userM
     : _userMethods(userMethods), _commonMethods(commonMethods) {
   UpdateSettings();
   commonMethods.OnSettingsUpdated.Subscribe(*this, &ExtendedPermissionsConfig::UpdateSettings);
+  // A new player has an id only once the login has made the account.
+  userMethods.OnLoginSuccess.Subscribe(*this, [this](const auto&) { UpdateSettings(); });
 }
 
 bool ExtendedPermissionsConfig::HasExtendedPermissions() const {

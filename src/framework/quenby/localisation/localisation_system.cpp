@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "framework/quenby/localisation/localisation_debug_options.h"
 #include "platform/core/text/strings.h"
 
 namespace tessary::quenby {
+
+LocalisationSystem::LocalisationSystem(IDebugSystem* debugSystem) : _debugSystem(debugSystem) {
+  if (!_debugSystem) return;
+  _debugOptions = std::make_unique<LocalisationDebugOptions>(*this);
+  _debugSystem->Register(*_debugOptions);
+}
+
+LocalisationSystem::~LocalisationSystem() {
+  if (_debugSystem) _debugSystem->Unregister(*_debugOptions);
+}
 
 std::vector<LocalisationKey> LocalisationSystem::Keys() const {
   std::vector<LocalisationKey> keys;

@@ -2,11 +2,13 @@
 // "{count} left".
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/quenby/debug/debug_system.h"
 #include "framework/quenby/localisation/localisation_key.h"
 #include "framework/quenby/ports/dynamic_value.h"
 
@@ -34,6 +36,10 @@ class ILocalisationSystem {
 
 class LocalisationSystem final : public ILocalisationSystem {
  public:
+  // Offers its debug page to `debugSystem` when there is one.
+  explicit LocalisationSystem(IDebugSystem* debugSystem = nullptr);
+  ~LocalisationSystem() override;
+
   const Event<>& OnLanguageChange() const override { return _terms.LanguageChanged; }
   std::string CurrentLanguage() const override { return _terms.Language(); }
   void SetCurrentLanguage(std::string_view language) override { _terms.SetLanguage(language); }
@@ -46,6 +52,8 @@ class LocalisationSystem final : public ILocalisationSystem {
 
  private:
   Terms& _terms = Terms::Current();
+  IDebugSystem* _debugSystem;
+  std::unique_ptr<IDebugOptions> _debugOptions;
 };
 
 }  // namespace tessary::quenby

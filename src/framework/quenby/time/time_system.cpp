@@ -1,14 +1,25 @@
 #include "framework/quenby/time/time_system.h"
 
+#include "framework/quenby/time/time_system_debug_options.h"
+
 #include <utility>
 
 #include "platform/core/log/log.h"
 
 namespace tessary::quenby {
 
-TimeSystem::TimeSystem(ITimeProvider& timeProvider, IMotorEventsProvider& motorEventsProvider)
-    : _timeProvider(timeProvider), _previousTime(UTCTime()) {
+TimeSystem::TimeSystem(ITimeProvider& timeProvider, IMotorEventsProvider& motorEventsProvider,
+                       IDebugSystem* debugSystem)
+    : _timeProvider(timeProvider), _previousTime(UTCTime()), _debugSystem(debugSystem) {
   motorEventsProvider.OnUpdate.Subscribe(*this, &TimeSystem::OnUpdate);
+  if (_debugSystem) {
+    _debugOptions = std::make_unique<TimeSystemDebugOptions>(*this);
+    _debugSystem->Register(*_debugOptions);
+  }
+}
+
+TimeSystem::~TimeSystem() {
+  if (_debugSystem) _debugSystem->Unregister(*_debugOptions);
 }
 
 void TimeSystem::ScheduleTimer(const Owner& owner, std::string name, TimeSpan duration,

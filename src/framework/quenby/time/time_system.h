@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/motor/motor_events_provider.h"
+#include "framework/quenby/debug/debug_system.h"
 #include "platform/core/time/clock.h"
 
 namespace tessary::quenby {
@@ -48,7 +49,10 @@ class ITimeSystem {
 
 class TimeSystem final : public ITimeSystem, public Owner {
  public:
-  TimeSystem(ITimeProvider& timeProvider, IMotorEventsProvider& motorEventsProvider);
+  // Offers its debug page to `debugSystem` when there is one.
+  TimeSystem(ITimeProvider& timeProvider, IMotorEventsProvider& motorEventsProvider,
+             IDebugSystem* debugSystem);
+  ~TimeSystem() override;
 
   DateTimeOffset UTCTime() const override { return _timeProvider.UTCTime() + _timeOffset; }
   DateTime LocalTime() const override { return _timeProvider.LocalTime() + _timeOffset; }
@@ -76,6 +80,8 @@ class TimeSystem final : public ITimeSystem, public Owner {
   TimeSpan _timeOffset;
   DateTimeOffset _previousTime;
   std::vector<std::shared_ptr<Timer>> _timers;
+  IDebugSystem* _debugSystem;
+  std::unique_ptr<IDebugOptions> _debugOptions;
 };
 
 }  // namespace tessary::quenby

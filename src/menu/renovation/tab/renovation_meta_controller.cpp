@@ -1,5 +1,6 @@
 #include "menu/renovation/tab/renovation_meta_controller.h"
 
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
@@ -32,7 +33,7 @@ RenovationMetaController::RenovationMetaController(
     LikeUsOnSocialController& likeUs, WelcomeBackController& /*welcomeBack*/,
     TasksController& tasks, LocalForceUpdateController& forceUpdate,
     const TessaryWalletWrapper& walletWrapper, MetaPopupSchedulerSystem& popupScheduler,
-    const AsyncGamesModel& asyncGames)
+    AsyncGamesModel& asyncGames, AsyncGamesNavigationLayerController& asyncGamesController)
     : _view(view),
       _locationsController(locations),
       _destinationsController(destinations),
@@ -48,7 +49,8 @@ RenovationMetaController::RenovationMetaController(
       _userStateController(userStateController),
       _vipLeagueController(vipController),
       _localForceUpdateController(forceUpdate),
-      _metaPopupSchedulerSystem(popupScheduler) {
+      _metaPopupSchedulerSystem(popupScheduler),
+      _asyncGamesController(asyncGamesController) {
   // A player who left the game between the last area and the league gets the league now.
   const LocationConfig* current = locations.CurrentLocation();
   const bool contentEnded =
@@ -67,7 +69,8 @@ RenovationMetaController::RenovationMetaController(
               .DestinationsController = destinations,
               .Audio = audio,
               .WalletWrapper = walletWrapper,
-              .AsyncGamesEnabled = asyncGames.IsEnabled()});
+              .AsyncGamesEnabled = asyncGames.IsEnabled(),
+              .AsyncGames = &asyncGames});
   likeUs.UpdateLikeUsOnFacebookState();
   if (!destinations.CompletedAllDestinations() && !vipModel.ActiveLeagueExists() && current)
     view.SetCurrentLocation(*current);
@@ -77,6 +80,8 @@ RenovationMetaController::RenovationMetaController(
   view.TaskButtonClicked.Subscribe(*this, &RenovationMetaController::ShowTaskPopup);
   view.VipButtonClicked.Subscribe(*this, &RenovationMetaController::VipButtonClicked);
   view.ContinueButtonClicked.Subscribe(*this, [this] { AnimationContinueClicked().Forget(); });
+  view.AsyncActiveGamesButtonClicked.Subscribe(
+      *this, [this] { AsyncActiveGamesButtonClicked().Forget(); });
   locations.CurrentLocationChanged.Subscribe(*this, [this](const LocationConfig*, bool forced) {
     if (forced) ShowLocationOrEndOfContent();
   });
@@ -84,6 +89,13 @@ RenovationMetaController::RenovationMetaController(
     _view->DisableVip();
     ShowLocationOrEndOfContent();
   });
+}
+
+Task<> RenovationMetaController::AsyncActiveGamesButtonClicked() {
+  const AsyncGamesListResult result =
+      co_await _asyncGamesController.Setup().AddToFlow<AsyncGamesListResult>();
+  // Without a game: a new one.
+  if (result) _coreMetaController.LoadCoreWithAsyncGame(result->AsyncGame);
 }
 
 // A place that is still to come has no scenery to show.

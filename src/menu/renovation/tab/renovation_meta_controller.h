@@ -8,6 +8,7 @@
 
 namespace tessary {
 class AsyncGamesModel;
+class AsyncGamesNavigationLayerController;
 class CoreMetaController;
 class MetaPopupSchedulerSystem;
 class UserStateController;
@@ -38,8 +39,8 @@ class RenovationMetaController final : public Owner, public IDisposable {
                            LikeUsOnSocialController& likeUs, WelcomeBackController& welcomeBack,
                            TasksController& tasks, LocalForceUpdateController& forceUpdate,
                            const TessaryWalletWrapper& walletWrapper,
-                           MetaPopupSchedulerSystem& popupScheduler,
-                           const AsyncGamesModel& asyncGames);
+                           MetaPopupSchedulerSystem& popupScheduler, AsyncGamesModel& asyncGames,
+                           AsyncGamesNavigationLayerController& asyncGamesController);
 
   void Dispose() override {}
 
@@ -51,6 +52,7 @@ class RenovationMetaController final : public Owner, public IDisposable {
   void EndOfContent();
   void VipButtonClicked();
   void ShowLocationOrEndOfContent();
+  Task<> AsyncActiveGamesButtonClicked();
   void ShowMenuAndHud();
   void HideMenuAndHud();
 
@@ -70,6 +72,7 @@ class RenovationMetaController final : public Owner, public IDisposable {
   VipLeagueController& _vipLeagueController;
   LocalForceUpdateController& _localForceUpdateController;
   MetaPopupSchedulerSystem& _metaPopupSchedulerSystem;
+  AsyncGamesNavigationLayerController& _asyncGamesController;
   std::shared_ptr<TaskPopupViewData> _taskPopupData;
 };
 

@@ -21,6 +21,10 @@ void RenovationHud::Awake() {
   if (_taskButton) _taskButton->Clicked.Subscribe(*this, [this] { TaskButtonClicked.Raise(); });
   if (_continueButton)
     _continueButton->Clicked.Subscribe(*this, [this] { ContinueButtonClicked.Raise(); });
+  if (_asyncActiveGamesButton) {
+    _asyncActiveGamesButton->Clicked.Subscribe(*this,
+                                               [this] { AsyncActiveGamesButtonClicked.Raise(); });
+  }
 }
 
 void RenovationHud::Setup(const RenovationSetup& setup) {
@@ -33,6 +37,14 @@ void RenovationHud::Setup(const RenovationSetup& setup) {
   const bool keyringShown = _keyRing && _keyRing->IsActiveSelf();
   _previousState = !keyringShown;
   UpdatePlayButton(keyringShown);
+  SetupAsyncActiveGamesButton();
+}
+
+void RenovationHud::SetupAsyncActiveGamesButton() {
+  if (!_asyncActiveGamesButton) return;
+  const bool shown = _setup && _setup->AsyncGamesEnabled && _setup->AsyncGames;
+  _asyncActiveGamesButton->Object().SetActive(shown);
+  if (shown) _asyncActiveGamesButton->Setup(_setup->AsyncGames);
 }
 
 void RenovationHud::SetIsHardBot() {
@@ -97,7 +109,7 @@ void RenovationHud::Describe(Fields& f) {
   f("TaskButton", _taskButton)("VipLeagueButton", _vipLeagueButton);
   f("ContinueButton", _continueButton)("ContinueButtonCanvasGroup", _continueButtonCanvasGroup);
   f("DifficultBotVisualContainer", _difficultBotVisualContainer);
-  f("PlayButtonTexts", _playButtonTexts);
+  f("PlayButtonTexts", _playButtonTexts)("AsyncActiveGamesButton", _asyncActiveGamesButton);
 }
 
 void RenovationMetaView::Awake() {
@@ -105,6 +117,8 @@ void RenovationMetaView::Awake() {
   _renovationHud->TaskButtonClicked.Subscribe(*this, [this] { TaskButtonClicked.Raise(); });
   _renovationHud->VipButtonClicked.Subscribe(*this, [this] { VipLeagueButtonClick(); });
   _renovationHud->ContinueButtonClicked.Subscribe(*this, [this] { ContinueButtonClicked.Raise(); });
+  _renovationHud->AsyncActiveGamesButtonClicked.Subscribe(
+      *this, [this] { AsyncActiveGamesButtonClicked.Raise(); });
 }
 
 void RenovationMetaView::Setup(const RenovationSetup& setup) {

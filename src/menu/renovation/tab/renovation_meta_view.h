@@ -2,6 +2,7 @@
 // once the content has run out, the league's scenery with the league's button.
 #pragma once
 
+#include "app/game/async_games/active_games_button.h"
 #include "app/ui/common/ui_button.h"
 #include "menu/hud/hud_animator.h"
 #include "menu/hud/hud_components.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/draw/canvas_group.h"
 
 namespace tessary {
+class AsyncGamesModel;
 class CoreMetaConfig;
 class CoreMetaProgressionUserStateModel;
 class PreGameApplicationSetting;
@@ -34,6 +36,8 @@ struct RenovationSetup {
   const TessaryWalletWrapper& WalletWrapper;
   // The play button then starts a new game of the list.
   bool AsyncGamesEnabled = false;
+  // For the button of the list of games, when they are enabled.
+  AsyncGamesModel* AsyncGames = nullptr;
 };
 
 class RenovationHud final : public Component {
@@ -48,6 +52,7 @@ class RenovationHud final : public Component {
   void Hide() { _hudAnimator->HideHud(); }
   void Show() { _hudAnimator->ShowHud(); }
   void UpdateToNewLocation() { _taskButton->UpdateToNewLocation(); }
+  void SetupAsyncActiveGamesButton();
 
   void Describe(Fields& f) override;
 
@@ -55,6 +60,7 @@ class RenovationHud final : public Component {
   Event<> TaskButtonClicked;
   Event<> VipButtonClicked;
   Event<> PlayButtonClicked;
+  Event<> AsyncActiveGamesButtonClicked;
 
  private:
   void Awake() override;
@@ -68,6 +74,7 @@ class RenovationHud final : public Component {
   Handle<CanvasGroup> _continueButtonCanvasGroup;
   Handle<DifficultBotVisualContainer> _difficultBotVisualContainer;
   std::vector<Handle<Text>> _playButtonTexts;
+  Handle<ActiveGamesButton> _asyncActiveGamesButton;
   std::optional<RenovationSetup> _setup;
   bool _isHardBot = false;
   bool _previousState = true;
@@ -104,6 +111,7 @@ class RenovationMetaView final : public TabView {
   Event<> TaskButtonClicked;
   Event<> VipButtonClicked;
   Event<> ContinueButtonClicked;
+  Event<> AsyncActiveGamesButtonClicked;
 
  private:
   void Awake() override;

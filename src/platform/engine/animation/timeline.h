@@ -83,6 +83,7 @@ class TweenRunner : public Owner {
 
   void Add(std::shared_ptr<Timeline> timeline) { _running.push_back(std::move(timeline)); }
   std::vector<std::shared_ptr<Timeline>> Of(const Owner& target) const;
+  const std::vector<std::shared_ptr<Timeline>>& Running() const { return _running; }
 
  private:
   void Tick();

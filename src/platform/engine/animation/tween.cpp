@@ -42,6 +42,13 @@ void Tween::KillAll(TweenTarget target) {
   for (const auto& timeline : TimelinesOf(target)) timeline->Finish(Timeline::Outcome::Kill);
 }
 
+void Tween::KillEverything() {
+  if (!World::Exists()) return;
+  // A copy: a killed tween may start or end others.
+  const auto running = World::Current().System<TweenRunner>().Running();
+  for (const auto& timeline : running) timeline->Finish(Timeline::Outcome::Kill);
+}
+
 void Tween::CompleteAll(TweenTarget target) {
   for (const auto& timeline : TimelinesOf(target)) timeline->Finish(Timeline::Outcome::Complete);
 }

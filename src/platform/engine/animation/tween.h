@@ -127,6 +127,8 @@ class Tween {
   // components, and a target that is gone has none.
 
   static void KillAll(TweenTarget target);
+  // Every tween of the world, none completed.
+  static void KillEverything();
   static void CompleteAll(TweenTarget target);
   static bool IsTweening(TweenTarget target);
 

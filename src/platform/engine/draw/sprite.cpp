@@ -151,6 +151,13 @@ Bitmap Sprite::Rasterise(glm::ivec2 resolution) const {
 
 Bitmap Sprite::ToBitmap() const { return Rasterise(ResolutionFor(Size())); }
 
+Sprite Sprite::Named(std::string name) const {
+  if (!_picture) return {};
+  Picture renamed = *_picture;
+  renamed.Name = std::move(name);
+  return Sprite(std::move(renamed));
+}
+
 Sprite Sprite::Filtered(std::function<void(Bitmap&)> effect) const {
   if (!_picture) return {};
   return Sprite({Name(), Size(), _picture->IsScalable,

@@ -40,6 +40,8 @@ class Sprite {
   Bitmap Rasterise(glm::ivec2 resolution) const;
   Bitmap ToBitmap() const;
 
+  // The same picture under another name.
+  Sprite Named(std::string name) const;
   // This picture passed through an effect, at whatever size it is shown.
   Sprite Filtered(std::function<void(Bitmap&)> effect) const;
 

@@ -1,5 +1,7 @@
 #include "puzzle/view/scope/core_scope.h"
 
+#include "puzzle/view/debug/core_debugger_initialization_adapter.h"
+
 #include "foundation/scopes/register_asset.h"
 #include "puzzle/model/game/game_state_factory.h"
 #include "puzzle/model/game/game_tracking.h"
@@ -110,6 +112,7 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
       InitType::Resolve<BoardAddonsController>(),
       InitType::Resolve<BoardAddonsOnboardingController>(),
       InitType::Resolve<ClueClickedController>(),
+      InitType::Init<CoreDebuggerInitializationAdapter>(),
   };
 }
 

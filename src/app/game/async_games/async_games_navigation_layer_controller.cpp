@@ -1,0 +1,201 @@
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
+
+#include "app/meta/async_games/async_game_start_point.h"
+#include "app/meta/async_games/async_games_model.h"
+#include "app/meta/async_games/async_games_scheduler.h"
+#include "app/meta/quests/quest_objective_tracker.h"
+#include "app/meta/tracking/game_tracking.h"
+#include "app/ui/top_bar/top_bar_model.h"
+#include "foundation/motor/motor_events_provider.h"
+#include "platform/core/async/waits.h"
+#include "platform/engine/animation/tween.h"
+#include "platform/engine/scene/world.h"
+#include "tracking/events/tracking_api.h"
+
+namespace tessary {
+namespace {
+
+using State = AsyncGameCellData::State;
+
+constexpr Seconds kShowDuration{0.3};
+constexpr Seconds kFadeDuration{0.099};
+
+// The puzzle's scene: a list opened there names the game view in its start codes.
+constexpr std::string_view kCoreSceneName = "Core";
+
+void TrackMatchRequest(std::string value) {
+  tracking::TrackingApi::Trackgui_interaction(
+      {.GuiElement = "active_games", .GuiScreen = "match_request", .GuiValue = std::move(value)});
+}
+
+}  // namespace
+
+void AsyncGamesView::Describe(Fields& f) {
+  ScrollListNavigationView::Describe(f);
+  f("CellTemplate", _cellTemplate)("HeaderTemplate", _headerTemplate)("CanvasGroup", _canvasGroup);
+}
+
+Task<> AsyncGamesView::ShowAnimation() {
+  ScrollListNavigationView::ShowAnimation().Forget();
+  RectTransform& transform = GetTransform();
+  const Vec2 scale = transform.LocalScale();
+  transform.SetLocalScale(0.8f);
+  Tween::Scale(Object(), scale, kShowDuration).With(Ease::OutElastic, 0.01f, 0.25f);
+  if (_canvasGroup) {
+    _canvasGroup->SetAlpha(0);
+    Tween::Fade(*_canvasGroup, 1, kFadeDuration).With(Ease::OutCubic);
+  }
+  co_await Delay(kShowDuration);
+}
+
+void AsyncGamesView::OnDestroy() {
+  Tween::KillAll(Object());
+  GetTransform().SetLocalScale(1.0f);
+  ScrollListNavigationView::OnDestroy();
+}
+
+void RemoveGameConfirmationViewController::ViewWillShow() {
+  View<NavigationLayerView>()
+      .Object()
+      .RequireComponent<RemoveGameConfirmationView>()
+      .OnConfirmRemove.Subscribe(*this, [this] {
+        _viewResult = RemoveGameConfirmationViewResult::RemoveGame;
+        CloseView();
+      });
+}
+
+AsyncGamesNavigationLayerController::AsyncGamesNavigationLayerController(
+    UIFlowController& flow, device::AudioCenterController& audio, AsyncGamesModel& model,
+    TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
+    AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
+    TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents)
+    : ScrollListNavigationLayerController(flow, audio),
+      _model(model),
+      _topBarModel(topBarModel),
+      _removeGameConfirmationViewController(removeConfirmation),
+      _asyncGamesScheduler(scheduler),
+      _trackingController(tracking),
+      _objectiveTracker(objectiveTracker),
+      _motorEvents(motorEvents) {}
+
+void AsyncGamesNavigationLayerController::ViewWillShow() {
+  ScrollListNavigationLayerController::ViewWillShow();
+  _topBarModel.SetVisibility(false, false);
+  _viewResult.reset();
+  ScrollListData->UpdateDataList();
+  _motorEvents.OnApplicationFocusChanged.Subscribe(*this, [this](bool focused) {
+    if (focused) UpdateList();
+  });
+  _asyncGamesScheduler.OnUpdated.Subscribe(*this, &AsyncGamesNavigationLayerController::UpdateList);
+}
+
+void AsyncGamesNavigationLayerController::ViewShown() {
+  _currentlyShowing = true;
+  ScrollListNavigationLayerController::ViewShown();
+}
+
+void AsyncGamesNavigationLayerController::ViewWillHide() {
+  ScrollListNavigationLayerController::ViewWillHide();
+  _topBarModel.SetVisibility(true, true);
+  _motorEvents.OnApplicationFocusChanged.Unsubscribe(*this);
+  _asyncGamesScheduler.OnUpdated.Unsubscribe(*this);
+}
+
+void AsyncGamesNavigationLayerController::ViewHidden() {
+  ScrollListNavigationLayerController::ViewHidden();
+  _currentlyShowing = false;
+}
+
+void AsyncGamesNavigationLayerController::CloseView() {
+  if (_currentlyShowing) ScrollListNavigationLayerController::CloseView();
+}
+
+void AsyncGamesNavigationLayerController::UpdateList() {
+  if (!ScrollListData || !IsViewValid()) return;
+  ScrollListData->UpdateDataList();
+  ReloadScroller();
+}
+
+float AsyncGamesNavigationLayerController::GetCellViewSize(ScrollList&, int dataIndex) {
+  return ScrollListData->GetDataForIndex(dataIndex)->IsHeader ? kHeaderHeight : kRowHeight;
+}
+
+ScrollListCell& AsyncGamesNavigationLayerController::GetCellView(ScrollList& list, int dataIndex,
+                                                                 int /*cellIndex*/) {
+  const bool header = ScrollListData->GetDataForIndex(dataIndex)->IsHeader;
+  auto& cell = static_cast<AsyncGamesCellView&>(
+      GetCellViewOfType(list, dataIndex, header ? "Header" : "Cell"));
+  cell.CellUpdated.Unsubscribe(*this);
+  cell.CellUpdated.Subscribe(*this, &AsyncGamesNavigationLayerController::UpdateList);
+  return cell;
+}
+
+bool AsyncGamesNavigationLayerController::InPuzzle() {
+  return World::Current().ActiveScene().Name() == kCoreSceneName;
+}
+
+void AsyncGamesNavigationLayerController::RemoveGame(const AsyncGamePtr& game) {
+  _model.RemoveGame(game);
+  ScrollListData->SetModel(_model);
+  if (IsViewValid()) ReloadScroller();
+}
+
+void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& row) {
+  namespace StartPoint = AsyncGameStartPoint;
+  if (row->DidClickDeclineButton) {
+    TrackMatchRequest("decline");
+    return RemoveGame(row->AsyncGame);
+  }
+  if (row->DidClickRemoveButton) {
+    _removeGameConfirmationViewController.Setup()
+        .AddToFlow<RemoveGameConfirmationViewResult>()
+        .Then(*this,
+              [this, game = row->AsyncGame](RemoveGameConfirmationViewResult result) {
+                if (result != RemoveGameConfirmationViewResult::RemoveGame) return;
+                TrackMatchRequest("remove");
+                RemoveGame(game);
+              })
+        .Forget();
+    return;
+  }
+
+  const bool inPuzzle = InPuzzle();
+  std::string startCode = StartPoint::kNotDefined;
+  if (row->IsCoreStartGameCell) {
+    _viewResult = std::optional(AsyncGamesViewResult{});
+    startCode = inPuzzle ? StartPoint::kNewGamesListGameView : StartPoint::kNewGamesListHomeView;
+  } else {
+    switch (row->ClickedState) {
+      case State::GameOverWon:
+      case State::GameOverLost:
+        _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
+        startCode = inPuzzle ? StartPoint::kRematchGamesListGameView
+                             : StartPoint::kRematchGamesListHomeView;
+        _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent, 1);
+        break;
+      case State::YourTurn:
+        _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
+        break;
+      case State::Challenged:
+        _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
+        if (row->AsyncGame->IsRematch) {
+          startCode = inPuzzle ? StartPoint::kChallengedRematchGamesListGameView
+                               : StartPoint::kChallengedRematchGamesListHomeView;
+        } else {
+          startCode = inPuzzle ? StartPoint::kChallengedRandomGamesListGameView
+                               : StartPoint::kChallengedRandomGamesListHomeView;
+        }
+        _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::accept_a_challenge, 1);
+        TrackMatchRequest("accept");
+        break;
+      case State::TheirTurn:
+      case State::None:
+        return;
+    }
+  }
+  if (startCode != StartPoint::kNotDefined)
+    _trackingController.SetGameStartCodeTrackingValue(startCode);
+  CloseView();
+}
+
+}  // namespace tessary

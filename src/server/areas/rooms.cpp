@@ -1,0 +1,512 @@
+// The nine endpoints of the rooms, and how a room is kept: one row with its whole state, its
+// participants and its pending invitations.
+#include "server/areas/rooms.h"
+
+#include <fmt/format.h>
+
+#include "backend/connector/errors.h"
+#include "server/areas/accounts.h"
+#include "server/areas/areas.h"
+
+namespace tessary::server::rooms {
+
+using namespace orbell;
+
+namespace {
+
+constexpr Sql kSchema = R"(
+  CREATE TABLE IF NOT EXISTS rooms(
+    id TEXT PRIMARY KEY, seq BIGINT, template TEXT, game_type TEXT, status TEXT, match_key TEXT,
+    capacity BIGINT, created BIGINT, updated BIGINT, version BIGINT, latest_invocation BIGINT,
+    state_updated BIGINT, state TEXT);
+  CREATE INDEX IF NOT EXISTS rooms_by_match ON rooms(match_key);
+  CREATE TABLE IF NOT EXISTS room_participants(
+    room_id TEXT REFERENCES rooms(id) ON DELETE CASCADE,
+    user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE,
+    participant_id BIGINT, present BIGINT, joined BIGINT, PRIMARY KEY(room_id, user_id));
+  CREATE INDEX IF NOT EXISTS room_participants_by_user ON room_participants(user_id);
+  CREATE TABLE IF NOT EXISTS room_invites(
+    room_id TEXT REFERENCES rooms(id) ON DELETE CASCADE,
+    inviter BIGINT REFERENCES accounts(id) ON DELETE CASCADE,
+    invitee BIGINT REFERENCES accounts(id) ON DELETE CASCADE, PRIMARY KEY(room_id, invitee));
+  CREATE INDEX IF NOT EXISTS room_invites_by_invitee ON room_invites(invitee);
+  CREATE TABLE IF NOT EXISTS room_recordings(
+    room_id TEXT, user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE, namespace TEXT,
+    template TEXT, quality BIGINT, rounds BIGINT, invocations TEXT, PRIMARY KEY(room_id, user_id));
+  CREATE INDEX IF NOT EXISTS room_recordings_by_quality ON room_recordings(namespace, quality);
+  CREATE TABLE IF NOT EXISTS room_requests(
+    user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT,
+    PRIMARY KEY(user_id, request_id));
+)";
+
+constexpr std::string_view kRequestIdTrack = "room_request_id";
+
+[[noreturn]] void NotFound(std::string_view what) {
+  throw Refusal(ServerError::kEntityNotFound, std::string(what));
+}
+
+Room RoomOf(const Row& row) {
+  Room room;
+  room.Id = row[0].Text();
+  room.Template = row[1].Text();
+  room.GameType = row[2].Text();
+  room.Status = row[3].Text();
+  room.MatchKey = row[4].Text();
+  room.Capacity = row[5].Int();
+  room.Created = row[6].Int();
+  room.Updated = row[7].Int();
+  room.Version = row[8].Int();
+  room.LatestInvocation = row[9].Int();
+  room.StateUpdated = row[10].Int();
+  const Json state = ParseJson(row[11].Text());
+  room.State = state.is_object() ? state.as_object() : JsonObject();
+  return room;
+}
+
+}  // namespace
+
+void CreateTables(Database& db) { db.RunScript(kSchema); }
+
+std::int64_t NowMillis(const Call& call) { return call.Now.ToUnixMilliseconds(); }
+
+std::optional<Room> FindRoom(Call& call, const std::string& roomId) {
+  const auto rows = call.Db.Query(
+      "SELECT id, template, game_type, status, match_key, capacity, created, updated, version, "
+      "latest_invocation, state_updated, state FROM rooms WHERE id = ?",
+      {roomId});
+  if (rows.empty()) return std::nullopt;
+  return RoomOf(rows.front());
+}
+
+Room LoadRoom(Call& call, const std::string& roomId) {
+  auto room = FindRoom(call, roomId);
+  if (!room) NotFound("There is no such room");
+  Advance(call, *room);
+  return *room;
+}
+
+void SaveRoom(Call& call, Room& room) {
+  room.Updated = NowMillis(call);
+  ++room.Version;
+  call.Db.Execute(
+      "UPDATE rooms SET status = ?, match_key = ?, capacity = ?, updated = ?, version = ?, "
+      "latest_invocation = ?, state_updated = ?, state = ? WHERE id = ?",
+      {room.Status, room.MatchKey, room.Capacity, room.Updated, room.Version, room.LatestInvocation,
+       room.StateUpdated, WriteJson(room.State), room.Id});
+}
+
+Room NewRoom(Call& call, std::string templateName, std::string gameType,
+             const std::vector<KeyValue>& clientParameters,
+             const std::vector<std::pair<std::string, std::string>>& serverParameters) {
+  Room room;
+  const std::int64_t seq =
+      call.Db.QueryValue("SELECT COALESCE(MAX(seq), 0) + 1 FROM rooms").value_or(SqlValue(1)).Int();
+  room.Id = fmt::format("room{}", seq);
+  room.Template = std::move(templateName);
+  room.GameType = std::move(gameType);
+  room.Status = kOpen;
+  room.Created = room.Updated = room.StateUpdated = NowMillis(call);
+  JsonObject client, server;
+  for (const KeyValue& pair : clientParameters) client[pair.Key] = pair.Text();
+  for (const auto& [key, value] : serverParameters) server[key] = value;
+  room.State["gameMetadata"] = JsonObject{{"initializationUtcTimeInMilliseconds", room.Created},
+                                          {"serverParameters", std::move(server)},
+                                          {"clientParameters", std::move(client)}};
+  room.State["dictionaryState"] = nullptr;
+  room.State["byteState"] = nullptr;
+  room.State["commandInvocationStack"] =
+      JsonObject{{"totalInvocations", 0}, {"invocations", JsonArray()}};
+  room.State["participantStates"] = JsonObject{{"states", JsonArray()}};
+  call.Db.Execute("INSERT INTO rooms VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {room.Id, seq, room.Template, room.GameType, room.Status, room.MatchKey,
+                   room.Capacity, room.Created, room.Updated, room.Version, room.LatestInvocation,
+                   room.StateUpdated, WriteJson(room.State)});
+  return room;
+}
+
+std::vector<Participant> ParticipantsOf(Call& call, const std::string& roomId) {
+  std::vector<Participant> participants;
+  for (const Row& row : call.Db.Query("SELECT user_id, participant_id, present, joined FROM "
+                                      "room_participants WHERE room_id = ? "
+                                      "ORDER BY joined, user_id",
+                                      {roomId}))
+    participants.push_back({row[0].Int(), row[1].Int(), row[2].Int() != 0, row[3].Int()});
+  return participants;
+}
+
+std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
+                                         std::int64_t userId) {
+  for (const Participant& participant : ParticipantsOf(call, roomId)) {
+    if (participant.UserId == userId) return participant;
+  }
+  return std::nullopt;
+}
+
+void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t participantId) {
+  call.Db.Execute(
+      "INSERT INTO room_participants VALUES(?, ?, ?, 1, ?) ON CONFLICT (room_id, user_id) DO "
+      "UPDATE "
+      "SET present = 1, participant_id = excluded.participant_id",
+      {room.Id, userId, participantId, NowMillis(call)});
+}
+
+void RemoveParticipant(Call& call, Room& room, std::int64_t userId) {
+  call.Db.Execute("UPDATE room_participants SET present = 0 WHERE room_id = ? AND user_id = ?",
+                  {room.Id, userId});
+}
+
+namespace {
+
+void CheckCommands(const std::vector<EngineCommand>& commands) {
+  if (commands.size() > kMaxCommands)
+    throw Refusal("bad request",
+                  fmt::format("At most {} commands go in one request", kMaxCommands));
+  for (const EngineCommand& command : commands) {
+    if (command.Command.empty()) throw Refusal("bad request", "A command has no name");
+    if (command.Payload.size() + command.GenericPayload.size() > kMaxPayloadBytes)
+      throw Refusal("bad request", "A command's payload is too large");
+  }
+}
+
+}  // namespace
+
+void ApplyCommands(Call& call, Room& room, const std::vector<EngineCommand>& commands,
+                   std::int64_t invoker, std::int64_t participantId) {
+  CheckCommands(commands);
+  for (const EngineCommand& command : commands)
+    RunEngine(call, room, command, invoker, participantId);
+  if (!commands.empty()) room.StateUpdated = NowMillis(call);
+}
+
+void Advance(Call& call, Room& room) {
+  const std::int64_t before = room.Version;
+  const std::string status = room.Status;
+  const std::size_t invocations = InvocationsOf(room).size();
+  AdvanceEngine(call, room);
+  if (room.Status != status || InvocationsOf(room).size() != invocations || room.Version != before)
+    SaveRoom(call, room);
+}
+
+JsonObject& ClientParametersOf(Room& room) {
+  return room.State["gameMetadata"].as_object()["clientParameters"].as_object();
+}
+
+JsonObject& ServerParametersOf(Room& room) {
+  return room.State["gameMetadata"].as_object()["serverParameters"].as_object();
+}
+
+namespace {
+
+std::optional<std::string> ParameterOf(const Room& room, std::string_view group,
+                                       std::string_view key) {
+  const auto* metadata = room.State.if_contains("gameMetadata");
+  if (!metadata || !metadata->is_object()) return std::nullopt;
+  const auto* parameters = metadata->as_object().if_contains(group);
+  if (!parameters || !parameters->is_object()) return std::nullopt;
+  const auto* value = parameters->as_object().if_contains(key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return std::string(value->as_string());
+}
+
+}  // namespace
+
+std::optional<std::string> ClientParameter(const Room& room, std::string_view key) {
+  return ParameterOf(room, "clientParameters", key);
+}
+
+std::optional<std::string> ServerParameter(const Room& room, std::string_view key) {
+  return ParameterOf(room, "serverParameters", key);
+}
+
+JsonArray& InvocationsOf(Room& room) {
+  return room.State["commandInvocationStack"].as_object()["invocations"].as_array();
+}
+
+JsonObject& ParticipantStateOf(Room& room, std::int64_t userId, std::int64_t participantId) {
+  JsonArray& states = room.State["participantStates"].as_object()["states"].as_array();
+  for (Json& state : states) {
+    if (state.as_object()["userId"].to_number<std::int64_t>() == userId) return state.as_object();
+  }
+  states.push_back(JsonObject{{"userId", userId},
+                              {"participantId", participantId},
+                              {"dictionaryState", nullptr},
+                              {"byteState", nullptr}});
+  return states.back().as_object();
+}
+
+JsonObject GenericStateOf(const Room& room) {
+  const auto* state = room.State.if_contains("dictionaryState");
+  return state && state->is_object() ? state->as_object() : JsonObject();
+}
+
+void SetGenericState(Room& room, JsonObject state) {
+  room.State["dictionaryState"] = std::move(state);
+}
+
+void AddInvocation(Call& call, Room& room, std::string_view command, const Json& dictionary,
+                   const Json& bytes, std::int64_t invoker, std::int64_t participantId) {
+  // Clients add what is newer than the time they hold, so no two may share one.
+  const std::int64_t time = std::max(NowMillis(call), room.LatestInvocation + 1);
+  room.LatestInvocation = time;
+  JsonArray& invocations = InvocationsOf(room);
+  invocations.push_back(JsonObject{{"command", command},
+                                   {"utcTimeInMilliSeconds", time},
+                                   {"dictionaryPayload", dictionary},
+                                   {"bytePayload", bytes},
+                                   {"participantUserId", invoker},
+                                   {"participantId", participantId}});
+  JsonObject& stack = room.State["commandInvocationStack"].as_object();
+  stack["totalInvocations"] = stack["totalInvocations"].to_number<std::int64_t>() + 1;
+  // The oldest go first; the total keeps counting them.
+  if (invocations.size() > kMaxInvocationsKept) invocations.erase(invocations.begin());
+}
+
+MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
+                                               std::int64_t participantId, std::int64_t timestamp) {
+  MultiplayerRoomParticipant record;
+  record.UserId = userId;
+  record.ParticipantId = participantId;
+  record.ParticipantType = participantId == userId ? "user" : "clan";
+  if (participantId != userId) record.ClanId = participantId;
+  record.Timestamp = timestamp;
+  if (const auto user = FindUser(call.Db, userId)) {
+    record.Username = user->Username;
+    record.UsernameForTag = user->UserNameForTag;
+    record.UsernameDigitTag = user->UserNameDigitTag.value_or("");
+    record.AvatarId = user->AvatarId2;
+    record.AvatarUrl = user->ApplicationAvatarUrl;
+    record.PublicReadState = user->PublicClientReadState;
+  }
+  return record;
+}
+
+MultiplayerRoom RecordOf(Call& call, const Room& room) {
+  MultiplayerRoom record;
+  record.Id = room.Id;
+  record.Type = room.Template;
+  record.RoomStatus = room.Status;
+  record.Visibility = "private";
+  record.LastUpdatedInUtc = room.Updated;
+  record.CreatedInUtc = room.Created;
+  for (const Participant& participant : ParticipantsOf(call, room.Id)) {
+    auto entry = ParticipantRecordOf(call, participant.UserId, participant.ParticipantId,
+                                     participant.Timestamp);
+    (participant.Present ? record.Participants : record.ParticipantHistory)
+        .push_back(std::move(entry));
+  }
+  record.GameId = room.Id;
+  record.GameType = room.GameType;
+  // The hash names this room's state; the version changes with every change of the room.
+  record.GameState =
+      MultiplayerGameState{WriteJson(room.State), fmt::format("{}:{}", room.Id, room.Version)};
+  record.GameStateUpdatedTimestamp = room.StateUpdated;
+  record.LatestCommandInvocationTimestamp = room.LatestInvocation;
+  record.CacheKey = room.Id;
+  record.CacheTimestamp = std::to_string(room.Version);
+  return record;
+}
+
+namespace {
+
+bool IsPresent(Call& call, const std::string& roomId, std::int64_t userId) {
+  const auto participant = ParticipantOf(call, roomId, userId);
+  return participant && participant->Present;
+}
+
+void RequireParticipant(Call& call, const Room& room) {
+  if (!IsPresent(call, room.Id, call.UserId))
+    throw Refusal(ServerError::kWrongUser, "Not in that room");
+}
+
+// A player stands for themselves; a clan id is taken as given, there being no clans here to ask.
+std::int64_t ParticipantIdOf(Call& call, std::int64_t requested) {
+  return requested == 0 ? call.UserId : requested;
+}
+
+void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
+  if (invitees.size() > kMaxInvitees) throw Refusal("bad request", "Too many invitees");
+  for (const std::int64_t invitee : invitees) {
+    if (invitee == call.UserId) continue;
+    RequireReachable(call, invitee);
+    if (IsPresent(call, room.Id, invitee)) continue;
+    call.Db.Execute(
+        "INSERT INTO room_invites VALUES(?, ?, ?) ON CONFLICT (room_id, invitee) DO NOTHING",
+        {room.Id, call.UserId, invitee});
+  }
+}
+
+MultiplayerRoomResponse Answer(Call& call, const Room& room) {
+  MultiplayerRoomResponse response;
+  response.Room = RecordOf(call, room);
+  return response;
+}
+
+// The kinds of room that a player may create, and their engines.
+struct RoomTemplate {
+  std::string_view Name;
+  std::string_view GameType;
+};
+constexpr RoomTemplate kRoomTemplates[] = {
+    {"round_based", "round_based"},
+};
+constexpr int kDefaultMaxRounds = 3;
+constexpr int kMostRounds = 50;
+
+MultiplayerRoomResponse CreateRoom(Call& call, const RequestMultiplayerCreateRoom& request) {
+  const auto found =
+      std::ranges::find(kRoomTemplates, request.RoomTemplateName, &RoomTemplate::Name);
+  if (found == std::end(kRoomTemplates)) NotFound("There is no such room template");
+  int maxRounds = kDefaultMaxRounds;
+  for (const KeyValue& pair : request.InitEngineParameters.ClientParameters) {
+    if (pair.Key != "maxRounds") continue;
+    try {
+      maxRounds = std::stoi(pair.Text());
+    } catch (const std::exception&) {
+      throw Refusal("bad request", "maxRounds is not a number");
+    }
+  }
+  if (maxRounds < 1 || maxRounds > kMostRounds)
+    throw Refusal("bad request", "maxRounds is out of range");
+  Room room = NewRoom(call, std::string(found->Name), std::string(found->GameType),
+                      request.InitEngineParameters.ClientParameters,
+                      {{"maxRounds", std::to_string(maxRounds)}});
+  AddParticipant(call, room, call.UserId, call.UserId);
+  Invite(call, room, request.Invitees);
+  ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+MultiplayerRoomResponse InviteToRoom(Call& call, const RequestMultiplayerInviteToRoom& request) {
+  Room room = LoadRoom(call, request.RoomId);
+  RequireParticipant(call, room);
+  Invite(call, room, request.Invitees);
+  ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+bool IsInvited(Call& call, const std::string& roomId, std::int64_t userId) {
+  return call.Db.Exists("SELECT 1 FROM room_invites WHERE room_id = ? AND invitee = ?",
+                        {roomId, userId});
+}
+
+MultiplayerRoomResponse DeclineInvite(Call& call,
+                                      const RequestMultiplayerDeclineRoomInvite& request) {
+  Room room = LoadRoom(call, request.RoomId);
+  // Declined already: the answer of the first time, once more.
+  if (!IsInvited(call, room.Id, call.UserId)) return Answer(call, room);
+  call.Db.Execute("DELETE FROM room_invites WHERE room_id = ? AND invitee = ?",
+                  {room.Id, call.UserId});
+  ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+MultiplayerRoomResponse JoinRoom(Call& call, const RequestMultiplayerJoinRoom& request) {
+  Room room = LoadRoom(call, request.RoomId);
+  if (IsPresent(call, room.Id, call.UserId)) return Answer(call, room);
+  if (!IsInvited(call, room.Id, call.UserId))
+    throw Refusal(ServerError::kWrongUser, "Not invited to that room");
+  if (room.Status == kFinished) throw Refusal("room finished", "That game is over");
+  call.Db.Execute("DELETE FROM room_invites WHERE room_id = ? AND invitee = ?",
+                  {room.Id, call.UserId});
+  AddParticipant(call, room, call.UserId, call.UserId);
+  ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom& request) {
+  Room room = LoadRoom(call, request.RoomId);
+  if (!IsPresent(call, room.Id, call.UserId)) return Answer(call, room);
+  ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
+  RemoveParticipant(call, room, call.UserId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+// False for a request that was applied before, whose answer never arrived.
+bool FirstTime(Call& call) {
+  const std::string id = call.Track(kRequestIdTrack);
+  return id.empty() ||
+         call.Db.Execute(
+             "INSERT INTO room_requests VALUES(?, ?) ON CONFLICT (user_id, request_id) DO NOTHING",
+             {call.UserId, id}) > 0;
+}
+
+MultiplayerRoomResponse InvokeEngineCommands(
+    Call& call, const RequestMultiplayerInvokeEngineCommands& request) {
+  Room room = LoadRoom(call, request.RoomId);
+  RequireParticipant(call, room);
+  if (!FirstTime(call)) return Answer(call, room);
+  // A finished game still takes each player's end-of-game data, and nothing else.
+  const bool onlyEndStates = std::ranges::all_of(
+      request.Commands,
+      [](const EngineCommand& command) { return command.Command == "set_player_end_state"; });
+  if (room.Status == kFinished && !onlyEndStates)
+    throw Refusal("room finished", "That room is finished");
+  const auto participant = ParticipantOf(call, room.Id, call.UserId);
+  ApplyCommands(call, room, request.Commands, call.UserId,
+                request.ParticipantId != 0 ? request.ParticipantId : participant->ParticipantId);
+  SaveRoom(call, room);
+  return Answer(call, room);
+}
+
+MatchmakingResponse StartMatchmaking(Call& call, const RequestStartMatchmaking& request) {
+  return Matchmake(call, ParticipantIdOf(call, request.ParticipantId),
+                   request.MatchmakerTemplateName, request.MatchmakerParameters, false);
+}
+
+MatchmakingResponse PeekMatchmaking(Call& call, const RequestPeekMatchmaking& request) {
+  return Matchmake(call, call.UserId, request.MatchmakerTemplateName, request.MatchmakerParameters,
+                   true);
+}
+
+MultiplayerRefreshResponse Refresh(Call& call, const RequestMultiplayerRefresh&) {
+  MultiplayerRefreshResponse response;
+  for (const Row& row : call.Db.Query("SELECT room_id FROM room_participants WHERE user_id = ? AND "
+                                      "present = 1 ORDER BY joined "
+                                      "LIMIT ?",
+                                      {call.UserId, kMaxRoomsListed}))
+    response.Rooms.push_back(RecordOf(call, LoadRoom(call, row[0].Text())));
+  for (const Row& row : call.Db.Query(
+           "SELECT room_id, inviter FROM room_invites WHERE invitee = ? ORDER BY room_id LIMIT ?",
+           {call.UserId, kMaxRoomsListed})) {
+    const Room room = LoadRoom(call, row[0].Text());
+    response.ReceivedInvites.push_back(
+        {RecordOf(call, room),
+         ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+  }
+  for (const Row& row : call.Db.Query(
+           "SELECT room_id, invitee FROM room_invites WHERE inviter = ? ORDER BY room_id LIMIT ?",
+           {call.UserId, kMaxRoomsListed})) {
+    const Room room = LoadRoom(call, row[0].Text());
+    response.SentInvites.push_back(
+        {RecordOf(call, room),
+         ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+  }
+  response.CacheKey = "MultiplayerRefreshResponse";
+  return response;
+}
+
+}  // namespace
+
+}  // namespace tessary::server::rooms
+
+namespace tessary::server {
+
+void AddRooms(Api& api) {
+  rooms::CreateTables(api.Db());
+  api.Route<orbell::RequestMultiplayerCreateRoom>(rooms::CreateRoom);
+  api.Route<orbell::RequestMultiplayerInviteToRoom>(rooms::InviteToRoom);
+  api.Route<orbell::RequestMultiplayerDeclineRoomInvite>(rooms::DeclineInvite);
+  api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom);
+  api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom);
+  api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands);
+  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking);
+  api.Route<orbell::RequestPeekMatchmaking>(rooms::PeekMatchmaking);
+  api.Route<orbell::RequestMultiplayerRefresh>(rooms::Refresh);
+}
+
+}  // namespace tessary::server

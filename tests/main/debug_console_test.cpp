@@ -1,0 +1,150 @@
+// The debug console in the whole game: only for the players whom the server lists.
+#include "app/ui/debug_console/debug_console.h"
+#include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/time/time_utility.h"
+#include "backend/services/user/i_user_methods.h"
+#include "framework/quenby/localisation/localisation_system.h"
+#include "framework/quenby/time/time_system.h"
+#include "main/support/game_flow_test.h"
+#include "main/support/game_test.h"
+#include "main/support/puzzle_test.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
+#include "platform/engine/scene/world.h"
+#include "puzzle/model/contract/core_output.h"
+
+namespace tessary {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class DebugConsoleTest : public GameTest {
+ protected:
+  void ListFirstPlayers() { PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})"); }
+  void Start() {
+    LaunchAndStartUp();
+    // The options come within the adapters' patience of the console's start.
+    Advance(DebugConsole::kPatience);
+  }
+
+  DebugConsole& Console() { return Service<DebugConsole>(); }
+  int Held(std::string_view id) { return Service<ICurrencyModelProvider>().Get(id)->GetAmount(); }
+};
+
+TEST_F(DebugConsoleTest, AListedPlayerGrantsAndSpendsCoinsAndMovesTheClock) {
+  ListFirstPlayers();
+  Start();
+  ASSERT_TRUE(Console().IsInitialized());
+  EXPECT_THAT(Console().Listing(), Contains("Currency/Add Coins"));
+
+  const int coins = Held("Coin");
+  Console().Enter("Currency", "Coins", "50");
+  Console().Press("Currency", "Add Coins");
+  Advance(1s);
+  EXPECT_EQ(Held("Coin"), coins + 50);
+  Console().Enter("Currency", "Coins", "-50");
+  Console().Press("Currency", "Add Coins");
+  Advance(1s);
+  EXPECT_EQ(Held("Coin"), coins);
+
+  const DateTime before = TimeUtility::GetCurrentServerTime();
+  Console().Enter("TimeOffset", "Days", "1");
+  Console().Enter("TimeOffset", "Hours", "-2");
+  const double hours = (TimeUtility::GetCurrentServerTime() - before).TotalHours();
+  EXPECT_NEAR(hours, 22, 0.01);
+  Console().Enter("TimeOffset", "Days", "0");
+  Console().Enter("TimeOffset", "Hours", "0");
+
+  PressKey(Key::F1);
+  Advance(0.5s);
+  EXPECT_TRUE(Console().IsOpen());
+}
+
+TEST_F(DebugConsoleTest, TheFrameworksPagesMoveItsClockAndSwitchTheLanguage) {
+  ListFirstPlayers();
+  Start();
+  auto& time = Service<quenby::ITimeSystem>();
+  Console().Enter("[Quenby] Time Offset", "Hours", "30");
+  EXPECT_EQ(time.TimeOffset().Days(), 1);
+  EXPECT_EQ(time.TimeOffset().Hours(), 6);
+  Console().Enter("[Quenby] Time Offset", "Minutes", "5");
+  EXPECT_EQ(time.TimeOffset(), TimeSpan::FromHours(30) + TimeSpan::FromMinutes(5));
+
+  auto& languages = Service<quenby::ILocalisationSystem>();
+  Console().Enter("[Quenby] Localisation", "CurrentLanguage", "es");
+  EXPECT_EQ(languages.CurrentLanguage(), "es");
+}
+
+TEST_F(DebugConsoleTest, AnUnlistedPlayerHasNoConsoleAndNoKeyOpensIt) {
+  Start();
+  EXPECT_FALSE(Console().IsInitialized());
+  EXPECT_THAT(Console().Listing(), IsEmpty());
+  PressKey(Key::F1);
+  Advance(0.5s);
+  EXPECT_FALSE(Console().IsOpen());
+  EXPECT_FALSE(Sees("DebugConsole"));
+}
+
+}  // namespace
+}  // namespace tessary
+
+namespace tessary::puzzle {
+namespace {
+
+class CoreDebugOptionsTest : public PuzzleTest {};
+
+TEST_F(CoreDebugOptionsTest, WinningFromTheConsoleEndsTheGameAHundredToNilAndTheOptionsGoWithIt) {
+  PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
+  OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
+  Owner listener;
+  std::vector<GameResultData> results;
+  Service<CoreOutput>().OnCoreGameCompleted.Subscribe(listener,
+                                                      [&](const auto& r) { results.push_back(r); });
+  auto& console = Service<DebugConsole>();
+  ASSERT_TRUE(RunUntil(
+      [&] { return std::ranges::count(console.Listing(), "Core/Win current level") == 1; }));
+  EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Level data"), 1);
+
+  console.Press("Core", "Win current level");
+  Advance(1s);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Score, 100);
+  EXPECT_EQ(results[0].OpponentScore, 0);
+  EXPECT_EQ(results[0].GameFinishReason, GameFinishReason::Cheat);
+
+  Close();
+  LaunchAndStartUp();
+  Advance(DebugConsole::kPatience);
+  EXPECT_EQ(std::ranges::count(Service<DebugConsole>().Listing(), "Core/Win current level"), 0);
+}
+
+}  // namespace
+}  // namespace tessary::puzzle
+
+namespace tessary {
+namespace {
+
+class MenuDebugOptionsTest : public GameFlowTest {};
+
+TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater) {
+  PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
+  OpenAsVeteran(4);
+  auto& console = Service<DebugConsole>();
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::count(console.Listing(), "User Data/Reset UserData and Quit") == 1;
+  }));
+  EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Win current level"), 0);
+
+  console.Press("User Data", "Reset UserData and Quit");
+  Advance(0.9s);
+  EXPECT_FALSE(World::Current().IsQuitRequested());
+  EXPECT_EQ(Balance("Gem"), 1000);
+  EXPECT_EQ(Balance("Coin"), 0);
+  EXPECT_EQ(Balance("FreeTicket"), 5);
+  Advance(0.2s);
+  EXPECT_TRUE(World::Current().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace tessary
