@@ -17,8 +17,8 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_journal.h"
 #include "app/ui/common/feedback_configurator.h"
-#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/common/screen_input_blocker.h"
+#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/feedback/feedback_popup_controller.h"
 #include "app/ui/feedback/report_core_config.h"
 #include "app/ui/navigation/flow_configurator.h"
@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/social_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
@@ -132,6 +133,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   shop::ShopConfigurator().Configure(builder);
   spinner::SpinnerConfigurator().Configure(builder);
   quests::QuestsConfigurator().Configure(builder);
+  social::SocialConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

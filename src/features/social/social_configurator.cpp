@@ -1,0 +1,27 @@
+#include "features/social/social_configurator.h"
+
+#include "features/social/friends/find_user_service.h"
+#include "features/social/friends/friends_service.h"
+#include "features/social/friends/tessary_friend_system.h"
+#include "features/social/friends/tessary_friends_service.h"
+#include "features/social/profile/local_player_system.h"
+#include "platform/engine/assets/type_registry.h"
+
+namespace tessary::social {
+
+void SocialConfigurator::Configure(ContainerBuilder& builder) {
+  builder.Register<LocalPlayerSystem>();
+  builder.Register<TessaryFriendSystem>();
+}
+
+void RegisterSocialTypes(TypeRegistry& types) {
+  types.Add<FriendsService, FindUserService, TessaryFriendsService>();
+  types.Add<FriendListModel, FindUserModel, SearchResultUserModel, TessaryFriendsModel>();
+  types.Add<FindFriendAction, RejectFriendRequestAction, UpdateSearchResultFriendStatusAction>();
+  // The framework has its own actions of these names.
+  types.AddAs<AcceptFriendRequestAction>("TessaryAcceptFriendRequestAction")
+      .AddAs<SendFriendRequestAction>("TessarySendFriendRequestAction")
+      .AddAs<TerminateFriendshipAction>("TessaryTerminateFriendshipAction");
+}
+
+}  // namespace tessary::social
