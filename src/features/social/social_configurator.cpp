@@ -4,6 +4,7 @@
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/friends/tessary_friends_service.h"
+#include "features/social/profile/local_player_service.h"
 #include "features/social/profile/local_player_system.h"
 #include "platform/engine/assets/type_registry.h"
 
@@ -18,6 +19,10 @@ void RegisterSocialTypes(TypeRegistry& types) {
   types.Add<FriendsService, FindUserService, TessaryFriendsService>();
   types.Add<FriendListModel, FindUserModel, SearchResultUserModel, TessaryFriendsModel>();
   types.Add<FindFriendAction, RejectFriendRequestAction, UpdateSearchResultFriendStatusAction>();
+  types.Add<LocalPlayerService, AvatarBatchService, EditProfileService, LocalPlayerModel,
+            AvatarModel, AvatarBatchModel, EditProfileModel>();
+  types.Add<SelectAvatarAction, ResetAvatarChoiceAction, OpenKeyboardAction, SaveProfileAction,
+            SendUsernameAction>();
   // The framework has its own actions of these names.
   types.AddAs<AcceptFriendRequestAction>("TessaryAcceptFriendRequestAction")
       .AddAs<SendFriendRequestAction>("TessarySendFriendRequestAction")

@@ -8,6 +8,7 @@
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/friends/tessary_friends_service.h"
+#include "features/social/profile/local_player_service.h"
 #include "features/social/profile/local_player_system.h"
 #include "features/social/social_configurator.h"
 #include "framework/quenby/services/services_registry.h"
@@ -261,6 +262,79 @@ TEST_F(FriendsWorldTest, ARefusedRequestIsReportedAsAFailure) {
   ASSERT_FALSE(social.empty());
   EXPECT_EQ(social.back().at("social_type_tier1").value_or(""), "friend_request_sent");
   EXPECT_EQ(social.back().at("social_is_successful").value_or(""), "False");
+}
+
+TEST_F(FriendsTest, ANewNameAndAvatarShowAtOnceAfterTheAnswerAndAfterARestart) {
+  ann = Player("ann", 1);
+  names[ann] = "ann";
+  Play(ann);
+  std::vector<std::string> sent, reported;
+  rig.backend.Server().Intercept([&](const std::string& uri, const Json&, server::Reply&) {
+    if (uri.starts_with("user/update")) sent.push_back(uri);
+  });
+  auto& tracker = rig.Get<TessaryQuestObjectiveTrackerSystem>();
+  for (const char* key : {"change_username", "change_profile_picture"}) {
+    tracker.RegisterObjectiveListener(
+        {"profile", key}, 0, owner,
+        [&](const std::string& objective, int) { reported.push_back(objective); });
+  }
+  auto service = Fresh<LocalPlayerService>();
+  const auto& model = *service->GetLocalPlayerModel();
+  RunUntil([&] { return model.DisplayName() == "ann"; });
+  EXPECT_EQ(model.ProfileImage().Name(), "art/coin");
+
+  service->UpdateAvatar(0);
+  service->UpdateUsername("ann");
+  EXPECT_THAT(sent, IsEmpty()) << "nothing changed";
+  EXPECT_THAT(reported, IsEmpty());
+
+  service->UpdateAvatar(3);
+  service->UpdateUsername("Ann");
+  EXPECT_TRUE(model.Updating());
+  EXPECT_THAT(reported, ElementsAre("change_profile_picture", "change_username"));
+  RunUntil([&] { return !model.Updating(); });
+  EXPECT_THAT(sent, UnorderedElementsAre("user/updateUser", "user/updateUsername"));
+  RunUntil([&] { return model.DisplayName() == "Ann"; });
+  EXPECT_EQ(model.ProfileImage().Name(), "art/gem");
+  EXPECT_EQ(model.UpdateRefusal(), "");
+
+  Play(ann);
+  service = Fresh<LocalPlayerService>();
+  const auto& restarted = *service->GetLocalPlayerModel();
+  RunUntil([&] { return restarted.DisplayName() == "Ann"; });
+  EXPECT_EQ(restarted.ProfileImage().Name(), "art/gem");
+
+  // A blank name is refused; the editor leaves its waiting state and says why.
+  service->UpdateUsername("   ");
+  EXPECT_TRUE(restarted.Updating());
+  RunUntil([&] { return !restarted.Updating(); });
+  EXPECT_EQ(restarted.UpdateRefusal(), "profile_name_invalid");
+  RunUntil([&] { return restarted.CorePlayerData().UserId == ann; });
+  EXPECT_EQ(restarted.DisplayName(), "Ann");
+}
+
+TEST_F(FriendsTest, ThePickerOffersTheConfiguredAvatarsAndForgetsAnUnsavedChoice) {
+  assets.AddText("Faces", R"(<AvatarConfig><Avatar Id="0" Image="art/coin"/>
+      <Avatar Id="-1" Image="art/gem"/><Avatar Id="0" Image="art/gem"/></AvatarConfig>)");
+  avatars = assets.Load<AvatarConfig>("Faces");
+  ann = Player("ann", 0);
+  names[ann] = "ann";
+  Play(ann);
+  auto picker = Fresh<AvatarBatchService>();
+  const auto& model = *picker->Model();
+  std::vector<int> ids;
+  for (const auto& avatar : model.Avatars()) ids.push_back(avatar->Id());
+  EXPECT_THAT(ids, ElementsAre(0, 1)) << "the negative one is not offered, the twin is renumbered";
+  EXPECT_EQ(picker->GetCurrentAvatarIndex(), 0);
+  picker->SelectAvatar(1);
+  EXPECT_EQ(model.SelectedAvatarId(), 1);
+  EXPECT_FALSE(model.Avatars()[0]->Selected());
+  picker->SelectAvatar(7);
+  EXPECT_EQ(model.SelectedAvatarId(), 1) << "an unknown id changes nothing";
+  EXPECT_EQ(picker->GetCurrentAvatarIndex(), 0) << "nothing is selected";
+  picker->ResetAvatarChoice();
+  EXPECT_EQ(model.SelectedAvatarId(), 0);
+  EXPECT_TRUE(model.Avatars()[0]->Selected());
 }
 
 }  // namespace
