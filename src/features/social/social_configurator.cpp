@@ -1,6 +1,7 @@
 #include "features/social/social_configurator.h"
 
 #include "features/social/friends/find_user_service.h"
+#include "features/social/friends/friend_list_widgets.h"
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/friends/tessary_friends_service.h"
@@ -23,6 +24,10 @@ void RegisterSocialTypes(TypeRegistry& types) {
             AvatarModel, AvatarBatchModel, EditProfileModel>();
   types.Add<SelectAvatarAction, ResetAvatarChoiceAction, OpenKeyboardAction, SaveProfileAction,
             SendUsernameAction>();
+  types.Add<TessaryFriendStatisticsWidget, TessaryFriendList, CanvasClick,
+            CloseTessarySpeechBubbleAction, CopyUsernameToClipboardAction,
+            ShowSpeechBubbleInFriendListAction>();
+  types.Add<TessaryFriendModel, TessaryToplistFriendModel, FriendModel>();
   // The framework has its own actions of these names.
   types.AddAs<AcceptFriendRequestAction>("TessaryAcceptFriendRequestAction")
       .AddAs<SendFriendRequestAction>("TessarySendFriendRequestAction")

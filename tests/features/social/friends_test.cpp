@@ -296,7 +296,7 @@ TEST_F(FriendsTest, ANewNameAndAvatarShowAtOnceAfterTheAnswerAndAfterARestart) {
   EXPECT_THAT(sent, UnorderedElementsAre("user/updateUser", "user/updateUsername"));
   RunUntil([&] { return model.DisplayName() == "Ann"; });
   EXPECT_EQ(model.ProfileImage().Name(), "art/gem");
-  EXPECT_EQ(model.UpdateRefusal(), "");
+  EXPECT_FALSE(model.WasRefused());
 
   Play(ann);
   service = Fresh<LocalPlayerService>();
@@ -308,7 +308,8 @@ TEST_F(FriendsTest, ANewNameAndAvatarShowAtOnceAfterTheAnswerAndAfterARestart) {
   service->UpdateUsername("   ");
   EXPECT_TRUE(restarted.Updating());
   RunUntil([&] { return !restarted.Updating(); });
-  EXPECT_EQ(restarted.UpdateRefusal(), "profile_name_invalid");
+  EXPECT_TRUE(restarted.WasRefused());
+  EXPECT_EQ(restarted.UpdateRefusal(), quenby::LocalisationKey("profile_name_invalid"));
   RunUntil([&] { return restarted.CorePlayerData().UserId == ann; });
   EXPECT_EQ(restarted.DisplayName(), "Ann");
 }

@@ -49,7 +49,9 @@ Sprite LocalPlayerService::GetCorePlayerAvatar(const quenby::Player* player) con
 void LocalPlayerService::LocalPlayerDataUpdated() {
   _localPlayerModel->Updating = _localPlayerSystem->CurrentlyUpdatingUser();
   if (_localPlayerModel->Updating()) return;
-  _localPlayerModel->UpdateRefusal = _localPlayerSystem->LastRefusal();
+  const std::string& refusal = _localPlayerSystem->LastRefusal();
+  _localPlayerModel->UpdateRefusal = quenby::LocalisationKey(refusal);
+  _localPlayerModel->WasRefused = !refusal.empty();
   Fill(_localPlayerSystem->GetLocalPlayer());
 }
 

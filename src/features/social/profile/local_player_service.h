@@ -8,6 +8,7 @@
 #include "backend/services/user/core_player_data.h"
 #include "framework/quenby/actions/action.h"
 #include "framework/quenby/cache/cached_result_value.h"
+#include "framework/quenby/localisation/localisation_key.h"
 #include "framework/quenby/players/player_model.h"
 #include "framework/quenby/ports/value_component.h"
 #include "framework/quenby/services/service_base.h"
@@ -36,7 +37,8 @@ class LocalPlayerModel final : public quenby::PlayerModel {
   quenby::Observable<vantor::CorePlayerData> CorePlayerData{*this, "CorePlayerData"};
   quenby::Observable<bool> Updating{*this, "Updating"};
   // The term that says why the last change was turned down; empty when none was.
-  quenby::Observable<std::string> UpdateRefusal{*this, "UpdateRefusal"};
+  quenby::Observable<quenby::LocalisationKey> UpdateRefusal{*this, "UpdateRefusal"};
+  quenby::Observable<bool> WasRefused{*this, "WasRefused"};
 };
 
 class LocalPlayerService final : public quenby::DataService<> {
