@@ -19,6 +19,7 @@
 namespace tessary::social {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -122,7 +123,7 @@ TEST_F(FriendsWorldTest, TheTopListRanksByWinsAndLeavesOutPlayersWithoutAWin) {
   RunUntil([&] { return model->FriendsToplist().size() == 3; });
 
   EXPECT_THAT(IdsOf(model->FriendsList()), UnorderedElementsAre(bea, cat));
-  EXPECT_THAT(IdsOf(model->PendingFriends()), ElementsAre(eve));
+  EXPECT_THAT(IdsOf(model->PendingFriends()), Contains(eve)) << "and the seeded players who ask";
   EXPECT_TRUE(model->HasPendingFriendRequest());
   EXPECT_FALSE(model->LoadingFriendsData());
   const auto& toplist = model->FriendsToplist();
@@ -336,6 +337,20 @@ TEST_F(FriendsTest, ThePickerOffersTheConfiguredAvatarsAndForgetsAnUnsavedChoice
   picker->ResetAvatarChoice();
   EXPECT_EQ(model.SelectedAvatarId(), 0);
   EXPECT_TRUE(model.Avatars()[0]->Selected());
+}
+
+TEST_F(FriendsTest, ASeededPlayerWhoAcceptsJoinsTheTopListWithHisWins) {
+  ann = Player("ann", 1);
+  names[ann] = "ann";
+  Play(ann);
+  const quenby::Player kofi = Await(rig.Get<quenby::IPlayersSystem>().GetPlayer("Kofi", {}));
+  auto friends = Fresh<FriendsService>();
+  Await(friends->SendFriendRequest(kofi.UserId));
+  const auto data = Await(rig.Get<TessaryFriendSystem>().GetFriends(true).Result);
+  ASSERT_EQ(data.FriendsToplist.size(), 2u) << "he accepts at once";
+  EXPECT_EQ(data.FriendsToplist[0].UserId, kofi.UserId);
+  EXPECT_EQ(TessaryFriendSystem::GetWins(data.FriendsToplist[0]), 130)
+      << "as content/players.json has";
 }
 
 }  // namespace

@@ -36,10 +36,9 @@ CachedResultValue<PropertyValues> TessaryFriendStatisticsPropertyHandler::LoadPr
     return values;
   };
   auto answer = _statisticsSystem.GetUserStatistics<PlayerGameStatsResponse>(parameters);
-  PropertyValues cached = toValues(answer.CachedResult);
-  // The augmentor places values by position, so a short answer leaves the rest without one.
-  cached.resize(players.size());
-  return {std::move(cached), answer.Result.Then(*this, toValues)};
+  // A batch never asked before answers an empty list at once, which leaves the values that the
+  // players already have in place.
+  return {toValues(answer.CachedResult), answer.Result.Then(*this, toValues)};
 }
 
 TessaryFriendSystem::TessaryFriendSystem(const AvatarConfig& avatarConfig,
