@@ -7,6 +7,7 @@
 #include "features/social/friends/tessary_friends_service.h"
 #include "features/social/profile/local_player_service.h"
 #include "features/social/profile/local_player_system.h"
+#include "features/social/profile/profile_widgets.h"
 #include "platform/engine/assets/type_registry.h"
 
 namespace tessary::social {
@@ -24,6 +25,7 @@ void RegisterSocialTypes(TypeRegistry& types) {
             AvatarModel, AvatarBatchModel, EditProfileModel>();
   types.Add<SelectAvatarAction, ResetAvatarChoiceAction, OpenKeyboardAction, SaveProfileAction,
             SendUsernameAction>();
+  types.Add<AvatarChoice, RepositionAfterText>();
   types.Add<TessaryFriendStatisticsWidget, TessaryFriendList, CanvasClick,
             CloseTessarySpeechBubbleAction, CopyUsernameToClipboardAction,
             ShowSpeechBubbleInFriendListAction>();
