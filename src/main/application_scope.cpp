@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/social_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
@@ -132,6 +133,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   shop::ShopConfigurator().Configure(builder);
   spinner::SpinnerConfigurator().Configure(builder);
   quests::QuestsConfigurator().Configure(builder);
+  social::SocialConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

@@ -14,6 +14,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/social_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
   quests::RegisterQuestTypes(types);
+  social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);
   types.Add<SplashScreenScope, LoginScope>();

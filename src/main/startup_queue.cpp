@@ -33,6 +33,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/social/friends/tessary_friend_system.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
@@ -97,6 +98,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       InitType::Resolve<menu::WelcomeBackReminder>(),
+      InitType::Resolve<social::TessaryFriendSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<ads::GameAds>(),
       InitType::Resolve<shop::ShopController>(),

@@ -26,6 +26,7 @@
 #include "menu/renovation/tab/renovation_meta_view.h"
 #include "menu/scope/main_menu_scope.h"
 #include "menu/simple_meta/simple_meta_level_indicator.h"
+#include "menu/tabs/friends_view.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
 #include "platform/engine/assets/type_registry.h"
@@ -34,7 +35,7 @@ namespace tessary::menu {
 
 void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<MainMenuScope, MainMenuConfig, MenuView, MenuButton, ButtonExpander, ImageAlphaFader,
-            ContentView, TabView, ShopTabView>();
+            ContentView, TabView, ShopTabView, FriendsView>();
   types.Add<HudAnimation, HudAnimationCustom, HudAnimator, DifficultBotVisualContainer,
             RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY, PageSystem, DotIndicatorBar,
             DotIndicator, BackgroundCrossFade>();

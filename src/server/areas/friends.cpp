@@ -81,14 +81,17 @@ OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUs
   return response;
 }
 
-// By username, or by name and tag: "Robin#0042". Only what is public is answered.
+// By username, or by name and tag in any case: "Robin#0042". Only what is public is answered;
+// the player may find himself.
 User Find(Call& call, const RequestFindFriend& request) {
+  const std::string& name = request.User.Username;
   const auto found = call.Db.QueryValue(
-      "SELECT id FROM accounts WHERE username = ?1 OR (tag_name || '#' || tag_digits) COLLATE "
-      "NOCASE"
-      " = ?1",
-      {request.User.Username});
-  return RequireReachable(call, found ? found->Int() : 0);
+      "SELECT id FROM accounts WHERE username = ? OR LOWER(tag_name || '#' || tag_digits) = "
+      "LOWER(?) ORDER BY id LIMIT 1",
+      {name, name});
+  const std::int64_t userId = found ? found->Int() : 0;
+  if (userId != 0 && userId == call.UserId) return FindUser(call.Db, userId).value();
+  return RequireReachable(call, userId);
 }
 
 User Follow(Call& call, const RequestAddFriend& request) {

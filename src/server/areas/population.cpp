@@ -19,6 +19,8 @@ constexpr Sql kSchema = R"(
 
 // The statistics that a seeded player starts with, as the game records them.
 constexpr std::string_view kStatistics[] = {"wins", "losses", "level", "highestGameScore"};
+// The game reads and writes each statistic under its name and this suffix.
+constexpr std::string_view kStatisticSuffix = "default";
 constexpr std::size_t kMostSeeded = 200;
 
 struct SeededPlayer {
@@ -64,7 +66,8 @@ void Seed(Database& db, const SeededPlayer& player, int index, std::int64_t now)
       db.Execute(
           "INSERT INTO statistics VALUES(?, '', ?, 'all_time', ?, 0, ?, 1, ?, '[]') ON CONFLICT "
           "DO NOTHING",
-          {userId, name, isLocal, player.Statistic(name), now});
+          {userId, fmt::format("{}:{}", name, kStatisticSuffix), isLocal, player.Statistic(name),
+           now});
     }
   }
 }
