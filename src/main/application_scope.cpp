@@ -17,8 +17,8 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/transactions/transaction_journal.h"
 #include "app/ui/common/feedback_configurator.h"
-#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/common/screen_input_blocker.h"
+#include "app/ui/debug_console/debug_console.h"
 #include "app/ui/feedback/feedback_popup_controller.h"
 #include "app/ui/feedback/report_core_config.h"
 #include "app/ui/navigation/flow_configurator.h"
@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/rate_us/rate_us_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
@@ -106,6 +107,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   FeedbackConfigurator().Configure(builder);
   TopBarConfigurator().Configure(builder);
   MetaPopupSchedulerConfigurator().Configure(builder);
+  social::RateUsConfigurator().Configure(builder);
   builder.Register<ReportCoreConfig>();
   builder.Register<FeedbackPopupController>();
   device::LocalNotificationsConfigurator().Configure(builder);

@@ -14,6 +14,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/rate_us/rate_us_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  social::RegisterRateUsTypes(types);
   quests::RegisterQuestTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

@@ -33,6 +33,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/social/rate_us/rate_us_controller.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
@@ -101,6 +102,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),
       InitType::Resolve<quests::SpriteLoader>(),
