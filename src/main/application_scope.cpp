@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/feature_information/feature_information_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
@@ -145,6 +146,8 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::QuenbyConfigurator::WaitUntilInitialized(*resolver);
   resolver->Resolve<InterruptedPurchases>();
   quenby::DefaultService<ThemedGamesService>();
+  // Listens from the start, so that what a feature explains before its screen opens is kept.
+  quenby::DefaultService<social::FeatureInformationService>();
   return {};
 }
 

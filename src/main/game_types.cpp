@@ -14,6 +14,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/feature_information/feature_information_configurator.h"
 #include "features/social/rate_us/rate_us_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
   social::RegisterRateUsTypes(types);
+  social::RegisterFeatureInformationTypes(types);
   quests::RegisterQuestTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

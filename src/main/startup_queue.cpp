@@ -5,6 +5,7 @@
 #include "app/game/levels/remote_level_download_controller.h"
 #include "app/game/themed/themed_games_system.h"
 #include "app/meta/async_games/async_games_scheduler.h"
+#include "app/meta/feature_information/feature_information_system.h"
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/accounts/account_forms.h"
@@ -114,6 +115,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
+      InitType::Resolve<FeatureInformationSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
