@@ -32,6 +32,7 @@
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
+#include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
@@ -135,6 +136,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   shop::ShopConfigurator().Configure(builder);
   spinner::SpinnerConfigurator().Configure(builder);
   quests::QuestsConfigurator().Configure(builder);
+  social::SurveyConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 

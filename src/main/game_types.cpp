@@ -16,6 +16,7 @@
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_configurator.h"
 #include "features/social/rate_us/rate_us_configurator.h"
+#include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   spinner::RegisterSpinnerTypes(types);
   social::RegisterRateUsTypes(types);
   social::RegisterFeatureInformationTypes(types);
+  social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

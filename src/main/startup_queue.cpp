@@ -35,6 +35,7 @@
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
 #include "features/social/rate_us/rate_us_controller.h"
+#include "features/social/survey/player_survey_controller.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
@@ -103,6 +104,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<social::PlayerSurveyController>(),
       InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),
