@@ -43,7 +43,7 @@ struct SurveyConfigData {
       "email", "Email", true, ResponseLevel::Confidential, 3, 50);
   std::string RewardHeader = "Thank you!";
   std::string RewardText =
-      "Thank you for taking your time to help make Tessary better.<br<br>Keep an eye out on your "
+      "Thank you for taking your time to help make Tessary better.<br><br>Keep an eye out on your "
       "email";
   std::string DefaultButtonText = "Continue";
   std::string PrivacyPolicyButtonText = "Accept";
