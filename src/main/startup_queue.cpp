@@ -66,6 +66,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<TimeDebuggerInitializationAdapter>(),
       InitType::Init<UserDebuggerInitializationAdapter>(),
       InitType::Init<QuestsDebuggerInitializationAdapter>(),
+      InitType::Init<SurveyDebuggerInitializationAdapter>(),
 
       // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),

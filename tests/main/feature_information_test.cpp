@@ -66,6 +66,17 @@ TEST_F(FeatureInformationTest, EachStepCountHasItsOwnRowWithTranslatedSteps) {
   EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
+TEST_F(FeatureInformationTest, TheStepsReadInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(7);
+  Terms::Current().SetLanguage("es");
+  Explain(3);
+  Advance(3s);
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("how_to_win_game")));
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("tap_to_continue")));
+  Snapshot("feature_information_tablet_es");
+}
+
 TEST_F(FeatureInformationTest, StepsAndArrowsPopInInTurnAndTheContinueTextLast) {
   OpenAsVeteran(7);
   Explain(3);

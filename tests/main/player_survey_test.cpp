@@ -4,6 +4,7 @@
 #include "features/social/survey/player_survey_controller.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/time/clock.h"
+#include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/controls/text_input.h"
 
 namespace tessary {
@@ -103,6 +104,22 @@ TEST_F(PlayerSurveyTest, EighteenGoesOnThroughTheQuestionsToTheRewardPage) {
   EXPECT_THAT(Errors(), Contains(HasSubstr("CloseSurvey. Survey is completed: True")));
   EXPECT_THAT(Errors(), Not(Contains(HasSubstr("ScheduleNextSurveyShow"))));
   EXPECT_EQ(Balance("Gem"), gems) << "the survey grants nothing";
+}
+
+TEST_F(PlayerSurveyTest, TheWheelsAndTheConfirmationReadInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(7);
+  Terms::Current().SetLanguage("es");
+  Service<social::PlayerSurveyController>().ForceShowSurvey();
+  Advance(2s);
+  for (int i = 0; i < 2; ++i) Next();
+  EXPECT_TRUE(SeesText("¿Cuándo naciste?"));
+  EnterAge(30);
+  EXPECT_TRUE(SeesText("ene"));
+  Snapshot("survey_age_entry_tablet_es");
+  Next();
+  EXPECT_TRUE(SeesText("Tienes 30 años, ¿verdad?"));
+  Snapshot("survey_confirmation_tablet_es");
 }
 
 TEST(AgeSelectorTest, DatesAndAges) {

@@ -91,6 +91,21 @@ class RateUsTest : public GameFlowTest {
 TEST_F(RateUsTest, ThreeStarsOnlyRecordTheRating) { RateWith(3); }
 TEST_F(RateUsTest, FourStarsAlsoOpenTheStoreReview) { RateWith(4); }
 
+TEST_F(RateUsTest, ThePopupAndTheReviewSheetReadInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  Start();
+  Terms::Current().SetLanguage("es");
+  ASSERT_TRUE(ShownAfter(52));
+  EXPECT_TRUE(SeesText("¿Te gusta Tessary?"));
+  Snapshot("rate_us_popup_tablet_es");
+  Tap("RateUsPopup//Star5");
+  Advance(1s);
+  Snapshot("rate_us_thanks_tablet_es");
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Valorar: aquí no hay tienda"));
+  Snapshot("store_review_tablet_es");
+}
+
 TEST_F(RateUsTest, ALostGameNeverShowsItAndEachCloseWaitsLonger) {
   Start();
   EXPECT_FALSE(ShownAfter(12));
