@@ -12,6 +12,7 @@
 #include "platform/core/log/log.h"
 #include "platform/core/random/random.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/services/notifications/desktop_notification_service.h"
 
 namespace tessary {
@@ -57,6 +58,10 @@ Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
                .Headless = flags.Headless,
                .WindowSize = flags.Window,
                .AgentPort = flags.AgentPort}) {
+  // The interface is laid out from a phone up to a tablet held upright; a wider window, such as a
+  // maximised desktop window, shows it in a column of the tablet's shape.
+  constexpr float kWidestCanvasAspect = 3.0f / 4;
+  Screen::SetWidestCanvasAspect(kWidestCanvasAspect);
   if (VirtualClock* clock = _engine.GetVirtualClock())
     KeepVirtualTime(World::Current(), clock).Forget();
   if (flags.Server.empty()) {

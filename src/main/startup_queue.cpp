@@ -42,6 +42,7 @@
 #include "features/telemetry/context/economy_tracking_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
 #include "framework/quenby/debug/debug_system.h"
+#include "framework/quenby/players/players_system.h"
 #include "main/application_scope.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
@@ -63,6 +64,8 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
       InitType::Resolve<quenby::IDebugSystem>(),
+      // The framework's systems that offer the console a page.
+      InitType::Resolve<quenby::IPlayersSystem>(),
       InitType::Init<TimeDebuggerInitializationAdapter>(),
       InitType::Init<UserDebuggerInitializationAdapter>(),
       InitType::Init<QuestsDebuggerInitializationAdapter>(),

@@ -15,6 +15,9 @@
 #include "menu/map/map_view.h"
 #include "menu/map/road_creator.h"
 #include "menu/onboarding/meta_onboarding.h"
+#include "menu/player_level/level_bar_view.h"
+#include "menu/player_level/leveled_up_view_controller.h"
+#include "menu/player_level/player_level_progression_ladder_view.h"
 #include "menu/renovation/location/location_controller.h"
 #include "menu/renovation/location/location_displayer.h"
 #include "menu/renovation/location/progression_location_display.h"
@@ -47,6 +50,8 @@ void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<TaskPopupView, ListTask, ListTaskButton, AreaProgress, NewAreaUnlockedPopupView>();
   types.Add<MapView, DestinationCreator, DestinationView, LocationIcon, LockedDestination,
             PathCreator, RoadCreator>();
+  types.Add<LevelBarView, AnimateNumberUp, MultipleRewardsView, LeveledUpView,
+            PlayerLevelProgressionLadderView, PlayerLevelProgressionLadderCellView>();
 }
 
 }  // namespace tessary::menu

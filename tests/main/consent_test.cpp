@@ -20,7 +20,10 @@ TEST_F(ConsentTest, OnlyTheFirstRunAsksAndDecliningStillStarts) {
   Snapshot("terms");
   EXPECT_EQ(Server().RequestCount("user/autoRegister"), 0);
   Tap("OpenTerms");
+  // The desktop has no browser: it shows the terms themselves, with the address beneath.
   EXPECT_THAT(TextOf("Address"), testing::EndsWith("/KOL_Privacy.html"));
+  EXPECT_EQ(TextOf("ExternalDocumentSheet//Title"), "Terms and privacy");
+  EXPECT_THAT(TextOf("ExternalDocumentSheet//Body"), testing::HasSubstr("no value outside it"));
   Tap("BackToGame");
   Tap("OKButton");
   ASSERT_TRUE(RunUntil([&] { return HasStartedUp(); }));

@@ -71,6 +71,11 @@ TEST_F(DebugConsoleTest, TheFrameworksPagesMoveItsClockAndSwitchTheLanguage) {
   Console().Enter("[Quenby] Time Offset", "Minutes", "5");
   EXPECT_EQ(time.TimeOffset(), TimeSpan::FromHours(30) + TimeSpan::FromMinutes(5));
 
+  EXPECT_THAT(Console().Listing(), Contains("[Quenby] Player/Logout and quit"));
+  EXPECT_THAT(Console().Listing(), Contains("Current User/Email"));
+  Console().Enter("[Quenby] Player", "UserID", "7");
+  EXPECT_NE(Service<vantor::IUserMethods>().GetUserId(), 7);
+
   auto& languages = Service<quenby::ILocalisationSystem>();
   Console().Enter("[Quenby] Localisation", "CurrentLanguage", "es");
   EXPECT_EQ(languages.CurrentLanguage(), "es");

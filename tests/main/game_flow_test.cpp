@@ -5,6 +5,7 @@
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/language/language_system.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "backend/services/user/i_user_methods.h"
 #include "device/notifications/notification_actions.h"
@@ -58,6 +59,26 @@ TEST_F(GameFlowTest, ANewcomerPlaysUntilTheThirdWinOpensTheWayHome) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The win that opens the menu fills the progress bar for a while: Home takes taps meanwhile.
+TEST_F(GameFlowTest, TheResultScreenTakesHomeWhileItsProgressStillFills) {
+  Open();
+  WaitForPuzzle();
+  for (int game = 0; game < 2; ++game) {
+    Finish(55);
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+  }
+  End(60);
+  ASSERT_TRUE(RunUntil([this] {
+    return std::ranges::any_of(
+        Tappable(), [](const FoundObject& found) { return found.Name == "GoHomeButton"; });
+  }));
+  EXPECT_FALSE(Sees("UnlockProgress/Reached")) << "the progress is already full";
+  Tap("GoHomeButton", 0s);
+  WaitForMenu();
+  EXPECT_FALSE(Sees("PreGameView"));
+}
+
 TEST_F(GameFlowTest, TheFirstGameOutlastsARestartAndCountsOnce) {
   Open();
   WaitForPuzzle();
@@ -66,6 +87,26 @@ TEST_F(GameFlowTest, TheFirstGameOutlastsARestartAndCountsOnce) {
   WaitForPuzzle();
   EXPECT_EQ(Puzzle().LevelName, board);
   EXPECT_EQ(Progress().StartedLevels(), 1);
+}
+
+// The opponent that a new game meets depends on the language: a game under way keeps its own, and
+// its board is not introduced a second time.
+TEST_F(GameFlowTest, AResumedGameKeepsItsOpponentAndSkipsTheIntroduction) {
+  OpenAsVeteran(7);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  const std::string opponent = Service<puzzle::CoreInput>().OpponentData->Id;
+  const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+
+  Open();
+  WaitForMenu();
+  OpenPreGame();
+  if (Sees("PreGameView//StartButton")) Tap("StartButton");
+  EXPECT_FALSE(RunUntil([this] { return Sees("StarterLetters"); }, 8s));
+  EXPECT_EQ(Service<puzzle::CoreInput>().OpponentData->Id, opponent);
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
@@ -406,6 +447,27 @@ TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBac
   WaitForPuzzle();
   EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), id);
   EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// Before the menu opens, "Rematch" plays the same opponent again, and a restart goes on with the
+// game that was under way.
+TEST_F(GameFlowTest, ANewcomersRematchIsAgainstTheSameOpponent) {
+  flags.Profile = "async";
+  Open();
+  WaitForPuzzle();
+  const std::string opponent = Service<puzzle::CoreInput>().OpponentData->Id;
+  for (int game = 0; game < 2; ++game) {
+    Finish(52);
+    EXPECT_EQ(TextOf("PlayAgainButton"), "Rematch");
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+    EXPECT_EQ(Service<puzzle::CoreInput>().OpponentData->Id, opponent);
+  }
+  const std::optional<int> left = Service<puzzle::CoreInput>().GetGameId();
+  Open();
+  WaitForPuzzle();
+  EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), left);
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 

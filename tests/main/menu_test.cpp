@@ -1,3 +1,4 @@
+#include "app/shell/language/language_system.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "main/support/game_flow_test.h"
@@ -187,6 +188,10 @@ TEST_F(MenuTest, TheMapShowsDoneCurrentLockedAndComingSoonPlacesAndReplaysADoneO
   EXPECT_TRUE(Sees("Seaside/Location2/Ring"));
   EXPECT_TRUE(Sees("Seaside/Location3/Lock"));
   EXPECT_FALSE(Sees("Seaside/Location3/Picture"));
+  // A place's picture shows what has been built there.
+  EXPECT_TRUE(Sees("Seaside/Location1/lh_tower"));
+  EXPECT_TRUE(Sees("Seaside/Location1/lh_boat"));
+  EXPECT_FALSE(Sees("Seaside/Location2/hb_pier"));
 
   // A locked place says what opens it.
   Tap("Seaside/Location3");
@@ -302,6 +307,38 @@ TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
   EXPECT_EQ(TextOf("AreaText"), "Area 4");
 }
 
+// With the simple meta, the way to the menu promises no travels.
+TEST_F(MenuTest, TheSimpleMetaIsWhatANewcomersWinsOpen) {
+  flags.Profile = "simple_meta";
+  Open();
+  WaitForPuzzle();
+  for (const int score : {55, 55}) {
+    Finish(score);
+    EXPECT_EQ(TextOf("UnlockProgress/Goal"), "Win games to open your home");
+    Tap("PlayAgainButton");
+    WaitForPuzzle();
+  }
+  Finish(60);
+  EXPECT_EQ(TextOf("UnlockProgress/Reached"), "Your home is open: your wins count there!");
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_FALSE(Sees("TaskButton"));
+}
+
+// The map is set up hidden, before the player changes the language in the settings.
+TEST_F(MenuTest, TheMapSpeaksTheLanguageChosenWhileItWasHidden) {
+  OpenAsVeteran(5);
+  const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+  Tap("MapButton");
+  Advance(2s);
+  EXPECT_EQ(TextOf("Seaside/Title"), "La costa");
+  EXPECT_EQ(TextOf("Seaside/Location1/Label/Name"), "1. Punta del faro");
+  Tap("Seaside/Location2");
+  Advance(1s);
+  EXPECT_EQ(TextOf("Seaside/Location2/Bubble//Label"), "Completa Punta del faro para desbloquear");
+}
+
 TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {
   flags.Profile = "async";
   OpenAsVeteran(5);
@@ -314,6 +351,7 @@ TEST_F(MenuTest, TheSimpleMetaCountsAWinAndMovesOnToTheNextMilestone) {
   OpenAsVeteran(5);
   Snapshot("menu_simple_meta");
   EXPECT_FALSE(Sees("MapButton"));
+  EXPECT_FALSE(Sees("TaskButton"));
   EXPECT_EQ(TextOf("MilestoneBar"), "2/3");
 }
 

@@ -6,6 +6,8 @@
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
+#include "platform/engine/draw/projection.h"
+#include "puzzle/model/support/test_game.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/spinner/core_spinner_controller.h"
@@ -278,6 +280,26 @@ TEST_F(PuzzleHudTest, TheFooterStandsAboveTheBanner) {
     const Rect area = Find(button).Area;
     EXPECT_LE(area.Max.y, banner.Min.y) << button << " is under the banner";
   }
+}
+
+// A banner takes the bottom of the narrowest window, and the largest board still shows its clues in
+// capitals of 9 pixels, which are 24 of a cell's 144 units at the least.
+TEST_F(PuzzleHudTest, TheBannerLeavesTheLargestBoardReadableInTheNarrowestWindow) {
+  PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 1.0, "Settings": [
+      {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
+  flags.Window = IVec2{540, 1080};
+  const auto boards = ShippedBoards();
+  const auto largest = std::ranges::find_if(
+      boards, [](const auto& path) { return path.string().find("9x10") != std::string::npos; });
+  ASSERT_NE(largest, boards.end());
+  OpenGame(ReadFileText(*largest));
+  WaitForMyTurn();
+  Advance(1s);
+  ASSERT_TRUE(Sees("TestBanner"));
+  const Affine toScreen = LocalToScreen(InGame<DropTargets>().BoardDropTarget().Container());
+  const float cell = glm::length(toScreen.Point({1, 0}) - toScreen.Point({0, 0}));
+  EXPECT_GE(cell, 54) << State().LevelData.BoardSize().x << " cells across";
+  Snapshot("board_with_banner");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/ui/widget_types.h"
 
+#include "app/ui/debug_console/drop_down_view_controller.h"
+
 #include "app/ui/components/character_rig.h"
 #include "app/ui/components/color_tint_apply.h"
 #include "app/ui/components/progress_bar.h"
@@ -43,6 +45,7 @@ void RegisterBoundTypes(TypeRegistry& types) {
   types.AddAs<widgets::Slider>("SliderWidget").AddAs<widgets::TextInput>("TextInputWidget");
   types.AddAs<widgets::Text>("TextWidget").AddAs<widgets::Image>("ImageWidget");
   types.Add<InputField, IsInteractable, SetInteractableAction, FakeButtonClick>();
+  types.Add<DropDownViewController>();
   types.Add<LegacyText, ResourceImage, ColorTintImage, Material, MeshMaterial>();
   types.Add<ObjectSelector, TimeObjectSelector, ButtonEnabler, ColorSelector, SpriteSelector,
             CanvasGroupFadeSelector, ExecuteActionsOnChange, SendEventOnChange>();

@@ -6,10 +6,7 @@
 namespace tessary::multiplayer {
 namespace {
 
-void Note(std::string_view operation) {
-  CoreLogger::Log(std::string("made prediction on ") + std::string(operation),
-                  AsyncPredictionHandler::LogTag);
-}
+void Note(std::string_view line) { CoreLogger::Log(line, AsyncPredictionHandler::LogTag); }
 
 }  // namespace
 
@@ -77,7 +74,7 @@ RefreshResult AsyncPredictionHandler::InvokeEngineCommands(
   RefreshResult result = RefreshResult::CopyOf(current);
   if (const auto room = GetRoomAndMakeMutable(result, parameter.RoomId)) {
     InvokeCommands(room, invoker, parameter.InvokedCommands);
-    Note("InvokeEngineCommands");
+    Note("made prediction on InvokeEngineCommands");
   }
   return result;
 }
@@ -95,7 +92,7 @@ RefreshResult AsyncPredictionHandler::InviteToRoom(const RefreshResult& current,
     if (!invited) result.SentInvites.emplace_back(room, invitee);
   }
   InvokeCommands(room, invoker, parameter.InvokedCommands);
-  Note("InviteToRoom");
+  Note("made prediction on InviteToRoom");
   return result;
 }
 
@@ -108,7 +105,7 @@ RefreshResult AsyncPredictionHandler::DeclineInviteToRoom(
                invite.Inviter.UserId() == parameter.Inviter;
       });
   if (found != result.ReceivedInvites.end()) result.ReceivedInvites.erase(found);
-  Note("DeclineInviteToRoom");
+  Note("made prediction on DeclineInviteToRoom");
   return result;
 }
 
@@ -125,7 +122,7 @@ RefreshResult AsyncPredictionHandler::JoinRoom(const RefreshResult& current, std
   if (held != result.Rooms.end()) result.Rooms.erase(held);
   result.Rooms.push_back(room);
   InvokeCommands(room, invoker, parameter.InvokedCommands);
-  Note("JoinRoom");
+  Note("made prediction on JoinRoom");
   return result;
 }
 
@@ -136,7 +133,7 @@ RefreshResult AsyncPredictionHandler::LeaveRoom(const RefreshResult& current, st
       result.Rooms, [&](const RoomPtr& candidate) { return candidate->Id() == parameter.RoomId; });
   if (held != result.Rooms.end()) {
     result.Rooms.erase(held);
-    Note("LeaveRoom");
+    Note("made prediction on LeaveRoom");
   }
   return result;
 }

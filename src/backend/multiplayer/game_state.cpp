@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
+
 namespace tessary::multiplayer {
 
 CommonCommandInvocation::CommonCommandInvocation(
@@ -41,7 +43,10 @@ int WrappedMutableCommandInvocationStack::AvailableInvocations() const {
 }
 
 int WrappedMutableCommandInvocationStack::TotalInvocations() const {
-  return _wrapped->TotalInvocations() + static_cast<int>(_addedCommandInvocations.size());
+  // The server's total comes from outside: it may already be the largest there is.
+  const std::int64_t total = std::int64_t{_wrapped->TotalInvocations()} +
+                             static_cast<std::int64_t>(_addedCommandInvocations.size());
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 InvocationPtr WrappedMutableCommandInvocationStack::GetLastInvocation() const {

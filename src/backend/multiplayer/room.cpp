@@ -4,6 +4,7 @@
 
 #include "backend/connector/support/utils.h"
 #include "backend/multiplayer/room_state_json.h"
+#include "platform/core/data/data_error.h"
 
 namespace tessary::multiplayer {
 
@@ -134,7 +135,12 @@ MutableRoom::MutableRoom(const IRoom& room)
 }
 
 DateTime Utils::ToDateTime(std::int64_t utcTimestamp) {
-  return orbell::Utils::ToWallClock(utcTimestamp);
+  try {
+    return orbell::Utils::ToWallClock(utcTimestamp);
+  } catch (const std::exception&) {
+    // The server's times come from outside: one that no clock can show is damaged data.
+    throw DataError(fmt::format("{} milliseconds after 1970 is not a time", utcTimestamp));
+  }
 }
 
 bool RoomUtils::IsDeepEqual(const IRoom& room1, const IRoom& room2) {

@@ -162,7 +162,8 @@ class MutableRoom final : public IRoom {
 };
 
 namespace Utils {
-// Milliseconds since 1970 in UTC, as the device's clock shows them.
+// Milliseconds since 1970 in UTC, as the device's clock shows them. Throws DataError for a time out
+// of the calendar's range.
 DateTime ToDateTime(std::int64_t utcTimestamp);
 }  // namespace Utils
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/core/async/main_loop.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/draw/renderer.h"
 
 namespace tessary {
 namespace {
@@ -11,9 +13,20 @@ namespace {
 constexpr double kHopLength = 0.4;
 constexpr double kLag = 0.13;
 
+// Nobody sees a hop under a sheet, and standing still there keeps the frames from being drawn.
+bool IsCovered(SceneObject& row) {
+  const Renderer& renderer = Renderer::Current();
+  for (SceneObject& child : row.EachChild()) {
+    const Graphic* graphic = child.GetComponent<Graphic>();
+    if (graphic && !renderer.IsCovered(*graphic)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void HoppingRow::Update() {
+  if (IsCovered(Object())) return;
   double cycles = MainLoop::Current().RealTime() / _period;
   for (SceneObject& child : Object().EachChild()) {
     const double hop = (cycles - std::floor(cycles)) / kHopLength;

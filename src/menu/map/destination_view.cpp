@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "menu/renovation/progress/progress_texts.h"
 #include "platform/engine/terms/terms.h"
 
@@ -12,11 +15,13 @@ void LocationIcon::Awake() {
 }
 
 void LocationIcon::Setup(const LocationConfig& location, LocationState state,
-                         const std::string& previousLocationName, int locationNumber) {
+                         const std::string& previousLocationName, int locationNumber,
+                         int tasksDone) {
   _locationConfig = location;
   if (_name) _name->SetText(fmt::format("{}. {}", locationNumber, ContentName(location.Name)));
   if (_icon && !location.PreviewImagePath.empty())
     _icon->SetSprite(Sprite::Find(location.PreviewImagePath));
+  ShowTasksDone(tasksDone);
   if (_bubble) {
     const Terms& terms = Terms::Current();
     _bubble->Setup(location.ComingSoon
@@ -27,8 +32,35 @@ void LocationIcon::Setup(const LocationConfig& location, LocationState state,
   SetState(state);
 }
 
+// A task's part of the picture lies beside the picture, in the frame of the whole location, so
+// that each is shown over it with the same fit and the same rounding.
+void LocationIcon::ShowTasksDone(int tasksDone) {
+  for (const Handle<Image>& picture : std::exchange(_taskPictures, {})) {
+    if (picture) picture->Object().Destroy();
+  }
+  const std::string& preview = _locationConfig.PreviewImagePath;
+  const std::size_t folder = preview.rfind('/');
+  if (!_icon || folder == std::string::npos) return;
+  const auto& tasks = _locationConfig.Tasks;
+  const std::size_t done =
+      static_cast<std::size_t>(std::clamp<int>(tasksDone, 0, std::ssize(tasks)));
+  int sibling = _icon->Object().SiblingIndex();
+  for (std::size_t i = 0; i < done; ++i) {
+    const Sprite part = Sprite::Find(preview.substr(0, folder + 1) + tasks[i].Id);
+    if (!part) continue;
+    Image& picture = Clone(*_icon, _icon->Object().Parent());
+    picture.Object().SetName(tasks[i].Id);
+    picture.Object().SetSiblingIndex(++sibling);
+    picture.SetSprite(part);
+    _taskPictures.emplace_back(picture);
+  }
+}
+
 void LocationIcon::SetLook(bool picture, bool lock, bool comingSoon, bool checkMark, float alpha) {
   if (_icon) _icon->Object().SetActive(picture);
+  for (const Handle<Image>& part : _taskPictures) {
+    if (part) part->Object().SetActive(picture);
+  }
   if (_lock) _lock->SetActive(lock);
   if (_comingSoon) _comingSoon->SetActive(comingSoon);
   if (_checkMark) _checkMark->SetActive(checkMark);
@@ -74,12 +106,19 @@ void LockedDestination::Setup(const std::string& previousDestinationName) {
 
 void DestinationView::Awake() {
   // The names come from the server as terms, written out in the player's language.
-  Terms::Current().LanguageChanged.Subscribe(*this, [this] {
-    if (!_config) return;
-    if (_name) _name->SetText(ContentName(_config->Name));
-    UpdateLockedStatus();
-    SetupLocations(_config->Locations);
-  });
+  Terms::Current().LanguageChanged.Subscribe(*this, &DestinationView::WriteTexts);
+}
+
+void DestinationView::OnEnable() {
+  if (_textsLanguage != Terms::Current().Language()) WriteTexts();
+}
+
+void DestinationView::WriteTexts() {
+  if (!_config) return;
+  _textsLanguage = Terms::Current().Language();
+  if (_name) _name->SetText(ContentName(_config->Name));
+  UpdateLockedStatus();
+  SetupLocations(_config->Locations);
 }
 
 void DestinationView::SetConfig(const DestinationConfig& config, bool unlocked, bool current,
@@ -91,6 +130,7 @@ void DestinationView::SetConfig(const DestinationConfig& config, bool unlocked, 
   _currentLocation = currentLocation;
   _lastDestination = lastDestination;
   _previousLocationsAmount = previousLocationsAmount;
+  _textsLanguage = Terms::Current().Language();
   if (_name) _name->SetText(ContentName(config.Name));
   SetupLocations(config.Locations);
 }
@@ -110,10 +150,20 @@ void DestinationView::SetupLocations(const std::vector<LocationConfig>& location
     if (!_locations[i]) continue;
     const LocationConfig& location = locations[i];
     const int index = static_cast<int>(i);
-    _locations[i]->Setup(location, GetLocationState(index, location.ComingSoon),
-                         i == 0 ? std::string() : locations[i - 1].Name,
-                         index + _previousLocationsAmount + 1);
+    const LocationState state = GetLocationState(index, location.ComingSoon);
+    const bool complete =
+        state == LocationState::Complete || state == LocationState::LastAndComplete;
+    const int tasksDone = complete ? static_cast<int>(location.Tasks.size())
+                          : state == LocationState::Current ? _currentTasksDone
+                                                            : 0;
+    _locations[i]->Setup(location, state, i == 0 ? std::string() : locations[i - 1].Name,
+                         index + _previousLocationsAmount + 1, tasksDone);
   }
+}
+
+void DestinationView::SetCurrentTasksDone(int tasksDone) {
+  if (std::exchange(_currentTasksDone, tasksDone) == tasksDone || !_config) return;
+  SetupLocations(_config->Locations);
 }
 
 void DestinationView::SetupPreviousDestination(const DestinationConfig& config) {

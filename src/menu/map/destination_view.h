@@ -16,8 +16,9 @@ BOOST_DEFINE_ENUM_CLASS(LocationState, Current, Locked, Complete, LastAndComplet
 
 class LocationIcon final : public Component {
  public:
+  // `tasksDone` of the location's tasks, in their order, are drawn over its picture.
   void Setup(const LocationConfig& location, LocationState state,
-             const std::string& previousLocationName, int locationNumber);
+             const std::string& previousLocationName, int locationNumber, int tasksDone);
   void SetState(LocationState state);
   LocationState State() const { return _currentState; }
   const LocationConfig& Location() const { return _locationConfig; }
@@ -31,6 +32,7 @@ class LocationIcon final : public Component {
   void Awake() override;
   void ButtonClicked();
   void SetLook(bool picture, bool lock, bool comingSoon, bool checkMark, float alpha);
+  void ShowTasksDone(int tasksDone);
 
   float _lockedAlpha = 0.8f;
   float _unlockedAlpha = 1;
@@ -43,6 +45,8 @@ class LocationIcon final : public Component {
   Handle<UIButton> _button;
   Handle<CanvasGroup> _canvasGroup;
   Handle<SceneObject> _currentMark;
+  // One over the picture for each task done.
+  std::vector<Handle<Image>> _taskPictures;
   LocationConfig _locationConfig;
   LocationState _currentState = LocationState::Locked;
 };
@@ -68,6 +72,8 @@ class DestinationView final : public Component {
   void UpdateLockedStatus();
   void UpdateLockedLocations(int newCurrentLocation);
   void SetUnlockedAndCurrent(bool unlocked, bool current, int currentLocation);
+  // How far the current location has come.
+  void SetCurrentTasksDone(int tasksDone);
   LocationState GetLocationState(int index, bool comingSoon) const;
   const std::vector<Handle<LocationIcon>>& GetAllLocationIcons() const { return _locations; }
   const DestinationConfig* GetConfig() const { return _config ? &*_config : nullptr; }
@@ -76,8 +82,12 @@ class DestinationView final : public Component {
 
  private:
   void Awake() override;
+  void OnEnable() override;
+  void WriteTexts();
 
   Handle<Text> _name;
+  // The language its texts are written in: a map set up while hidden misses a change of language.
+  std::string _textsLanguage;
   std::vector<Handle<LocationIcon>> _locations;
   Handle<LockedDestination> _lockedDestination;
   std::optional<DestinationConfig> _config;
@@ -87,6 +97,7 @@ class DestinationView final : public Component {
   bool _current = false;
   bool _lastDestination = false;
   int _previousLocationsAmount = 0;
+  int _currentTasksDone = 0;
 };
 
 }  // namespace tessary::menu

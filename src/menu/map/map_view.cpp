@@ -3,6 +3,7 @@
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "backend/services/settings/common_methods.h"
 #include "menu/renovation/progress/destinations_controller.h"
+#include "menu/renovation/progress/tasks_model.h"
 
 namespace tessary::menu {
 namespace {
@@ -42,6 +43,8 @@ void MapView::Setup(MapModel& model, vantor::ICommonMethods& commonMethods,
   }
   _destinationCreator->AllMapsLoaded.Subscribe(*this, &MapView::MapsLoaded);
   _locationDisplayer->Setup(tasksModel, &vipModel, audio);
+  _tasks = &tasksModel;
+  tasksModel.CompletedTasksUpdated.Subscribe(*this, [this](bool) { ShowTasksDone(); });
 }
 
 DestinationConfig MapView::GetConfigOfDestinationIndex(int index) const {
@@ -84,6 +87,15 @@ void MapView::MapsLoaded() {
   }
   _pageSystem->AddPages(_destinationCreator->PageRects(), true);
   SetCurrentDestinationInstantly();
+  ShowTasksDone();
+}
+
+void MapView::ShowTasksDone() {
+  if (!_tasks) return;
+  const int done = _tasks->GetCompletedTasksInCurrentLocation();
+  for (const Handle<DestinationView>& page : _destinationCreator->InstantiatedMaps()) {
+    if (page) page->SetCurrentTasksDone(done);
+  }
 }
 
 void MapView::SetCurrentDestinationInstantly() {

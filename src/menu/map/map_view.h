@@ -63,6 +63,8 @@ class MapView final : public TabView {
   void Awake() override;
   void DestinationsConfigUpdated();
   void MapsLoaded();
+  // Draws the current location's finished tasks over its picture on the map.
+  void ShowTasksDone();
   void CurrentMapChanged(int page);
   void CompletedDestinationsChanged(int destination);
   void CompletedLocationsChanged(int location);
@@ -76,6 +78,7 @@ class MapView final : public TabView {
   Handle<PageSystem> _pageSystem;
   Handle<DestinationCreator> _destinationCreator;
   Handle<LocationDisplayer> _locationDisplayer;
+  const IReadOnlyTasksModel* _tasks = nullptr;
   Handle<UIButton> _cancelAnimationButton;
   MapModel* _model = nullptr;
   vantor::ICommonMethods* _commonMethods = nullptr;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <thread>
-
 #include "platform/engine/draw/renderer.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/input/input.h"
@@ -35,8 +33,17 @@ void Desktop::RunFrame() {
   const auto now = std::chrono::steady_clock::now();
   MainLoop::Current().RunFrame(now - std::exchange(_lastFrame, now));
 
-  const bool wasShown = !_minimized && _window.Present(Renderer::Current().Render());
-  std::this_thread::sleep_until(now + (wasShown ? ShortestFrame() : MainLoop::kFrame));
+  Renderer& renderer = Renderer::Current();
+  const bool wasShown = !_minimized && _window.Present(renderer.Render(), renderer.Changes());
+  const Seconds frame = wasShown ? ShortestFrame() : MainLoop::kFrame;
+  WaitForInputUntil(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+}
+
+void Desktop::WaitForInputUntil(std::chrono::steady_clock::time_point deadline) {
+  // Input wakes the loop at once; otherwise it sleeps till the frame is due.
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 void Desktop::Handle(const SDL_Event& event) {

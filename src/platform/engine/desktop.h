@@ -23,6 +23,7 @@ class Desktop {
 
  private:
   void Handle(const SDL_Event& event);
+  static void WaitForInputUntil(std::chrono::steady_clock::time_point deadline);
 
   Window _window;
   // Nothing is shown while the window is hidden; a paused world is still shown, as the sheet that

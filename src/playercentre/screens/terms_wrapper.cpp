@@ -1,7 +1,6 @@
 #include "playercentre/screens/terms_wrapper.h"
 
 #include "platform/engine/assets/engine_fields.h"
-#include "platform/services/links/external_links.h"
 #include "playercentre/kol_center.h"
 #include "playercentre/settings/kol_center_settings.h"
 
@@ -15,7 +14,7 @@ void TermsWrapper::Awake() {
   _acceptTermsButton->OnClick().Subscribe(*this, &TermsWrapper::Accept);
   _openTermsButton->OnClick().Subscribe(*this, [] {
     KolCenter::TriggerEvent("terms_browser_page_from_popup");
-    ExternalLinks::Open(KolCenterSettings::Instance().TermsPageUrl());
+    KolCenterSettings::Instance().OpenTermsPage();
   });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/text/strings.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/engine_fields.h"
+#include "platform/services/links/external_links.h"
 #include "playercentre/text/localisation.h"
 #include "playercentre/text/string_extension.h"
 
@@ -58,6 +59,10 @@ std::string KolCenterSettings::Resolve(std::string_view address) const {
 std::string KolCenterSettings::TermsPageUrl() const {
   return Resolve(WebHost) +
          (Company == Company::Tovrick ? "/kol-policy-and-service/" : "/KOL_Privacy.html");
+}
+
+void KolCenterSettings::OpenTermsPage() const {
+  ExternalLinks::OpenDocument(TermsPageUrl(), "terms_page_title", "terms_page_body");
 }
 
 std::string KolCenterSettings::GetZendeskApiUrl() const {

@@ -35,6 +35,8 @@ class KolCenterSettings final : public Asset {
 
   std::string Resolve(std::string_view address) const;
   std::string TermsPageUrl() const;
+  // Opens the terms' page, which the desktop shows as the game's own copy of the terms.
+  void OpenTermsPage() const;
   // Of the current language, ending in "/". Throws for a game without a help desk.
   std::string GetZendeskApiUrl() const;
   // All the licences, then those that have a file of their own.

@@ -440,7 +440,11 @@ MultiplayerRoomResponse InvokeEngineCommands(
   Room room = LoadRoom(call, request.RoomId);
   RequireParticipant(call, room);
   if (!FirstTime(call)) return Answer(call, room);
-  if (room.Status == kFinished && !request.Commands.empty())
+  // A finished game still takes each player's end-of-game data, and nothing else.
+  const bool onlyEndStates = std::ranges::all_of(
+      request.Commands,
+      [](const EngineCommand& command) { return command.Command == "set_player_end_state"; });
+  if (room.Status == kFinished && !onlyEndStates)
     throw Refusal("room finished", "That room is finished");
   const auto participant = ParticipantOf(call, room.Id, call.UserId);
   ApplyCommands(call, room, request.Commands, call.UserId,

@@ -63,12 +63,17 @@ MatchmakingResponse NoRoom(std::string_view status) {
 // A room of that key that the participant is in, else one with room for more.
 std::optional<Room> RoomToJoin(Call& call, const std::string& key, std::int64_t participantId,
                                std::size_t capacity, bool& member) {
-  const auto mine = call.Db.QueryValue(
-      "SELECT r.id FROM rooms r JOIN room_participants p ON p.room_id = r.id WHERE r.match_key = ? "
-      "AND p.participant_id = ? AND p.present = 1 AND r.status <> ? ORDER BY r.seq LIMIT 1",
-      {key, participantId, kFinished});
-  member = mine.has_value();
-  if (mine) return LoadRoom(call, mine->Text());
+  // The player's own room, or that of the clan they play for.
+  const auto mine = call.Db.Query(
+      "SELECT r.id, p.user_id FROM rooms r JOIN room_participants p ON p.room_id = r.id WHERE "
+      "r.match_key = ? AND (p.user_id = ? OR p.participant_id = ?) AND p.present = 1 AND r.status "
+      "<> ? "
+      "ORDER BY r.seq, p.user_id LIMIT 50",
+      {key, call.UserId, participantId, kFinished});
+  if (!mine.empty()) {
+    member = std::ranges::any_of(mine, [&](const Row& row) { return row[1].Int() == call.UserId; });
+    return LoadRoom(call, mine.front()[0].Text());
+  }
   const auto open = call.Db.QueryValue(
       "SELECT r.id FROM rooms r WHERE r.match_key = ? AND r.status <> ? AND (SELECT COUNT(*) FROM "
       "room_participants p WHERE p.room_id = r.id AND p.present = 1) < ? ORDER BY r.seq LIMIT 1",

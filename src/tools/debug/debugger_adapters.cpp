@@ -53,17 +53,30 @@ Task<> DebuggerAdapter::TryEnableOptions() {
 }
 
 void TimeDebuggerInitializationAdapter::AddOptions() {
-  const auto offset = [this](std::string label, int& value) {
-    Console().AddNumber(
-        std::move(label), "TimeOffset", 0, [&value] { return value; },
-        [&value](int changed) { value = changed; });
-  };
-  offset("Days", TimeUtility::DaysOffset);
-  offset("Minutes", TimeUtility::MinutesOffset);
-  offset("Hours", TimeUtility::HoursOffset);
+  AddDaysOffset();
+  AddMinuteOffset();
+  AddHoursOffset();
 }
 
-void UserDebuggerInitializationAdapter::AddOptions() {
+void TimeDebuggerInitializationAdapter::AddOffset(std::string label, int& offset) {
+  Console().AddNumber(
+      std::move(label), "TimeOffset", 0, [&offset] { return offset; },
+      [&offset](int changed) { offset = changed; });
+}
+
+void TimeDebuggerInitializationAdapter::AddDaysOffset() {
+  AddOffset("Days", TimeUtility::DaysOffset);
+}
+void TimeDebuggerInitializationAdapter::AddMinuteOffset() {
+  AddOffset("Minutes", TimeUtility::MinutesOffset);
+}
+void TimeDebuggerInitializationAdapter::AddHoursOffset() {
+  AddOffset("Hours", TimeUtility::HoursOffset);
+}
+
+void UserDebuggerInitializationAdapter::AddOptions() { AddUserIdButton(); }
+
+void UserDebuggerInitializationAdapter::AddUserIdButton() {
   Console().AddButton(fmt::format("User id: {}", _userMethods.GetUserId()), "Default", 0,
                       [this] { CopyUserIdToClipboard(); });
 }
@@ -73,13 +86,21 @@ void UserDebuggerInitializationAdapter::CopyUserIdToClipboard() const {
 }
 
 void QuestsDebuggerInitializationAdapter::AddOptions() {
+  AddObjectiveButton();
+  AddFinishQuestsOnActiveDaysButton();
+}
+
+void QuestsDebuggerInitializationAdapter::AddObjectiveButton() {
   const std::string group(Category);
   Console().AddText("Key", group, 0, Reads(_objectiveKey), Writes(_objectiveKey));
   Console().AddNumber(
       "Value", group, 0, [this] { return _objectiveValue; },
       [this](int value) { _objectiveValue = value; });
   Console().AddButton("Set objective", group, 0, [this] { SetObjective(); });
-  Console().AddButton("Finish quests on All Active Days", group, 0,
+}
+
+void QuestsDebuggerInitializationAdapter::AddFinishQuestsOnActiveDaysButton() {
+  Console().AddButton("Finish quests on All Active Days", std::string(Category), 0,
                       [this] { SetMaxProgressionOnActiveObjectives(); });
 }
 
@@ -103,23 +124,47 @@ void SurveyDebuggerInitializationAdapter::AddOptions() {
 }
 
 void CurrencyDebuggerInitializationAdapter::AddOptions() {
-  const auto amount = [this](std::string label, int& value) {
-    Console().AddNumber(
-        std::move(label), "Currency", 0, [&value] { return value; },
-        [&value](int changed) { value = changed; });
-  };
-  const auto button = [this](std::string label, std::string_view currency, const int* amount) {
-    Console().AddButton(std::move(label), "Currency", 0,
-                        [this, currency, amount] { AddCurrency(currency, amount ? *amount : 1); });
-  };
-  amount("Coins", _currencyCoins);
-  button("Add Coins", "Coin", &_currencyCoins);
-  amount("Gems", _currencyGems);
-  button("Add Gems", "Gem", &_currencyGems);
-  button("Add a Free Ticket", "FreeTicket", nullptr);
-  button("Add a Wild Tile", "WildTile", nullptr);
-  button("Add a Booster Streak", "BoostStreak", nullptr);
-  button("Add a Multiply Multipliers", "MultiplyMultipliers", nullptr);
+  AddCoinGroup();
+  AddGemGroup();
+  AddFreeTicket();
+  AddWildTile();
+  AddBoostStreak();
+  AddMultiplyMultiplier();
+}
+
+void CurrencyDebuggerInitializationAdapter::AddAmount(std::string label, int& amount) {
+  Console().AddNumber(
+      std::move(label), "Currency", 0, [&amount] { return amount; },
+      [&amount](int changed) { amount = changed; });
+}
+
+void CurrencyDebuggerInitializationAdapter::AddGrant(std::string label, std::string_view currency,
+                                                     const int* amount) {
+  Console().AddButton(std::move(label), "Currency", 0,
+                      [this, currency, amount] { AddCurrency(currency, amount ? *amount : 1); });
+}
+
+void CurrencyDebuggerInitializationAdapter::AddCoinGroup() {
+  AddAmount("Coins", _currencyCoins);
+  AddGrant("Add Coins", "Coin", &_currencyCoins);
+}
+
+void CurrencyDebuggerInitializationAdapter::AddGemGroup() {
+  AddAmount("Gems", _currencyGems);
+  AddGrant("Add Gems", "Gem", &_currencyGems);
+}
+
+void CurrencyDebuggerInitializationAdapter::AddFreeTicket() {
+  AddGrant("Add a Free Ticket", "FreeTicket", nullptr);
+}
+void CurrencyDebuggerInitializationAdapter::AddWildTile() {
+  AddGrant("Add a Wild Tile", "WildTile", nullptr);
+}
+void CurrencyDebuggerInitializationAdapter::AddBoostStreak() {
+  AddGrant("Add a Booster Streak", "BoostStreak", nullptr);
+}
+void CurrencyDebuggerInitializationAdapter::AddMultiplyMultiplier() {
+  AddGrant("Add a Multiply Multipliers", "MultiplyMultipliers", nullptr);
 }
 
 void CurrencyDebuggerInitializationAdapter::AddCurrency(std::string_view currency, int amount) {
@@ -189,19 +234,31 @@ void AdDebuggerInitializationAdapter::ShowBestRewarded() {
   _adsApi.ShowRewardedVideo(_rewardedPlacement, false);
 }
 
-void FriendsDebuggerInitializationAdapter::AddOptions() {
+void FriendsDebuggerInitializationAdapter::AddOptions() { AddFriendsDebuggerMenu(); }
+
+void FriendsDebuggerInitializationAdapter::AddFriendsDebuggerMenu() {
   const std::string group(FRIENDS_CATEGORY);
   Console().AddText("User Id", group, 0, Reads(_userId), Writes(_userId));
-  Console().AddButton("Invite friend", group, 0,
-                      [this] { _friends.SendFriendRequest(UserId()).Forget(); });
-  Console().AddButton("Accept friend", group, 0,
-                      [this] { _friends.AcceptFriendRequest(UserId()).Forget(); });
-  Console().AddButton("Remove friend", group, 0,
-                      [this] { _friends.TerminateFriendship(UserId()).Forget(); });
-  Console().AddButton("Reset Friend Arcade", group, 0, [this] {
-    _applicationUserStateModel.SetSlotModels({});
-    _applicationUserStateModel.SetRewardTimeStamp(DateTime());
-  });
+  Console().AddButton("Invite friend", group, 0, [this] { InviteFriend(); });
+  Console().AddButton("Accept friend", group, 0, [this] { AcceptFriend(); });
+  Console().AddButton("Remove friend", group, 0, [this] { RemoveFriend(); });
+  Console().AddButton("Reset Friend Arcade", group, 0, [this] { ResetFriendArcade(); });
+}
+
+// The promises are not watched: the console only asks.
+void FriendsDebuggerInitializationAdapter::InviteFriend() {
+  _friends.SendFriendRequest(UserId()).Forget();
+}
+void FriendsDebuggerInitializationAdapter::AcceptFriend() {
+  _friends.AcceptFriendRequest(UserId()).Forget();
+}
+void FriendsDebuggerInitializationAdapter::RemoveFriend() {
+  _friends.TerminateFriendship(UserId()).Forget();
+}
+
+void FriendsDebuggerInitializationAdapter::ResetFriendArcade() {
+  _applicationUserStateModel.SetSlotModels({});
+  _applicationUserStateModel.SetRewardTimeStamp(DateTime());
 }
 
 std::int64_t FriendsDebuggerInitializationAdapter::UserId() const {
@@ -216,7 +273,9 @@ void PlayerLevelProgressionDebuggerInitializationAdapter::AddOption(
   Console().AddButton(std::move(buttonName), group, 0, std::move(action));
 }
 
-void PlayerLevelProgressionDebuggerInitializationAdapter::AddOptions() {
+void PlayerLevelProgressionDebuggerInitializationAdapter::AddOptions() { AddDebuggerMenu(); }
+
+void PlayerLevelProgressionDebuggerInitializationAdapter::AddDebuggerMenu() {
   AddOption("Experience to add", _experienceToAdd, "Add Experience", [this] { AddExperience(); });
   AddOption("Set Level", _setLevel, "Set Level",
             [this] { _metaProgressionUserStateModel.SetLevel(NumberIn(_setLevel)); });

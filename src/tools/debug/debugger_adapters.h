@@ -60,6 +60,10 @@ class TimeDebuggerInitializationAdapter final : public DebuggerAdapter {
 
  private:
   void AddOptions() override;
+  void AddDaysOffset();
+  void AddMinuteOffset();
+  void AddHoursOffset();
+  void AddOffset(std::string label, int& offset);
 };
 
 class UserDebuggerInitializationAdapter final : public DebuggerAdapter {
@@ -69,6 +73,7 @@ class UserDebuggerInitializationAdapter final : public DebuggerAdapter {
 
  private:
   void AddOptions() override;
+  void AddUserIdButton();
   void CopyUserIdToClipboard() const;
 
   vantor::IUserMethods& _userMethods;
@@ -87,6 +92,8 @@ class QuestsDebuggerInitializationAdapter final : public DebuggerAdapter {
 
  private:
   void AddOptions() override;
+  void AddObjectiveButton();
+  void AddFinishQuestsOnActiveDaysButton();
 
   TessaryQuestObjectiveTrackerSystem& _questTrackerSystem;
   int _objectiveValue = 0;
@@ -120,6 +127,15 @@ class CurrencyDebuggerInitializationAdapter final : public DebuggerAdapter {
 
  private:
   void AddOptions() override;
+  void AddCoinGroup();
+  void AddGemGroup();
+  void AddFreeTicket();
+  void AddWildTile();
+  void AddBoostStreak();
+  void AddMultiplyMultiplier();
+  void AddAmount(std::string label, int& amount);
+  // One of `amount`, or one when there is none.
+  void AddGrant(std::string label, std::string_view currency, const int* amount);
 
   int _currencyCoins = 0;
   int _currencyGems = 0;
@@ -165,8 +181,14 @@ class FriendsDebuggerInitializationAdapter final : public DebuggerAdapter {
         _friends(friends),
         _applicationUserStateModel(applicationUserStateModel) {}
 
+  void InviteFriend();
+  void AcceptFriend();
+  void RemoveFriend();
+  void ResetFriendArcade();
+
  private:
   void AddOptions() override;
+  void AddFriendsDebuggerMenu();
   // 0 for a text that is no id.
   std::int64_t UserId() const;
 
@@ -193,6 +215,7 @@ class PlayerLevelProgressionDebuggerInitializationAdapter final : public Debugge
 
  private:
   void AddOptions() override;
+  void AddDebuggerMenu();
   void AddOption(std::string setterName, std::optional<std::string>& value, std::string buttonName,
                  std::function<void()> action);
 

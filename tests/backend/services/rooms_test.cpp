@@ -1,4 +1,5 @@
 #include "backend/multiplayer/happenings_room.h"
+#include "backend/multiplayer/league_room.h"
 #include "backend/multiplayer/round_based_backend.h"
 #include "backend/services/support/backend_rig.h"
 #include "backend/services/user/i_user_methods.h"
@@ -33,6 +34,11 @@ class Duels : public RoundBasedBackend<Player, Points, Duel> {
 class Gathering : public HappeningsRoom<Player, Gathering, Unused> {
  public:
   using HappeningsRoom::HappeningsRoom;
+};
+
+class Table : public LeagueRoom<Player, Table, Unused> {
+ public:
+  using LeagueRoom::LeagueRoom;
 };
 
 // Two players, each with a device of their own, on one server.
@@ -119,6 +125,10 @@ TEST_F(RoomsTest, TwoPlayersPlayThreeRoundsToTheEnd) {
   EXPECT_EQ(finished->GetStatus(), RoundStatus::Finished);
   EXPECT_EQ(finished->GetOpponentRounds().back().RoundPayload().Value, 12);
   EXPECT_EQ(finished->GetOpponentPlayerPayload()->Name, "ann");
+  // A finished game still takes the players' end-of-game data.
+  finished->SetMyEndState({{"stars", "2"}});
+  rig.Settle();
+  EXPECT_EQ(Held(id)->GetMyEndState().at("stars"), "2");
 }
 
 TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {
@@ -153,6 +163,10 @@ TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {
 }
 
 TEST_F(RoomsTest, TwoWaitingPlayersArePaired) {
+  // A backend refreshes the rooms as soon as it is made, and says when that has answered.
+  int refreshed = 0;
+  Backend().OnRefresh.Subscribe(owner, [&] { ++refreshed; });
+  EXPECT_TRUE(RunUntil([&] { return refreshed == 1; }));
   std::optional<OrbellResult<std::shared_ptr<Duel>>> first, second;
   Backend().StartSimpleTwoPlayerMatchmaking(
       MatchmakerTemplateName("two_player_matchmaker_template"), "quick", Player{"ann"}, nullptr,
@@ -217,6 +231,61 @@ TEST_F(RoomsTest, RefreshesShareARequestAndDropWhatTheServerDrops) {
 
   Await(rig.Client().Logout({}));
   EXPECT_TRUE(Rooms().CurrentRefreshResult().Default);
+}
+
+TEST_F(RoomsTest, AFinishedGameIsPlayedAgainAgainstItsRecording) {
+  const std::string id = CreateDuelWithBea(1)->Id();
+  Become("bea");
+  Refresh();
+  std::optional<OrbellResult<std::shared_ptr<Duel>>> answer;
+  Backend().GetAllReceivedInvites().front()->AcceptInvite(Player{"bea"}, Into(answer));
+  Wait(answer);
+  Become("ann");
+  answer.reset();
+  Held(id)->PlayRoundAndSubmitFinalGameQuality(Points(40), 50, false, Into(answer));
+  Wait(answer);
+  Become("bea");
+  Play(id, 30);
+  EXPECT_EQ(Held(id)->GetStatus(), RoundStatus::Finished);
+
+  std::optional<OrbellResult<std::shared_ptr<Duel>>> found;
+  Backend().FindRoundBasedRecording({RoomTemplateName("round_based")}, "",
+                                    RecordingQualityPayload::Create(45, 10), Into(found));
+  const auto recorded = Wait(found);
+  EXPECT_TRUE(recorded->IsRecordedGame());
+  EXPECT_EQ(recorded->GetOpponent()->UserId(), ann);
+  EXPECT_EQ(recorded->GetOpponentRounds().front().RoundPayload().Value, 40);
+  answer.reset();
+  recorded->PlayRound(Points(60), Into(answer));
+  EXPECT_EQ(recorded->GetStatus(), RoundStatus::Finished);
+  Wait(answer);
+  EXPECT_EQ(Held(recorded->Id())->GetStatus(), RoundStatus::Finished);
+
+  // Nothing near the quality asked for: an error, not a room.
+  found.reset();
+  Backend().FindRoundBasedRecording({RoomTemplateName("round_based")}, "",
+                                    RecordingQualityPayload::Create(500, 10), Into(found));
+  EXPECT_THROW(Wait(found), std::runtime_error);
+}
+
+TEST_F(RoomsTest, ALeagueRanksItsPlayersByTheirTotals) {
+  const auto join = [&](std::int64_t total) {
+    LeagueBackend<Player, Table, Unused> leagues(Rooms(), "leagues_matchmaker_template");
+    std::optional<OrbellResult<std::shared_ptr<Table>>> joined, updated;
+    leagues.GetOngoingLeague("spring", 30, Into(joined));
+    const auto table = Wait(joined);
+    table->UpdateMyLeagueScore({.AddScore = 5, .TotalScore = total}, Player{"me"}, Into(updated),
+                               true);
+    return Wait(updated);
+  };
+  join(120);
+  Become("bea");
+  const auto table = join(300);
+  ASSERT_EQ(table->GetAllPlayerScoresInLeagueDescendingScore().size(), 2u);
+  EXPECT_EQ(table->GetAllPlayerScoresInLeagueDescendingScore().front(),
+            LeagueLeaderboardEntry(bea, 300));
+  EXPECT_EQ(table->GetAllPlayerScoresInLeagueDescendingScore().back(),
+            LeagueLeaderboardEntry(ann, 120));
 }
 
 TEST_F(RoomsTest, ARefreshWhoseAnswerCannotBeReadStillAnswers) {

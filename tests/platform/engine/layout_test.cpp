@@ -1,3 +1,4 @@
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/support/ui_test.h"
 #include "platform/engine/text/text.h"
 #include "platform/engine/ui/layout/layout_group.h"
@@ -73,6 +74,25 @@ TEST_F(LayoutTest, GridWrapsAndAspectFitterFollowsItsParent) {
   Named("Frame").GetTransform().SetSize({400, 400});
   Layout::RebuildNow(Named("Picture"));
   EXPECT_THAT(Placed("Picture"), ElementsAre(0, 100, 400, 200));
+}
+
+// A landscape window shows the interface in a centred column of the widest shape set, at its full
+// height; a backdrop that fills the window's sides reaches beyond the column, and follows a resize.
+TEST_F(LayoutTest, AWindowWiderThanTheWidestShapeHoldsTheCanvasInACentredColumn) {
+  Screen::Resize({1920, 1080});
+  Screen::SetWidestCanvasAspect(3.0f / 4);
+  Show(R"(<Box Name="Backdrop"><FillWindowSides/></Box>
+          <Object Name="Corner" Anchor="TopLeft" Size="100"/>)");
+  EXPECT_EQ(ScreenRectOf(*canvas), (Rect{{555, 0}, {1365, 1080}}));
+  EXPECT_EQ(ScreenRectOf(Named("Backdrop")), (Rect{{0, 0}, {1920, 1080}}));
+  EXPECT_EQ(ScreenRectOf(Named("Corner")).Min, (Vec2{555, 1030}));
+
+  for (const IVec2 window : {IVec2{2400, 1080}, IVec2{540, 1080}}) {
+    Screen::Resize(window);
+    loop.RunFrame();
+    EXPECT_EQ(ScreenRectOf(Named("Backdrop")), (Rect{{0, 0}, Vec2{window}})) << window.x;
+  }
+  EXPECT_EQ(ScreenRectOf(*canvas), (Rect{{0, 0}, {540, 1080}}));
 }
 
 }  // namespace

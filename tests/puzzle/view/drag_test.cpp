@@ -75,6 +75,17 @@ TEST_F(DragTest, ATouchDuringTheFlightHomeDoesNotLoseTheTile) {
   EXPECT_FALSE(drag->IsDragging());
 }
 
+// The finger comes down on a tile while the last one still flies home: the drag waits for the
+// flight, and takes the tile that the press began on.
+TEST_F(DragTest, APressDuringTheFlightHomeTakesTheTileItBeganOn) {
+  Swipe(AtSlot(0), At({0, 2}), 0.4s);
+  Hold(AtSlot(2), At({2, 2}));
+  Touch(TouchPhase::Ended, At({2, 2}));
+  Advance(0.5s);
+  EXPECT_EQ(BoardText(), "C(2, 2)");
+  EXPECT_EQ(RackText(), "AB_DE");
+}
+
 TEST_F(DragTest, ATileWhoseCellWasTakenMeanwhileGoesToTheRack) {
   Carry(AtSlot(2), At({1, 1}));
   Hold(At({1, 1}), At({0, 2}));

@@ -30,13 +30,16 @@ TEST_F(ViewUtilitiesTest, AWashedBackdropCoversTheScreenWhateverItsShape) {
   EXPECT_EQ(picture.RequireComponent<Image>().GetSprite().Name(), "sprite_with_blur_effect");
 }
 
-TEST(AspectRatioTest, ACanvasWidensOnlyWhereTheScreenLessTheBannerIsSquatterThanNineBySixteen) {
-  const std::tuple<Vec2, float, float> cases[] = {{{1080, 1920}, 0, 1},
-                                                  {{1080, 2400}, 200, 1},
-                                                  {{1080, 1920}, 100, 1.093f},
-                                                  {{1080, 1440}, 0, 1.444f}};
-  for (const auto& [screen, banner, factor] : cases) {
-    EXPECT_NEAR(AspectRatioCalculator::WidthFactor(screen, banner), factor, 0.001f) << screen.y;
+// A canvas designed at 9:16 widens on squatter screens; one designed at 1:2, as the puzzle's is,
+// already on a 1:2 screen once the banner takes its part.
+TEST(AspectRatioTest, ACanvasWidensOnlyWhereTheScreenLessTheBannerIsSquatterThanItsDesign) {
+  const std::tuple<Vec2, Vec2, float, float> cases[] = {
+      {{1080, 1920}, {1080, 1920}, 0, 1},        {{1080, 1920}, {1080, 2400}, 200, 1},
+      {{1080, 1920}, {1080, 1920}, 100, 1.093f}, {{1080, 1920}, {1080, 1440}, 0, 1.444f},
+      {{1080, 2160}, {540, 1080}, 0, 1},         {{1080, 2160}, {540, 1080}, 84, 1.156f}};
+  for (const auto& [designed, screen, banner, factor] : cases) {
+    EXPECT_NEAR(AspectRatioCalculator::WidthFactor(screen, banner, designed), factor, 0.001f)
+        << screen.x << "x" << screen.y << " less " << banner;
   }
 }
 

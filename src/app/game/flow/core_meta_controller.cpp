@@ -30,6 +30,14 @@ constexpr Seconds kBackToMetaDelay = 0.5s;
 constexpr Seconds kPreGameLinger = 50ms;
 constexpr Seconds kVersusLinger = 300ms;
 
+AsyncGamePtr LatestActiveGame(const AsyncGames& games) {
+  AsyncGamePtr latest;
+  for (const AsyncGamePtr& game : games) {
+    if (game->IsActive() && (!latest || game->Id > latest->Id)) latest = game;
+  }
+  return latest;
+}
+
 void CloseIfOpen(NavigationLayerController& layer) {
   if (layer.ViewIsActive()) layer.ForceCloseView();
 }
@@ -190,7 +198,9 @@ bool CoreMetaController::ShouldPlayFromSplash() const {
 
 Task<> CoreMetaController::PlayFromSplash() {
   if (_asyncGames.IsEnabled()) {
-    const AsyncGamePtr game = _asyncGames.GetExistingOrCreateNewGame(std::string(kTrainerBotId));
+    // A game left under way goes on, whoever it is against.
+    AsyncGamePtr game = LatestActiveGame(_asyncGames.GetAllGames());
+    if (!game) game = _asyncGames.GetExistingOrCreateNewGame(std::string(kTrainerBotId));
     if (game->CurrentState == State::NewPlayerInitiated) game->CurrentState = State::BotTurn;
     _metaProgression.UpdateLastTimePlayed();
     co_await PlayAsync(ChosenTier(), true, game, false);
@@ -254,9 +264,10 @@ void CoreMetaController::ReOpenGameOverScreen(GameOverScreenData previousData) {
   _gameOverScreen.Setup(std::move(previousData)).AddToFlow().Forget();
 }
 
+// A rematch is against the opponent of the game just finished.
 void CoreMetaController::ReplayCore() {
   _metaProgression.UpdateLastTimePlayed();
-  PlayAsync(_preGameSetting.GetPayToPlayTierData(0), false, nullptr, false).Forget();
+  PlayAsync(_preGameSetting.GetPayToPlayTierData(0), false, GetCurrentAsyncGame(), false).Forget();
 }
 
 Task<> CoreMetaController::BackToMeta() {

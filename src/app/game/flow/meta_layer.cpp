@@ -9,6 +9,8 @@
 
 namespace tessary {
 
+bool MetaLayer::UsesSimpleMeta() const { return _setting.UseSimpleMeta(); }
+
 bool MetaLayer::IsMetaUnlocked() const {
   return _progression.WonLevels() >= MetaUnlockLevel() || HasTaskProgress();
 }

@@ -32,6 +32,7 @@ class MetaLayer {
         _asyncGames(asyncGames) {}
 
   bool IsMetaUnlocked() const;
+  bool UsesSimpleMeta() const;
   int MetaUnlockLevel() const;
   bool HasTaskProgress() const;
   bool ShowMetaUnlockProgressBar() const;

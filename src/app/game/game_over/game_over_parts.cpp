@@ -8,6 +8,7 @@ namespace {
 
 constexpr Seconds kBannerHideDuration = 0.25s;
 constexpr Seconds kPauseBeforeProgress = 500ms;
+constexpr std::string_view kSimpleMetaPrize = "emoji:🏆";
 
 }  // namespace
 
@@ -51,6 +52,7 @@ Task<> GameOverScreenWinLoseSubView::PlayAnimation(bool victory,
 
 void UnlockMetaProgress::Describe(Fields& f) {
   f("ProgressBar", _progressBar)("Animation", _animation);
+  f("Goal", _goal)("Reached", _reached)("Prize", _prize);
   f("ShowBarClip", _showBarClip)("FeatureUnlockClip", _featureUnlockClip);
   f("BarProgressSound", _barProgressSound)("FeatureUnlockSound", _featureUnlockSound);
 }
@@ -64,6 +66,11 @@ Task<> UnlockMetaProgress::AnimateProgressBar(UnlockMetaData data, bool won,
   const auto text = [goal](int wins) { return fmt::format("{0}/{1}", wins, goal); };
 
   Object().SetActive(true);
+  if (data.SimpleMeta) {
+    if (_goal) _goal->SetTerm("core_game_over_view_unlock_home");
+    if (_reached) _reached->SetTerm("core_game_over_view_you_unlocked_home");
+    if (_prize) _prize->SetSprite(Sprite::Parse(kSimpleMetaPrize));
+  }
   const int start = won ? data.PreviousLevelIndex : data.CurrentLevelIndex;
   _progressBar->SetProgress(fill(start), text(start));
   if (!won) co_return;

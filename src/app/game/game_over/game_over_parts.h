@@ -66,6 +66,10 @@ class UnlockMetaProgress final : public Component {
  private:
   Handle<ProgressBar> _progressBar;
   Handle<ClipPlayer> _animation;
+  // What the goal is called, and its prize, when the simple meta is what opens.
+  Handle<Text> _goal;
+  Handle<Text> _reached;
+  Handle<Image> _prize;
   std::shared_ptr<AnimationClip> _showBarClip;
   std::shared_ptr<AnimationClip> _featureUnlockClip;
   device::Sound _barProgressSound;

@@ -20,6 +20,8 @@ struct UnlockMetaData {
   int PreviousLevelIndex = 0;
   // Below 1, the menu was never locked.
   int MetaUnlocksAtLevel = 0;
+  // The menu that opens counts wins rather than sending the player travelling.
+  bool SimpleMeta = false;
 
   bool UnlockedMetaThisLevel() const {
     return MetaUnlocksAtLevel >= 1 && MetaUnlocksAtLevel == CurrentLevelIndex;

@@ -90,9 +90,8 @@ void GameOverScreenView::SetupButtons() {
   _playAgainButton->Object().SetActive(playAgain);
   _homeButton->Object().SetActive(unlocked);
 
-  const bool autoRematch = _options.AutoRematch && unlocked && _data.WonLevels > 1 && playAgain;
-  _autoRematch->SetActive(autoRematch);
-  if (autoRematch) StartAutoRematch();
+  _autoRematchPending = _options.AutoRematch && unlocked && _data.WonLevels > 1 && playAgain;
+  _autoRematch->SetActive(_autoRematchPending);
 }
 
 void GameOverScreenView::StartAutoRematch() {
@@ -138,7 +137,9 @@ Task<> GameOverScreenView::Resume() {
 Task<> GameOverScreenView::AnimateView() {
   try {
     if (!_data.ReOpen) co_await _winLose->PlayAnimation(_data.WonGame(), this);
+    // The buttons take taps as soon as they show, while the progress still fills.
     Tween::Fade(_content, 1, kContentFade);
+    _content->SetBlocksRaycasts(true);
     if (_data.ShouldDisplayMetaProgress())
       co_await _unlockMetaProgress->AnimateProgressBar(_data.UnlockMetaData, _data.WonGame(), this);
   } catch (const OperationCanceled&) {
@@ -148,6 +149,8 @@ Task<> GameOverScreenView::AnimateView() {
     _content->SetAlpha(1);
   }
   _content->SetBlocksRaycasts(true);
+  // The countdown runs only once the player can see it and answer it.
+  if (std::exchange(_autoRematchPending, false) && !_navigating) StartAutoRematch();
 }
 
 Task<> GameOverScreenView::HideAnimation() {

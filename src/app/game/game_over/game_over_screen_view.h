@@ -77,6 +77,8 @@ class GameOverScreenView final : public UIOverlayView {
   std::vector<Handle<AnimatableItemView>> _rewardItems;
   Tween _countdown;
   bool _navigating = false;
+  // Set up, and waiting for the screen to have shown itself.
+  bool _autoRematchPending = false;
 };
 
 }  // namespace tessary

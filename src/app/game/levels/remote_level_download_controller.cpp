@@ -13,6 +13,8 @@ namespace {
 using device::AsReady;
 using device::RemoteAssetPtr;
 
+constexpr std::size_t kBoardsPerFrame = 8;
+
 std::optional<LoadedLevelData> AsLevel(const RemoteAssetPtr& asset, const BoardFileData& file) {
   const auto* board = AsReady<device::TextAsset>(asset);
   if (!board) return std::nullopt;
@@ -132,6 +134,7 @@ Task<> RemoteLevelDownloadController::DownloadAround(ProgressionTracks tracks,
   _boardAssetManager.DeleteFromDiskOtherAssetsThan(boardUrls);
 
   std::vector<std::string> allImageUrls;
+  std::size_t read = 0;
   for (const std::string& url : boardUrls) {
     const RemoteAssetPtr asset = co_await _boardAssetManager.Fetch(url);
     ReportIfFailed("Could not download remote level: ", asset);
@@ -140,8 +143,9 @@ Task<> RemoteLevelDownloadController::DownloadAround(ProgressionTracks tracks,
       allImageUrls.insert(allImageUrls.end(), imageUrls.begin(), imageUrls.end());
       co_await DownloadImages(imageUrls);
     }
-    // Boards that are at hand cost no wait, but reading them all would cost a frame its time.
-    co_await NextFrame();
+    // Boards that are at hand cost no wait, but reading them all at once would cost a frame its
+    // time; a frame takes a few, so that the start does not wait a frame for each.
+    if (++read % kBoardsPerFrame == 0) co_await NextFrame();
   }
   _spriteAssetManager.DeleteFromDiskOtherAssetsThan(allImageUrls);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/debug_console/debug_console.h"
 
+#include "app/ui/debug_console/drop_down_view_controller.h"
+
 #include <algorithm>
 
 #include "foundation/logging/core_logger.h"
@@ -131,7 +133,10 @@ void DebugConsole::AddOptionContainer(quenby::IDebugOptions& page) {
     const ValueRef value = field.Value;
     Option option{.Label = std::string(field.Name), .Group = group};
     const bool readOnly = (field.Options & kNotRead) != 0;
-    if (auto* choice = value.As<quenby::DropDownData>()) {
+    // A value that a control of its own shows is bound to it; the rest get the plain ones.
+    if (DropDownViewController::CanBind<quenby::DropDownData>(readOnly) &&
+        value.Is<quenby::DropDownData>()) {
+      auto* choice = value.As<quenby::DropDownData>();
       option.Kind = Kind::Choice;
       option.Choice = choice;
     } else if (value.Is<bool>() && !readOnly) {
@@ -271,17 +276,9 @@ void DebugConsole::Show(const Option& option, SceneObject& rows) {
     }
     case Kind::Choice: {
       SceneObject& row = assets.Instantiate("DebugChoiceRow", &rows);
-      PartOf<Text>(row, "Title").SetText(label);
-      SceneObject& choices = *row.FindDescendant("Choices");
-      for (std::size_t index = 0; index < option.Choice->DropDownOptions.size(); ++index) {
-        const bool chosen = static_cast<int>(index) == option.Choice->SelectedOption();
-        SceneObject& choice = assets.Instantiate(chosen ? "DebugChosen" : "DebugChoice", &choices);
-        const std::string text = option.Choice->DropDownOptions[index];
-        PartOf<Text>(choice, "Label").SetText(text);
-        PartOf<Button>(choice, "Button").Clicked.Subscribe(choice, [this, group, label, text] {
-          Enter(group, label, text);
-        });
-      }
+      auto& control = row.RequireComponent<DropDownViewController>();
+      control.OnBind(label);
+      control.OnValueUpdated(option.Choice);
       return;
     }
     case Kind::Info: {

@@ -21,6 +21,13 @@ void CustomizableSuitcaseWithSpeechBubble::Setup(device::AudioCenterController& 
                                                  std::span<const economy::CurrencyAmount> rewards,
                                                  bool includeValuePrefix,
                                                  float speechBubbleFullScaleValue) {
+  SetupRewards(type, rewards, includeValuePrefix, speechBubbleFullScaleValue);
+  Setup(audio, type);
+}
+
+void CustomizableSuitcaseWithSpeechBubble::SetupRewards(
+    GiftboxType type, std::span<const economy::CurrencyAmount> rewards, bool includeValuePrefix,
+    float speechBubbleFullScaleValue) {
   CleanSpeechBubbleItems(_instantiatedResourceViews);
   if (_speechBubble && rewards.size() > 1) {
     for (const auto& reward : rewards) {
@@ -30,7 +37,7 @@ void CustomizableSuitcaseWithSpeechBubble::Setup(device::AudioCenterController& 
     }
   }
   if (_speechBubble) _speechBubble->SetFullScaleValue(speechBubbleFullScaleValue);
-  Setup(audio, type);
+  SetType(type);
 }
 
 void CustomizableSuitcaseWithSpeechBubble::Describe(Fields& f) {

@@ -20,6 +20,9 @@ class CustomizableSuitcaseWithSpeechBubble final : public CustomizableSuitcase {
   void Setup(device::AudioCenterController& audio, GiftboxType type,
              std::span<const economy::CurrencyAmount> rewards, bool includeValuePrefix,
              float speechBubbleFullScaleValue);
+  // The same without sound, for a box that only shows what it holds until a popup takes it.
+  void SetupRewards(GiftboxType type, std::span<const economy::CurrencyAmount> rewards,
+                    bool includeValuePrefix, float speechBubbleFullScaleValue);
   void ToggleSpeechBubble() { _speechBubble->Toggle(); }
 
   void Describe(Fields& f) override;

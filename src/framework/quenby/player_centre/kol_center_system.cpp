@@ -2,7 +2,6 @@
 
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/client/utils.h"
-#include "platform/services/links/external_links.h"
 #include "playercentre/settings/kol_center_settings.h"
 
 namespace tessary::quenby {
@@ -12,7 +11,7 @@ playercentre::Language DeviceLanguage(vantor::IVantor& vantor) {
 }
 
 void KolCenterSystem::ShowTermsOfService() {
-  ExternalLinks::Open(playercentre::KolCenterSettings::Instance().TermsPageUrl());
+  playercentre::KolCenterSettings::Instance().OpenTermsPage();
 }
 
 }  // namespace tessary::quenby

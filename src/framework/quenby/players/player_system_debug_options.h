@@ -16,8 +16,16 @@ class PlayerSystemDebugOptions final : public IDebugOptions, public Owner {
   PlayerSystemDebugOptions(vantor::IVantor& vantor, vantor::IUserMethods& userMethods)
       : _vantor(vantor), _userMethods(userMethods) {}
 
+  static constexpr std::string_view kCategory = "[Quenby] Player";
+
   void DescribeOptions(Fields& f) override;
+  std::string Category() const override { return std::string(kCategory); }
+  std::vector<std::pair<std::string, std::function<void()>>> Buttons() override;
   std::optional<ExtraSystemInfo> GetSystemInfo() override;
+
+  // Logs out with every clean-up, then quits.
+  Task<> Logout();
+  void OnLogoutComplete();
 
  private:
   vantor::IVantor& _vantor;

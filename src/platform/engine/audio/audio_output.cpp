@@ -1,6 +1,7 @@
 #include "platform/engine/audio/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,6 +17,21 @@ constexpr int kBufferSamples = 512;
 constexpr float kFullScale = 32768;
 
 AudioOutput* current = nullptr;
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library that the audio layer may have loaded writes every failed probe of a device to
+// standard error. A machine without a sound card is told so in one line of our own instead.
+void QuietSoundLibrary() {
+  void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto* set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+    set(&IgnoreSoundLibraryError);
+  }
+  dlclose(library);
+}
 
 float GainOf(const AudioVoice& voice) {
   return voice.Volume * (voice.Group ? voice.Group->Gain() : 1);
@@ -64,9 +80,10 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
       .userdata = output.get(),
   };
   const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  QuietSoundLibrary();
   if (initialised) output->_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (output->_device == 0) {
-    Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    Log::Info("Playing without sound: no sound device could be opened");
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -69,8 +69,9 @@ const AtlasRegion& Atlas::Add(const AtlasKey& key, Stamp stamp) {
     shelf.Filled += size.x + 2;
     PasteWithRim(stamp.Pixels, *shelf.Page, at);
     region.Page = shelf.Page;
-    region.TopLeft = glm::vec2(at) / float{kPageSize};
-    region.BottomRight = glm::vec2(at + size) / float{kPageSize};
+    const glm::vec2 pageSize = shelf.Page->Pixels.Size();
+    region.TopLeft = glm::vec2(at) / pageSize;
+    region.BottomRight = glm::vec2(at + size) / pageSize;
   }
   return _entries.emplace(key, Entry{std::move(region), _frame}).first->second.Region;
 }
@@ -82,13 +83,35 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     if (suits && shelf.Filled + size.x <= kPageSize) return shelf;
   }
   if (_pages.empty() || _freeTop + height > kPageSize) AddPage();
+  const std::shared_ptr<Texture>& page = _pages.back();
+  if (_freeTop + height > page->Pixels.Height()) {
+    int grown = page->Pixels.Height();
+    while (grown < _freeTop + height) grown *= 2;
+    Grow(page, std::min(grown, kPageSize));
+  }
   _freeTop += height;
   return _shelves.emplace_back(_pages.back(), _freeTop - height, height);
 }
 
+void Atlas::Grow(const std::shared_ptr<Texture>& page, int height) {
+  Bitmap& old = page->Pixels;
+  Bitmap taller({old.Width(), height});
+  std::copy_n(old.Row(0), static_cast<std::size_t>(old.Width()) * old.Height(), taller.Row(0));
+  const float shrink = static_cast<float>(old.Height()) / static_cast<float>(height);
+  for (auto& [key, entry] : _entries) {
+    if (entry.Region.Page != page) continue;
+    entry.Region.TopLeft.y *= shrink;
+    entry.Region.BottomRight.y *= shrink;
+  }
+  old = std::move(taller);
+  page->DirtyTop = 0;
+  page->DirtyBottom = height;
+  ++_layout;
+}
+
 void Atlas::AddPage() {
   const auto& page =
-      _pages.emplace_back(std::make_shared<Texture>(Bitmap(glm::ivec2(kPageSize)), true));
+      _pages.emplace_back(std::make_shared<Texture>(Bitmap({kPageSize, kFirstPageHeight}), true));
   PasteWithRim(Bitmap({1, 1}, {255, 255, 255, 255}), *page, {1, 1});
   _freeTop = kWhiteSize;
 }

@@ -38,22 +38,38 @@ struct AtlasRegion {
 
 class Atlas {
  public:
+  // Pages are this wide, and grow to as tall as what they hold, up to square.
   static constexpr int kPageSize = 2048;
-  // Every page is white here, so plain shapes join the batch of whichever page is in use.
+  static constexpr int kFirstPageHeight = 256;
+  // Every page is white here, so plain shapes join the batch of whichever page is in use. It lies
+  // within the white corner on a page of any height.
   static constexpr float kWhiteUv = 1.5f / kPageSize;
 
   static std::uint64_t NewSourceId();
 
-  // Calls `make` for a Stamp if the key is new. The answer lasts until the next call.
+  // Calls `make` for a Stamp if the key is new, or if its pixels are needed and only the graphics
+  // card has them. The answer lasts until the next call.
   template <typename Make>
   const AtlasRegion& Get(const AtlasKey& key, Make&& make) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return Add(key, make());
     found->second.LastUsed = _frame;
+    const std::shared_ptr<Texture>& page = found->second.Region.Page;
+    if (_needsPixels && page && page->IsOnCardOnly) {
+      page->Pixels = make().Pixels;
+      page->IsOnCardOnly = false;
+    }
     return found->second.Region;
   }
 
+  // Whether what is drawn next is drawn in software, which reads the pixels themselves.
+  void SetNeedsPixels(bool needs) { _needsPixels = needs; }
+
   const std::shared_ptr<Texture>& FirstPage();
+
+  // Changes when a page has grown, which moves what lies on it: whatever was drawn from the atlas
+  // since is to be drawn again.
+  std::uint64_t Layout() const { return _layout; }
 
   // Lets go of what is no longer shown, once enough of it has piled up.
   void BeginFrame();
@@ -74,6 +90,7 @@ class Atlas {
   const AtlasRegion& Add(const AtlasKey& key, Stamp stamp);
   Shelf& ShelfFor(glm::ivec2 size);
   void AddPage();
+  void Grow(const std::shared_ptr<Texture>& page, int height);
 
   boost::unordered_flat_map<AtlasKey, Entry> _entries;
   std::vector<AtlasKey> _large;  // entries with a texture of their own
@@ -83,6 +100,8 @@ class Atlas {
   std::size_t _pageBudget = 2;
   bool _wasEmptied = false;
   std::uint64_t _frame = 0;
+  std::uint64_t _layout = 0;
+  bool _needsPixels = true;
 };
 
 }  // namespace tessary

@@ -43,4 +43,15 @@ void Box::Paint(Painter& painter) {
 
 Rect Box::PaintBounds() const { return GetTransform().LocalRect().Expanded(2 * _shadow); }
 
+Rect Box::OpaqueBounds() const {
+  const Color bottom = _gradient ? *_gradient : GetColor();
+  if (GetSprite() || _hollow || GetColor().A < 1 || bottom.A < 1) return {};
+  const Rect rect = FilledPart(GetTransform().LocalRect());
+  // Within the rounded corners, and above the lip.
+  const Rect face = rect.Inset({.Bottom = std::min(_lip, rect.Height() / 2)});
+  const float corner = std::min(Radius(), std::min(face.Width(), face.Height()) / 2);
+  const Rect inner = face.Inset({corner, corner, corner, corner});
+  return inner.IsEmpty() ? Rect{} : inner;
+}
+
 }  // namespace tessary

@@ -23,6 +23,7 @@ class Box final : public Image {
   void SetLip(float height) { Change(_lip, height); }
   void SetLipColor(std::optional<Color> color) { Change(_lipColor, color); }
 
+  Rect OpaqueBounds() const override;
   void Describe(Fields& f) override;
 
  private:

@@ -38,7 +38,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 
 float Canvas::ScaleFactor() const {
   const Canvas& root = *RootOf(Object());
-  const Vec2 ratio = Screen::Size() / root._referenceResolution;
+  const Vec2 ratio = Screen::CanvasArea().Size() / root._referenceResolution;
   if (!root._match) return std::min(ratio.x, ratio.y);
   return std::pow(ratio.x, 1 - *root._match) * std::pow(ratio.y, *root._match);
 }
@@ -81,7 +81,7 @@ void Canvas::Fit() {
   if (_mode == CanvasMode::World || !IsRoot()) return;
   const Camera* camera = WorldCamera();
   const Affine screenToWorld = camera ? camera->WorldToScreen().Inverse() : Affine{};
-  const Vec2 size = Screen::Size() / ScaleFactor();
+  const Vec2 size = Screen::CanvasArea().Size() / ScaleFactor();
   const Vec2 scale{ScaleFactor() * glm::length(screenToWorld.X)};
   const Vec2 centre = screenToWorld.Point(Screen::Size() / 2.0f);
 

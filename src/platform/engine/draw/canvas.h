@@ -1,5 +1,5 @@
-// The root of an interface. It sizes its object to the screen, in design units, and draws what is
-// below it in the order of the hierarchy.
+// The root of an interface. It sizes its object to the screen's canvas area, in design units, and
+// draws what is below it in the order of the hierarchy.
 #pragma once
 
 #include <optional>

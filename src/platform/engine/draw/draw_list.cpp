@@ -1,6 +1,7 @@
 #include "platform/engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace tessary {
@@ -13,6 +14,11 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }
 
 }  // namespace
+
+std::uint64_t NewTextureSerial() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
 
 PixelRect PixelRect::Within(const PixelRect& other) const {
   return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),

@@ -1,6 +1,7 @@
 // One frame as plain triangles: all that the window and the software rasteriser need to know.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -9,12 +10,19 @@
 
 namespace tessary {
 
+// A new number for every texture, so that one made where another was freed is not taken for it.
+std::uint64_t NewTextureSerial();
+
 struct Texture {
   Bitmap Pixels;
   bool IsAtlasPage = false;
   // The rows written since the window last copied them to the graphics card.
   int DirtyTop = 0;
   int DirtyBottom = 0;
+  std::uint64_t Serial = NewTextureSerial();
+  // A picture of its own, once on the graphics card, is kept there alone; its pixels are made
+  // again when something draws in software.
+  bool IsOnCardOnly = false;
 };
 
 // Positions are pixels from the top left.

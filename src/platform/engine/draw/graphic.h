@@ -38,6 +38,10 @@ class Graphic : public Component {
   // One event for all the world's graphics.
   static Event<Graphic&>& PreferredSizeChanged();
 
+  // A part, in its own space, that it covers wholly, untinted, so that what lies under that cannot
+  // be seen; none by default.
+  virtual Rect OpaqueBounds() const { return {}; }
+
   void Describe(Fields& f) override;
   void OnFieldsChanged() override;
 

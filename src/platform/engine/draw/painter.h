@@ -32,6 +32,7 @@ class Painter {
   void Begin(const Setting& setting);
 
   Atlas& GetAtlas() const { return _atlas; }
+  const DrawList& List() const { return _list; }
   const Affine& ToPixels() const { return _setting.ToPixels; }
   // Pixels for each unit, along the graphic's own axes.
   Vec2 PixelScale() const { return _pixelScale; }

@@ -41,18 +41,35 @@ PixelRect InPixels(const Rect& clip) {
   return {min.x, min.y, max.x, max.y};
 }
 
+// Where the graphic covers what lies under it, in whole pixels.
+PixelRect OpaquePixels(const Painter& painter, const Graphic& graphic,
+                       const Painter::Setting& setting) {
+  if (setting.Tint.A < 1 || !painter.IsUpright()) return {};
+  const Rect local = graphic.OpaqueBounds();
+  if (local.IsEmpty()) return {};
+  // Edges are smoothed over a pixel, so only the whole pixels within count.
+  const Rect area = setting.ToPixels.Bounds(local);
+  return {static_cast<int>(std::ceil(area.Min.x)) + 1, static_cast<int>(std::ceil(area.Min.y)) + 1,
+          static_cast<int>(std::floor(area.Max.x)) - 1,
+          static_cast<int>(std::floor(area.Max.y)) - 1};
+}
+
 }  // namespace
 
 Renderer& Renderer::Current() { return World::Current().System<Renderer>(); }
 
+bool Renderer::IsCovered(const Graphic& graphic) const { return _tracker.IsCovered(&graphic); }
+
 bool Renderer::IsOutOfDate() const { return _isSettling || _frameRevision != World::Revision(); }
 
 const DrawList& Renderer::Render() {
+  _changes = {};
   if (!IsOutOfDate()) return _frame;
   _frameRevision = World::Revision();
   _isSettling = false;
   ++_frameNumber;
   Paint(Order(), _frame, Purpose::Frame);
+  _changes = _tracker.Finish(_frame);
   return _frame;
 }
 
@@ -97,12 +114,24 @@ std::vector<Graphic*> Renderer::GraphicsAt(Vec2 screen) {
 
 void Renderer::Paint(const DrawOrder& order, DrawList& list, Purpose purpose) {
   _atlas.BeginFrame();
+  _atlas.SetNeedsPixels(purpose == Purpose::Picture);
+  // A page that grows on the way moves what was drawn from it before; the second time round
+  // everything is on the pages already.
+  for (std::uint64_t layout = _atlas.Layout();; layout = _atlas.Layout()) {
+    PaintOnce(order, list, purpose);
+    if (layout == _atlas.Layout()) return;
+  }
+}
+
+void Renderer::PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose) {
   list.Reset(Screen::Size());
   Painter painter(list, _atlas);
+  if (purpose == Purpose::Frame) _tracker.Begin(list);
   for (const DrawOrder::Pass& pass : order.Passes) {
     if (pass.View && pass.View->Background()) {
       list.Reset(list.Size);
       list.Background = Premultiplied(*pass.View->Background());
+      if (purpose == Purpose::Frame) _tracker.Restart(list);
     }
     PaintPass(order, pass, painter, purpose);
   }
@@ -125,6 +154,8 @@ void Renderer::PaintPass(const DrawOrder& order, const DrawOrder::Pass& pass, Pa
     if (painter.IsClippedAway(graphic->PaintBounds())) continue;
     _isSettling |= setting.Movement != Motion::Still;
     graphic->Paint(painter);
+    if (purpose == Purpose::Frame)
+      _tracker.Record(graphic, painter.List(), OpaquePixels(painter, *graphic, setting));
   }
 }
 

@@ -82,7 +82,9 @@ struct Window::Device {
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& source) {
     CardTexture& copy = Copies[source];
     const Bitmap& pixels = source->Pixels;
-    if (!copy) {
+    int width = 0, height = 0;
+    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height);
+    if (!copy || (!source->IsOnCardOnly && glm::ivec2{width, height} != pixels.Size())) {
       copy = Upload(pixels);
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     } else if (source->DirtyBottom > source->DirtyTop) {
@@ -91,20 +93,60 @@ struct Window::Device {
       SDL_UpdateTexture(copy.get(), &rows, pixels.Row(rows.y), pixels.Width() * 4);
     }
     source->DirtyTop = source->DirtyBottom = 0;
+    // Atlas pages go on gaining pictures, so they keep theirs.
+    if (!source->IsAtlasPage && !source->IsOnCardOnly) {
+      source->Pixels = Bitmap();
+      source->IsOnCardOnly = true;
+    }
     return copy.get();
   }
 
-  void DrawOnCard(const DrawList& list) {
+  // The picture is kept in a texture of its own, so that a frame redraws only what changed in it
+  // and the rest is copied.
+  bool KeepPicture(glm::ivec2 size) {
+    int width = 0, height = 0;
+    if (Picture && SDL_QueryTexture(Picture.get(), nullptr, nullptr, &width, &height) == 0 &&
+        glm::ivec2{width, height} == size)
+      return true;
+    Picture.reset(SDL_CreateTexture(Card.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    size.x, size.y));
+    // It is copied pixel for pixel over the whole window, so filtering or blending it would only
+    // cost time.
+    if (Picture) {
+      SDL_SetTextureScaleMode(Picture.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(Picture.get(), SDL_BLENDMODE_NONE);
+    }
+    return false;
+  }
+
+  void DrawOnCard(const DrawList& list, const Damage& changes, bool isWhole) {
     std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
+    const PixelRect whole{0, 0, list.Size.x, list.Size.y};
+    isWhole |= changes.Everything || !KeepPicture(list.Size);
+    const bool isKept = Picture && SDL_SetRenderTarget(Card.get(), Picture.get()) == 0;
+    const std::vector<PixelRect> areas = isWhole || !isKept ? std::vector{whole} : changes.Areas;
+    for (const PixelRect& area : areas) DrawArea(list, area);
+    if (!isKept) return;
+    SDL_SetRenderTarget(Card.get(), nullptr);
     SDL_RenderSetClipRect(Card.get(), nullptr);
+    SDL_RenderCopy(Card.get(), Picture.get(), nullptr, nullptr);
+  }
+
+  void DrawArea(const DrawList& list, const PixelRect& area) {
+    const SDL_Rect all{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top};
+    SDL_RenderSetClipRect(Card.get(), &all);
+    SDL_SetRenderDrawBlendMode(Card.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(Card.get(), list.Background.R, list.Background.G, list.Background.B,
                            255);
-    SDL_RenderClear(Card.get());
+    SDL_RenderFillRect(Card.get(), &all);
+    SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend());
+    if (list.Vertices.empty()) return;
+    const Vertex& first = list.Vertices.front();
     for (const Batch& batch : list.Batches) {
-      const PixelRect& clip = batch.Clip;
-      const SDL_Rect area{clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top};
-      const Vertex& first = list.Vertices.front();
-      SDL_RenderSetClipRect(Card.get(), &area);
+      const PixelRect clip = batch.Clip.Within(area);
+      if (clip.IsEmpty() || batch.IndexCount == 0) continue;
+      const SDL_Rect shown{clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top};
+      SDL_RenderSetClipRect(Card.get(), &shown);
       SDL_RenderGeometryRaw(Card.get(), CopyOf(batch.Source), &first.X, sizeof(Vertex),
                             reinterpret_cast<const SDL_Color*>(&first.Tint), sizeof(Vertex),
                             &first.U, sizeof(Vertex), static_cast<int>(list.Vertices.size()),
@@ -120,6 +162,7 @@ struct Window::Device {
   std::unique_ptr<SDL_Window, Calls<SDL_DestroyWindow>> Frame;
   std::unique_ptr<SDL_Renderer, Calls<SDL_DestroyRenderer>> Card;
   std::map<std::weak_ptr<Texture>, CardTexture, std::owner_less<>> Copies;
+  CardTexture Picture;
   bool IsAccelerated = false;
 };
 
@@ -140,18 +183,18 @@ glm::ivec2 Window::PixelSize() const {
   return size;
 }
 
-bool Window::Present(const DrawList& list) {
-  if (list == _shown) return false;
+bool Window::Present(const DrawList& list, const Damage& changes) {
+  if (changes.IsEmpty() && !_isLost) return false;
   if (_device->IsAccelerated) {
-    _device->DrawOnCard(list);
+    _device->DrawOnCard(list, changes, _isLost);
   } else {
     _device->DrawInSoftware(list);
   }
   SDL_RenderPresent(_device->Card.get());
-  _shown = list;
+  _isLost = false;
   return true;
 }
 
-void Window::Invalidate() { _shown.Reset({0, 0}); }
+void Window::Invalidate() { _isLost = true; }
 
 }  // namespace tessary

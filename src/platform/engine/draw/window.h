@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/draw/damage.h"
 #include "platform/engine/draw/draw_list.h"
 
 namespace tessary {
@@ -22,15 +23,16 @@ class Window {
   // More than Size on a high-density display.
   glm::ivec2 PixelSize() const;
 
-  // Draws nothing, and says so, if the window already shows this very picture.
-  bool Present(const DrawList& list);
+  // Redraws the parts of the picture that differ from the one shown, which `changes` names, and
+  // draws nothing, and says so, where none does.
+  bool Present(const DrawList& list, const Damage& changes);
   // For when the desktop has lost the window's content.
   void Invalidate();
 
  private:
   struct Device;
   std::unique_ptr<Device> _device;
-  DrawList _shown;
+  bool _isLost = true;
 };
 
 }  // namespace tessary

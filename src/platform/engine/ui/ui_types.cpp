@@ -17,7 +17,8 @@ namespace tessary {
 
 void RegisterUiTypes(TypeRegistry& types) {
   types.Add<BoxCollider, HitArea>();
-  types.Add<Row, Column, Grid, LayoutElement, ContentFitter, AspectFitter, SafeArea>();
+  types.Add<Row, Column, Grid, LayoutElement, ContentFitter, AspectFitter, SafeArea,
+            FillWindowSides>();
   types.Add<Button, Toggle, ToggleGroup, Slider, TextInput>();
   types.Add<ScrollView, ScrollList, ScrollListCell>();
 }

@@ -112,7 +112,8 @@ void BoardAddonPersistData::Describe(Fields& f) { f("Id", Id)("JSON", JSON); }
 void GameState::Describe(Fields& f) {
   f("LevelName", LevelName)("Language", Language)("LevelFileName", LevelFileName);
   f("TrackingLevelId", TrackingLevelId)("BoardBucket", BoardBucket)("LevelData", LevelData);
-  f("OpponentProfile", OpponentProfile)("BoostersAtStartOfLevel", BoostersAtStartOfLevel);
+  f("OpponentProfile", OpponentProfile)("OpponentId", OpponentId);
+  f("BoostersAtStartOfLevel", BoostersAtStartOfLevel);
   f("ExternalRequesterId", ExternalRequesterId)("IsHardBot", IsHardBot)("IntroShown", IntroShown);
   f("CurrentPlayerTurn", CurrentPlayerTurn)("CurrentRound", CurrentRound);
   f("AggregatedScores", AggregatedScores)("AggregatedTurns", AggregatedTurns);

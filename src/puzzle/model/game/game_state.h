@@ -60,6 +60,8 @@ class GameState {
   std::string BoardBucket;
   puzzle::LevelData LevelData;
   std::string OpponentProfile;
+  // Whom the game is against, so that a resumed game is against the same opponent.
+  std::string OpponentId;
   std::vector<std::string> BoostersAtStartOfLevel;
   std::string ExternalRequesterId;
   bool IsHardBot = false;

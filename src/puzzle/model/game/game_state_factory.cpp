@@ -68,6 +68,7 @@ void GameStateFactory::Init(GameState& state) {
   InitLevel(state);
   if (!_input.AsyncGame) CrashReporter::LogException("AsyncGame is null in GameState Init.");
   state.Language = _input.AsyncGame ? _input.AsyncGame->Language : _progression.Locale();
+  if (_input.OpponentData) state.OpponentId = _input.OpponentData->Id;
 
   state.CurrentPlayerTurn = script ? script->FirstPlayer : PlayerType::Opponent;
   state.CurrentRound = 1;

@@ -40,9 +40,18 @@ void DragController::ResetLock() {
   }
 }
 
+// The tile that a press begins on is the one it takes, also when the drag can only start a few
+// frames later: tiles that slide on meanwhile, or a tile still flying home, change nothing.
 void DragController::Update() {
-  if (!_dragActive || _dragLockRequestCount > 0 || (_item && _isReturning)) return;
   const std::span<const Touch> touches = Input::Current().Touches();
+  const bool held = touches.size() == 1 && !touches[0].IsLifted();
+  if (!held) {
+    _pressed = {};
+  } else if (touches[0].Phase == TouchPhase::Began) {
+    _pressed = ItemAt(touches[0].Position);
+    _pressedAt = touches[0].Position;
+  }
+  if (!_dragActive || _dragLockRequestCount > 0 || (_item && _isReturning)) return;
   if (touches.size() > 1) return;
 
   if (touches.empty() || touches[0].IsLifted()) {
@@ -50,18 +59,22 @@ void DragController::Update() {
   } else if (_item) {
     Hover();
     Follow(touches[0].Position);
-  } else if (touches[0].Phase == TouchPhase::Began) {
-    Pick(touches[0].Position);
+  } else if (const Handle<DraggableItem> pressed = std::exchange(_pressed, {})) {
+    // Held where the press began, whether the tile and the finger have moved since.
+    Pick(*pressed, _pressedAt);
   }
 }
 
-void DragController::Pick(Vec2 screenPoint) {
+DraggableItem* DragController::ItemAt(Vec2 screenPoint) const {
   const auto hit = RaycastPastInterface(*_camera, screenPoint);
-  DraggableItem* item = hit ? hit->Collider->GetComponent<DraggableItem>() : nullptr;
-  if (!item || !item->Draggable) return;
+  return hit ? hit->Collider->GetComponent<DraggableItem>() : nullptr;
+}
+
+void DragController::Pick(DraggableItem& item, Vec2 screenPoint) {
+  if (!item.Draggable) return;
   for (ItemDropTarget* target : Targets()) {
-    if (!target->OwnsItem(*item)) continue;
-    _item = item;
+    if (!target->OwnsItem(item)) continue;
+    _item = &item;
     _home = target;
     return StartDrag(screenPoint);
   }

@@ -38,7 +38,8 @@ class DragController final : public Owner {
   Vec2 PlanePoint(Vec2 screenPoint) const { return _camera->ScreenToWorldPoint(screenPoint); }
 
   void Update();
-  void Pick(Vec2 screenPoint);
+  DraggableItem* ItemAt(Vec2 screenPoint) const;
+  void Pick(DraggableItem& item, Vec2 screenPoint);
   void StartDrag(Vec2 screenPoint);
   void Follow(Vec2 screenPoint);
   void Hover();
@@ -56,6 +57,9 @@ class DragController final : public Owner {
   int _dragLockRequestCount = 0;
 
   Handle<DraggableItem> _item;
+  // The tile under the finger as its press began, until the drag can start or the finger lifts.
+  Handle<DraggableItem> _pressed;
+  Vec2 _pressedAt{0};
   Handle<ItemDropTarget> _home;
   Cell _homeCoordinate{};
   bool _isReturning = false;

@@ -53,6 +53,8 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
   game.OnEndTurnStarted.Subscribe(*this,
                                   [this](PlayerType player) { _view->EndTurnStarted(player); });
   game.OnSecondsUntilBotPlay.Subscribe(*this, [this](int) { _view->WaitForBot(); });
+  // A finished board is nobody's turn, whatever opens over it.
+  game.OnGameFinished.Subscribe(*this, [this] { _view->GameEnded(); });
   restoreStreak.OnHide.Subscribe(
       *this, [this] { _view->SetButtonsActive(_game.IsToMove(PlayerType::Local)); });
   drag.OnStartDrag.Subscribe(*this, [this](auto&&...) { Set(_isDragging, true); });

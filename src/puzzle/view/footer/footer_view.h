@@ -22,6 +22,10 @@ class FooterView final : public Component {
   // The offer to restore a streak lies where the buttons would.
   void PlayerTurn(PlayerType player, bool restoreStreakShown);
   void WaitForBot() { SetOpponentTurnTextActive(true); }
+  void GameEnded() {
+    SetButtonsActive(false);
+    SetOpponentTurnTextActive(false);
+  }
   void SetButtonsActive(bool active);
   void AnimateEndTurnButtonAllTilesUsed();
 

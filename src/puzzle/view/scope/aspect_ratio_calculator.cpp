@@ -5,9 +5,9 @@
 
 namespace tessary::puzzle {
 
-float AspectRatioCalculator::WidthFactor(Vec2 screenSize, float bannerHeight) {
-  constexpr float kTallEnough = 16.0f / 9;
-  return 1 + kTallEnough - std::min((screenSize.y - bannerHeight) / screenSize.x, kTallEnough);
+float AspectRatioCalculator::WidthFactor(Vec2 screenSize, float bannerHeight, Vec2 designed) {
+  const float tallEnough = designed.y / designed.x;
+  return 1 + tallEnough - std::min((screenSize.y - bannerHeight) / screenSize.x, tallEnough);
 }
 
 void AspectRatioCalculator::Inject(Container& container) {
@@ -24,7 +24,8 @@ void AspectRatioCalculator::Start() {
 }
 
 void AspectRatioCalculator::Fit() {
-  _canvas->SetReferenceResolution(*_designed * Vec2{WidthFactor(Screen::Size(), _bannerHeight), 1});
+  const float factor = WidthFactor(Screen::CanvasArea().Size(), _bannerHeight, *_designed);
+  _canvas->SetReferenceResolution(*_designed * Vec2{factor, 1});
 }
 
 }  // namespace tessary::puzzle

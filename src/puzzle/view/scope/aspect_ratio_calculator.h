@@ -1,4 +1,5 @@
-// Shrinks a canvas on screens that, less the banner advert, are squatter than 9:16.
+// Shrinks a canvas on screens that, less the banner advert, are squatter than the canvas was
+// designed for, so that the board keeps its size when a banner takes the bottom of the screen.
 #pragma once
 
 #include <optional>
@@ -10,8 +11,8 @@ namespace tessary::puzzle {
 
 class AspectRatioCalculator final : public Component, public IInjectable {
  public:
-  // By how much the canvas's reference width grows.
-  static float WidthFactor(Vec2 screenSize, float bannerHeight);
+  // By how much the canvas's reference width grows, for a canvas designed at `designed`.
+  static float WidthFactor(Vec2 screenSize, float bannerHeight, Vec2 designed);
 
   void Inject(Container& container) override;
   void Describe(Fields& f) override { f("Canvas", _canvas); }

@@ -1,8 +1,8 @@
 #include "puzzle/view/scope/core_scope.h"
 
-#include "puzzle/view/debug/core_debugger_initialization_adapter.h"
-
+#include "app/shell/opponents/opponent_data_setting.h"
 #include "foundation/scopes/register_asset.h"
+#include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/game/game_state_factory.h"
 #include "puzzle/model/game/game_tracking.h"
 #include "puzzle/model/game/turn_objective_reporter.h"
@@ -12,6 +12,7 @@
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/bot/bot_tracking.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/debug/core_debugger_initialization_adapter.h"
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
 #include "puzzle/view/scope/core_progression.h"
@@ -34,14 +35,27 @@ void RegisterSnapshot(ContainerBuilder& builder) {
   });
 }
 
+// The opponent that a new game would meet depends on the language and the games played; a resumed
+// game goes on against the one it began with.
+void KeepSavedOpponent(const GameState& state, Container& scope) {
+  if (!state.IsResumed || state.OpponentId.empty()) return;
+  auto& input = scope.Resolve<CoreInput>();
+  if (input.OpponentData && input.OpponentData->Id == state.OpponentId) return;
+  input.OpponentData =
+      scope.Resolve<OpponentDataApplicationSetting>().GetOpponentById(state.OpponentId);
+}
+
 void ConfigureRules(ContainerBuilder& builder) {
   RegisterSnapshot<CoreGameApplicationSetting>(builder);
   RegisterSnapshot<BoardAddonsConfig>(builder);
   RegisterAsset<BoardAddonsDefinitionSource>(builder);
   builder.Register<CoreProgression>().As<ICoreProgression>();
   builder.Register<GameStatePersistenceController>();
-  builder.RegisterFactory<GameState>(
-      [](Container& scope) { return scope.Create<GameStateFactory>()->Create(); });
+  builder.RegisterFactory<GameState>([](Container& scope) {
+    auto state = scope.Create<GameStateFactory>()->Create();
+    KeepSavedOpponent(*state, scope);
+    return state;
+  });
   builder.Register<BoardModel>();
   builder.Register<BoardAddons>();
   builder.Register<GameStateController>();

@@ -47,7 +47,8 @@ Task<> GameStage::ShowOpening() {
   if (_ads) _ads->ShowCoreBanner(*this);
   co_await ShowIntroView();
 
-  const bool isFirstStart = _state.CurrentRound == 1;
+  // A resumed game has been introduced already.
+  const bool isFirstStart = _state.CurrentRound == 1 && !_state.IsResumed;
   co_await _board.ShowBoard(isFirstStart);
   co_await _board.AddStarterLetters(isFirstStart);
   co_await Delay(0.5s);

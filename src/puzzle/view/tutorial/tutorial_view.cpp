@@ -16,7 +16,7 @@ void TutorialView::Leave(Event<>& how) {
 
 void TutorialView::Describe(Fields& f) {
   UIPopupView::Describe(f);
-  f("SkipButton", _skipButton)("DisableOnClose", _disableOnClose);
+  f("SkipButton", _skipButton)("DisableOnClose", _disableOnClose)("RivalPicture", _rivalPicture);
 }
 
 }  // namespace tessary::puzzle

@@ -13,6 +13,10 @@ class TutorialView final : public UIPopupView {
   void Close() { Leave(OnClose); }
   void Skip() { Leave(OnSkip); }
   void LastTutorialSlideReached() { OnTutorialCompleted.Raise(); }
+  // The slide on winning shows the opponent of the game under way.
+  void ShowRival(const Sprite& picture) {
+    if (_rivalPicture && picture) _rivalPicture->SetSprite(picture);
+  }
 
   // Why it was opened.
   std::string OpenSource;
@@ -29,6 +33,7 @@ class TutorialView final : public UIPopupView {
 
   Handle<UIButton> _skipButton;
   std::vector<Handle<Component>> _disableOnClose;
+  Handle<Image> _rivalPicture;
 };
 
 }  // namespace tessary::puzzle

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "app/shell/game/opponent_data.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "puzzle/model/contract/core_input.h"
 #include "puzzle/view/tutorial/tutorial_view.h"
 
 namespace tessary::puzzle {
@@ -15,6 +17,7 @@ Task<> TutorialViewController::Show(std::string openSource) {
 void TutorialViewController::ViewWillShow() {
   auto& view = View<TutorialView>();
   view.OpenSource = _openSource;
+  if (_input.OpponentData) view.ShowRival(_input.OpponentData->AvatarSprite);
   view.OnClose.Subscribe(*this, [this] { CloseView(); });
   view.OnSkip.Subscribe(*this, [this] { CloseView(); });
   view.OnTutorialCompleted.Subscribe(*this, [this] {

@@ -11,6 +11,8 @@ class TopBarController;
 
 namespace tessary::puzzle {
 
+class CoreInput;
+
 // Install attribution implements this.
 class ITutorialAttribution {
  public:
@@ -22,8 +24,12 @@ class ITutorialAttribution {
 class TutorialViewController final : public NavigationLayerController {
  public:
   TutorialViewController(UIFlowController& flow, device::AudioCenterController& audio,
-                         TopBarController& topBar, ITutorialAttribution* attribution)
-      : NavigationLayerController(flow, audio), _topBar(topBar), _attribution(attribution) {}
+                         TopBarController& topBar, const CoreInput& input,
+                         ITutorialAttribution* attribution)
+      : NavigationLayerController(flow, audio),
+        _topBar(topBar),
+        _input(input),
+        _attribution(attribution) {}
 
   // `openSource` is "AutoShow" or "CoreSettings". Ends when the slides have closed.
   Task<> Show(std::string openSource);
@@ -37,6 +43,7 @@ class TutorialViewController final : public NavigationLayerController {
   void ViewWillHide() override;
 
   TopBarController& _topBar;
+  const CoreInput& _input;
   ITutorialAttribution* _attribution;
   std::string _openSource;
 };

@@ -137,5 +137,50 @@ TEST(AtlasTest, ForgetsWhatIsNoLongerShownButKeepsWhatOneFrameNeeds) {
   EXPECT_EQ(made, 0);
 }
 
+TEST(AtlasTest, APageGrowsWithWhatItHoldsAndKeepsFindingWhatIsOnIt) {
+  Atlas atlas;
+  atlas.BeginFrame();
+  const auto colourAt = [](const AtlasRegion& region) {
+    const glm::ivec2 at = region.TopLeft * glm::vec2(region.Page->Pixels.Size());
+    return region.Page->Pixels.At(at.x, at.y);
+  };
+  std::vector<Pixel> colours;
+  for (std::uint8_t i = 0; i < 40; ++i) {
+    colours.push_back({i, 100, 200, 255});
+    atlas.Get({1, i}, [&] { return Stamp{Bitmap({400, 60}, colours.back())}; });
+  }
+  ASSERT_EQ(atlas.PageCount(), 1U);
+  const auto& page = atlas.Get({1, 0}, [] { return Stamp{}; }).Page;
+  EXPECT_GT(page->Pixels.Height(), Atlas::kFirstPageHeight);
+  EXPECT_LT(page->Pixels.Height(), Atlas::kPageSize);
+  for (std::uint8_t i = 0; i < 40; ++i) {
+    EXPECT_EQ(colourAt(atlas.Get({1, i}, [] { return Stamp{}; })), colours[i]);
+  }
+  const glm::ivec2 white = glm::vec2(Atlas::kWhiteUv) * glm::vec2(page->Pixels.Size());
+  EXPECT_EQ(page->Pixels.At(white.x, white.y), (Pixel{255, 255, 255, 255}));
+}
+
+TEST(AtlasTest, APictureKeptOnlyOnTheCardIsMadeAgainForSoftwareAlone) {
+  Atlas atlas;
+  int made = 0;
+  const auto get = [&] {
+    return atlas.Get({1, 1}, [&] { return ++made, Stamp{Bitmap({600, 40}, {9, 8, 7, 255})}; });
+  };
+  const std::shared_ptr<Texture> page = get().Page;
+  // As the window leaves it once it has the picture.
+  page->Pixels = Bitmap();
+  page->IsOnCardOnly = true;
+
+  atlas.SetNeedsPixels(false);
+  get();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(page->Pixels.IsEmpty());
+  atlas.SetNeedsPixels(true);
+  EXPECT_EQ(get().Page, page);
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(page->IsOnCardOnly);
+  EXPECT_EQ(page->Pixels.At(599, 39), (Pixel{9, 8, 7, 255}));
+}
+
 }  // namespace
 }  // namespace tessary

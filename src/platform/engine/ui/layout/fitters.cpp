@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/assets/engine_fields.h"
+#include "platform/engine/draw/canvas.h"
 #include "platform/engine/draw/graphic.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/ui/layout/layout_group.h"
@@ -67,6 +68,20 @@ void SafeArea::Arrange(Orientation /*axis*/) {
   const Rect safe = Screen::SafeArea();
   GetTransform().SetAnchors(safe.Min / Screen::Size(), safe.Max / Screen::Size());
   GetTransform().SetOffsets(Vec2{0}, Vec2{0});
+}
+
+void FillWindowSides::Awake() {
+  Screen::Resized().Subscribe(*this, [this] { MarkDirty(); });
+}
+
+void FillWindowSides::Arrange(Orientation axis) {
+  if (axis != Orientation::Horizontal) return;
+  const Canvas* canvas = Canvas::RootOf(Object());
+  if (!canvas) return;
+  const float side = (Screen::Size().x - Screen::CanvasArea().Size().x) / 2 / canvas->ScaleFactor();
+  RectTransform& rect = GetTransform();
+  rect.SetAnchors({0, rect.AnchorMin().y}, {1, rect.AnchorMax().y});
+  rect.SetOffsets({-side, rect.OffsetMin().y}, {side, rect.OffsetMax().y});
 }
 
 }  // namespace tessary

@@ -49,4 +49,12 @@ class SafeArea final : public LayoutController {
   void Arrange(Orientation axis) override;
 };
 
+// For a backdrop within something as wide as its canvas: reaches on over the window's sides where
+// the canvas stands in a column, so that the scene fills the whole window.
+class FillWindowSides final : public LayoutController {
+ private:
+  void Awake() override;
+  void Arrange(Orientation axis) override;
+};
+
 }  // namespace tessary

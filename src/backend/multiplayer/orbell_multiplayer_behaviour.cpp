@@ -1,0 +1,27 @@
+#include "backend/multiplayer/orbell_multiplayer_behaviour.h"
+
+namespace tessary::multiplayer {
+
+Handle<OrbellMultiplayerBehaviour>& OrbellMultiplayerBehaviour::StoredInstance() {
+  static Handle<OrbellMultiplayerBehaviour> instance;
+  return instance;
+}
+
+OrbellMultiplayerBehaviour* OrbellMultiplayerBehaviour::Instance() {
+  if (StoredInstance()) return StoredInstance().Get();
+  if (!World::Exists()) return nullptr;
+  OrbellMultiplayerBehaviour* found = World::Current().FindComponent<OrbellMultiplayerBehaviour>();
+  if (found) found->Store();
+  return found;
+}
+
+void OrbellMultiplayerBehaviour::Store() { StoredInstance() = *this; }
+
+void OrbellMultiplayerBehaviour::InitMultiplayer(orbell::IQueueExecutor& queueExecutor,
+                                                 orbell::OrbellCache& orbellCache) {
+  _queueExecutor = &queueExecutor;
+  MultiplayerMethods =
+      std::make_unique<multiplayer::MultiplayerMethods>(queueExecutor, orbellCache);
+}
+
+}  // namespace tessary::multiplayer
