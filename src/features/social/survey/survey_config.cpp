@@ -25,6 +25,12 @@ std::shared_ptr<QuestionConfig> ReadQuestion(const Json& json) {
   if (kind == "MultipleChoiceQuestionConfig")
     return std::make_shared<MultipleChoiceQuestionConfig>(
         FromJson<MultipleChoiceQuestionConfig>(json));
+  if (kind == "BinaryQuestionConfig")
+    return std::make_shared<BinaryQuestionConfig>(FromJson<BinaryQuestionConfig>(json));
+  if (kind == "SliderQuestionConfig")
+    return std::make_shared<SliderQuestionConfig>(FromJson<SliderQuestionConfig>(json));
+  if (kind == "DropDownQuestionConfig")
+    return std::make_shared<DropDownQuestionConfig>(FromJson<DropDownQuestionConfig>(json));
   throw DataError("Unknown survey question kind " + std::string(kind));
 }
 
@@ -36,6 +42,7 @@ void SurveyConfigData::Describe(Fields& f) {
   f("PrivacyPolicyHeader", PrivacyPolicyHeader)("PrivacyPolicyText", PrivacyPolicyText);
   f("AboutYouHeader", AboutYouHeader)("AboutYouPrivacyText", AboutYouPrivacyText);
   f("AboutYouNameQuestion", AboutYouNameQuestion)("AboutYouEmailQuestion", AboutYouEmailQuestion);
+  f("AboutYouGenderQuestion", AboutYouGenderQuestion);
   f("RewardHeader", RewardHeader)("RewardText", RewardText);
   f("DefaultButtonText", DefaultButtonText)("PrivacyPolicyButtonText", PrivacyPolicyButtonText);
   f("RewardButtonText", RewardButtonText)("Enabled", Enabled)("MinimumAge", MinimumAge);
@@ -50,6 +57,7 @@ SurveyConfigData SurveyConfig::Parse(std::string_view json) {
   SurveyConfigData data;
   if (object.contains("AboutYouNameQuestion")) data.AboutYouNameQuestion = nullptr;
   if (object.contains("AboutYouEmailQuestion")) data.AboutYouEmailQuestion = nullptr;
+  if (object.contains("AboutYouGenderQuestion")) data.AboutYouGenderQuestion = nullptr;
   ReadJson(Json(object), data);
   if (const auto* pages = object.if_contains("Pages"); pages && pages->is_array()) {
     for (const Json& page : pages->as_array()) {

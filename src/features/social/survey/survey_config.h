@@ -41,6 +41,11 @@ struct SurveyConfigData {
       "name", "Name", true, ResponseLevel::Confidential, 1, 30);
   std::shared_ptr<TextQuestionConfig> AboutYouEmailQuestion = std::make_shared<TextQuestionConfig>(
       "email", "Email", true, ResponseLevel::Confidential, 3, 50);
+  std::shared_ptr<DropDownQuestionConfig> AboutYouGenderQuestion =
+      std::make_shared<DropDownQuestionConfig>(
+          "gender", "Gender", true, ResponseLevel::Confidential,
+          std::vector<std::string>{"Woman", "Man", "Transgender", "Non-binary/non-conforming",
+                                   "Prefer not to respond"});
   std::string RewardHeader = "Thank you!";
   std::string RewardText =
       "Thank you for taking your time to help make Tessary better.<br><br>Keep an eye out on your "

@@ -15,6 +15,7 @@ void RegisterSurveyTypes(TypeRegistry& types) {
   types.Add<PlayerSurveyView, QuestionsContainer, InformationPage, PrivacyPolicyPage, AboutYouPage,
             AgeEntryPage, AgeConfirmationPage, RewardPage, QuestionPage>();
   types.Add<AgeSelector, DateWheel, DateWheelElement>();
+  types.Add<BinaryQuestion, SurveySlider, SliderQuestion, DropdownQuestion>();
 }
 
 }  // namespace tessary::social

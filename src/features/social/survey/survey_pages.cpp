@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/layout/layout.h"
 
 namespace tessary::social {
@@ -31,6 +32,15 @@ Question* QuestionsContainer::CreateQuestion(QuestionType questionType) {
       break;
     case QuestionType::MultipleChoice:
       key = "survey/questions/MultipleChoice";
+      break;
+    case QuestionType::Binary:
+      key = "survey/questions/Binary";
+      break;
+    case QuestionType::Slider:
+      key = "survey/questions/Slider";
+      break;
+    case QuestionType::DropDown:
+      key = "survey/questions/DropDown";
       break;
     default:
       return nullptr;
@@ -82,6 +92,7 @@ void PrivacyPolicyPage::Initialize(const SurveyConfigData& surveyConfig) {
 void AboutYouPage::Describe(Fields& f) {
   f("HeaderText", _headerText)("Text", _text);
   f("NameQuestion", _nameQuestion)("EmailQuestion", _emailQuestion);
+  f("GenderQuestion", _genderQuestion);
 }
 
 void AboutYouPage::Initialize(const SurveyConfigData& surveyConfig) {
@@ -89,10 +100,12 @@ void AboutYouPage::Initialize(const SurveyConfigData& surveyConfig) {
   Show(_text, surveyConfig.AboutYouPrivacyText);
   _nameQuestion->Initialize(surveyConfig.AboutYouNameQuestion);
   _emailQuestion->Initialize(surveyConfig.AboutYouEmailQuestion);
+  _genderQuestion->Initialize(surveyConfig.AboutYouGenderQuestion);
 }
 
 bool AboutYouPage::IsPageComplete() {
-  return _nameQuestion->IsQuestionComplete() && _emailQuestion->IsQuestionComplete();
+  return _nameQuestion->IsQuestionComplete() && _emailQuestion->IsQuestionComplete() &&
+         _genderQuestion->IsQuestionComplete();
 }
 
 void AgeConfirmationPage::Describe(Fields& f) {
@@ -134,7 +147,10 @@ void QuestionPage::Describe(Fields& f) {
 
 void QuestionPage::Initialize(const PageConfig& pageConfig) {
   _pageConfig = pageConfig;
-  Show(_headerText, _pageConfig.PageHeader);
+  // A header may be a term, or the words themselves.
+  const Terms& terms = Terms::Current();
+  const std::string& header = _pageConfig.PageHeader;
+  Show(_headerText, terms.Contains(header) ? terms.Translate(header) : header);
   _questionsContainer->Initialize(_pageConfig.Questions);
   RefreshLayoutGroup(_questionsContainer->Object());
 }

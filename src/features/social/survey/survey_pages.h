@@ -9,6 +9,7 @@
 #include "app/ui/items/item_view.h"
 #include "features/social/survey/age_selector.h"
 #include "features/social/survey/survey_config.h"
+#include "features/social/survey/survey_questions.h"
 #include "platform/engine/text/text.h"
 
 namespace tessary::social {
@@ -88,6 +89,7 @@ class AboutYouPage final : public SurveySignupPage {
  private:
   Handle<Text> _headerText, _text;
   Handle<TextQuestion> _nameQuestion, _emailQuestion;
+  Handle<DropdownQuestion> _genderQuestion;
 };
 
 class AgeEntryPage final : public SurveySignupPage {
