@@ -1,6 +1,7 @@
 // The player survey from its first page: the age check, the pages in turn, and what a completed
 // survey leaves behind.
 #include "features/social/survey/age_selector.h"
+#include "features/social/survey/hyperlink_text.h"
 #include "features/social/survey/player_survey_controller.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/time/clock.h"
@@ -54,6 +55,12 @@ TEST_F(PlayerSurveyTest, SeventeenClosesTheSurveyAtTheConfirmation) {
   Snapshot("survey_information");
   Next();
   EXPECT_TRUE(Sees("PlayerSurveyView//PrivacyPolicy"));
+  Snapshot("survey_privacy_policy");
+  {
+    const FoundObject words = Find("PlayerSurveyView//PrivacyPolicy/Words");
+    const Text& text = words.Object->RequireComponent<Text>();
+    EXPECT_THAT(text.GetText(), HasSubstr("<b><color=#4A55C8> Privacy Policy</b></color>"));
+  }
   Next();
   ASSERT_TRUE(Sees("PlayerSurveyView//AgeEntry"));
   Next();
@@ -138,6 +145,17 @@ TEST_F(PlayerSurveyTest, TheWheelsAndTheConfirmationReadInSpanishOnATablet) {
   Next();
   EXPECT_TRUE(SeesText("Tienes 30 años, ¿verdad?"));
   Snapshot("survey_confirmation_tablet_es");
+}
+
+TEST(HyperlinkTextTest, LinksGetTheirTagsInOrder) {
+  using social::HyperlinkText;
+  const Color indigo = Color::FromRgb(0x4A55C8);
+  EXPECT_EQ(HyperlinkText::ApplyFormatting("see the page", 4, 8, true, indigo),
+            "see <b><color=#4A55C8>the </b></color>page");
+  EXPECT_EQ(HyperlinkText::ApplyFormatting("see the page", 4, 8, true, Color::Clear()),
+            "see <b>the </b>page");
+  EXPECT_EQ(HyperlinkText::ApplyFormatting("see the page", 4, 8, false, indigo),
+            "see <color=#4A55C8>the </color>page");
 }
 
 TEST(AgeSelectorTest, DatesAndAges) {
