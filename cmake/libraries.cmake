@@ -21,7 +21,7 @@ add_library(media_libraries INTERFACE)
 tessary_use_modules(media_libraries sdl2 SDL2_image freetype2 harfbuzz)
 
 add_library(server_libraries INTERFACE)
-tessary_use_modules(server_libraries cpp-httplib sqlite3)
+tessary_use_modules(server_libraries cpp-httplib sqlite3 libpq)
 # These decide the layout of the packaged library's classes.
 target_compile_options(server_libraries INTERFACE ${server_libraries_MODULES_CFLAGS_OTHER})
 

@@ -1,9 +1,13 @@
+#include <sys/stat.h>
+
 #include <iostream>
 
 #include "main/flags.h"
 #include "main/game.h"
 
 int main(int argc, char** argv) {
+  // Whatever the game writes in its data directory is the player's alone.
+  umask(077);
   const auto parsed = tessary::ParseFlags(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const auto& flags = std::get<tessary::Flags>(parsed);

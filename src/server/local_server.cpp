@@ -1,66 +1,103 @@
 #include "server/local_server.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <csignal>
 #include <thread>
+#include <utility>
+
+#include <unistd.h>
 
 #include "backend/connector/envelope/payload.h"
+#include "foundation/encryption/encryption.h"
 #include "platform/core/config/app_config.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/core/text/numbers.h"
+#include "server/core/http_server.h"
 
 namespace tessary::server {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLoopback = "127.0.0.1";
+// Both the body and what it unpacks to.
 constexpr std::size_t kLargestRequest = 2 << 20;
-constexpr int kWorkers = 4;
 
 fs::path MakePrivateDirectory(const fs::path& directory) {
   if (fs::create_directories(directory)) fs::permissions(directory, fs::perms::owner_all);
   return directory;
 }
 
-int Bind(httplib::Server& http, const ServerOptions& options) {
-  // The library's own options would let a second server share the port.
-  http.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-
-  const fs::path lastPortFile = options.DataDirectory / "port";
-  const int lastPort =
-      fs::exists(lastPortFile) ? TryParseInt(ReadFileText(lastPortFile)).value_or(0) : 0;
-  int port = options.Port.value_or(lastPort);
-  if (port == 0 || !http.bind_to_port(kLoopback, port)) {
-    if (options.Port > 0) throw std::runtime_error(fmt::format("Port {} is not free", port));
-    port = http.bind_to_any_port(kLoopback);
-    if (port < 0) throw std::runtime_error("The local server cannot listen on loopback");
-  }
-  if (port != lastPort) WriteFileAtomically(lastPortFile, std::to_string(port));
-  return port;
+int Workers(const ServerOptions& options) {
+  if (options.Workers > 0) return options.Workers;
+  return static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
 }
 
-void BreakConnection(httplib::Response& response) {
-  response.set_content_provider(1, "text/plain", [](const auto&...) { return false; });
+std::string DatabaseOf(const ServerOptions& options) {
+  if (!options.Database.empty()) return options.Database;
+  return (MakePrivateDirectory(options.DataDirectory) / "server.db").string();
+}
+
+// A listening socket, closed unless the server takes it.
+struct Listening {
+  explicit Listening(int descriptor) : Descriptor(descriptor) {}
+  ~Listening() {
+    if (Descriptor >= 0) close(Descriptor);
+  }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
+  int Release() { return std::exchange(Descriptor, -1); }
+
+  int Descriptor;
+};
+
+int Bind(const ServerOptions& options, int& port) {
+  const fs::path lastPortFile = MakePrivateDirectory(options.DataDirectory) / "port";
+  const int lastPort =
+      fs::exists(lastPortFile) ? TryParseInt(ReadFileText(lastPortFile)).value_or(0) : 0;
+  port = options.Port.value_or(lastPort);
+  std::optional<int> listener;
+  if (port != 0) listener = HttpServer::Listen(options.ListenAddress, port);
+  if (!listener) {
+    if (options.Port > 0) throw std::runtime_error(fmt::format("Port {} is not free", port));
+    listener = HttpServer::Listen(options.ListenAddress, 0);
+    if (!listener) {
+      throw std::runtime_error(
+          fmt::format("The server cannot listen on {}", options.ListenAddress));
+    }
+    port = HttpServer::PortOf(*listener);
+  }
+  if (port != lastPort) WriteFileAtomically(lastPortFile, std::to_string(port));
+  return *listener;
+}
+
+// The request's envelope, unpacked to kLargestRequest at most.
+Json DecodeRequest(const std::string& body, const Bytes& key, const Bytes& vector) {
+  const Bytes plain = Encryption::Decrypt(AsBytes(body), key, vector);
+  return FromJsonText<Json>(AsText(GzipDecompress(plain, kLargestRequest)));
 }
 
 }  // namespace
 
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
-      : Db(MakePrivateDirectory(options.DataDirectory) / "server.db"),
-        Port(Bind(Http, options)),
+      : Listener(Bind(options, Port)),
+        Db(DatabaseOf(options), Workers(options), options.FlushEveryCommit),
         Files(options.ContentDirectory.empty() ? InstallPaths::Content() : options.ContentDirectory,
-              options.Profile, fmt::format("http://{}:{}", kLoopback, Port)),
+              options.Profile, fmt::format("http://{}:{}", AddressShown(options), Port)),
         Rules(Db, Files) {}
 
+  // Clients on this machine reach a server on every address through loopback.
+  static std::string AddressShown(const ServerOptions& options) {
+    return options.ListenAddress == "0.0.0.0" ? "127.0.0.1" : options.ListenAddress;
+  }
+
   std::optional<FaultScript> TakeFault(std::string_view uri) {
+    const std::lock_guard lock(Mutex);
+    ++Requests[std::string(uri)];
     for (FaultScript& fault : Faults) {
       if (fault.Times == 0 || !uri.starts_with(fault.UriPrefix)) continue;
       if (fault.Times > 0) --fault.Times;
@@ -71,38 +108,77 @@ struct LocalServer::State {
 
   // Answers with `handle(refusal)`, unless a scripted fault says otherwise.
   template <class Handle>
-  void Serve(const std::string& uri, httplib::Response& response, Handle handle) {
-    std::unique_lock lock(Mutex);
-    ++Requests[uri];
+  HttpAnswer Serve(const std::string& uri, Handle handle) {
     const auto fault = TakeFault(uri);
     const auto is = [&](Fault kind) { return fault && fault->Kind == kind; };
 
-    if (is(Fault::DropRequest)) return BreakConnection(response);
-    if (is(Fault::Delay)) Stopped.wait_for(lock, fault->Wait, [this] { return Stopping; });
+    if (is(Fault::DropRequest)) return {.Break = true};
+    if (is(Fault::Delay)) {
+      std::unique_lock lock(Mutex);
+      Stopped.wait_for(lock, fault->Wait, [this] { return Stopping; });
+    }
     Answer answer =
         handle(is(Fault::Fail) ? std::optional(Refusal(fault->Message, "Scripted")) : std::nullopt);
-    if (is(Fault::DropAnswer)) return BreakConnection(response);
+    if (is(Fault::DropAnswer)) return {.Break = true};
     if (is(Fault::Garble)) std::ranges::reverse(answer.Body);
-
-    response.status = answer.Status;
-    response.set_content(answer.Body, answer.ContentType);
+    return {.Status = answer.Status,
+            .Body = std::move(answer.Body),
+            .ContentType = std::move(answer.ContentType)};
   }
 
   // The answer is encrypted under the request's own vector.
-  Answer Post(const std::string& uri, const httplib::Request& request,
+  Answer Post(const std::string& uri, const HttpRequest& request,
               const std::optional<Refusal>& refusal) {
     const Bytes& key = AppConfig::Current().PayloadKey;
     Bytes vector;
     Json envelope;
     try {
-      vector = FromHex(request.get_header_value(orbell::kVectorHeader.data()));
-      envelope = orbell::DecodePayload(AsBytes(request.body), key, vector);
+      vector = FromHex(request.Header("payload-session"));
+      envelope = DecodeRequest(request.Body, key, vector);
+    } catch (const GzipError&) {
+      return {413, "The request unpacks to more than is allowed", "text/plain"};
     } catch (const std::exception&) {
       return {400, "The body is not a request of this game", "text/plain"};
     }
     Reply reply = refusal ? Api::ErrorReply(*refusal) : Rules.Post(uri, envelope);
-    if (Intercept) Intercept(uri, envelope, reply);
-    return {reply.Status, BytesToText(orbell::EncodePayload(reply.Body, key, vector))};
+    Interceptor intercept;
+    {
+      const std::lock_guard lock(Mutex);
+      intercept = Intercept;
+    }
+    if (intercept) {
+      if (reply.Packed) {
+        reply.Body = FromJsonText<Json>(AsText(GzipDecompress(*reply.Packed)));
+        reply.Packed.reset();
+      }
+      const std::lock_guard lock(InterceptMutex);
+      intercept(uri, envelope, reply);
+    }
+    const Bytes body = reply.Packed ? Encryption::Encrypt(*reply.Packed, key, vector)
+                                    : orbell::EncodePayload(reply.Body, key, vector);
+    return {reply.Status, BytesToText(body)};
+  }
+
+  HttpAnswer Handle(const HttpRequest& request) {
+    static constexpr std::string_view kApi = "/api/";
+    if (request.Method == "POST" && request.Path.starts_with(kApi) &&
+        request.Path.size() > kApi.size() && request.Path.size() <= kApi.size() + 100) {
+      const std::string uri = request.Path.substr(kApi.size());
+      return Serve(uri, [&](const auto& refusal) { return Post(uri, request, refusal); });
+    }
+    if (request.Method == "POST" && request.Path.size() > 1 && request.Path.size() <= 301) {
+      return Serve(request.Path.substr(1), [&](const auto& refusal) {
+        if (refusal) return Answer{.Status = 500};
+        return Rules.PostForm(request.Path, request.FormFields());
+      });
+    }
+    if (request.Method == "GET" && request.Path.size() > 1 && request.Path.size() <= 301) {
+      return Serve(request.Path.substr(1), [&](const auto& refusal) {
+        if (refusal) return Answer{.Status = 500};
+        return Rules.Get(request.Path, request.Query);
+      });
+    }
+    return {.Status = request.Method == "GET" || request.Method == "POST" ? 404 : 405};
   }
 
   std::mutex Mutex;
@@ -110,66 +186,35 @@ struct LocalServer::State {
   bool Stopping = false;
   std::vector<FaultScript> Faults;
   Interceptor Intercept;
+  std::mutex InterceptMutex;
   std::map<std::string, int> Requests;
+  std::mutex ApiMutex;
 
-  httplib::Server Http;
-  Database Db;
-  const int Port;
+  int Port = 0;
+  Listening Listener;
+  ConnectionPool Db;
   Content Files;
   Api Rules;
-  std::thread Listener;
+  std::optional<HttpServer> Http;
 };
 
-LocalServer::LocalServer(const ServerOptions& options) : _state(std::make_unique<State>(options)) {
+LocalServer::LocalServer(const ServerOptions& options) {
+  // A file that may grow no more gives an error to the writer, which answers with it.
+  std::signal(SIGXFSZ, SIG_IGN);
+  _state = std::make_unique<State>(options);
   State& state = *_state;
-  httplib::Server& http = state.Http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http.set_payload_max_length(kLargestRequest);
-  http.set_tcp_nodelay(true);
-  // An idle connection would hold a worker, and hold up stopping.
-  http.set_keep_alive_max_count(1);
-
-  // The library bounds only plain bodies that state their length.
-  http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    const bool unbounded = request.has_header("Transfer-Encoding") ||
-                           request.has_header("Content-Encoding") ||
-                           (request.method != "GET" && !request.has_header("Content-Length"));
-    if (!unbounded) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = 411;
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  http.Post("/api/(.{1,100})",
-            [&state](const httplib::Request& request, httplib::Response& response) {
-              const std::string uri = request.matches[1];
-              state.Serve(uri, response,
-                          [&](const auto& refusal) { return state.Post(uri, request, refusal); });
-            });
-  // Forms that clients post outside the game protocol, such as photos.
-  http.Post("/(.{1,300})", [&state](const httplib::Request& request, httplib::Response& response) {
-    state.Serve(request.matches[1], response, [&](const auto& refusal) {
-      if (refusal) return Answer{.Status = 500};
-      std::map<std::string, std::string> fields(request.params.begin(), request.params.end());
-      for (const auto& [name, part] : request.files) fields.insert_or_assign(name, part.content);
-      return state.Rules.PostForm(request.path, std::move(fields));
-    });
-  });
-  http.Get("/(.{1,300})", [&state](const httplib::Request& request, httplib::Response& response) {
-    state.Serve(request.matches[1], response, [&](const auto& refusal) {
-      if (refusal) return Answer{.Status = 500};
-      return state.Rules.Get(request.path, {request.params.begin(), request.params.end()});
-    });
-  });
-
-  state.Listener = std::thread([&http] { http.listen_after_bind(); });
-  // Until then, stop() would do nothing.
-  while (!http.is_running()) std::this_thread::yield();
+  state.Http.emplace(state.Listener.Release(),
+                     HttpOptions{.Workers = Workers(options), .LargestBody = kLargestRequest},
+                     [&state](const HttpRequest& request) { return state.Handle(request); });
 }
 
 LocalServer::~LocalServer() {
-  With([this](Api&) { _state->Stopping = true; });
+  {
+    const auto lock = Lock();
+    _state->Stopping = true;
+  }
   _state->Stopped.notify_all();
-  _state->Http.stop();
-  _state->Listener.join();
+  _state->Http.reset();
 }
 
 int LocalServer::Port() const { return _state->Port; }
@@ -199,6 +244,10 @@ int LocalServer::RequestCount(std::string_view uriPrefix) const {
 }
 
 std::unique_lock<std::mutex> LocalServer::Lock() const { return std::unique_lock(_state->Mutex); }
+
+std::unique_lock<std::mutex> LocalServer::LockApi() const {
+  return std::unique_lock(_state->ApiMutex);
+}
 
 Api& LocalServer::UnlockedApi() { return _state->Rules; }
 

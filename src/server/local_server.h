@@ -1,4 +1,6 @@
-// The local game server: HTTP on loopback, on threads of its own, for as long as this lives.
+// The game server: HTTP on loopback (or the address that it is given), on threads of its own, for
+// as long as this lives. Requests run side by side, each on a connection to the database of its
+// own.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +22,17 @@ struct ServerOptions {
   // 0 is any free port. Without one: the port of last time if it is free, as clients have stored
   // the addresses of boards.
   std::optional<int> Port;
+  // Empty for server.db in the data directory; or a "postgresql://" address, whose database
+  // several servers may share.
+  std::string Database;
+  // The IPv4 address to take connections on.
+  std::string ListenAddress = "127.0.0.1";
+  // Threads that handle requests; 0 for one for each core.
+  int Workers = 0;
+  // On SQLite, each commit is on the disk before it is answered: so the game's own server, where
+  // a player's coins live. A shared server may trade that for several times the writes, and then
+  // survives a killed process but may lose its last commits to a crash of the machine.
+  bool FlushEveryCommit = true;
 };
 
 // What can be made to go wrong, for tests.
@@ -63,10 +76,10 @@ class LocalServer {
   // How many requests have come whose path begins so.
   int RequestCount(std::string_view uriPrefix) const;
 
-  // Reads or changes the server's state between requests.
+  // Reads or changes the server's state between requests, one caller at a time.
   template <class Action>
   auto With(Action action) {
-    const auto lock = Lock();
+    const auto lock = LockApi();
     return action(UnlockedApi());
   }
 
@@ -74,6 +87,7 @@ class LocalServer {
   struct State;
 
   std::unique_lock<std::mutex> Lock() const;
+  std::unique_lock<std::mutex> LockApi() const;
   Api& UnlockedApi();
 
   std::unique_ptr<State> _state;

@@ -1,7 +1,10 @@
-// tessary-server: the local game server on its own, until it is interrupted.
+// tessary-server: the game server on its own, until it is interrupted. Several of them may share
+// one PostgreSQL database, and so serve one population of players.
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
 
@@ -14,12 +17,22 @@ int main(int argc, char** argv) {
   server::ServerOptions options;
   std::filesystem::path config;
   CLI::App flags("The local game server of Tessary");
-  flags.add_option("--data-dir", options.DataDirectory, "Where the database lies")->required();
+  flags.add_option("--data-dir", options.DataDirectory, "Where server.db and the port lie")
+      ->required();
   flags.add_option("--port", options.Port, "0 picks a free one")->check(CLI::Range(0, 65535));
   flags.add_option("--profile", options.Profile, "A set of overrides in the content's profiles/");
   flags.add_option("--content", options.ContentDirectory, "Settings, catalogue and boards");
   flags.add_option("--config", config, "Overrides config/tessary.json");
+  flags.add_option("--database", options.Database,
+                   "A postgresql:// address to keep the data in, instead of server.db");
+  flags.add_option("--listen", options.ListenAddress,
+                   "The IPv4 address to take connections on, such as 0.0.0.0 for all");
   CLI11_PARSE(flags, argc, argv);
+  // A shared server writes for many: its commits reach the disk at the checkpoints.
+  options.FlushEveryCommit = false;
+
+  // Whatever the server writes is its owner's alone.
+  umask(077);
 
   // Blocked before any thread starts, so that they reach only the wait below.
   sigset_t interruptions;

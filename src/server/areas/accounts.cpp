@@ -1,5 +1,7 @@
 // An account is reached with its typed password or with a login key. A key is a random text that
 // the server hands to a device in the place of a password; only digests of either are stored.
+// Passwords are hashed slowly, outside the request's transaction, and failed logins make the
+// account and the device wait longer and longer before the next try.
 #include "server/areas/accounts.h"
 
 #include <fmt/format.h>
@@ -24,8 +26,8 @@ using namespace orbell;
 
 constexpr Sql kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts(
-    id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT UNIQUE COLLATE NOCASE,
-    email TEXT UNIQUE COLLATE NOCASE, password_salt TEXT, password_hash TEXT,
+    id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT COLLATE NOCASE UNIQUE,
+    email TEXT COLLATE NOCASE UNIQUE, password_salt TEXT, password_hash TEXT,
     tag_name TEXT, tag_digits TEXT, avatar INTEGER, avatar2 INTEGER, avatar_url TEXT, locale TEXT,
     device_token TEXT, messaging_token TEXT, accepted_terms INTEGER, created_at INTEGER);
   CREATE TABLE IF NOT EXISTS devices(
@@ -36,19 +38,31 @@ constexpr Sql kSchema = R"(
   CREATE TABLE IF NOT EXISTS blocks(
     user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
     blocked_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, PRIMARY KEY(user_id, blocked_id));
+  CREATE TABLE IF NOT EXISTS login_failures(
+    subject TEXT PRIMARY KEY, failures INTEGER NOT NULL, wait_until INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS login_failures_by_wait ON login_failures(wait_until);
 )";
 
 constexpr std::string_view kSession = "session", kLoginKey = "key";
 constexpr int kSecretsKept = 16;
 constexpr int kHashRounds = 200'000;
 constexpr std::size_t kLongestName = 40, kLongestEmail = 254;
+// Passwords longer than this are refused before they are hashed.
+constexpr std::size_t kLongestPassword = 256;
+// Failed logins that cost no wait; each one after them doubles the wait, up to the longest.
+constexpr int kFreeFailures = 3;
+constexpr std::int64_t kLongestWaitSeconds = 15 * 60;
+// Failures are forgotten a day after their wait.
+constexpr std::int64_t kFailuresKeptMilliseconds = 24 * 3600 * 1000;
+// The newest accounts of a device that it is offered.
+constexpr int kAccountsShown = 16;
 
 std::string IssueSecret(Database& db, std::int64_t userId, std::string_view kind) {
   std::string secret = NewSecret();
   db.Execute("INSERT INTO secrets VALUES(?, ?, ?)", {userId, kind, ToHex(Sha256(secret))});
   db.Execute(
-      "DELETE FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE user_id = ? AND kind = ?"
-      " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      "DELETE FROM secrets WHERE user_id = ?1 AND kind = ?2 AND rowid NOT IN (SELECT rowid FROM"
+      " secrets WHERE user_id = ?1 AND kind = ?2 ORDER BY rowid DESC LIMIT ?3)",
       {userId, kind, kSecretsKept});
   return secret;
 }
@@ -67,15 +81,66 @@ std::string SlowHash(std::string_view password, std::string_view salt) {
   return ToHex(Pbkdf2HmacSha1(digest, AsBytes(salt), kHashRounds, 20));
 }
 
-bool HasPassword(Database& db, std::int64_t userId, std::string_view password) {
+bool HasPassword(Call& call, std::int64_t userId, const std::string& password) {
   const Row row =
-      db.Query("SELECT password_salt, password_hash FROM accounts WHERE id = ?", {userId}).at(0);
-  return !row[1].IsNull() && ConstantTimeEquals(SlowHash(password, row[0].Text()), row[1].Text());
+      call.Db.Query("SELECT password_salt, password_hash FROM accounts WHERE id = ?", {userId})
+          .at(0);
+  if (row[1].IsNull() || password.size() > kLongestPassword) return false;
+  const std::string salt = row[0].Text();
+  const std::string hash =
+      call.OutsideTransaction(fmt::format("hash {} {}", salt, password),
+                              [salt, password] { return SlowHash(password, salt); });
+  return ConstantTimeEquals(hash, row[1].Text());
+}
+
+// What a failed login counts against: the account, if there is one, and the device.
+std::vector<std::string> SubjectsOf(const Call& call, std::optional<std::int64_t> userId) {
+  std::vector<std::string> subjects;
+  if (userId) subjects.push_back(fmt::format("account {}", *userId));
+  if (const std::string device = call.Member("deviceId"); !device.empty())
+    subjects.push_back("device " + device.substr(0, 100));
+  return subjects;
+}
+
+void RequireNoWait(const Call& call, const std::vector<std::string>& subjects) {
+  for (const std::string& subject : subjects) {
+    const auto until =
+        call.Db.QueryValue("SELECT wait_until FROM login_failures WHERE subject = ?", {subject});
+    const std::int64_t now = call.Now.ToUnixMilliseconds();
+    if (until && until->Int() > now) {
+      throw Refusal("too many attempts",
+                    fmt::format("Try again in {} seconds", (until->Int() - now + 999) / 1000));
+    }
+  }
+}
+
+// Counts the failure, which stands though the login is refused.
+[[noreturn]] void Fail(Call& call, const std::vector<std::string>& subjects,
+                       std::string_view message, std::string description) {
+  call.Db.Execute("DELETE FROM login_failures WHERE wait_until < ?",
+                  {call.Now.ToUnixMilliseconds() - kFailuresKeptMilliseconds});
+  for (const std::string& subject : subjects) {
+    const int failures = static_cast<int>(
+        call.Db.QueryValue("SELECT failures FROM login_failures WHERE subject = ?", {subject})
+            .value_or(0)
+            .Int() +
+        1);
+    const std::int64_t wait =
+        failures <= kFreeFailures
+            ? 0
+            : std::min<std::int64_t>(std::int64_t(1) << std::min(failures - kFreeFailures, 20),
+                                     kLongestWaitSeconds);
+    call.Db.Execute(
+        "INSERT INTO login_failures VALUES(?, ?, ?) ON CONFLICT(subject) DO UPDATE SET failures ="
+        " excluded.failures, wait_until = excluded.wait_until",
+        {subject, failures, call.Now.ToUnixMilliseconds() + 1000 * wait});
+  }
+  throw StandingRefusal(message, std::move(description));
 }
 
 void LinkDevice(Database& db, std::int64_t userId, std::string_view deviceId) {
   if (!deviceId.empty())
-    db.Execute("INSERT OR IGNORE INTO devices VALUES(?, ?)", {deviceId, userId});
+    db.Execute("INSERT INTO devices VALUES(?, ?) ON CONFLICT DO NOTHING", {deviceId, userId});
 }
 
 std::int64_t CreateAccount(Call& call, std::string_view deviceId, bool acceptedTerms) {
@@ -119,7 +184,7 @@ SessionUser Register(Call& call, const RequestRegister& request) {
   const std::int64_t userId = CreateAccount(call, call.Member("deviceId"), request.AcceptedTerms);
   SetUsername(call.Db, userId, request.User.Username);
   SetEmail(call.Db, userId, request.User.Email);
-  SetPassword(call.Db, userId, request.User.Password);
+  SetPassword(call, userId, request.User.Password);
   SessionUser user = WithLoginKey(call, userId);
   user.Session = IssueSecret(call.Db, userId, kSession);
   return user;
@@ -128,13 +193,17 @@ SessionUser Register(Call& call, const RequestRegister& request) {
 SessionUser Login(Call& call, const RequestLogin& request) {
   const auto found =
       call.Db.QueryValue("SELECT id FROM accounts WHERE username = ?", {request.User.Username});
-  if (!found) throw Refusal(ServerError::kUnknownUsername, "No account has that name");
+  const auto subjects = SubjectsOf(call, found ? std::optional(found->Int()) : std::nullopt);
+  RequireNoWait(call, subjects);
+  if (!found) Fail(call, subjects, ServerError::kUnknownUsername, "No account has that name");
   const std::int64_t userId = found->Int();
 
   const bool hasKey = HoldsSecret(call.Db, userId, kLoginKey, request.User.Password);
-  if (!hasKey && !HasPassword(call.Db, userId, request.User.Password)) {
-    throw Refusal(ServerError::kWrongPassword, "That is not the account's password");
+  if (!hasKey && !HasPassword(call, userId, request.User.Password)) {
+    Fail(call, subjects, ServerError::kWrongPassword, "That is not the account's password");
   }
+  for (const std::string& subject : subjects)
+    call.Db.Execute("DELETE FROM login_failures WHERE subject = ?", {subject});
   LinkDevice(call.Db, userId, call.Member("deviceId"));
   SessionUser user = hasKey ? SessionUserOf(call, userId) : WithLoginKey(call, userId);
   user.Session = IssueSecret(call.Db, userId, kSession);
@@ -142,7 +211,10 @@ SessionUser Login(Call& call, const RequestLogin& request) {
 }
 
 std::vector<Row> AccountsOf(Database& db, std::string_view deviceId) {
-  return db.Query("SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id", {deviceId});
+  return db.Query(
+      "SELECT user_id FROM (SELECT user_id FROM devices WHERE device_id = ? ORDER BY user_id DESC"
+      " LIMIT ?) AS newest ORDER BY user_id",
+      {deviceId, kAccountsShown});
 }
 
 // Each account of the device, with the wallets that were asked for, so that a player who picks one
@@ -250,11 +322,21 @@ void SetEmail(Database& db, std::int64_t userId, std::string_view email) {
   db.Execute("UPDATE accounts SET email = NULLIF(?, '') WHERE id = ?", {email, userId});
 }
 
-void SetPassword(Database& db, std::int64_t userId, std::string_view password) {
+void SetPassword(Call& call, std::int64_t userId, std::string_view password) {
   if (password.empty()) throw Refusal("bad request", "A password cannot be empty");
-  const std::string salt = NewSecret();
-  db.Execute("UPDATE accounts SET password_salt = ?, password_hash = ? WHERE id = ?",
-             {salt, SlowHash(password, salt), userId});
+  if (password.size() > kLongestPassword) {
+    throw Refusal("bad request",
+                  fmt::format("A password has {} characters at most", kLongestPassword));
+  }
+  // The salt is drawn with the hash, so that a second try of the request keeps both.
+  const std::string saltAndHash = call.OutsideTransaction(
+      fmt::format("new hash {}", password), [password = std::string(password)] {
+        const std::string salt = NewSecret();
+        return salt + " " + SlowHash(password, salt);
+      });
+  const auto space = saltAndHash.find(' ');
+  call.Db.Execute("UPDATE accounts SET password_salt = ?, password_hash = ? WHERE id = ?",
+                  {saltAndHash.substr(0, space), saltAndHash.substr(space + 1), userId});
 }
 
 void CheckName(std::string_view name) {

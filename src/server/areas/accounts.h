@@ -29,7 +29,8 @@ orbell::SessionUser SessionUserOf(Call& call, std::int64_t userId);
 // Each refuses a value that is not allowed or that another account has.
 void SetUsername(Database& db, std::int64_t userId, std::string_view username);
 void SetEmail(Database& db, std::int64_t userId, std::string_view email);
-void SetPassword(Database& db, std::int64_t userId, std::string_view password);
+// The password is hashed outside the request's transaction.
+void SetPassword(Call& call, std::int64_t userId, std::string_view password);
 
 // Refuses a name that is blank, too long or has control characters.
 void CheckName(std::string_view name);

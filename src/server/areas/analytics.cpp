@@ -12,7 +12,7 @@ using Variables = std::map<std::string, std::string>;
 
 constexpr Sql kSchema = R"(
   CREATE TABLE IF NOT EXISTS analytics(
-    id INTEGER PRIMARY KEY, user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, name TEXT,
+    id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, name TEXT,
     variables TEXT, message_id TEXT UNIQUE, received_at INTEGER);
 )";
 
@@ -27,10 +27,13 @@ Variables ToVariables(const std::vector<KeyValue>& tracks) {
 // An event that comes again, in a batch that was sent twice, is known by its message id.
 void Store(Call& call, std::string_view name, const Variables& variables) {
   const auto id = variables.find("messageUUID");
-  call.Db.Execute("INSERT OR IGNORE INTO analytics VALUES(NULL, ?, ?, ?, ?, ?)",
-                  {call.UserId, name, ToJsonText(variables),
-                   id == variables.end() ? SqlValue(nullptr) : SqlValue(id->second),
-                   call.Now.ToUnixMilliseconds()});
+  call.Db.Execute(
+      "INSERT INTO analytics(user_id, name, variables, message_id, received_at) VALUES(?, ?, ?, ?, "
+      "?)"
+      " ON CONFLICT DO NOTHING",
+      {call.UserId, name, ToJsonText(variables),
+       id == variables.end() ? SqlValue(nullptr) : SqlValue(id->second),
+       call.Now.ToUnixMilliseconds()});
   call.Db.Execute("DELETE FROM analytics WHERE id <= (SELECT MAX(id) FROM analytics) - ?",
                   {kEventsKept});
 }

@@ -4,6 +4,8 @@
 
 #include "backend/connector/errors.h"
 #include "backend/connector/records/commerce_records.h"
+#include "platform/core/crypto/gzip.h"
+#include "platform/core/text/unicode.h"
 #include "server/areas/areas.h"
 #include "server/core/api.h"
 
@@ -117,6 +119,16 @@ CommerceProduct FindProduct(Content& content, std::string_view name) {
   return ProductOf(name, *json, ReadCurrencies(content));
 }
 
-void AddCatalogue(Api& api) { api.Route<RequestCommerceDetails>(ReadDetails); }
+// The same for every player: written and packed once for each version of the content.
+void AddCatalogue(Api& api) {
+  api.Route<RequestCommerceDetails>([](Call& call, const RequestCommerceDetails& request) {
+    const auto packed = call.Content.Kept<Bytes>("catalogue answer", [&] {
+      Json answer = ToJson(ReadDetails(call, request));
+      answer.as_object()["status"] = "OK";
+      return GzipCompress(AsBytes(std::string(kByteOrderMark) + ToJsonText(answer)));
+    });
+    return PackedAnswer{*packed};
+  });
+}
 
 }  // namespace tessary::server

@@ -15,7 +15,7 @@ using namespace orbell;
 using namespace orbell::ChatRequests;
 
 constexpr Sql kSchema = R"(
-  CREATE TABLE IF NOT EXISTS chat_threads(id INTEGER PRIMARY KEY, last_update INTEGER);
+  CREATE TABLE IF NOT EXISTS chat_threads(id INTEGER PRIMARY KEY AUTOINCREMENT, last_update INTEGER);
   CREATE TABLE IF NOT EXISTS chat_members(
     thread_id INTEGER, user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
     last_read INTEGER DEFAULT 0, PRIMARY KEY(thread_id, user_id));
@@ -68,7 +68,7 @@ CacheableChatThread Read(Call& call, std::int64_t threadId) {
       .Members = MembersOf(call, threadId)};
   for (const Row& row : call.Db.Query(
            "SELECT * FROM (SELECT id, user_id, is_system, text, sent_at FROM chat_messages"
-           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
+           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) AS newest ORDER BY id",
            {threadId, kMessagesAnswered})) {
     const std::int64_t sender = row[1].Int();
     thread.Messages.push_back({row[3].Text(), row[2].Int() ? kSystemSender : sender, row[4].Int(),
@@ -86,20 +86,26 @@ CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& te
   }
 
   const std::int64_t now = call.Now.ToUnixMilliseconds();
-  call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, ?, ?, ?)",
-                  {threadId, call.UserId, system, text, now});
+  call.Db.Execute(
+      "INSERT INTO chat_messages(thread_id, user_id, is_system, text, sent_at) VALUES(?, ?, ?,"
+      " ?, ?)",
+      {threadId, call.UserId, system, text, now});
   // A player of the server's own population answers a player who writes to them alone.
   const std::vector<std::int64_t> members = MembersOf(call, threadId);
   if (!system && members.size() == 2 && !ChatReplyOf(call.Db, call.UserId)) {
     const std::int64_t other = members[0] == call.UserId ? members[1] : members[0];
     if (const auto reply = ChatReplyOf(call.Db, other)) {
-      call.Db.Execute("INSERT INTO chat_messages VALUES(NULL, ?, ?, 0, ?, ?)",
-                      {threadId, other, *reply, now});
+      call.Db.Execute(
+          "INSERT INTO chat_messages(thread_id, user_id, is_system, text, sent_at) VALUES(?,"
+          " ?, 0, ?, ?)",
+          {threadId, other, *reply, now});
     }
   }
   // Always later than before: clients find stale copies by it.
-  call.Db.Execute("UPDATE chat_threads SET last_update = MAX(last_update + 1, ?) WHERE id = ?",
-                  {now, threadId});
+  call.Db.Execute(
+      "UPDATE chat_threads SET last_update = CASE WHEN last_update + 1 > ?1 THEN last_update + 1"
+      " ELSE ?1 END WHERE id = ?2",
+      {now, threadId});
   return Read(call, threadId);
 }
 
@@ -114,11 +120,12 @@ CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) 
       return Say(call, thread.ChatThreadId, request.Message, request.System);
     }
   }
-  const auto threadId = call.Db
-                            .QueryValue("INSERT INTO chat_threads VALUES(NULL, ?) RETURNING id",
-                                        {call.Now.ToUnixMilliseconds()})
-                            .value()
-                            .Int();
+  const auto threadId =
+      call.Db
+          .QueryValue("INSERT INTO chat_threads(last_update) VALUES(?) RETURNING id",
+                      {call.Now.ToUnixMilliseconds()})
+          .value()
+          .Int();
   for (const std::int64_t member : members)
     call.Db.Execute("INSERT INTO chat_members VALUES(?, ?, 0)", {threadId, member});
   return Say(call, threadId, request.Message, request.System);
@@ -126,7 +133,7 @@ CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) 
 
 Response MarkAsRead(Call& call, const RequestMarkThreadAsRead& request) {
   call.Db.Execute(
-      "UPDATE chat_members SET last_read = (SELECT IFNULL(MAX(id), 0) FROM chat_messages) WHERE "
+      "UPDATE chat_members SET last_read = (SELECT COALESCE(MAX(id), 0) FROM chat_messages) WHERE "
       "thread_id = ? AND user_id = ?",
       {request.ChatThreadId, call.UserId});
   return {};

@@ -84,8 +84,9 @@ OnlineStatusResponse CheckOnline(Call& call, const RequestCheckOnlineStatusForUs
 // By username, or by name and tag: "Robin#0042". Only what is public is answered.
 User Find(Call& call, const RequestFindFriend& request) {
   const auto found = call.Db.QueryValue(
-      "SELECT id FROM accounts WHERE username = ?1 OR tag_name || '#' || tag_digits = ?1 COLLATE "
-      "NOCASE",
+      "SELECT id FROM accounts WHERE username = ?1 OR (tag_name || '#' || tag_digits) COLLATE "
+      "NOCASE"
+      " = ?1",
       {request.User.Username});
   return RequireReachable(call, found ? found->Int() : 0);
 }

@@ -56,7 +56,9 @@ HappeningsResponses List(Call& call, const ListHappeningsRequest& request) {
                                                                  kLongestSearchSeconds);
 
   HappeningsResponses response;
-  for (const Schedule& schedule : call.Content.Read<std::vector<Schedule>>("happenings.json")) {
+  const auto schedules = call.Content.Kept<std::vector<Schedule>>(
+      "happenings", [&] { return call.Content.Read<std::vector<Schedule>>("happenings.json"); });
+  for (const Schedule& schedule : *schedules) {
     const auto& first = schedule.First;
     const std::int64_t firstEnd =
         first.StartTimeUtcEpochMs + first.MsDuration + first.MsRewardClaimDuration;

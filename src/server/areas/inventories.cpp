@@ -36,16 +36,23 @@ constexpr std::string_view kLastEmptied = "last_emptied";
 constexpr std::string_view kRegenBundle = "claim_currency_regen";
 constexpr std::string_view kClaimBundle = "claim_currency";
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+// What one player may hold: items that do not stack each count, and the inventories they lie in.
+constexpr std::int64_t kMostItems = 2'000;
+constexpr std::int64_t kMostInventories = 16;
+constexpr std::int64_t kMostAdditions = 100;
 
 std::int64_t MillisecondsOf(DateTime time) { return time.ToUnixMilliseconds(); }
 
-InventoryTemplatesResponse Templates(Content& content) {
-  return content.Read<InventoryTemplatesResponse>("commerce/items.json");
+// Read once for each version of the content.
+std::shared_ptr<const InventoryTemplatesResponse> Templates(Content& content) {
+  return content.Kept<InventoryTemplatesResponse>("inventory templates", [&content] {
+    return content.Read<InventoryTemplatesResponse>("commerce/items.json");
+  });
 }
 
 ItemTemplate FindTemplate(Call& call, std::string_view name) {
-  const InventoryTemplatesResponse templates = Templates(call.Content);
-  for (const ItemTemplate& found : templates.ItemTemplates) {
+  const auto templates = Templates(call.Content);
+  for (const ItemTemplate& found : templates->ItemTemplates) {
     if (found.Name == name && found.Active) return found;
   }
   throw Refusal(ServerError::kEntityNotFound, fmt::format("There is no item template {}", name));
@@ -76,8 +83,9 @@ std::int64_t TemplateNumber(const ItemTemplate& itemTemplate, std::string_view b
 // False for a change that was made before, whose answer never arrived.
 bool FirstTime(Call& call) {
   const std::string id = call.Track("inventory_request_id");
-  return id.empty() || call.Db.Execute("INSERT OR IGNORE INTO inventory_requests VALUES(?, ?)",
-                                       {call.UserId, id}) > 0;
+  return id.empty() ||
+         call.Db.Execute("INSERT INTO inventory_requests VALUES(?, ?) ON CONFLICT DO NOTHING",
+                         {call.UserId, id}) > 0;
 }
 
 // An inventory is its owner's alone.
@@ -96,8 +104,8 @@ struct StoredItem {
 };
 
 std::optional<std::int64_t> DurationOf(Content& content, std::string_view templateName) {
-  const InventoryTemplatesResponse templates = Templates(content);
-  for (const ItemTemplate& found : templates.ItemTemplates) {
+  const auto templates = Templates(content);
+  for (const ItemTemplate& found : templates->ItemTemplates) {
     if (found.Name == templateName) return found.ExpirationDurationMs;
   }
   return std::nullopt;
@@ -223,6 +231,26 @@ InventoryItem NewItem(Call& call, const ItemTemplate& itemTemplate, std::string 
   return item;
 }
 
+// Refused before anything is made: so many more items would be more than a player may hold.
+void RequireRoom(Call& call, const std::string& inventoryNamespace, std::int64_t more) {
+  const std::int64_t held =
+      call.Db.QueryValue("SELECT COUNT(*) FROM inventory_items WHERE user_id = ?", {call.UserId})
+          ->Int();
+  if (more > kMostItems - held) {
+    throw Refusal("bad request", fmt::format("A player holds {} items at most", kMostItems));
+  }
+  const bool newInventory =
+      !call.Db.Exists("SELECT 1 FROM inventory_items WHERE user_id = ? AND namespace = ?",
+                      {call.UserId, inventoryNamespace});
+  if (newInventory &&
+      call.Db.QueryValue("SELECT COUNT(DISTINCT namespace) FROM inventory_items WHERE user_id = ?",
+                         {call.UserId})
+              ->Int() >= kMostInventories) {
+    throw Refusal("bad request",
+                  fmt::format("A player keeps {} inventories at most", kMostInventories));
+  }
+}
+
 void Add(Call& call, const std::string& inventoryNamespace, const std::string& templateName,
          std::int64_t quantity, const std::vector<std::string>& itemIds,
          const std::vector<AttributeBundleUpdate>& updates) {
@@ -246,6 +274,7 @@ void Add(Call& call, const std::string& inventoryNamespace, const std::string& t
     }
   }
   const std::int64_t count = itemTemplate.Stackable ? 1 : quantity;
+  RequireRoom(call, inventoryNamespace, count);
   for (std::int64_t i = 0; i < count; ++i) {
     const std::string id = i < std::ssize(itemIds) ? itemIds[i] : Guid::NewGuid().ToString();
     if (FindItem(call, id)) continue;  // Sent before, with its answer lost.
@@ -322,8 +351,8 @@ InventoryResponse Use(Call& call, const RequestUseItem& request) {
 }
 
 void DropExpired(Call& call) {
-  const InventoryTemplatesResponse templates = Templates(call.Content);
-  for (const ItemTemplate& itemTemplate : templates.ItemTemplates) {
+  const auto templates = Templates(call.Content);
+  for (const ItemTemplate& itemTemplate : templates->ItemTemplates) {
     if (!itemTemplate.ExpirationDurationMs) continue;
     call.Db.Execute(
         "DELETE FROM inventory_items WHERE user_id = ? AND template = ? AND created_at + ? <= ?",
@@ -352,7 +381,7 @@ void AddItems(Call& call, const std::string& inventoryNamespace, const std::stri
 void AddInventories(Api& api) {
   api.Db().RunScript(kSchema);
   Route<RequestListTemplates>(
-      api, [](Call& call, const RequestListTemplates&) { return Templates(call.Content); });
+      api, [](Call& call, const RequestListTemplates&) { return *Templates(call.Content); });
   Route<RequestGetInventory>(api, [](Call& call, const RequestGetInventory& request) {
     return InventoryOf(call, NamespaceOf(call, request.InventoryIdentifier));
   });
@@ -367,6 +396,8 @@ void AddInventories(Api& api) {
   Route<RequestAddItems>(api, [](Call& call, const RequestAddItems& request) {
     const std::string inventoryNamespace = NamespaceOf(call, request.InventoryIdentifier);
     if (!FirstTime(call)) return InventoryOf(call, inventoryNamespace);
+    if (std::ssize(request.ItemAdditions) > kMostAdditions)
+      throw Refusal("bad request", fmt::format("{} additions at most", kMostAdditions));
     for (const AddItemRequestParameters& addition : request.ItemAdditions) {
       Add(call, inventoryNamespace, addition.TemplateName, addition.Quantity, addition.ItemUuids,
           addition.AttributeBundleItems);

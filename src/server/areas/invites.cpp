@@ -18,7 +18,7 @@ constexpr Sql kSchema = R"(
 )";
 
 std::string LinkReferenceOf(Call& call) {
-  call.Db.Execute("INSERT OR IGNORE INTO invite_links VALUES(?, ?)",
+  call.Db.Execute("INSERT INTO invite_links VALUES(?, ?) ON CONFLICT DO NOTHING",
                   {call.UserId, NewSecret().substr(0, 16)});
   return call.Db.QueryValue("SELECT reference FROM invite_links WHERE user_id = ?", {call.UserId})
       .value()
@@ -31,7 +31,8 @@ Response AttributeInstallation(Call& call, const CreateInstallationAttributionRe
       call.Db.QueryValue("SELECT user_id FROM invite_links WHERE reference = ? AND user_id <> ?",
                          {request.LinkReference, call.UserId});
   if (!inviter) throw Refusal(ServerError::kEntityNotFound, "No other player has that link");
-  call.Db.Execute("INSERT OR IGNORE INTO invited VALUES(?, ?)", {call.UserId, *inviter});
+  call.Db.Execute("INSERT INTO invited VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, *inviter});
   return {};
 }
 

@@ -119,8 +119,11 @@ void AddPhotos(Api& api) {
   api.Db().RunScript(kSchema);
   api.Route<RequestUserImageUpload>(Begin);
   api.Route<RequestUserImageUploadComplete>(Complete);
-  api.Form(std::string(kPrefix), [&api](const FormRequest& form) { return Post(api.Db(), form); });
-  api.Page(std::string(kPrefix), [&api](const PageRequest& page) { return Serve(api.Db(), page); });
+  // Outside the game protocol, each on a connection of its own.
+  api.Form(std::string(kPrefix),
+           [&api](const FormRequest& form) { return Post(*api.Databases().Take(), form); });
+  api.Page(std::string(kPrefix),
+           [&api](const PageRequest& page) { return Serve(*api.Databases().Take(), page); });
 }
 
 }  // namespace tessary::server

@@ -56,34 +56,41 @@ void CheckEmail(const std::string& email) {
 
 PrivacyResponse RequestCopy(Call& call, const RequestDataDumpRequest& request) {
   CheckEmail(request.Email);
-  call.Db.Execute("INSERT OR REPLACE INTO data_copies VALUES(?, ?, ?, ?)",
-                  {call.UserId, request.Email, NewSecret().substr(0, kPasswordLength),
-                   call.Now.ToUnixMilliseconds()});
+  call.Db.Execute(
+      "INSERT INTO data_copies VALUES(?, ?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET"
+      " email = excluded.email, password = excluded.password,"
+      " created_at = excluded.created_at",
+      {call.UserId, request.Email, NewSecret().substr(0, kPasswordLength),
+       call.Now.ToUnixMilliseconds()});
   return Status(call);
 }
 
 // Asking again does not put the day off.
 PrivacyResponse RequestRemoval(Call& call, const RequestDataRemovalRequest& request) {
   if (!request.Email.empty()) CheckEmail(request.Email);
-  call.Db.Execute("INSERT OR IGNORE INTO data_removals VALUES(?, ?, ?)",
+  call.Db.Execute("INSERT INTO data_removals VALUES(?, ?, ?) ON CONFLICT DO NOTHING",
                   {call.UserId, request.Email, call.Now.ToUnixMilliseconds()});
   return Status(call);
 }
 
+// Looked for first, so that a request with nothing due writes nothing and waits for no writer.
 void RemoveWhatIsDue(Database& db, DateTime now) {
+  const std::int64_t due = now.AddDays(-kRemovalGraceDays).ToUnixMilliseconds();
+  if (!db.Exists("SELECT 1 FROM data_removals WHERE created_at <= ?", {due})) return;
   db.Execute(
       "DELETE FROM accounts WHERE id IN (SELECT user_id FROM data_removals WHERE created_at <= ?)",
-      {now.AddDays(-kRemovalGraceDays).ToUnixMilliseconds()});
+      {due});
 }
 
 Answer ServeCopy(Api& api, const std::string& password) {
+  const ConnectionPool::Lease db = api.Databases().Take();
   const auto copies =
-      api.Db().Query("SELECT user_id, created_at FROM data_copies WHERE password = ?", {password});
+      db->Query("SELECT user_id, created_at FROM data_copies WHERE password = ?", {password});
   const DateTime now = Clock::UtcNow();
   if (copies.empty() || CopyState(copies[0][1].Int(), now) != "READY") return {.Status = 404};
 
   const Json envelope = JsonObject();
-  Call call{api, api.Db(), api.Content(), envelope, now, copies[0][0].Int()};
+  Call call{api, *db, api.Content(), envelope, now, copies[0][0].Int()};
   JsonObject documents;
   for (const Row& row : call.Db.Query(
            "SELECT type, namespace, document FROM user_states WHERE user_id = ?", {call.UserId}))

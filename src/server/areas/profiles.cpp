@@ -44,10 +44,10 @@ SessionUser UpdateUser(Call& call, const RequestUpdateUserDict& request) {
     RequireOwnPhoto(call, *address);
   if (const auto username = text("username")) SetUsername(call.Db, call.UserId, *username);
   if (const auto email = text("email")) SetEmail(call.Db, call.UserId, *email);
-  if (const auto password = text("password")) SetPassword(call.Db, call.UserId, *password);
+  if (const auto password = text("password")) SetPassword(call, call.UserId, *password);
   call.Db.Execute(
-      "UPDATE accounts SET avatar = IFNULL(?, avatar), avatar2 = IFNULL(?, avatar2),"
-      " avatar_url = IFNULL(?, avatar_url), locale = IFNULL(?, locale) WHERE id = ?",
+      "UPDATE accounts SET avatar = COALESCE(?, avatar), avatar2 = COALESCE(?, avatar2),"
+      " avatar_url = COALESCE(?, avatar_url), locale = COALESCE(?, locale) WHERE id = ?",
       {orKeep(number("avatarId")), orKeep(number("avatarId2")),
        orKeep(text("applicationAvatarUrl")), orKeep(text("locale")), call.UserId});
   return SessionUserOf(call, call.UserId);
@@ -62,7 +62,7 @@ SessionUser UpdateUsername(Call& call, const RequestUpdateUsername& request) {
   for (int tries = 0; tries < kTags; ++tries) {
     constexpr int kScatter = 7919;  // So that the digits do not count the players.
     const std::string digits = fmt::format("{:04}", (call.UserId * kScatter + tries) % kTags);
-    if (call.Db.Exists("SELECT 1 FROM accounts WHERE tag_name = ? COLLATE NOCASE AND tag_digits = "
+    if (call.Db.Exists("SELECT 1 FROM accounts WHERE tag_name COLLATE NOCASE = ? AND tag_digits = "
                        "? AND id <> ?",
                        {name, digits, call.UserId})) {
       continue;
@@ -105,7 +105,8 @@ SessionUser Block(Call& call, const RequestBlockUser& request) {
   if (request.User.UserId == call.UserId || !FindUser(call.Db, request.User.UserId)) {
     throw Refusal(ServerError::kUserNotFound, "No other player has that id");
   }
-  call.Db.Execute("INSERT OR IGNORE INTO blocks VALUES(?, ?)", {call.UserId, request.User.UserId});
+  call.Db.Execute("INSERT INTO blocks VALUES(?, ?) ON CONFLICT DO NOTHING",
+                  {call.UserId, request.User.UserId});
   return SessionUserOf(call, call.UserId);
 }
 

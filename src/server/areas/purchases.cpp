@@ -56,8 +56,10 @@ void Keep(Call& call, const CommerceProduct& product, int count) {
   const int total = CheckedCount(owned.value_or(0).Int() + count);
   if (product.IsOneTimePurchase() && total > 1)
     throw Refusal("already owned", "It is sold only once");
-  call.Db.Execute("INSERT OR REPLACE INTO owned_products VALUES(?, ?, ?)",
-                  {call.UserId, product.Name, total});
+  call.Db.Execute(
+      "INSERT INTO owned_products VALUES(?, ?, ?) ON CONFLICT(user_id, product) DO UPDATE"
+      " SET count = excluded.count",
+      {call.UserId, product.Name, total});
 }
 
 bool TryUseUp(Call& call, const CommerceProduct& product, int count) {
@@ -94,7 +96,7 @@ bool Redeem(Call& call, const CommerceProduct& product, const PurchaseTerms& ter
   if (holder && holder->Int() != call.UserId) {
     throw Refusal(ServerError::kInvalidReceipt, "Another player has used this receipt");
   }
-  return call.Db.Execute("INSERT OR IGNORE INTO receipts VALUES(?, ?, ?)",
+  return call.Db.Execute("INSERT INTO receipts VALUES(?, ?, ?) ON CONFLICT DO NOTHING",
                          {receipt->TransactionId, call.UserId, product.Name}) > 0;
 }
 
@@ -104,8 +106,8 @@ bool Pay(Call& call, const CommerceProduct& product, const PurchaseTerms& terms,
   if (product.Prices.empty()) throw Refusal("not for sale", "It comes only in bundles");
 
   const std::string id = call.Track("econ_transaction_id");
-  if (!id.empty() &&
-      call.Db.Execute("INSERT OR IGNORE INTO purchases VALUES(?, ?)", {call.UserId, id}) == 0) {
+  if (!id.empty() && call.Db.Execute("INSERT INTO purchases VALUES(?, ?) ON CONFLICT DO NOTHING",
+                                     {call.UserId, id}) == 0) {
     return false;
   }
   for (const CommercePrice& price : product.Prices)

@@ -119,7 +119,9 @@ void Apply(Call& call, const UpdateStatisticEntry& update) {
       const GetStatisticsEntry held =
           ReadEntry(call, call.UserId, update.RivalId, update.Name, span);
       call.Db.Execute(
-          "INSERT OR REPLACE INTO statistics VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          "INSERT INTO statistics VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, rival,"
+          " name, period, is_local, start) DO UPDATE SET value = excluded.value, updates ="
+          " excluded.updates, last_update = excluded.last_update, metadata = excluded.metadata",
           {call.UserId, update.RivalId, update.Name, period, isLocal, span.From.ToUnixSeconds(),
            Combine(*kind, held, update.Value), held.Updates + 1, call.Now.ToUnixMilliseconds(),
            ToJsonText(update.Metadata)});

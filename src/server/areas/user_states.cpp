@@ -1,5 +1,7 @@
 #include "server/areas/user_states.h"
 
+#include <fmt/format.h>
+
 #include "backend/connector/errors.h"
 #include "backend/connector/records/user_state_records.h"
 #include "server/areas/areas.h"
@@ -15,6 +17,10 @@ constexpr Sql kSchema = R"(
     user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE, type TEXT, namespace TEXT,
     document TEXT, PRIMARY KEY(user_id, type, namespace));
 )";
+
+// What a player may keep: documents of the whole kAccess, and the length of each.
+constexpr std::int64_t kMostDocuments = 64;
+constexpr std::size_t kLongestDocument = 256 << 10;
 
 struct Access {
   std::string_view Type;
@@ -53,9 +59,25 @@ UserStateResponseElement Write(Call& call, const UserStateRequestElement& elemen
   if (!AccessTo(element).OwnerMayWrite || element.RequestedUserId != call.UserId) {
     throw Refusal(ServerError::kWrongUser, "That document is not this player's to write");
   }
-  call.Db.Execute("INSERT OR REPLACE INTO user_states VALUES(?, ?, ?, ?)",
-                  {call.UserId, element.UserStateType, element.UserStateNamespace.value_or(""),
-                   element.UserStateData});
+  if (element.UserStateData.size() > kLongestDocument) {
+    throw Refusal("bad request",
+                  fmt::format("A document holds {} KB at most", kLongestDocument >> 10));
+  }
+  const std::string nameSpace = element.UserStateNamespace.value_or("");
+  const bool isNew =
+      !call.Db.Exists("SELECT 1 FROM user_states WHERE user_id = ? AND type = ? AND namespace = ?",
+                      {call.UserId, element.UserStateType, nameSpace});
+  if (isNew &&
+      call.Db.QueryValue("SELECT COUNT(*) FROM user_states WHERE user_id = ?", {call.UserId})
+              ->Int() >= kMostDocuments) {
+    throw Refusal("bad request",
+                  fmt::format("A player keeps {} documents at most", kMostDocuments));
+  }
+  call.Db.Execute(
+      "INSERT INTO user_states VALUES(?, ?, ?, ?) ON CONFLICT(user_id, type, namespace) DO"
+      " UPDATE SET document = excluded.document",
+      {call.UserId, element.UserStateType, element.UserStateNamespace.value_or(""),
+       element.UserStateData});
   return Read(call, element);
 }
 

@@ -22,7 +22,10 @@ constexpr Sql kSchema = R"(
 constexpr std::int64_t kLargestBalance = std::numeric_limits<std::int32_t>::max();
 
 void SetBalance(Database& db, std::int64_t userId, int currency, std::int64_t amount) {
-  db.Execute("INSERT OR REPLACE INTO wallets VALUES(?, ?, ?)", {userId, currency, amount});
+  db.Execute(
+      "INSERT INTO wallets VALUES(?, ?, ?) ON CONFLICT(user_id, currency) DO UPDATE SET"
+      " amount = excluded.amount",
+      {userId, currency, amount});
 }
 
 void OpenWallets(Call& call, std::int64_t userId) {

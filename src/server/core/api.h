@@ -1,18 +1,23 @@
 // The server without its sockets: checks each request's ticket and session, and runs its handler
-// in one transaction. Each area (areas/) adds its tables and handlers. One thread at a time.
+// in one transaction on a connection of its own, beside the other requests. A transaction that
+// meets another's changes is undone and run again, so a handler does nothing outside its database
+// but through OutsideTransaction. Each area (areas/) adds its tables and handlers.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "backend/connector/records/user.h"
 #include "platform/core/data/json.h"
+#include "platform/core/text/bytes.h"
 #include "platform/core/time/date_time.h"
 #include "server/core/content.h"
 #include "server/core/database.h"
@@ -31,6 +36,17 @@ class Refusal : public std::runtime_error {
   std::string Description;
 };
 
+// A refusal that keeps what the request changed before it, such as a count of failed logins.
+class StandingRefusal : public Refusal {
+ public:
+  using Refusal::Refusal;
+};
+
+// An answer whose JSON, from its byte-order mark on, is already packed with gzip.
+struct PackedAnswer {
+  Bytes Gzip;
+};
+
 // One request under way.
 struct Call {
   Api& Server;
@@ -44,12 +60,21 @@ struct Call {
   std::string Member(std::string_view name) const;
   // A tracking variable of the request; empty if it is absent.
   std::string Track(std::string_view key) const;
+
+  // What `work` gives, worked out with no transaction open, as slow work such as hashing a
+  // password must be. Once per request for each `key`. The handler is left and then run again
+  // with the result, so `work` holds copies of what it needs, not references.
+  std::string OutsideTransaction(const std::string& key, const std::function<std::string()>& work);
+
+  std::map<std::string, std::string, std::less<>>* Worked = nullptr;
+  std::optional<Bytes> Packed;
 };
 
 // The outcome of a game request, before it is encrypted.
 struct Reply {
   int Status;
   Json Body;
+  std::optional<Bytes> Packed;  // In the place of the body, when the answer was packed before.
 };
 
 // What goes back over HTTP.
@@ -73,9 +98,11 @@ struct FormRequest {
 
 class Api {
  public:
-  Api(Database& database, server::Content& content);
+  Api(ConnectionPool& store, server::Content& content);
 
-  Database& Db() { return _database; }
+  // A connection for set-up, and for tests between requests.
+  Database& Db() { return _store.Own(); }
+  ConnectionPool& Databases() { return _store; }
   server::Content& Content() { return _content; }
 
   // Answers the endpoint of `Request` with what `handler(call, request)` returns.
@@ -83,7 +110,13 @@ class Api {
   void Route(Handler handler) {
     _routes[std::string(Request::kApi.Uri)] = {
         Request::kApi.RequiresLogin, [handler = std::move(handler)](Call& call) {
-          return ToJson(handler(call, FromJson<Request>(call.Envelope)));
+          auto answer = handler(call, FromJson<Request>(call.Envelope));
+          if constexpr (std::is_same_v<decltype(answer), PackedAnswer>) {
+            call.Packed = std::move(answer.Gzip);
+            return Json();
+          } else {
+            return ToJson(answer);
+          }
         }};
   }
 
@@ -100,7 +133,8 @@ class Api {
   // Work that comes due with time. It stands even if the request is then refused.
   std::vector<std::function<void(Database&, DateTime now)>> BeforeRequest;
 
-  // When the user's last request came, since the server started.
+  // When the user's last request came, to within a minute, on any server of the database. Within
+  // a request it reads the request's own connection.
   std::optional<DateTime> LastSeen(std::int64_t userId) const;
 
   // Neither throws: any failure is an error answer.
@@ -116,14 +150,17 @@ class Api {
     std::function<Json(Call&)> Handle;
   };
 
-  Json Handle(std::string_view uri, const Json& envelope);
+  Reply Handle(std::string_view uri, const Json& envelope);
+  void MarkSeen(Database& db, std::int64_t userId, DateTime now);
 
-  Database& _database;
+  ConnectionPool& _store;
   server::Content& _content;
   std::map<std::string, Endpoint, std::less<>> _routes;
   std::map<std::string, std::function<Answer(const PageRequest&)>> _pages;
+  // When this server last wrote that a user was seen, so that it writes twice a minute at most.
+  mutable std::mutex _seenMutex;
+  std::map<std::int64_t, DateTime> _seenWritten;
   std::map<std::string, std::function<Answer(const FormRequest&)>> _forms;
-  std::map<std::int64_t, DateTime> _lastSeen;
 };
 
 }  // namespace tessary::server

@@ -62,19 +62,32 @@ Content::Content(fs::path folder, std::string_view profile, std::string address)
 }
 
 const Json& Content::Document(const std::string& path) {
-  if (!_documents.contains(path)) {
-    const auto file = FindFile(path);
-    _documents[path] = file ? Parse(*file) : Json();
+  {
+    const std::lock_guard lock(_mutex);
+    const auto found = _documents.find(path);
+    if (found != _documents.end()) return found->second;
   }
-  return _documents[path];
+  const auto file = FindFile(path);
+  Json read = file ? Parse(*file) : Json();
+  const std::lock_guard lock(_mutex);
+  // Another request may have read it first; the map's entries never move.
+  return _documents.emplace(path, std::move(read)).first->second;
 }
 
 void Content::Patch(const std::string& path, const Json& patch) {
   Document(path);
+  const std::lock_guard lock(_mutex);
   MergePatch(_documents[path], patch);
+  ++_version;
+}
+
+int Content::Version() const {
+  const std::lock_guard lock(_mutex);
+  return _version;
 }
 
 std::map<std::string, const Json*> Content::Settings() const {
+  const std::lock_guard lock(_mutex);
   std::map<std::string, const Json*> settings;
   for (const auto& [path, value] : _documents) {
     if (path.starts_with("settings/") && !value.is_null()) settings[fs::path(path).stem()] = &value;

@@ -3,8 +3,12 @@
 // named like the file that it changes.
 #pragma once
 
+#include <any>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +25,8 @@ class Content {
 
   const std::string& Address() const { return _address; }
 
-  // The JSON file at that path in the folder, or null if there is none. Read once.
+  // The JSON file at that path in the folder, or null if there is none. Read once. Requests may
+  // read at the same time; only a patch between requests changes what they read.
   const Json& Document(const std::string& path);
 
   template <class T>
@@ -31,6 +36,25 @@ class Content {
 
   // Merges `patch` into a document, as a profile does.
   void Patch(const std::string& path, const Json& patch);
+
+  // Counts the patches, so that what is made of the content can be kept until it changes.
+  int Version() const;
+
+  // What `make` gives, made once for each version of the content.
+  template <class T>
+  std::shared_ptr<const T> Kept(const std::string& name, const std::function<T()>& make) {
+    {
+      const std::lock_guard lock(_mutex);
+      const auto found = _kept.find(name);
+      if (found != _kept.end() && found->second.first == _version)
+        return std::any_cast<std::shared_ptr<const T>>(found->second.second);
+    }
+    const int version = Version();
+    auto made = std::make_shared<const T>(make());
+    const std::lock_guard lock(_mutex);
+    _kept[name] = {version, made};
+    return made;
+  }
 
   // Each settings/KEY.json by its key.
   std::map<std::string, const Json*> Settings() const;
@@ -44,7 +68,10 @@ class Content {
 
   std::filesystem::path _folder;
   std::string _address;
+  mutable std::mutex _mutex;
   std::map<std::string, Json> _documents;
+  int _version = 0;
+  std::map<std::string, std::pair<int, std::any>> _kept;
 };
 
 }  // namespace tessary::server

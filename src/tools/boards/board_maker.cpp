@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 
@@ -21,13 +22,15 @@ constexpr int kMostMoves = 500;
 constexpr int kMovesGivenUp = 20;
 constexpr int kFewestMoves = 60;
 
-// The handiest short answers would otherwise be on every few boards.
-constexpr int kMostUses = 18;
-constexpr int kMostTrickyUses = 4;
+// How many boards may show one answer; the handiest short answers would otherwise be on every few
+// boards.
+constexpr int kMostUses = 8;
+constexpr int kMostTrickyUses = 3;
 
-// An answer's place in the queue is a random number below kJitter plus these.
+// An answer's place in the queue is a random number below kJitter plus these. A use costs more
+// than any jitter, so an answer comes back only once those of its length that fit have run out.
 constexpr int kJitter = 1000;
-constexpr int kUseCost = 700;
+constexpr int kUseCost = 2000;
 constexpr int kTrickyCost = 2500;
 constexpr int kPluralCost = 500;  // a final S fits so easily that it would end every other answer
 
@@ -43,7 +46,16 @@ bool RepeatsAClue(const Board& board) {
 
 }  // namespace
 
-BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon), _random(seed) {}
+BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon), _random(seed) {
+  for (const auto& [letters, entry] : _lexicon.Entries()) {
+    std::vector<size_t>& usable = _usableClues[&entry];
+    for (size_t i = 0; i < entry.Clues.size(); ++i) {
+      const std::vector<Fault> faults = FaultsOfClue(letters, entry.Clues[i], _lexicon.Weak());
+      for (const Fault fault : faults) ++_refused.Clues[fault];
+      if (faults.empty()) usable.push_back(i);
+    }
+  }
+}
 
 Board BoardMaker::Make(const BoardOrder& order) {
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
@@ -57,11 +69,15 @@ Board BoardMaker::Make(const BoardOrder& order) {
       fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
 }
 
+int BoardMaker::MostUses(const Entry& entry) const {
+  return entry.Tricky ? kMostTrickyUses : kMostUses;
+}
+
 BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   std::multimap<int, const Entry*> ranked;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
-    if (_uses[&entry] >= (entry.Tricky ? kMostTrickyUses : kMostUses)) continue;
+    if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
     const int cost = _uses[&entry] * kUseCost + (entry.Tricky ? kTrickyCost : 0) +
                      (letters.ends_with(U'S') ? kPluralCost : 0);
     ranked.emplace(cost + _random.Range(0, kJitter), &entry);
@@ -76,7 +92,8 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
       offer(Role::Themed);
     } else {
       offer(Role::Plain);
-      if (std::ranges::any_of(entry->Clues, FitsHalfCell)) offer(Role::PlainShared);
+      const auto fitsHalf = [&](size_t clue) { return FitsHalfCell(entry->Clues[clue]); };
+      if (std::ranges::any_of(_usableClues.at(entry), fitsHalf)) offer(Role::PlainShared);
       if (!entry->Picture.empty()) offer(Role::Picture);
     }
   }
@@ -94,13 +111,40 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
   std::iota(shuffled.begin(), shuffled.end(), 0);
   _random.Shuffle(shuffled);
 
+  const int themed = order.Theme ? order.ThemedAnswers : 0;
+  // Themed answers go where the theme has the most words of the length, which leaves the filler
+  // the most choice, and never across one another, so that plain answers spell them out.
+  std::vector<size_t> roomiest = shuffled;
+  const auto themeWords = [&](size_t index) {
+    const auto pool = pools.find({Role::Themed, slots[index].Length});
+    return pool == pools.end() ? 0 : std::ssize(pool->second);
+  };
+  std::ranges::stable_sort(roomiest, std::greater{}, themeWords);
+  std::map<int, int> themedOfLength;
+  const auto crossesThemed = [&](size_t index) {
+    for (size_t other = 0; other < slots.size(); ++other) {
+      if (roles[other] != Role::Themed || slots[other].Step == slots[index].Step) continue;
+      for (int i = 0; i < slots[index].Length; ++i) {
+        for (int j = 0; j < slots[other].Length; ++j) {
+          if (slots[index].At(i) == slots[other].At(j)) return true;
+        }
+      }
+    }
+    return false;
+  };
+  const auto takes = [&](Role role, size_t index) {
+    if (roles[index] != Role::Plain || !pools.contains({role, slots[index].Length})) return false;
+    if (role != Role::Themed) return true;
+    return themeWords(index) > 2 * themedOfLength[slots[index].Length] && !crossesThemed(index);
+  };
+
   for (auto [role, wanted] :
-       {std::pair{Role::Themed, order.ThemedAnswers}, std::pair{Role::Phrase, order.Phrases},
+       {std::pair{Role::Themed, themed}, std::pair{Role::Phrase, order.Phrases},
         std::pair{Role::Picture, order.Pictures}}) {
-    for (const size_t index : shuffled) {
-      if (wanted > 0 && roles[index] == Role::Plain &&
-          pools.contains({role, slots[index].Length})) {
+    for (const size_t index : role == Role::Themed ? roomiest : shuffled) {
+      if (wanted > 0 && takes(role, index)) {
         roles[index] = role;
+        ++themedOfLength[slots[index].Length];
         --wanted;
       }
     }
@@ -124,29 +168,80 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   }
   const auto entries = Fill(slots, candidates);
   if (!entries) return std::nullopt;
+  if (order.Theme && !ThemeIsFair(order, slots, *roles, *entries)) {
+    ++_refused.AmbiguousThemes;
+    return std::nullopt;
+  }
 
   Board board{.Width = order.Size.x, .Height = order.Size.y, .Padding = layout->Padding()};
   if (order.Theme) {
     board.Category = order.Theme->Category;
     board.Theme = order.Theme->Title;
   }
+  std::vector<ClueKey> shown;
   for (size_t i = 0; i < slots.size(); ++i) {
+    const Entry* entry = (*entries)[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *(*entries)[i]));
+    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry));
+    const auto clue = std::ranges::find(entry->Clues, answers.back().Clues.front());
+    shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
   if (RepeatsAClue(board)) return std::nullopt;
-  for (const Entry* entry : *entries) ++_uses[entry];
+  if (const std::vector<Finding> faults = FindFaults(board, _lexicon.Weak()); !faults.empty()) {
+    for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
+    return std::nullopt;
+  }
+
+  for (const ClueKey& clue : shown) {
+    ++_uses[clue.first];
+    _lastShown[clue] = _made;
+  }
+  ++_made;
   return board;
 }
 
+bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
+                             const std::vector<Role>& roles,
+                             const std::vector<const Entry*>& entries) const {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (roles[i] != Role::Themed) continue;
+    std::vector<int> given;  // the positions that a plain crossing spells out
+    for (size_t j = 0; j < slots.size(); ++j) {
+      if (roles[j] == Role::Themed || slots[j].Step == slots[i].Step) continue;
+      for (int k = 0; k < slots[i].Length; ++k) {
+        for (int m = 0; m < slots[j].Length; ++m) {
+          if (slots[i].At(k) == slots[j].At(m)) given.push_back(k);
+        }
+      }
+    }
+    const std::u32string& letters = entries[i]->Letters;
+    const auto fits = [&](const Entry* other) {
+      return other->Letters.size() == letters.size() &&
+             std::ranges::all_of(given, [&](int k) { return other->Letters[k] == letters[k]; });
+    };
+    if (std::ranges::count_if(order.Theme->Answers, fits) > 1) return false;
+  }
+  return true;
+}
+
 Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry) {
-  std::vector<std::string> clues = entry.Clues;
-  if (role == Role::PlainShared) std::erase_if(clues, std::not_fn(FitsHalfCell));
+  std::vector<size_t> clues = _usableClues.at(&entry);
+  if (role == Role::PlainShared) {
+    std::erase_if(clues, [&](size_t clue) { return !FitsHalfCell(entry.Clues[clue]); });
+  }
+  // The clue that the boards have shown least lately, and of those any.
+  const auto shown = [&](size_t clue) {
+    const auto last = _lastShown.find({&entry, clue});
+    return last == _lastShown.end() ? -1 : last->second;
+  };
+  const int oldest = std::ranges::min(clues | std::views::transform(shown));
+  std::erase_if(clues, [&](size_t clue) { return shown(clue) != oldest; });
+
   Answer answer{.X = slot.Start.x,
                 .Y = slot.Start.y,
                 .Letters = EncodeUtf8(entry.Letters),
                 .WordLengths = entry.WordLengths,
-                .Clues = {_random.Pick(clues)},
+                .Clues = {entry.Clues[_random.Pick(clues)]},
                 .Themed = role == Role::Themed};
   if (role == Role::Picture) answer.Pictures = {entry.Picture};
   return answer;

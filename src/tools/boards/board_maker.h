@@ -1,5 +1,6 @@
-// Makes one board after another from a lexicon, favouring the answers it has used least. The same
-// lexicon, seed and orders give the same boards on every machine.
+// Makes one board after another from a lexicon, favouring the answers it has used least and the
+// clues it has shown least lately. The same lexicon, seed and orders give the same boards on every
+// machine.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "platform/core/random/random.h"
 #include "tools/boards/board.h"
+#include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
 #include "tools/boards/lexicon.h"
 
@@ -23,6 +25,14 @@ struct BoardOrder {
   int ThemedAnswers = 0;
 };
 
+// What the maker turned down on its way, by editorial fault: clues of the lexicon that it never
+// uses, and finished boards that it threw away.
+struct Refusals {
+  std::map<Fault, int> Clues;
+  std::map<Fault, int> Boards;
+  int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
+};
+
 class BoardMaker {
  public:
   BoardMaker(const Lexicon& lexicon, uint64_t seed);
@@ -30,21 +40,33 @@ class BoardMaker {
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
 
+  const Refusals& Refused() const { return _refused; }
+
  private:
   // What a slot is for. Only a plain answer can share its clue cell: a picture or a theme's icon
   // would hide the other clue, and a phrase needs room for its word lengths.
   enum class Role { Plain, PlainShared, Picture, Phrase, Themed };
   using Pools = std::map<std::pair<Role, int>, Candidates>;  // by role and length
+  using ClueKey = std::pair<const Entry*, size_t>;
 
   Pools RankAnswers(const BoardOrder& order);
   std::optional<std::vector<Role>> AssignRoles(const BoardOrder& order,
                                                const std::vector<Slot>& slots, const Pools& pools);
   std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools);
   Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry);
+  // True when every themed answer is the only theme word that fits its length and the letters
+  // that its plain crossings give.
+  bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
+                   const std::vector<Role>& roles, const std::vector<const Entry*>& entries) const;
+  int MostUses(const Entry& entry) const;
 
   const Lexicon& _lexicon;
   Random _random;
+  std::map<const Entry*, std::vector<size_t>> _usableClues;
   std::map<const Entry*, int> _uses;
+  std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
+  int _made = 0;
+  Refusals _refused;
 };
 
 }  // namespace tessary::boards

@@ -10,6 +10,7 @@
 #include "platform/core/data/json.h"
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board_maker.h"
+#include "tools/boards/track.h"
 
 namespace tessary::boards {
 namespace {
@@ -41,7 +42,9 @@ const std::vector<LanguagePlan> kPlans = {
      .Packaged = true},
     {.Locale = "es_ES",
      .Start = {{6, 7}, 4},
-     .Buckets = {{{6, 7}, 14, 2}, {{7, 8}, 24, 4}, {{7, 9}, 10, 1}, {{8, 9}, 20, 2}, {{9, 10}, 6}},
+     // As many boards as the English track, so that neither starts again before the other.
+     .Buckets =
+         {{{6, 7}, 40, 2}, {{7, 8}, 90, 4}, {{7, 9}, 60, 1}, {{8, 9}, 100, 2}, {{9, 10}, 42}},
      .PerCategory = {{7, 8}, 4},
      .ThemedAnswers = 2},
 };
@@ -80,12 +83,10 @@ class LanguageMaker {
     });
     JsonArray sizes;
     JsonArray ramp;
-    for (const Batch& batch : _plan.Buckets) {
-      sizes.push_back(AddPlainBucket(batch));
-      ramp.insert(ramp.end(), batch.RampGames, sizes.back());
-    }
+    MakeDefaultTrack(sizes, ramp);
     AddThemedBuckets();
     if (_plan.Packaged) AddPackagedBoards();
+    PrintRefusals();
 
     return {{"Language", _plan.Locale},
             {"Folder", _plan.Locale},
@@ -115,11 +116,18 @@ class LanguageMaker {
     return names;
   }
 
+  fs::path BucketFolder(const Batch& batch, const std::string& category) const {
+    return _folder / "Buckets" / ToLower(category) / SizeName(batch.Size);
+  }
+
   JsonObject AddBucket(const Batch& batch, const std::string& category, const OrderAt& orderAt) {
+    AddSeries(BucketFolder(batch, category), SizeName(batch.Size), batch.Count, orderAt);
+    return DeclareBucket(batch, category);
+  }
+
+  JsonObject DeclareBucket(const Batch& batch, const std::string& category) {
     const std::string name = SizeName(batch.Size);
     const std::string group = ToLower(category);
-    AddSeries(_folder / "Buckets" / group / name, name, batch.Count, orderAt);
-
     JsonObject bucket{{"name", name}};
     if (!category.empty()) {
       bucket["group"] = group;
@@ -129,12 +137,43 @@ class LanguageMaker {
     return bucket;
   }
 
-  JsonObject AddPlainBucket(const Batch& batch) {
-    return AddBucket(batch, "", [&](int index) {
-      return BoardOrder{.Size = batch.Size,
-                        .Pictures = index % kPictureEvery == 0 ? 1 : 0,
-                        .Phrases = index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0};
-    });
+  // The boards of the sizes that a player meets after the start sequence, made in the order in
+  // which they are played, so that what the maker has used least lately is what the player has
+  // seen least lately.
+  void MakeDefaultTrack(JsonArray& sizes, JsonArray& ramp) {
+    TrackPlan track{.Named = _plan.Start.Count};
+    std::map<std::string, const Batch*> batches;
+    for (const Batch& batch : _plan.Buckets) {
+      sizes.push_back(DeclareBucket(batch, ""));
+      ramp.insert(ramp.end(), batch.RampGames, sizes.back());
+      track.Ramp.insert(track.Ramp.end(), batch.RampGames, SizeName(batch.Size));
+      track.Sizes.emplace_back(SizeName(batch.Size), batch.Count);
+      batches[SizeName(batch.Size)] = &batch;
+    }
+    for (const TrackBoard& board : DefaultTrack(track)) {
+      if (board.Size.empty()) continue;
+      const Batch& batch = *batches.at(board.Size);
+      const BoardOrder order{.Size = batch.Size,
+                             .Pictures = board.Index % kPictureEvery == 0 ? 1 : 0,
+                             .Phrases = board.Index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0};
+      _files[BucketFolder(batch, "") / fmt::format("{}_{}.json", board.Size, board.Index)] =
+          ToLevelText(_maker.Make(order));
+    }
+    fmt::print("{}: {} boards on the track\n", _folder.string(), std::ssize(DefaultTrack(track)));
+  }
+
+  void PrintRefusals() const {
+    const Refusals& refused = _maker.Refused();
+    for (const Fault fault : kFaults) {
+      const auto count = [&](const std::map<Fault, int>& counts) {
+        const auto found = counts.find(fault);
+        return found == counts.end() ? 0 : found->second;
+      };
+      fmt::print("{}: refused for {}: {} clues, {} boards\n", _plan.Locale, NameOf(fault),
+                 count(refused.Clues), count(refused.Boards));
+    }
+    fmt::print("{}: refused for a themed answer that another theme word fits: {} boards\n",
+               _plan.Locale, refused.AmbiguousThemes);
   }
 
   void AddThemedBuckets() {

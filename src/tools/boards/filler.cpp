@@ -4,23 +4,18 @@
 #include <cstdint>
 #include <span>
 
+#include "tools/boards/editorial.h"
+
 namespace tessary::boards {
 namespace {
 
-constexpr int kMostTries = 400;
+constexpr int kMostTries = 4000;
 // So that one bad early choice cannot use up all the tries.
-constexpr size_t kMostTriesPerSlot = 6;
+constexpr size_t kMostTriesPerSlot = 12;
 
 using LetterSet = uint32_t;
 
 LetterSet BitOf(char32_t letter) { return 1u << (letter == U'Ñ' ? 26 : letter - U'A'); }
-
-// The same word, or it and an inflection (CAT and CATS, BAKES and BAKED).
-bool AreAkin(std::u32string_view a, std::u32string_view b) {
-  const auto stem = static_cast<size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
-  const size_t needed = stem == std::min(a.size(), b.size()) ? 3 : 4;
-  return a == b || (stem >= needed && std::max(a.size(), b.size()) - stem <= 2);
-}
 
 // Backtracking that, after every choice, strikes out what no longer fits anywhere on the board.
 class Search {

@@ -14,10 +14,19 @@ constexpr double kLetterShare = 0.63;
 constexpr int kTolerance = 3;
 
 constexpr int kUnplayable = 1000;
-constexpr int kEdgePaddingCost = 7;
-constexpr int kInnerPaddingCost = 14;
-// By length. There are few answers of two letters, and they soon grow stale.
-constexpr std::array kAnswerCost = {0, 0, 9, 3, 0, 0, 0, 1, 2};
+constexpr int kEdgePaddingCost = 10;
+constexpr int kInnerPaddingCost = 20;
+// By length. Answers of two and three letters are few and soon grow stale, so a board keeps them
+// to about a quarter of its answers.
+constexpr std::array kAnswerCost = {0, 0, 24, 9, 0, 0, 0, 1, 2, 3};
+// Boards this big or bigger need an answer of kBackbone letters or more to hang the rest on.
+constexpr Cell kBackboneFrom{8, 9};
+constexpr int kBackbone = 7;
+constexpr int kNoBackboneCost = 60;
+// Answers of nine letters are allowed from this height.
+constexpr int kNineLettersFrom = 10;
+// A cell that holds two clues leaves more room for letters.
+constexpr int kSharedClueCellBonus = 4;
 
 }  // namespace
 
@@ -43,7 +52,7 @@ std::optional<Layout> Layout::Make(Cell size, int moves, Random& random) {
       std::swap(from, to);
     }
   }
-  if (cost >= kUnplayable) return std::nullopt;
+  if (!layout.IsPlayable()) return std::nullopt;
   return layout;
 }
 
@@ -106,11 +115,31 @@ int Layout::CountStrandedLetters() const {
   return static_cast<int>(std::ranges::count(rest._letters, true));
 }
 
+int Layout::LongestAllowed() const { return _size.y >= kNineLettersFrom ? 9 : 8; }
+
+bool Layout::NeedsBackbone() const {
+  return _size.x >= kBackboneFrom.x && _size.y >= kBackboneFrom.y;
+}
+
+bool Layout::IsPlayable() const {
+  if (CountStrandedLetters() > 0) return false;
+  const std::vector<Slot> slots = Slots();
+  const auto isLong = [](const Slot& slot) { return slot.Length >= kBackbone; };
+  return std::ranges::all_of(slots,
+                             [&](const Slot& slot) { return slot.Length <= LongestAllowed(); }) &&
+         (!NeedsBackbone() || std::ranges::any_of(slots, isLong));
+}
+
 int Layout::Cost() const {
   int cost = CountStrandedLetters() * kUnplayable;
+  bool backbone = false;
   for (const Slot& slot : Slots()) {
-    cost += slot.Length < std::ssize(kAnswerCost) ? kAnswerCost[slot.Length] : kUnplayable;
+    cost += slot.Length <= LongestAllowed() ? kAnswerCost[slot.Length] : kUnplayable;
+    // Both answers of a shared cell count it, so each earns half.
+    if (slot.SharesClueCell) cost -= kSharedClueCellBonus / 2;
+    backbone = backbone || slot.Length >= kBackbone;
   }
+  if (!backbone && NeedsBackbone()) cost += kNoBackboneCost;
   for (const Cell& cell : Padding()) {
     cost += cell.x == 0 || cell.y == 0 ? kEdgePaddingCost : kInnerPaddingCost;
   }

@@ -26,7 +26,7 @@ struct Slot {
 class Layout {
  public:
   // Scatters clue cells and moves them about. More moves give a tighter grid, which plays better
-  // and is harder to fill. Nothing if the grid is left unplayable.
+  // and is harder to fill. Nothing if the grid is left unplayable, or big without a long answer.
   static std::optional<Layout> Make(Cell size, int moves, Random& random);
 
   std::vector<Slot> Slots() const;
@@ -43,6 +43,10 @@ class Layout {
   int AnswerLength(Cell start, Cell step) const;
   // The letters that cannot be reached from the first one.
   int CountStrandedLetters() const;
+  int LongestAllowed() const;
+  bool NeedsBackbone() const;
+  // Every letter reachable, no answer too long, and a long answer where the board needs one.
+  bool IsPlayable() const;
   int Cost() const;
 
   Cell _size;

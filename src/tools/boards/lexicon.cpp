@@ -30,6 +30,7 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
   });
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
+  ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
 }
 
 void Lexicon::AddEntry(const std::string& line) {
@@ -61,6 +62,11 @@ void Lexicon::AddTheme(const std::string& line) {
   Require(columns.size() == 3, line, "is not Category|Theme|answers");
   Theme& theme = _themes.emplace_back(Theme{columns[0], columns[1]});
   for (const std::string& word : Split(columns[2], " ")) theme.Answers.push_back(&Find(word));
+}
+
+void Lexicon::AddWeakClues(const std::string& line) {
+  const auto [answer, clues] = SplitOffWord(line);
+  for (const std::string& clue : Split(clues, "|")) _weak.emplace(ToBoardLetters(answer), clue);
 }
 
 Entry& Lexicon::Find(const std::string& word) {

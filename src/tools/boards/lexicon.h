@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/boards/editorial.h"
+
 namespace tessary::boards {
 
 struct Entry {
@@ -35,15 +37,18 @@ class Lexicon {
 
   const std::map<std::u32string, Entry>& Entries() const { return _entries; }
   const std::vector<Theme>& Themes() const { return _themes; }
+  const WeakClues& Weak() const { return _weak; }
 
  private:
   void AddEntry(const std::string& line);
   void AddPicture(const std::string& line);
   void AddTheme(const std::string& line);
+  void AddWeakClues(const std::string& line);
   Entry& Find(const std::string& word);
 
   std::map<std::u32string, Entry> _entries;
   std::vector<Theme> _themes;
+  WeakClues _weak;
 };
 
 // Hands `read` every line that is neither blank nor a comment, and adds file and line to its

@@ -8,6 +8,7 @@
 
 #include "tools/boards/collection.h"
 #include "tools/boards/pictures.h"
+#include "tools/boards/track_report.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Makes Tessary's boards and picture clues from the lexicons.");
@@ -19,6 +20,13 @@ int main(int argc, char** argv) {
   make->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
   make->add_option("--seed", seed, "The same seed and lexicons give the same boards");
   make->callback([&] { tessary::boards::MakeCollection(root, seed); });
+
+  CLI::App* report = app.add_subcommand(
+      "report", "Sum up the boards along each language's track, and what the checks find");
+  report->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
+  report->callback([&] {
+    fmt::print("{}", tessary::boards::ToReportText(tessary::boards::MeasureCollection(root)));
+  });
 
   std::string list;
   std::string font;

@@ -7,6 +7,7 @@ namespace tessary {
 namespace {
 
 constexpr int kMostAsides = 10;
+constexpr float kAboveTheFingertip = 12;
 // A bot's turn, with its flights, is over well within this.
 constexpr Seconds kStall = 15s;
 constexpr int kMostStalls = 6;
@@ -54,8 +55,12 @@ void RoadTest::Stuck(const std::string& what) {
 void RoadTest::PutAsideWhatStandsInTheWay() {
   for (int tries = 0; SeesAnAside(); ++tries) {
     if (tries == kMostAsides) Stuck("The player is stuck behind a prompt");
-    // The clue that the hand points at opens larger, and a second tap closes it.
-    if (Sees("ClueZoomTutorial/StartPrompt")) Tap(Find("ClueZoomTutorial/Pointer").Area.Center());
+    // The clue that the hand points at opens larger, and a second tap closes it. The fingertip
+    // touches the clue from below, and the cell under the hand may hold letters.
+    if (Sees("ClueZoomTutorial/StartPrompt")) {
+      const Rect hand = Find("ClueZoomTutorial/Pointer").Area;
+      Tap(Vec2{hand.Center().x, hand.Min.y - kAboveTheFingertip});
+    }
     if (Sees("ClueZoomTutorial/ClosePrompt"))
       Tap(Find("ClueZoomTutorial/ClosePrompt").Area.Center());
     for (const char* aside : kAsides) {

@@ -4,6 +4,7 @@
 #include "platform/core/support/temp_directory.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
+#include "platform/services/reporting/journal.h"
 
 namespace tessary {
 namespace {
@@ -28,6 +29,16 @@ TEST_F(ReportingTest, AReportCarriesKeysAndTheLatestBreadcrumbsAndOutlivesTheRun
   EXPECT_EQ(reports[0].at("message"), "broken");
   EXPECT_EQ(reports[0].at("keys").at("LevelName"), "two");
   EXPECT_EQ(reports[0].at("breadcrumbs").as_array().front(), "36");
+}
+
+TEST_F(ReportingTest, AJournalIsThePlayersAloneWhateverItsFolderAllows) {
+  const Journal journal("private");
+  std::filesystem::create_directories(journal.Folder());
+  std::filesystem::permissions(journal.Folder(), std::filesystem::perms::all);
+  journal.Append({{"a", 1}});
+  const auto file = journal.Folder() / "private.jsonl";
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(ReportingTest, AttributionRecordsOnlyOnceStartedAndReportsTheInstallLinkOnce) {

@@ -3,7 +3,9 @@
 #include "platform/core/random/shuffle.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/text/strings.h"
+#include "platform/core/text/unicode.h"
 #include "puzzle/model/clues/clue_formatter.h"
+#include "puzzle/model/clues/syllable_builder.h"
 #include "puzzle/model/level/starter_letters.h"
 #include "puzzle/model/support/test_game.h"
 
@@ -107,6 +109,31 @@ TEST_F(LevelTest, LongWordsOfCluesGetSoftHyphens) {
     EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue(clue, shortest), "\u00AD", "|"), expected);
   }
   EXPECT_EQ(ClueFormatter::ImproveClue("   ", 9), "");
+  EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("CONSTRUCCIONES", 9, "es_ES"), "\u00AD", "|"),
+            "CONS|TRUC|CIO|NES");
+  EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("AGARRADEROS", 9, "es_ES"), "\u00AD", "|"),
+            "AGA|RRA|DE|ROS");
+}
+
+TEST_F(LevelTest, SpanishCluesBreakBySpanishSyllables) {
+  const std::pair<std::u32string_view, std::vector<std::u32string>> cases[] = {
+      {U"perro", {U"pe", U"rro"}},
+      {U"calle", {U"ca", U"lle"}},
+      {U"coche", {U"co", U"che"}},
+      {U"construir", {U"cons", U"truir"}},
+      {U"ahora", {U"a", U"ho", U"ra"}},
+      {U"poeta", {U"po", U"e", U"ta"}},
+      {U"país", {U"pa", U"ís"}},
+      {U"hablar", {U"ha", U"blar"}},
+      {U"inglés", {U"in", U"glés"}},
+      {U"guerrero", {U"gue", U"rre", U"ro"}},
+      {U"quieto", {U"quie", U"to"}},
+      {U"muy", {U"muy"}},
+      {U"CARRETERA", {U"CA", U"RRE", U"TE", U"RA"}},
+  };
+  for (const auto& [word, syllables] : cases) {
+    EXPECT_EQ(SyllableBuilder::CreateSpanishSyllablesFromWord(word), syllables) << EncodeUtf8(word);
+  }
   EXPECT_EQ(ClueFormatter::ImproveClueOld("big cat", 8, 2), "BIG CAT");
   EXPECT_EQ(ClueFormatter::ImproveClueOld("big cat", 4, 2), "BIG <BR>CAT");
   EXPECT_EQ(ClueFormatter::ImproveClueOld("international", 6, 2), "INTER-<BR>NATIONAL");

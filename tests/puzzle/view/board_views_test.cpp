@@ -24,6 +24,22 @@ class BoardViewsTest : public BoardTest {
     FAIL() << "no board in " << pathPart;
   }
 
+  // The first of them with a cell that holds two clues.
+  void UseBoardWithASharedClueCell(std::string_view pathPart) {
+    for (const auto& path : ShippedBoards()) {
+      if (path.string().find(pathPart) == std::string::npos) continue;
+      LevelData level;
+      level.InitBoard(ReadFileText(path), false, false);
+      if (std::ranges::any_of(level.GetClues("en_US"), [](const BoardTileClues& clues) {
+            return clues.Across && clues.Down;
+          })) {
+        around.Input.LevelData = LoadedLevelData{ReadFileText(path), path.string()};
+        return;
+      }
+    }
+    FAIL() << "no board in " << pathPart << " has a cell with two clues";
+  }
+
   template <class View>
   View& ViewAt(Cell cell) {
     for (View* view : scene->GetComponentsInChildren<View>()) {
@@ -53,7 +69,10 @@ TEST_F(BoardViewsTest, EveryShippedClueFitsItsCellAtASizeThatCanBeRead) {
   for (const auto& path : ShippedBoards()) {
     LevelData level;
     level.InitBoard(ReadFileText(path), false, false);
-    for (const BoardTileClues& clues : level.GetClues("en_US")) {
+    // Spanish clues wrap by Spanish syllables.
+    const bool spanish =
+        std::ranges::any_of(path, [](const auto& part) { return part == "es_ES"; });
+    for (const BoardTileClues& clues : level.GetClues(spanish ? "es_ES" : "en_US")) {
       SceneObject& cell = factory->CreateTileClueView(&clues, nullptr).Object();
       for (const Text* text : cell.GetComponentsInChildren<Text>()) {
         const TextLayout& layout = text->Typeset();
@@ -179,7 +198,7 @@ TEST_F(BoardViewsTest, OnlyAThemedBoardShowsItsCategoryAndTheme) {
 }
 
 TEST_F(BoardViewsTest, APressTellsWhichHalfOfWhichClueItHit) {
-  UseBoard("en_US/Buckets/9x10");
+  UseBoardWithASharedClueCell("en_US/Buckets/9x10");
   Open();
   const Cell two = std::ranges::find_if(game->Board.ClueTiles(), [](const BoardTileClues& clues) {
                      return clues.Across && clues.Down;

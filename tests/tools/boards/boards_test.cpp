@@ -15,6 +15,9 @@
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board_maker.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/editorial.h"
+#include "tools/boards/track.h"
+#include "tools/boards/track_report.h"
 
 namespace tessary::boards {
 namespace {
@@ -241,6 +244,77 @@ TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
                                               HasSubstr("words.txt:3"), HasSubstr(complaint))));
   }
   fs::remove_all(folder);
+}
+
+TEST(Boards, ServedTracksHaveABackboneFewShortAnswersAndNoEditorialFaults) {
+  const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
+  const std::vector<LanguageFigures> languages = MeasureCollection(root);
+  ASSERT_EQ(languages.size(), 2u);
+  for (const LanguageFigures& figures : languages) {
+    SCOPED_TRACE(figures.Locale);
+    EXPECT_GE(figures.TrackBoards, 300);
+    EXPECT_LE(figures.ShortShare(), 0.25);
+    EXPECT_GT(figures.BigBoards, 0);
+    EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
+    EXPECT_TRUE(figures.Faults.empty()) << testing::PrintToString(figures.Findings);
+    EXPECT_GT(figures.ThemeAnswers, 0);
+  }
+}
+
+Answer Plain(std::string letters, std::string clue) {
+  return {.Letters = std::move(letters), .Clues = {std::move(clue)}};
+}
+
+TEST(Editorial, RefusesEachPlantedFault) {
+  const WeakClues weak = {{U"GO", "board game"}};
+  const Board clean{.Across = {Plain("HEN", "farm bird"), Plain("CAT", "purring pet")},
+                    .Down = {Plain("GO", "depart"), Plain("SEVENTY", "three score and ten")}};
+  ASSERT_THAT(FindFaults(clean, weak), testing::IsEmpty());
+
+  const std::vector<std::pair<Answer, Fault>> planted = {
+      {Plain("CATS", "tabbies"), Fault::AkinAnswers},
+      {Plain("HENS", "layers"), Fault::AkinAnswers},
+      {Plain("EIGHTY", "eight tens"), Fault::StemInClue},
+      {Plain("TENS", "a few tens"), Fault::StemInClue},
+      {Plain("SHADES", "shadows"), Fault::StemInClue},
+      {Plain("VIOLA", "violin's cousin"), Fault::StemInClue},
+      {Plain("EGG", "a hen's gift"), Fault::AnswerInAnotherClue},
+      {Plain("NAP", "go to sleep"), Fault::AnswerInAnotherClue},
+      {Plain("EAR", "purring sound sense"), Fault::SharedClueWord},
+  };
+  for (const auto& [answer, fault] : planted) {
+    SCOPED_TRACE(answer.Letters);
+    Board board = clean;
+    board.Down.push_back(answer);
+    const std::vector<Finding> findings = FindFaults(board, weak);
+    EXPECT_TRUE(std::ranges::any_of(findings, [&](const Finding& f) { return f.Kind == fault; }));
+  }
+
+  Board weakClue = clean;
+  weakClue.Down[0].Clues = {"board game"};
+  const std::vector<Finding> findings = FindFaults(weakClue, weak);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].Kind, Fault::WeakClue);
+}
+
+TEST(Editorial, AkinWordsIncludeShortStemsAndVariants) {
+  const std::tuple<std::u32string, std::u32string, bool> cases[] = {
+      {U"CD", U"CDS", true},        {U"AD", U"ADS", true},      {U"AX", U"AXE", true},
+      {U"NO", U"NOPE", true},       {U"BAKES", U"BAKED", true}, {U"CAT", U"CAT", true},
+      {U"CAT", U"DOG", false},      {U"AT", U"TA", false},      {U"STAR", U"STARTLE", false},
+      {U"SEVEN", U"SEVENTY", true}, {U"ERA", U"ERR", false},
+  };
+  for (const auto& [a, b, akin] : cases) {
+    EXPECT_EQ(AreAkin(a, b), akin) << EncodeUtf8(a) << " " << EncodeUtf8(b);
+    EXPECT_EQ(AreAkin(b, a), akin);
+  }
+}
+
+TEST(Track, DealsTheStartThenTheRampThenTheLeastPlayedSize) {
+  const TrackPlan plan{.Named = 2, .Ramp = {"a", "a", "b"}, .Sizes = {{"a", 3}, {"b", 2}}};
+  EXPECT_EQ(DefaultTrack(plan),
+            (std::vector<TrackBoard>{
+                {"", 0}, {"", 1}, {"a", 0}, {"a", 1}, {"b", 0}, {"b", 1}, {"a", 2}}));
 }
 
 TEST(ClueFit, HalfACellHoldsTwoLinesOfNine) {

@@ -18,7 +18,9 @@ constexpr int kTestPriority = 1000;
 LevelTester LevelTester::Load(const std::filesystem::path& file) {
   if (file.empty()) return {};
   try {
-    return FromJsonText<LevelTester>(ReadFileText(file));
+    auto tester = FromJsonText<LevelTester>(ReadFileText(file));
+    tester.DevelopmentRun = true;
+    return tester;
   } catch (const DataError& failure) {
     throw std::runtime_error(file.string() + ": " + failure.what());
   }

@@ -22,12 +22,16 @@ struct LevelTester {
   int LevelIndex = 0;
   std::string Name;
   std::string Group;
-  // How boards are exported as pictures: while no more levels than this have been started, into
-  // the first folder, and with every hint shown into the second.
+  // How boards are exported as pictures, while no more levels than this have been started: the
+  // two paths begin the file names of the plain pictures and of those with every hint shown, and
+  // name a folder only when they end in a separator.
   bool EnableExport = false;
   int NumImagesToExport = 0;
   std::string ExportPath;
   std::string ExportPathHints;
+  // Set only by Load from a file, which only a development run is given: the values above act
+  // only then.
+  bool DevelopmentRun = false;
 
   // The defaults for an empty path. Throws, with one line for the developer, on a bad file.
   static LevelTester Load(const std::filesystem::path& file);

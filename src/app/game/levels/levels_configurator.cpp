@@ -1,6 +1,7 @@
 #include "app/game/levels/levels_configurator.h"
 
 #include "app/game/levels/level_data_loader_controller.h"
+#include "app/game/levels/level_export_system.h"
 #include "app/game/levels/level_tester.h"
 #include "app/game/levels/remote_level_download_controller.h"
 #include "app/shell/game/categories_data.h"
@@ -10,6 +11,7 @@
 #include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/contract/core_output.h"
 #include "puzzle/model/settings/application_settings.h"
+#include "puzzle/view/scope/core_scope_steps.h"
 
 namespace tessary {
 
@@ -19,6 +21,9 @@ void LevelsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<RemoteLevelDownloadController>();
   builder.Register<LevelDataLoaderController>().As<IClueSpriteSource>();
   builder.Register<LevelTestSystem>();
+  // Made by every game's scope, from that game's board and state.
+  builder.Register<LevelExportSystem>(Lifetime::Scoped);
+  builder.RegisterValue(puzzle::CoreScopeSteps{{InitType::Resolve<LevelExportSystem>()}});
 }
 
 void RegisterLevelTypes(TypeRegistry& types) {

@@ -1,6 +1,8 @@
 #include "platform/services/reporting/journal.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -21,10 +23,15 @@ Journal::Journal(std::string_view name)
 void Journal::Append(JsonObject entry) const {
   entry["time"] = Clock::UtcNow().ToIsoString();
   std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
+  if (std::filesystem::create_directories(Folder(), error))
+    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all, error);
   if (std::filesystem::file_size(_file, error) > kFullSize && !error) {
     std::filesystem::rename(_file, _file.string() + ".old", error);
   }
+  // The player's own, whatever the folder allows.
+  if (const int file = open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      file >= 0)
+    close(file);
   std::ofstream stream(_file, std::ios::app);
   stream << WriteJson(entry) << std::endl;
   if (!stream) Log::Warning(fmt::format("Cannot write {}", _file.filename().string()));

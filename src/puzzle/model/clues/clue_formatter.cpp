@@ -33,7 +33,28 @@ Pieces WordsOf(std::string_view clue) {
   return words;
 }
 
-std::u32string Hyphenate(std::u32string_view word) {
+bool IsSpanish(std::string_view language) { return language.starts_with("es"); }
+
+// Spanish syllables are short, so a break may come between any two of them that leave enough
+// letters on either line.
+std::u32string HyphenateSpanish(std::u32string_view word) {
+  const Pieces syllables = SyllableBuilder::CreateSpanishSyllablesFromWord(word);
+  int before = 0;
+  const int letters = CountLetters(word);
+  std::u32string hyphenated;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    hyphenated += syllables[i];
+    before += CountLetters(syllables[i]);
+    if (i + 1 < syllables.size() && before >= kMinLettersAroundHyphen &&
+        letters - before >= kMinLettersAroundHyphen) {
+      hyphenated += kSoftHyphen;
+    }
+  }
+  return hyphenated;
+}
+
+std::u32string Hyphenate(std::u32string_view word, std::string_view language) {
+  if (IsSpanish(language)) return HyphenateSpanish(word);
   const Pieces syllables = SyllableBuilder::CreateSyllablesFromWord(word);
   const auto isLongEnough = [&](std::size_t i) {
     return i == syllables.size() || CountLetters(syllables[i]) >= kMinLettersAroundHyphen;
@@ -118,14 +139,15 @@ Rows BuildClueFromSyllables(const Pieces& words, int width, bool limitSplitsPerW
 
 }  // namespace
 
-std::string ImproveClue(std::string_view clue, int minWordLengthToSplitIfLongClue) {
+std::string ImproveClue(std::string_view clue, int minWordLengthToSplitIfLongClue,
+                        std::string_view language) {
   const bool isLongClue = CountLetters(DecodeUtf8(clue)) >= kLongClueLetters;
   std::u32string improved;
   for (const std::u32string& word : WordsOf(clue)) {
     const int letters = CountLetters(word);
     const bool isCut = (letters >= kLongWordLetters && !Contains(word, U'-')) ||
                        (isLongClue && letters >= minWordLengthToSplitIfLongClue);
-    improved += (isCut ? Hyphenate(word) : word) + U' ';
+    improved += (isCut ? Hyphenate(word, language) : word) + U' ';
   }
   if (!improved.empty()) improved.pop_back();
   return EncodeUtf8(improved);

@@ -1,5 +1,7 @@
 #include "puzzle/model/clues/syllable_builder.h"
 
+#include <optional>
+
 #include "platform/core/text/unicode.h"
 #include "puzzle/model/board/cell.h"
 
@@ -75,7 +77,101 @@ std::size_t CommonPrefixLength(Text piece) {
   return 0;
 }
 
+namespace spanish {
+
+constexpr Text kVowels = U"aeiouáéíóúü";
+// A weak vowel with an accent parts from the strong vowel beside it, as in PA-ÍS.
+constexpr Text kStrongVowels = U"aeoáéíóú";
+// Letter pairs that sound as one consonant.
+constexpr Text kDigraphs = U"ch ll rr";
+// A consonant and an L or R that begin a syllable together.
+constexpr Text kOnsets = U"pr br tr dr cr gr fr pl bl cl gl fl kr kl";
+
+// A letter or a digraph; Y counts as a vowel only at the end of a word, as in MUY.
+struct Unit {
+  std::size_t Start;
+  std::size_t Length;
+  bool IsVowel;
+};
+
+bool IsSpanishVowel(Text word, std::size_t i) {
+  const char32_t c = ToLower(word[i]);
+  if (c == U'y') return i + 1 == word.size() && i > 0;
+  // The U of QUE, QUI, GUE and GUI is silent, and so belongs to the consonant.
+  if (c == U'u' && i > 0 && i + 1 < word.size()) {
+    const char32_t before = ToLower(word[i - 1]);
+    const char32_t after = ToLower(word[i + 1]);
+    if ((before == U'q' || before == U'g') && (after == U'e' || after == U'i')) return false;
+  }
+  return Contains(kVowels, c);
+}
+
+std::vector<Unit> UnitsOf(Text word) {
+  std::vector<Unit> units;
+  for (std::size_t i = 0; i < word.size();) {
+    const bool vowel = IsSpanishVowel(word, i);
+    const bool digraph = !vowel && i + 1 < word.size() && !IsSpanishVowel(word, i + 1) &&
+                         IsListed(kDigraphs, word[i], word[i + 1]);
+    units.push_back({i, digraph ? 2u : 1u, vowel});
+    i += units.back().Length;
+  }
+  return units;
+}
+
+bool IsStrong(Text word, const Unit& unit) {
+  return Contains(kStrongVowels, ToLower(word[unit.Start]));
+}
+
+// Where the syllable ends inside the consonants units[from, to), between two vowels.
+std::size_t BreakInConsonants(Text word, const std::vector<Unit>& units, std::size_t from,
+                              std::size_t to) {
+  const std::size_t count = to - from;
+  const auto onset = [&](std::size_t i) {
+    return units[i].Length == 1 && units[i + 1].Length == 1 &&
+           IsListed(kOnsets, word[units[i].Start], word[units[i + 1].Start]);
+  };
+  if (count == 1) return from;
+  if (count == 2) return onset(from) ? from : from + 1;
+  if (count == 3) return onset(from + 1) ? from + 1 : from + 2;
+  return from + 2;
+}
+
+Pieces Syllables(Text word) {
+  const std::vector<Unit> units = UnitsOf(word);
+  std::vector<std::size_t> starts;  // the units that begin a syllable, after the first
+  std::optional<std::size_t> lastVowel;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (!units[i].IsVowel) continue;
+    if (lastVowel && *lastVowel + 1 < i) {
+      starts.push_back(BreakInConsonants(word, units, *lastVowel + 1, i));
+    } else if (lastVowel && IsStrong(word, units[*lastVowel]) && IsStrong(word, units[i])) {
+      starts.push_back(i);
+    }
+    lastVowel = i;
+  }
+  Pieces syllables;
+  std::size_t begin = 0;
+  for (const std::size_t start : starts) {
+    syllables.emplace_back(word.substr(begin, units[start].Start - begin));
+    begin = units[start].Start;
+  }
+  syllables.emplace_back(word.substr(begin));
+  return syllables;
+}
+
+}  // namespace spanish
+
 }  // namespace
+
+Pieces CreateSpanishSyllablesFromWord(Text word) {
+  Pieces syllables;
+  for (const std::u32string& piece : SplitWordsWithDash(word)) {
+    for (std::u32string& syllable : spanish::Syllables(piece)) {
+      if (!syllable.empty()) syllables.push_back(std::move(syllable));
+    }
+  }
+  return syllables;
+}
 
 Pieces SplitWordsWithDash(Text word) {
   Pieces pieces;

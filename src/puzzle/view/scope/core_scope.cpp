@@ -16,6 +16,7 @@
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
 #include "puzzle/view/scope/core_progression.h"
+#include "puzzle/view/scope/core_scope_steps.h"
 #include "puzzle/view/scope/game_stage.h"
 #include "puzzle/view/scope/hud_configurator.h"
 #include "puzzle/view/scope/register_views.h"
@@ -115,7 +116,7 @@ void CoreScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
 // The controllers hear of a turn in this order.
 std::vector<InitType> CoreScope::InitializationQueue() const {
-  return {
+  std::vector<InitType> queue = {
       InitType::Resolve<GameStateController>(),
       InitType::Resolve<GameTracking>(),
       InitType::Resolve<TurnObjectiveReporter>(),
@@ -125,9 +126,12 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
       InitType::Resolve<EndTurnAnimationController>(),
       InitType::Resolve<BoardAddonsController>(),
       InitType::Resolve<BoardAddonsOnboardingController>(),
-      InitType::Resolve<ClueClickedController>(),
-      InitType::Init<CoreDebuggerInitializationAdapter>(),
   };
+  for (const CoreScopeSteps* added : GetContainer().ResolveAll<CoreScopeSteps>())
+    queue.insert(queue.end(), added->Steps.begin(), added->Steps.end());
+  queue.push_back(InitType::Resolve<ClueClickedController>());
+  queue.push_back(InitType::Init<CoreDebuggerInitializationAdapter>());
+  return queue;
 }
 
 Task<> CoreScope::AfterInitialization(Container* resolver) {

@@ -62,8 +62,8 @@ void BoardTileCluesView::ShowCustomIcon(const BoardCustomData& look) {
 void BoardTileCluesView::ShowTwoClues(const BoardTileClue& across, const BoardTileClue& down) {
   _clueType = ClueType::Double;
   const int split = _multiMinWordLengthToSplitIfLongClue;
-  _horizontal->SetText(ClueFormatter::ImproveClue(across.Clue, split));
-  _vertical->SetText(ClueFormatter::ImproveClue(down.Clue, split));
+  _horizontal->SetText(ClueFormatter::ImproveClue(across.Clue, split, across.Language));
+  _vertical->SetText(ClueFormatter::ImproveClue(down.Clue, split, down.Language));
   _doubleClueContainer->SetActive(true);
 }
 
@@ -75,8 +75,8 @@ void BoardTileCluesView::ShowSingleClue(const BoardTileClues& clues, IClueSprite
 
   if (clue.ImageClue.empty()) {
     _clueType = ClueType::Single;
-    _singleClue->SetText(
-        ClueFormatter::ImproveClue(clue.Clue, _singleMinWordLengthToSplitIfLongClue));
+    _singleClue->SetText(ClueFormatter::ImproveClue(
+        clue.Clue, _singleMinWordLengthToSplitIfLongClue, clue.Language));
     return;
   }
   _clueType = ClueType::Image;

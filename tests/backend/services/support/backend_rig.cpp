@@ -5,6 +5,7 @@
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/user/user_methods.h"
 #include "platform/core/files/app_directories.h"
+#include "server/support/postgres_instance.h"
 
 namespace tessary {
 
@@ -72,7 +73,9 @@ void BackendRig::PatchSetting(const std::string& key, std::string_view patch) {
 }
 
 void BackendRig::StartServer() {
-  _server.emplace(server::ServerOptions{.DataDirectory = _files / "server", .Profile = _profile});
+  if (_database.empty()) _database = server::TestDatabase();
+  _server.emplace(server::ServerOptions{
+      .DataDirectory = _files / "server", .Profile = _profile, .Database = _database});
 }
 
 }  // namespace tessary

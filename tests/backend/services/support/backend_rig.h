@@ -61,6 +61,7 @@ class BackendRig {
 
  private:
   std::string _profile;
+  std::string _database;  // Kept across restarts of the server.
   TempDirectory _files;
   std::optional<server::LocalServer> _server;
   std::unique_ptr<vantor::Vantor> _client;

@@ -1,0 +1,266 @@
+// The server under many players at once, over loopback, as the game speaks to it: fifty players
+// each register and send a hundred mixed requests (on SQLite, then on PostgreSQL through one
+// server and through two); eight players ask for the settings as fast as they can; and one player's
+// answers are timed alone and while four others send wrong passwords. Run with
+// --benchmark_filter=Server; the counters are the figures.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <barrier>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "backend/connector/records/chat_records.h"
+#include "backend/connector/records/commerce_records.h"
+#include "backend/connector/records/friends_records.h"
+#include "backend/connector/records/inventory_records.h"
+#include "backend/connector/records/settings_records.h"
+#include "backend/connector/records/statistics_records.h"
+#include "backend/connector/records/user_state_records.h"
+#include "platform/core/support/temp_directory.h"
+#include "server/local_server.h"
+#include "server/support/postgres_instance.h"
+#include "server/support/protocol_client.h"
+
+namespace tessary::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 50;
+constexpr int kRequestsEach = 100;
+
+struct Load {
+  double Seconds = 0;
+  std::vector<double> Milliseconds;  // Of each answer.
+  int Errors = 0;
+
+  double PerSecond() const { return static_cast<double>(Milliseconds.size()) / Seconds; }
+  double Percentile(double share) {
+    if (Milliseconds.empty()) return 0;
+    std::ranges::sort(Milliseconds);
+    return Milliseconds[static_cast<std::size_t>(share * double(Milliseconds.size() - 1))];
+  }
+};
+
+// One of the hundred requests, by its number.
+Json Mixed(ProtocolClient& player, int number) {
+  using namespace orbell;
+  switch (number % 10) {
+    case 0: {
+      RequestGetMultipleBalances request;
+      request.Currencies = {1, 10};
+      return player.Send(request);
+    }
+    case 1: {
+      RequestPurchase2 deposit;
+      deposit.Product.Name = "deposit_coin";
+      deposit.NumberOfProducts = 1 + number % 3;
+      deposit.Currencies = {1};
+      return player.Send(deposit);
+    }
+    case 2: {
+      RequestWriteUserState2 write;
+      write.UserStateType = "private_client_read_write_type";
+      write.UserStateNamespace = fmt::format("n{}", number % 4);
+      write.UserStateData = fmt::format(R"({{"level":{},"board":"{}"}})", number,
+                                        std::string(400, 'a' + number % 26));
+      return player.Send(write);
+    }
+    case 3: {
+      RequestReadUserState2 read;
+      read.UserStateType = "private_client_read_write_type";
+      read.UserStateNamespace = fmt::format("n{}", number % 4);
+      return player.Send(read);
+    }
+    case 4: {
+      RequestUpdateStatistics update;
+      update.StatisticUpdates = {{.Name = "tilesPlayed", .Value = 3}};
+      return player.Send(update);
+    }
+    case 5: {
+      InventoryRequests::RequestAddItem add;
+      add.TemplateName = "lucky_clover";
+      add.Quantity = 1;
+      add.InventoryIdentifier = {"user", std::to_string(player.UserId), "default"};
+      return player.Send(add);
+    }
+    case 6:
+      return player.Send(RequestListFriends());
+    case 7:
+      return player.Send(RequestSettings());
+    case 8: {
+      ChatRequests::RequestStartNewChatThread chat;
+      chat.Message = fmt::format("Move {}", number);
+      chat.TryFindExistingThread = true;
+      return player.Send(chat);
+    }
+    default: {
+      InventoryRequests::RequestGetInventory inventory;
+      inventory.InventoryIdentifier = {"user", std::to_string(player.UserId), "default"};
+      return player.Send(inventory);
+    }
+  }
+}
+
+// Each player registers on the server of its number, and then all send their requests at once.
+Load RunPlayers(const std::vector<std::string>& servers, int players, int requests,
+                const std::string& prefix) {
+  std::barrier ready(players + 1);
+  std::vector<std::future<Load>> runs;
+  for (int i = 0; i < players; ++i) {
+    runs.push_back(std::async(std::launch::async, [&, i] {
+      Load load;
+      ProtocolClient player(servers[i % servers.size()], fmt::format("{}-device-{}", prefix, i));
+      if (!ErrorOf(player.Register(fmt::format("{}{}", prefix, i), "pass-word")).empty())
+        ++load.Errors;
+      ready.arrive_and_wait();
+      for (int r = 0; r < requests; ++r) {
+        const auto sent = Clock::now();
+        const std::string error = ErrorOf(Mixed(player, r));
+        load.Milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        if (!error.empty()) ++load.Errors;
+      }
+      return load;
+    }));
+  }
+  ready.arrive_and_wait();
+  const auto started = Clock::now();
+  Load total;
+  for (auto& run : runs) {
+    Load load = run.get();
+    total.Milliseconds.insert(total.Milliseconds.end(), load.Milliseconds.begin(),
+                              load.Milliseconds.end());
+    total.Errors += load.Errors;
+  }
+  total.Seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  return total;
+}
+
+void Report(benchmark::State& state, Load& load) {
+  state.counters["requests_per_second"] = load.PerSecond();
+  state.counters["p50_ms"] = load.Percentile(0.5);
+  state.counters["p99_ms"] = load.Percentile(0.99);
+  state.counters["errors"] = load.Errors;
+  state.counters["cores"] = std::thread::hardware_concurrency();
+}
+
+void ServerMixedOnSqlite(benchmark::State& state) {
+  for (auto _ : state) {
+    const TempDirectory files;
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
+    Load load = RunPlayers({server.Address()}, kPlayers, kRequestsEach, "Sqlite");
+    Report(state, load);
+  }
+}
+BENCHMARK(ServerMixedOnSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void ServerMixedOnPostgresOneAndTwo(benchmark::State& state) {
+  for (auto _ : state) {
+    const TempDirectory files;
+    const std::string database = PostgresInstance::Shared().NewDatabase();
+    // Each server gets half the cores, so that two of them have what one has alone twice.
+    const int workers = std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 6);
+    const LocalServer a({.DataDirectory = files / "a", .Database = database, .Workers = workers});
+    const LocalServer b({.DataDirectory = files / "b", .Database = database, .Workers = workers});
+    // In turns, so that the machine's other work and the database's growth weigh on both alike.
+    Load one, two;
+    for (int round = 0; round < 2; ++round) {
+      Load first = RunPlayers({a.Address()}, kPlayers, kRequestsEach, fmt::format("One{}-", round));
+      Load second = RunPlayers({a.Address(), b.Address()}, kPlayers, kRequestsEach,
+                               fmt::format("Two{}-", round));
+      for (auto [total, part] : {std::pair{&one, &first}, std::pair{&two, &second}}) {
+        total->Seconds += part->Seconds;
+        total->Errors += part->Errors;
+        total->Milliseconds.insert(total->Milliseconds.end(), part->Milliseconds.begin(),
+                                   part->Milliseconds.end());
+      }
+    }
+    state.counters["one_server_per_second"] = one.PerSecond();
+    state.counters["two_servers_per_second"] = two.PerSecond();
+    state.counters["two_over_one"] = two.PerSecond() / one.PerSecond();
+    state.counters["p99_two_ms"] = two.Percentile(0.99);
+    state.counters["errors"] = one.Errors + two.Errors;
+    state.counters["workers_each"] = workers;
+  }
+}
+BENCHMARK(ServerMixedOnPostgresOneAndTwo)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void ServerSettings(benchmark::State& state) {
+  for (auto _ : state) {
+    const TempDirectory files;
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
+    std::vector<std::future<Load>> askers;
+    for (int i = 0; i < 8; ++i) {
+      askers.push_back(std::async(std::launch::async, [&, i] {
+        ProtocolClient player(server.Address(), fmt::format("settings-{}", i));
+        player.Register(fmt::format("Asker{}", i), "pass-word");
+        Load load;
+        const auto until = Clock::now() + std::chrono::seconds(3);
+        while (Clock::now() < until) {
+          const auto sent = Clock::now();
+          if (!ErrorOf(player.Send(orbell::RequestSettings())).empty()) ++load.Errors;
+          load.Milliseconds.push_back(
+              std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        }
+        return load;
+      }));
+    }
+    Load total;
+    for (auto& asker : askers) {
+      Load load = asker.get();
+      total.Milliseconds.insert(total.Milliseconds.end(), load.Milliseconds.begin(),
+                                load.Milliseconds.end());
+      total.Errors += load.Errors;
+    }
+    total.Seconds = 3;
+    Report(state, total);
+  }
+}
+BENCHMARK(ServerSettings)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void ServerWrongPasswords(benchmark::State& state) {
+  for (auto _ : state) {
+    const TempDirectory files;
+    const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
+    ProtocolClient player(server.Address(), "player");
+    player.Register("Player", "pass-word");
+    const auto median = [&player] {
+      Load load;
+      orbell::RequestGetMultipleBalances balances;
+      balances.Currencies = {1};
+      for (int i = 0; i < 200; ++i) {
+        const auto sent = Clock::now();
+        player.Send(balances);
+        load.Milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+      }
+      return load.Percentile(0.5);
+    };
+    const double alone = median();
+    std::atomic<bool> stop = false;
+    std::vector<std::future<void>> attackers;
+    for (int i = 0; i < 4; ++i) {
+      attackers.push_back(std::async(std::launch::async, [&, i] {
+        ProtocolClient victim(server.Address(), fmt::format("victim-{}", i));
+        victim.Register(fmt::format("Victim{}", i), "pass-word");
+        for (int j = 0; !stop; ++j)
+          ProtocolClient(server.Address(), fmt::format("attacker-{}-{}", i, j))
+              .Login(fmt::format("Victim{}", i), "guess");
+      }));
+    }
+    const double attacked = median();
+    stop = true;
+    for (auto& attacker : attackers) attacker.get();
+    state.counters["median_alone_ms"] = alone;
+    state.counters["median_attacked_ms"] = attacked;
+    state.counters["attacked_over_alone"] = attacked / alone;
+  }
+}
+BENCHMARK(ServerWrongPasswords)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tessary::server

@@ -1,0 +1,184 @@
+// A connection to the embedded database file. The file is in WAL mode, so that readers go on beside
+// the one writer, and a writer that finds another waits in SQLite, in short steps, for up to
+// kBusyWaitMilliseconds. A commit is written to the journal before it is answered, so it outlives
+// a kill of the process; the journal is flushed to the disk at each checkpoint, not at each commit,
+// which would let one disk flush a commit bound every writer.
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/core/lifetime/scope_exit.h"
+#include "server/core/database.h"
+
+namespace tessary::server {
+namespace {
+
+constexpr int kBusyWaitMilliseconds = 10'000;
+constexpr int kBusyStepMicroseconds = 100;
+
+// SQLite's own wait grows to steps of 100 ms, far longer than a writer holds the file.
+int WaitWhileBusy(void*, int count) {
+  if (count * kBusyStepMicroseconds >= kBusyWaitMilliseconds * 1000) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(kBusyStepMicroseconds));
+  return 1;
+}
+
+SqlValue ColumnOf(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    default:
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return std::string_view(text, sqlite3_column_bytes(statement, column));
+  }
+}
+
+// The file, and the journals that SQLite gives the same mode, are the owner's alone whatever the
+// mode of their folder.
+void MakePrivateFile(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) {
+    throw DatabaseError(fmt::format("Cannot open the database {}", file.string()));
+  }
+  const int changed = fchmod(descriptor, 0600);
+  close(descriptor);
+  if (changed != 0) throw DatabaseError(fmt::format("Cannot protect {}", file.string()));
+}
+
+class SqliteDatabase final : public Database {
+ public:
+  SqliteDatabase(const std::filesystem::path& file, bool flushEveryCommit)
+      : _connection(nullptr, sqlite3_close_v2) {
+    MakePrivateFile(file);
+    sqlite3* connection = nullptr;
+    const int result =
+        sqlite3_open_v2(file.c_str(), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    _connection.reset(connection);
+    Check(result);
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    if (flushEveryCommit) {
+      RunScript("PRAGMA synchronous = FULL");
+    } else {
+      RunScript("PRAGMA synchronous = NORMAL");
+    }
+  }
+
+  ~SqliteDatabase() override {
+    for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+  }
+
+  Dialect Kind() const override { return Dialect::SQLite; }
+
+  void RunScript(Sql script) override {
+    Check(sqlite3_exec(_connection.get(), script.Text, nullptr, nullptr, nullptr));
+  }
+
+  std::vector<Row> Query(Sql sql, Values values) override {
+    sqlite3_stmt* statement = Prepare(sql, values);
+    const ScopeExit reset([statement] { sqlite3_reset(statement); });
+
+    std::vector<Row> rows;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+      Row& row = rows.emplace_back();
+      for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        row.push_back(ColumnOf(statement, i));
+    }
+    if (result != SQLITE_DONE) Check(result);
+    return rows;
+  }
+
+  int Execute(Sql sql, Values values) override {
+    Query(sql, values);
+    return sqlite3_changes(_connection.get());
+  }
+
+  void Begin(bool forWriting) override {
+    if (forWriting) {
+      RunScript("BEGIN IMMEDIATE");
+    } else {
+      RunScript("BEGIN");
+    }
+    ++_depth;
+  }
+
+  void Commit() override {
+    RunScript("COMMIT");
+    _depth = 0;
+  }
+
+  void Rollback() override {
+    // Its result is of no use: after some failures SQLite has rolled back already.
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    _depth = 0;
+  }
+
+ private:
+  void Check(int result) const {
+    if (result == SQLITE_OK) return;
+    const std::string message =
+        fmt::format("The server's database: {}", sqlite3_errmsg(_connection.get()));
+    switch (result & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        throw DatabaseBusy(message);
+      case SQLITE_FULL:
+        throw DatabaseFull(message);
+      case SQLITE_IOERR:
+        if (result == SQLITE_IOERR_WRITE || result == SQLITE_IOERR_FSYNC ||
+            result == SQLITE_IOERR_TRUNCATE || result == SQLITE_IOERR_SHMSIZE)
+          throw DatabaseFull(message);
+        throw DatabaseError(message);
+      default:
+        throw DatabaseError(message);
+    }
+  }
+
+  sqlite3_stmt* Prepare(Sql sql, Values values) {
+    sqlite3_stmt*& statement = _statements[sql.Text];
+    if (!statement) Check(sqlite3_prepare_v2(_connection.get(), sql.Text, -1, &statement, nullptr));
+    if (sqlite3_bind_parameter_count(statement) != std::ssize(values)) {
+      throw DatabaseError(fmt::format("The wrong number of values for: {}", sql.Text));
+    }
+
+    int index = 0;
+    for (const SqlValue& value : values) {
+      ++index;
+      if (const auto* number = value.IfInt()) {
+        Check(sqlite3_bind_int64(statement, index, *number));
+      } else if (const auto* real = value.IfReal()) {
+        Check(sqlite3_bind_double(statement, index, *real));
+      } else if (const auto* text = value.IfText()) {
+        Check(sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC,
+                                  SQLITE_UTF8));
+      } else {
+        Check(sqlite3_bind_null(statement, index));
+      }
+    }
+    return statement;
+  }
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  std::unordered_map<const char*, sqlite3_stmt*> _statements;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit) {
+  return std::make_unique<SqliteDatabase>(file, flushEveryCommit);
+}
+
+}  // namespace tessary::server

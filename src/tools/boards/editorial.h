@@ -1,0 +1,50 @@
+// The checks that an editor makes of a board before signing it. Each fault is a reason for the
+// maker to refuse a clue or a board.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tools/boards/board.h"
+
+namespace tessary::boards {
+
+enum class Fault {
+  AkinAnswers,          // an answer and its plural or variant: CD and CDS, NO and NOPE
+  StemInClue,           // SEVENTY as "seven tens"
+  AnswerInAnotherClue,  // HEN as "egg layer" beside EGG
+  SharedClueWord,       // two clues with one word of five letters or more
+  WeakClue,             // on the lexicon's list of clues that an editor turned down
+};
+inline constexpr std::array kFaults = {Fault::AkinAnswers, Fault::StemInClue,
+                                       Fault::AnswerInAnotherClue, Fault::SharedClueWord,
+                                       Fault::WeakClue};
+
+std::string_view NameOf(Fault fault);
+
+// Answers and the clues that an editor turned down for them, in board letters and as written.
+using WeakClues = std::set<std::pair<std::u32string, std::string>>;
+
+// The same word, or it and an inflection or variant (CAT and CATS, BAKES and BAKED, AX and AXE).
+bool AreAkin(std::u32string_view a, std::u32string_view b);
+
+// The words of a clue as a board spells them.
+std::vector<std::u32string> WordsOf(std::string_view clue);
+
+struct Finding {
+  Fault Kind;
+  std::string What;  // the answers and clues at fault, for the editor
+};
+
+// The faults of one clue for its own answer, apart from the rest of the board.
+std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
+                                const WeakClues& weak);
+
+// Every fault of the board, once for each answer or pair of answers that has it.
+std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak);
+
+}  // namespace tessary::boards

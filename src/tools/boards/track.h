@@ -1,0 +1,28 @@
+// The order in which the game deals a language's boards to a player who keeps on playing: the
+// start sequence, then the ramp of sizes, then always the size of which the smallest share has
+// been played (of equals, the last).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessary::boards {
+
+struct TrackPlan {
+  int Named = 0;                                   // boards of the start sequence
+  std::vector<std::string> Ramp;                   // sizes, in the order they are played
+  std::vector<std::pair<std::string, int>> Sizes;  // the sizes of the track and their amounts
+};
+
+struct TrackBoard {
+  std::string Size;  // empty for a board of the start sequence
+  int Index = 0;
+
+  bool operator==(const TrackBoard&) const = default;
+};
+
+// Every board of the track once, in the order it is played; then the track starts again.
+std::vector<TrackBoard> DefaultTrack(const TrackPlan& plan);
+
+}  // namespace tessary::boards

@@ -1,0 +1,244 @@
+#include "tools/boards/track_report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/data/json.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/text/unicode.h"
+#include "tools/boards/board.h"
+#include "tools/boards/lexicon.h"
+#include "tools/boards/track.h"
+
+namespace tessary::boards {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRepeatsAfter[] = {50, 100, 200};
+constexpr int kLongAnswer = 7;
+constexpr Cell kBigBoard{8, 9};
+constexpr size_t kMostFindingsShown = 20;
+// The boards that the game carries for playing offline are made from this language.
+constexpr std::string_view kPackagedLocale = "en_US";
+
+Board ReadBoard(const fs::path& file) {
+  try {
+    return FromJsonText<Board>(ReadFileText(file));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+std::vector<const Answer*> AnswersOf(const Board& board) {
+  std::vector<const Answer*> answers;
+  for (const auto* list : {&board.Across, &board.Down}) {
+    for (const Answer& answer : *list) answers.push_back(&answer);
+  }
+  return answers;
+}
+
+class Measure {
+ public:
+  Measure(LanguageFigures& figures, const WeakClues& weak) : _figures(figures), _weak(weak) {}
+
+  // Every board of the language goes through here once.
+  void Check(const Board& board, const std::string& name) {
+    for (const Finding& finding : FindFaults(board, _weak)) {
+      ++_figures.Faults[finding.Kind];
+      if (_figures.Findings.size() < kMostFindingsShown) {
+        _figures.Findings.push_back(
+            fmt::format("{}: {}: {}", name, NameOf(finding.Kind), finding.What));
+      }
+    }
+    std::map<std::pair<int, int>, int> clueCells;
+    for (const auto* list : {&board.Across, &board.Down}) {
+      const Cell step = list == &board.Across ? kAcross : kDown;
+      for (const Answer& answer : *list) ++clueCells[{answer.X - step.x, answer.Y - step.y}];
+    }
+    _figures.ClueCells += std::ssize(clueCells);
+    _figures.SharedClueCells +=
+        std::ranges::count_if(clueCells, [](const auto& cell) { return cell.second > 1; });
+    _figures.Cells += board.Width * board.Height;
+    _figures.EmptyCells += std::ssize(board.Padding);
+    if (!board.Category.empty()) {
+      ++_figures.ThemedBoards;
+      for (const Answer* answer : AnswersOf(board)) {
+        ++_figures.ThemedBoardAnswers;
+        _figures.ThemeAnswers += answer->Themed;
+      }
+    }
+  }
+
+  void Track(const Board& board) {
+    ++_figures.TrackBoards;
+    bool hasLong = false;
+    for (const Answer* answer : AnswersOf(board)) {
+      const auto length = static_cast<int>(CodePointCount(answer->Letters));
+      ++_figures.Answers;
+      ++_figures.Lengths[length];
+      hasLong = hasLong || length >= kLongAnswer;
+    }
+    if (board.Width >= kBigBoard.x && board.Height >= kBigBoard.y) {
+      ++_figures.BigBoards;
+      _figures.BigBoardsWithoutLong += !hasLong;
+    }
+  }
+
+ private:
+  LanguageFigures& _figures;
+  const WeakClues& _weak;
+};
+
+std::map<int, Repeats> MeasureRepeats(const std::vector<Board>& track) {
+  std::map<int, Repeats> repeats;
+  if (track.empty()) return repeats;
+  for (const int boards : kRepeatsAfter) {
+    std::set<std::string> answers;
+    std::set<std::pair<std::string, std::string>> clues;
+    int total = 0;
+    int seen = 0;
+    int seenWithClue = 0;
+    for (int played = 0; played < boards; ++played) {
+      // A player who has played every board meets the first one again.
+      for (const Answer* answer : AnswersOf(track[played % track.size()])) {
+        ++total;
+        seen += !answers.insert(answer->Letters).second;
+        seenWithClue += !clues.emplace(answer->Letters, answer->Clues.front()).second;
+      }
+    }
+    repeats[boards] = {1.0 * seen / total, 1.0 * seenWithClue / total};
+  }
+  return repeats;
+}
+
+std::string BucketKey(const Json& bucket) {
+  return GetMember<std::string>(bucket, "name") + "/" +
+         TryGetMember<std::string>(bucket, "group").value_or("");
+}
+
+LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
+  const auto text = [&](const char* name) { return GetMember<std::string>(language, name); };
+  LanguageFigures figures{.Locale = text("Language")};
+  const Lexicon lexicon(root / "lexicons" / figures.Locale);
+  Measure measure(figures, lexicon.Weak());
+  const fs::path folder = root / "content" / "boards" / text("Folder");
+
+  const auto named = GetMember<std::vector<std::string>>(language, "SequenceByName");
+  std::map<std::string, Board> boards;  // by the track's name of them
+  for (const std::string& name : named) {
+    const Board board = ReadBoard(folder / text("BoardsFolder") / (name + ".json"));
+    measure.Check(board, name);
+    boards[name] = board;
+  }
+
+  std::set<std::string> allowed;
+  for (const Json& bucket : AsArray(language.at("AllowedSizesDefaultTrack"))) {
+    allowed.insert(BucketKey(bucket));
+  }
+  TrackPlan plan{.Named = static_cast<int>(named.size())};
+  for (const Json& bucket : AsArray(language.at("SequenceByBucket"))) {
+    plan.Ramp.push_back(GetMember<std::string>(bucket, "name"));
+  }
+  for (const Json& entry : AsArray(language.at("AvailableAmountsPerBucket").at("Amounts"))) {
+    const Json& bucket = entry.at("Bucket");
+    const auto size = GetMember<std::string>(bucket, "name");
+    const auto group = TryGetMember<std::string>(bucket, "group").value_or("");
+    const int amount = GetMember<int>(entry, "Amount");
+    const bool onTrack = allowed.contains(BucketKey(bucket));
+    if (onTrack) plan.Sizes.emplace_back(size, amount);
+    for (int index = 0; index < amount; ++index) {
+      const std::string name = fmt::format("{}_{}", size, index);
+      const Board board =
+          ReadBoard(folder / text("BoardsBySizeFolder") / group / size / (name + ".json"));
+      measure.Check(board, group.empty() ? name : group + "/" + name);
+      if (onTrack) boards[name] = board;
+    }
+  }
+
+  std::vector<Board> track;
+  for (const TrackBoard& board : DefaultTrack(plan)) {
+    track.push_back(boards.at(board.Size.empty() ? named.at(board.Index)
+                                                 : fmt::format("{}_{}", board.Size, board.Index)));
+    measure.Track(track.back());
+  }
+  figures.RepeatsAfter = MeasureRepeats(track);
+
+  if (figures.Locale == kPackagedLocale) {
+    const Json levels = ParseJson(ReadFileText(root / "content/settings/LevelData.json"));
+    for (const auto& name : GetMember<std::vector<std::string>>(levels, "Levels")) {
+      measure.Check(ReadBoard(root / "assets/Levels" / (name + ".json")), name);
+    }
+    const fs::path numbered = root / "assets/Boards";
+    for (const auto& file : fs::directory_iterator(numbered)) {
+      measure.Check(ReadBoard(file.path()), file.path().stem().string());
+    }
+  }
+  return figures;
+}
+
+std::string Percent(double share) { return fmt::format("{:.1f}%", share * 100); }
+
+}  // namespace
+
+double LanguageFigures::ShortShare() const {
+  const auto count = [&](int length) {
+    const auto found = Lengths.find(length);
+    return found == Lengths.end() ? 0 : found->second;
+  };
+  return Answers == 0 ? 0 : 1.0 * (count(2) + count(3)) / Answers;
+}
+
+double LanguageFigures::MeanLength() const {
+  int letters = 0;
+  for (const auto& [length, count] : Lengths) letters += length * count;
+  return Answers == 0 ? 0 : 1.0 * letters / Answers;
+}
+
+std::vector<LanguageFigures> MeasureCollection(const fs::path& root) {
+  const Json setting =
+      ParseJson(ReadFileText(root / "content/settings/RemoteLevelDataLocalised.json"));
+  std::vector<LanguageFigures> languages;
+  for (const Json& language : AsArray(setting.at("Languages"))) {
+    languages.push_back(MeasureLanguage(root, language));
+  }
+  return languages;
+}
+
+std::string ToReportText(const std::vector<LanguageFigures>& languages) {
+  std::string text;
+  for (const LanguageFigures& f : languages) {
+    text +=
+        fmt::format("{}: {} boards on the track, {} answers\n", f.Locale, f.TrackBoards, f.Answers);
+    std::string mix;
+    for (const auto& [length, count] : f.Lengths) {
+      mix += fmt::format(" {}:{}", length, Percent(1.0 * count / f.Answers));
+    }
+    text += fmt::format("  lengths{}; 2 and 3 letters {}; mean {:.2f}\n", mix,
+                        Percent(f.ShortShare()), f.MeanLength());
+    text += fmt::format("  boards of 8x9 and up: {}, without an answer of 7 or more: {}\n",
+                        f.BigBoards, f.BigBoardsWithoutLong);
+    for (const auto& [boards, repeats] : f.RepeatsAfter) {
+      text +=
+          fmt::format("  after {} boards: {} of the answers seen before, {} with the same clue\n",
+                      boards, Percent(repeats.Answers), Percent(repeats.Clues));
+    }
+    text += fmt::format(
+        "  themed boards: {}, of their answers in the theme: {}\n", f.ThemedBoards,
+        Percent(f.ThemedBoardAnswers == 0 ? 0 : 1.0 * f.ThemeAnswers / f.ThemedBoardAnswers));
+    text += fmt::format("  clue cells holding two clues: {}; empty cells: {}\n",
+                        Percent(1.0 * f.SharedClueCells / std::max(1, f.ClueCells)),
+                        Percent(1.0 * f.EmptyCells / std::max(1, f.Cells)));
+    for (const Fault fault : kFaults) {
+      const auto found = f.Faults.find(fault);
+      text += fmt::format("  check for {}: {}\n", NameOf(fault),
+                          found == f.Faults.end() ? 0 : found->second);
+    }
+    for (const std::string& finding : f.Findings) text += "    " + finding + "\n";
+  }
+  return text;
+}
+
+}  // namespace tessary::boards

@@ -1,0 +1,47 @@
+// Figures that an editor reads over a language's boards: how long the answers are, how soon a
+// player who keeps on playing meets them again, how much of a themed board is in its theme, and
+// what the editorial checks find.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/boards/editorial.h"
+
+namespace tessary::boards {
+
+struct Repeats {
+  double Answers = 0;  // the share of answers seen on an earlier board of the track
+  double Clues = 0;    // the share of answers seen earlier with the same clue
+};
+
+struct LanguageFigures {
+  std::string Locale;
+  int TrackBoards = 0;
+  int Answers = 0;                      // on the track
+  std::map<int, int> Lengths;           // answers on the track by length
+  int BigBoards = 0;                    // of 8x9 and up, on the track
+  int BigBoardsWithoutLong = 0;         // of those, boards without an answer of 7 letters or more
+  std::map<int, Repeats> RepeatsAfter;  // by the number of boards played
+  int ThemedBoards = 0;
+  int ThemedBoardAnswers = 0;
+  int ThemeAnswers = 0;
+  int ClueCells = 0;
+  int SharedClueCells = 0;
+  int Cells = 0;
+  int EmptyCells = 0;
+  std::map<Fault, int> Faults;  // over every board of the language
+  std::vector<std::string> Findings;
+
+  double ShortShare() const;  // of answers of 2 and 3 letters
+  double MeanLength() const;
+};
+
+// Reads the boards that the settings under `root` serve, with the weak clues of the lexicons.
+std::vector<LanguageFigures> MeasureCollection(const std::filesystem::path& root);
+
+std::string ToReportText(const std::vector<LanguageFigures>& languages);
+
+}  // namespace tessary::boards
