@@ -30,7 +30,10 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/feature_information/feature_information_service.h"
+#include "features/social/rate_us/rate_us_configurator.h"
 #include "features/social/social_configurator.h"
+#include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
@@ -107,6 +110,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   FeedbackConfigurator().Configure(builder);
   TopBarConfigurator().Configure(builder);
   MetaPopupSchedulerConfigurator().Configure(builder);
+  social::RateUsConfigurator().Configure(builder);
   builder.Register<ReportCoreConfig>();
   builder.Register<FeedbackPopupController>();
   device::LocalNotificationsConfigurator().Configure(builder);
@@ -134,6 +138,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   spinner::SpinnerConfigurator().Configure(builder);
   quests::QuestsConfigurator().Configure(builder);
   social::SocialConfigurator().Configure(builder);
+  social::SurveyConfigurator().Configure(builder);
 
   menu::MenuConfigurator().Configure(builder);
 
@@ -145,6 +150,8 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::QuenbyConfigurator::WaitUntilInitialized(*resolver);
   resolver->Resolve<InterruptedPurchases>();
   quenby::DefaultService<ThemedGamesService>();
+  // Listens from the start, so that what a feature explains before its screen opens is kept.
+  quenby::DefaultService<social::FeatureInformationService>();
   return {};
 }
 

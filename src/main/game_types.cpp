@@ -14,7 +14,10 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/feature_information/feature_information_configurator.h"
+#include "features/social/rate_us/rate_us_configurator.h"
 #include "features/social/social_configurator.h"
+#include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
@@ -51,6 +54,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  social::RegisterRateUsTypes(types);
+  social::RegisterFeatureInformationTypes(types);
+  social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
   social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);

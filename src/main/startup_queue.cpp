@@ -5,6 +5,7 @@
 #include "app/game/levels/remote_level_download_controller.h"
 #include "app/game/themed/themed_games_system.h"
 #include "app/meta/async_games/async_games_scheduler.h"
+#include "app/meta/feature_information/feature_information_system.h"
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/accounts/account_forms.h"
@@ -34,6 +35,8 @@
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
 #include "features/social/friends/tessary_friend_system.h"
+#include "features/social/rate_us/rate_us_controller.h"
+#include "features/social/survey/player_survey_controller.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "features/telemetry/attribution/firebase_events_controller.h"
@@ -67,6 +70,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<TimeDebuggerInitializationAdapter>(),
       InitType::Init<UserDebuggerInitializationAdapter>(),
       InitType::Init<QuestsDebuggerInitializationAdapter>(),
+      InitType::Init<SurveyDebuggerInitializationAdapter>(),
 
       // The outside services, the wallet and the boards.
       InitType::Init<telemetry::AdjustInitializationAdapter>(),
@@ -106,6 +110,8 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<social::PlayerSurveyController>(),
+      InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),
       InitType::Resolve<quests::SpriteLoader>(),
@@ -117,6 +123,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<MenuLinks>(),
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
+      InitType::Resolve<FeatureInformationSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

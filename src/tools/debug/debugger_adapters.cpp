@@ -17,6 +17,7 @@
 #include "features/ads/layer/ads_api.h"
 #include "features/ads/rules/interstitials.h"
 #include "features/ads/rules/rewarded_videos.h"
+#include "features/social/survey/player_survey_controller.h"
 #include "foundation/logging/core_logger.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/core/text/numbers.h"
@@ -112,6 +113,14 @@ void QuestsDebuggerInitializationAdapter::SetMaxProgressionOnActiveObjectives() 
   const auto active = _questTrackerSystem.GetActiveObjectives();
   for (const auto& [record, config] : active)
     _questTrackerSystem.UpdateObjective(record.ObjectiveKey, std::numeric_limits<int>::max());
+}
+
+void SurveyDebuggerInitializationAdapter::AddOptions() {
+  const std::string group(Category);
+  Console().AddButton("Check survey eligibility", group, 0,
+                      [this] { _surveyController.CheckSurveyEligibility(); });
+  Console().AddButton("Force show survey", group, 0,
+                      [this] { _surveyController.ForceShowSurvey(); });
 }
 
 void CurrencyDebuggerInitializationAdapter::AddOptions() {

@@ -21,6 +21,9 @@ class MetaProgressionUserStateModel;
 class PlayerLevelProgressionModel;
 class ApplicationUserStateModel;
 class TessaryQuestObjectiveTrackerSystem;
+namespace social {
+class PlayerSurveyController;
+}
 namespace ads {
 class IAdsApi;
 class InterstitialsApplicationSetting;
@@ -95,6 +98,20 @@ class QuestsDebuggerInitializationAdapter final : public DebuggerAdapter {
   TessaryQuestObjectiveTrackerSystem& _questTrackerSystem;
   int _objectiveValue = 0;
   std::optional<std::string> _objectiveKey;
+};
+
+class SurveyDebuggerInitializationAdapter final : public DebuggerAdapter {
+ public:
+  static constexpr std::string_view Category = "Survey";
+
+  SurveyDebuggerInitializationAdapter(DebugConsole& console,
+                                      social::PlayerSurveyController& surveyController)
+      : DebuggerAdapter(console), _surveyController(surveyController) {}
+
+ private:
+  void AddOptions() override;
+
+  social::PlayerSurveyController& _surveyController;
 };
 
 class CurrencyDebuggerInitializationAdapter final : public DebuggerAdapter {

@@ -30,4 +30,32 @@ void MultipleChoiceQuestionConfig::Describe(Fields& f) {
   f("MultipleChoiceOptionShuffleType", MultipleChoiceOptionShuffleType);
 }
 
+void BinaryQuestionConfig::Describe(Fields& f) {
+  QuestionConfig::Describe(f);
+  f("LeftOptionLabel", LeftOptionLabel)("RightOptionLabel", RightOptionLabel);
+}
+
+void SliderQuestionConfig::Describe(Fields& f) {
+  QuestionConfig::Describe(f);
+  f("MinLabel", MinLabel)("MaxLabel", MaxLabel)("CentralLabel", CentralLabel);
+  f("SliderSize", SliderSize);
+}
+
+DropDownQuestionConfig::DropDownQuestionConfig(std::string id, std::string title,
+                                               bool requiredField,
+                                               tessary::ResponseLevel responseLevel,
+                                               std::vector<std::string> options)
+    : DropDownQuestionConfig() {
+  Id = std::move(id);
+  Title = std::move(title);
+  RequiredField = requiredField;
+  ResponseLevel = responseLevel;
+  DropDownOptions = std::move(options);
+}
+
+void DropDownQuestionConfig::Describe(Fields& f) {
+  QuestionConfig::Describe(f);
+  f("DropDownOptions", DropDownOptions);
+}
+
 }  // namespace tessary

@@ -56,6 +56,37 @@ struct MultipleChoiceQuestionConfig final : QuestionConfig {
   tessary::MultipleChoiceOptionShuffleType MultipleChoiceOptionShuffleType{};
 };
 
+struct BinaryQuestionConfig final : QuestionConfig {
+  BinaryQuestionConfig() { QuestionType = tessary::QuestionType::Binary; }
+  void Describe(Fields& f);
+
+  std::string LeftOptionLabel;
+  std::string RightOptionLabel;
+};
+
+// The number of positions of a slider.
+enum class SliderSize { Short = 3, Mid = 5, Long = 7 };
+TESSARY_ENUM(SliderSize, Short, Mid, Long)
+
+struct SliderQuestionConfig final : QuestionConfig {
+  SliderQuestionConfig() { QuestionType = tessary::QuestionType::Slider; }
+  void Describe(Fields& f);
+
+  std::string MinLabel;
+  std::string MaxLabel;
+  std::string CentralLabel;
+  tessary::SliderSize SliderSize = tessary::SliderSize::Short;
+};
+
+struct DropDownQuestionConfig final : QuestionConfig {
+  DropDownQuestionConfig() { QuestionType = tessary::QuestionType::DropDown; }
+  DropDownQuestionConfig(std::string id, std::string title, bool requiredField,
+                         tessary::ResponseLevel responseLevel, std::vector<std::string> options);
+  void Describe(Fields& f);
+
+  std::vector<std::string> DropDownOptions;
+};
+
 // An answer, under the question's id. A confidential one has the level Confidential.
 struct ResponseData {
   std::string Key;
