@@ -115,12 +115,14 @@ void QuestsDebuggerInitializationAdapter::SetMaxProgressionOnActiveObjectives() 
     _questTrackerSystem.UpdateObjective(record.ObjectiveKey, std::numeric_limits<int>::max());
 }
 
-void SurveyDebuggerInitializationAdapter::AddOptions() {
+void SurveyDebuggerInitializationAdapter::AddOptions() { AddSurveyGroup(); }
+
+// "Test Show" opens the survey only when its own rules say that it is due.
+void SurveyDebuggerInitializationAdapter::AddSurveyGroup() {
   const std::string group(Category);
-  Console().AddButton("Check survey eligibility", group, 0,
+  Console().AddButton("Test Show", group, 0,
                       [this] { _surveyController.CheckSurveyEligibility(); });
-  Console().AddButton("Force show survey", group, 0,
-                      [this] { _surveyController.ForceShowSurvey(); });
+  Console().AddButton("Force Show", group, 0, [this] { _surveyController.ForceShowSurvey(); });
 }
 
 void CurrencyDebuggerInitializationAdapter::AddOptions() {

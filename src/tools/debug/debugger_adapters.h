@@ -102,7 +102,7 @@ class QuestsDebuggerInitializationAdapter final : public DebuggerAdapter {
 
 class SurveyDebuggerInitializationAdapter final : public DebuggerAdapter {
  public:
-  static constexpr std::string_view Category = "Survey";
+  static constexpr std::string_view Category = "Player Survey";
 
   SurveyDebuggerInitializationAdapter(DebugConsole& console,
                                       social::PlayerSurveyController& surveyController)
@@ -110,6 +110,7 @@ class SurveyDebuggerInitializationAdapter final : public DebuggerAdapter {
 
  private:
   void AddOptions() override;
+  void AddSurveyGroup();
 
   social::PlayerSurveyController& _surveyController;
 };
