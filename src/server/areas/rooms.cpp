@@ -20,6 +20,7 @@ constexpr Sql kSchema = R"(
     capacity BIGINT, created BIGINT, updated BIGINT, version BIGINT, latest_invocation BIGINT,
     state_updated BIGINT, state TEXT);
   CREATE INDEX IF NOT EXISTS rooms_by_match ON rooms(match_key);
+  CREATE TABLE IF NOT EXISTS room_keys(id INTEGER PRIMARY KEY AUTOINCREMENT, made BIGINT);
   CREATE TABLE IF NOT EXISTS room_participants(
     room_id TEXT REFERENCES rooms(id) ON DELETE CASCADE,
     user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE,
@@ -95,12 +96,32 @@ void SaveRoom(Call& call, Room& room) {
        room.StateUpdated, WriteJson(room.State), room.Id});
 }
 
+namespace {
+
+// Keys come from the store's own counter, so that servers that share a database never hand out
+// the same one. Rooms made before the counter was kept took theirs from the largest key in use:
+// their ids are stepped over.
+constexpr int kMostKeysSteppedOver = 1000;
+
+std::int64_t NewRoomKey(Call& call) {
+  for (int attempt = 0; attempt < kMostKeysSteppedOver; ++attempt) {
+    const std::int64_t key =
+        call.Db.QueryValue("INSERT INTO room_keys(made) VALUES(?) RETURNING id", {NowMillis(call)})
+            .value()
+            .Int();
+    if (!call.Db.Exists("SELECT 1 FROM rooms WHERE id = ?", {fmt::format("room{}", key)}))
+      return key;
+  }
+  throw Refusal(ServerError::kInternalError, "No free room id was found");
+}
+
+}  // namespace
+
 Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<KeyValue>& clientParameters,
              const std::vector<std::pair<std::string, std::string>>& serverParameters) {
   Room room;
-  const std::int64_t seq =
-      call.Db.QueryValue("SELECT COALESCE(MAX(seq), 0) + 1 FROM rooms").value_or(SqlValue(1)).Int();
+  const std::int64_t seq = NewRoomKey(call);
   room.Id = fmt::format("room{}", seq);
   room.Template = std::move(templateName);
   room.GameType = std::move(gameType);
