@@ -15,6 +15,7 @@
 #include "server/local_server.h"
 #include "server/support/postgres_instance.h"
 #include "server/support/protocol_client.h"
+#include "server/support/server_process.h"
 
 namespace tessary::server {
 namespace {
@@ -35,46 +36,6 @@ std::string Read(ProtocolClient& player, std::string nameSpace) {
   request.UserStateNamespace = std::move(nameSpace);
   return TryGetMember<std::string>(player.Send(request), "userStateData").value_or("");
 }
-
-// A server in a process of its own, which a test may kill at any moment.
-class ServerProcess {
- public:
-  explicit ServerProcess(const fs::path& data) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
-    _process = fork();
-    if (_process == 0) {
-      close(ends[0]);
-      try {
-        const LocalServer server({.DataDirectory = data, .Workers = 4});
-        const int port = server.Port();
-        if (write(ends[1], &port, sizeof port) != sizeof port) _exit(1);
-        while (true) pause();
-      } catch (...) {
-        _exit(1);
-      }
-    }
-    close(ends[1]);
-    const bool started = read(ends[0], &Port, sizeof Port) == sizeof Port;
-    close(ends[0]);
-    if (!started) throw std::runtime_error("The server did not start");
-  }
-  ~ServerProcess() { Kill(); }
-
-  void Kill() {
-    if (_process <= 0) return;
-    kill(_process, SIGKILL);
-    waitpid(_process, nullptr, 0);
-    _process = 0;
-  }
-
-  std::string Address() const { return fmt::format("http://127.0.0.1:{}", Port); }
-
-  int Port = 0;
-
- private:
-  pid_t _process = 0;
-};
 
 class StoredDataTest : public LoopTest {
  protected:

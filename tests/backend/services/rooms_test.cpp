@@ -4,6 +4,9 @@
 #include "backend/services/support/backend_rig.h"
 #include "backend/services/user/i_user_methods.h"
 #include "platform/core/support/loop_test.h"
+#include "platform/core/support/temp_directory.h"
+#include "server/support/postgres_instance.h"
+#include "server/support/server_process.h"
 
 namespace tessary::multiplayer {
 namespace {
@@ -44,7 +47,16 @@ class Table : public LeagueRoom<Player, Table, Unused> {
 // Two players, each with a device of their own, on one server.
 class RoomsTest : public LoopTest {
  protected:
-  RoomsTest() {
+  RoomsTest() : RoomsTest(false) {}
+  // `standalone`: the players' games talk to a server in a process of its own.
+  explicit RoomsTest(bool standalone)
+      : standaloneServer(standalone ? std::make_unique<server::ServerProcess>(
+                                          serverFiles / "data", server::TestDatabase())
+                                    : nullptr) {
+    if (standaloneServer) {
+      rig.StopServer();
+      rig.Config.ApiUrlOverride = standaloneServer->ApiUrl();
+    }
     bea = Become("bea");
     ann = Become("ann");
   }
@@ -95,6 +107,9 @@ class RoomsTest : public LoopTest {
     Wait(played);
   }
 
+  // Made before the rig, so that a standalone server keeps the machine's clock.
+  TempDirectory serverFiles;
+  std::unique_ptr<server::ServerProcess> standaloneServer;
   BackendRig rig;
   std::unique_ptr<Duels> duels;
   std::int64_t ann, bea;
@@ -129,6 +144,37 @@ TEST_F(RoomsTest, TwoPlayersPlayThreeRoundsToTheEnd) {
   finished->SetMyEndState({{"stars", "2"}});
   rig.Settle();
   EXPECT_EQ(Held(id)->GetMyEndState().at("stars"), "2");
+}
+
+class StandaloneRoomsTest : public RoomsTest {
+ protected:
+  StandaloneRoomsTest() : RoomsTest(true) {}
+};
+
+TEST_F(StandaloneRoomsTest, TwoPlayersPlayThreeRoundsToTheEnd) {
+  const std::string id = CreateDuelWithBea()->Id();
+  Become("bea");
+  Refresh();
+  ASSERT_EQ(Backend().GetAllReceivedInvites().size(), 1u);
+  std::optional<OrbellResult<std::shared_ptr<Duel>>> accepted;
+  Backend().GetAllReceivedInvites().front()->AcceptInvite(Player{"bea"}, Into(accepted));
+  Wait(accepted);
+
+  for (int round = 0; round < 3; ++round) {
+    Become("ann");
+    Play(id, 10 + round);
+    Become("bea");
+    Play(id, 20 + round);
+  }
+  for (const char* device : {"bea", "ann"}) {
+    Become(device);
+    const auto finished = Held(id);
+    ASSERT_TRUE(finished) << device;
+    EXPECT_EQ(finished->Snapshot()->Status(), "finished") << device;
+    EXPECT_EQ(finished->GetCurrentRoundIndex(), 2) << device;
+    EXPECT_EQ(finished->GetStatus(), RoundStatus::Finished) << device;
+  }
+  EXPECT_EQ(Held(id)->GetOpponentRounds().back().RoundPayload().Value, 22);
 }
 
 TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {

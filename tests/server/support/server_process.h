@@ -1,0 +1,31 @@
+// A server in a process of its own, which a test may kill at any moment. It runs on the machine's
+// clock, since it is started before any virtual one.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tessary::server {
+
+class ServerProcess {
+ public:
+  // `database` as in the server's options: "" for SQLite in `data`.
+  explicit ServerProcess(const std::filesystem::path& data, std::string database = {});
+  ~ServerProcess() { Kill(); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  void Kill();
+
+  std::string Address() const;
+  std::string ApiUrl() const { return Address() + "/api/"; }
+
+  int Port = 0;
+
+ private:
+  pid_t _process = 0;
+};
+
+}  // namespace tessary::server
