@@ -50,8 +50,9 @@ class RoomsTest : public LoopTest {
   RoomsTest() : RoomsTest(false) {}
   // `standalone`: the players' games talk to a server in a process of its own.
   explicit RoomsTest(bool standalone)
-      : standaloneServer(standalone ? std::make_unique<server::ServerProcess>(
-                                          serverFiles / "data", server::TestDatabase())
+      : serverDatabase(standalone ? server::TestDatabase() : ""),
+        standaloneServer(standalone ? std::make_unique<server::ServerProcess>(serverFiles / "data",
+                                                                              serverDatabase)
                                     : nullptr) {
     if (standaloneServer) {
       rig.StopServer();
@@ -109,6 +110,7 @@ class RoomsTest : public LoopTest {
 
   // Made before the rig, so that a standalone server keeps the machine's clock.
   TempDirectory serverFiles;
+  std::string serverDatabase;
   std::unique_ptr<server::ServerProcess> standaloneServer;
   BackendRig rig;
   std::unique_ptr<Duels> duels;
@@ -175,6 +177,32 @@ TEST_F(StandaloneRoomsTest, TwoPlayersPlayThreeRoundsToTheEnd) {
     EXPECT_EQ(finished->GetStatus(), RoundStatus::Finished) << device;
   }
   EXPECT_EQ(Held(id)->GetOpponentRounds().back().RoundPayload().Value, 22);
+}
+
+TEST_F(StandaloneRoomsTest, ACommandAppliedByAServerKilledBeforeItAnsweredIsAppliedOnce) {
+  const std::string id = CreateDuelWithBea(5)->Id();
+  const int port = standaloneServer->Port;
+  // The server applies every command and loses every answer, until it is killed.
+  standaloneServer.reset();
+  standaloneServer = std::make_unique<server::ServerProcess>(
+      serverFiles / "data", serverDatabase, port, [](server::LocalServer& server) {
+        server.Script({"multiplayer/invokeEngineCommands", server::Fault::DropAnswer,
+                       server::FaultScript::kAlways});
+      });
+  Held(id)->PlayRound(Points(7));
+  RunUntil([] { return false; }, 5s);
+  standaloneServer->Kill();
+  rig.Stop();
+  standaloneServer.reset();
+  standaloneServer =
+      std::make_unique<server::ServerProcess>(serverFiles / "data", serverDatabase, port);
+  Become("ann");
+  rig.Settle();
+  const auto room = Held(id);
+  ASSERT_EQ(room->GetMyRounds().size(), 1u);
+  EXPECT_EQ(room->GetMyRounds().front().RoundPayload().Value, 7);
+  Become("bea");
+  EXPECT_EQ(Held(id)->GetOpponentRounds().size(), 1u);
 }
 
 TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {

@@ -11,16 +11,19 @@
 
 namespace tessary::server {
 
-ServerProcess::ServerProcess(const std::filesystem::path& data, std::string database) {
+ServerProcess::ServerProcess(const std::filesystem::path& data, std::string database,
+                             std::optional<int> port,
+                             const std::function<void(LocalServer&)>& prepare) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("No pipe");
   _process = fork();
   if (_process == 0) {
     close(ends[0]);
     try {
-      const LocalServer server({.DataDirectory = data, .Database = database, .Workers = 4});
-      const int port = server.Port();
-      if (write(ends[1], &port, sizeof port) != sizeof port) _exit(1);
+      LocalServer server({.DataDirectory = data, .Port = port, .Database = database, .Workers = 4});
+      if (prepare) prepare(server);
+      const int taken = server.Port();
+      if (write(ends[1], &taken, sizeof taken) != sizeof taken) _exit(1);
       while (true) pause();
     } catch (...) {
       _exit(1);

@@ -5,14 +5,21 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace tessary::server {
 
+class LocalServer;
+
 class ServerProcess {
  public:
-  // `database` as in the server's options: "" for SQLite in `data`.
-  explicit ServerProcess(const std::filesystem::path& data, std::string database = {});
+  // `database` as in the server's options: "" for SQLite in `data`. `prepare` runs in the server's
+  // process before it takes requests, to script faults there.
+  explicit ServerProcess(const std::filesystem::path& data, std::string database = {},
+                         std::optional<int> port = std::nullopt,
+                         const std::function<void(LocalServer&)>& prepare = {});
   ~ServerProcess() { Kill(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
