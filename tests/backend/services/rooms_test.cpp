@@ -205,6 +205,27 @@ TEST_F(StandaloneRoomsTest, ACommandAppliedByAServerKilledBeforeItAnsweredIsAppl
   EXPECT_EQ(Held(id)->GetOpponentRounds().size(), 1u);
 }
 
+TEST_F(RoomsTest, ANewRoomNeverTakesTheIdOfOneKeptBefore) {
+  // Rooms of an earlier server took the next number after the largest; a new one steps over them.
+  const auto key = [&] {
+    return rig.Server().With([](server::Api& api) {
+      return api.Db()
+          .QueryValue("INSERT INTO room_keys(made) VALUES(0) RETURNING id")
+          .value()
+          .Int();
+    });
+  };
+  const std::int64_t next = key() + 1;
+  rig.Server().With([&](server::Api& api) {
+    for (std::int64_t taken = next; taken < next + 3; ++taken)
+      api.Db().Execute("INSERT INTO rooms(id, seq, status, state) VALUES(?, ?, 'finished', '{}')",
+                       {fmt::format("room{}", taken), taken});
+  });
+  const std::string id = CreateDuelWithBea()->Id();
+  EXPECT_EQ(id, fmt::format("room{}", next + 3));
+  EXPECT_NE(CreateDuelWithBea()->Id(), id);
+}
+
 TEST_F(RoomsTest, ResignEndsAGameAndADeclineIsDeclined) {
   const std::string resigned = CreateDuelWithBea()->Id();
   const std::string declined = CreateDuelWithBea()->Id();
