@@ -161,6 +161,14 @@ struct LocalServer::State {
 
   HttpAnswer Handle(const HttpRequest& request) {
     static constexpr std::string_view kApi = "/api/";
+    if (request.Path.size() <= 301) {
+      const StaffRequest staff{request.Method, request.Path, request.Query, request.Headers};
+      if (auto answer = Rules.ForStaff(staff)) {
+        return {.Status = answer->Status,
+                .Body = std::move(answer->Body),
+                .ContentType = std::move(answer->ContentType)};
+      }
+    }
     if (request.Method == "POST" && request.Path.starts_with(kApi) &&
         request.Path.size() > kApi.size() && request.Path.size() <= kApi.size() + 100) {
       const std::string uri = request.Path.substr(kApi.size());

@@ -358,4 +358,8 @@ void AddAccounts(Api& api) {
   api.Route<RequestDeviceLogin>(DeviceLogin);
 }
 
+std::string IssueLoginKey(Database& db, std::int64_t userId) {
+  return IssueSecret(db, userId, kLoginKey);
+}
+
 }  // namespace tessary::server

@@ -38,4 +38,7 @@ void CheckName(std::string_view name);
 // Hexadecimal digits that nobody can guess.
 std::string NewSecret();
 
+// A new key with which a device logs in to the account in place of a password.
+std::string IssueLoginKey(Database& db, std::int64_t userId);
+
 }  // namespace tessary::server

@@ -24,6 +24,7 @@ void AddPurchases(Api& api);
 void AddRooms(Api& api);
 void AddSettings(Api& api);
 void AddStatistics(Api& api);
+void AddStaffSupport(Api& api);
 void AddUserStates(Api& api);
 void AddWallets(Api& api);
 
@@ -45,6 +46,7 @@ inline void AddAllAreas(Api& api) {
   AddRooms(api);
   AddSettings(api);
   AddStatistics(api);
+  AddStaffSupport(api);
   AddUserStates(api);
   AddWallets(api);
   AddPopulation(api);

@@ -174,6 +174,27 @@ Answer Api::Get(std::string_view path, std::map<std::string, std::string> query)
   }
 }
 
+void Api::Staff(std::string prefix, std::function<Answer(const StaffRequest&)> handler) {
+  _staff[std::move(prefix)] = std::move(handler);
+}
+
+std::optional<Answer> Api::ForStaff(const StaffRequest& request) {
+  for (const auto& [prefix, handler] : _staff) {
+    if (!request.Path.starts_with(prefix)) continue;
+    StaffRequest own = request;
+    own.Path = request.Path.substr(prefix.size());
+    try {
+      return handler(own);
+    } catch (const Refusal& refusal) {
+      return Answer{400, refusal.Description, "text/plain"};
+    } catch (const std::exception& error) {
+      Log::Error(fmt::format("[Server] staff request failed: {}", error.what()));
+      return Answer{.Status = 500};
+    }
+  }
+  return std::nullopt;
+}
+
 Answer Api::PostForm(std::string_view path, std::map<std::string, std::string> fields) {
   try {
     for (const auto& [prefix, handler] : _forms) {

@@ -90,6 +90,14 @@ struct PageRequest {
   std::map<std::string, std::string> Query;
 };
 
+// A request of the staff's tools, outside the game protocol: any method, with its headers.
+struct StaffRequest {
+  std::string Method;
+  std::string Path;  // What follows the route's prefix.
+  std::map<std::string, std::string> Query;
+  std::map<std::string, std::string> Headers;  // Their names in lower case.
+};
+
 // A form posted outside the game protocol, such as an uploaded picture.
 struct FormRequest {
   std::string Path;                           // What follows the form's prefix.
@@ -125,6 +133,8 @@ class Api {
 
   // Answers the form POSTs whose path begins with `prefix`.
   void Form(std::string prefix, std::function<Answer(const FormRequest&)> handler);
+  // Answers the staff's own requests below `prefix`, of any method.
+  void Staff(std::string prefix, std::function<Answer(const StaffRequest&)> handler);
 
   // How areas take part in accounts: to fill a new one, and to complete one that is answered.
   std::vector<std::function<void(Call&, std::int64_t userId)>> OnAccountCreated;
@@ -141,6 +151,8 @@ class Api {
   Reply Post(std::string_view uri, const Json& envelope);
   Answer Get(std::string_view path, std::map<std::string, std::string> query);
   Answer PostForm(std::string_view path, std::map<std::string, std::string> fields);
+  // Null when no staff route takes the path.
+  std::optional<Answer> ForStaff(const StaffRequest& request);
 
   static Reply ErrorReply(const Refusal& refusal);
 
@@ -161,6 +173,7 @@ class Api {
   mutable std::mutex _seenMutex;
   std::map<std::int64_t, DateTime> _seenWritten;
   std::map<std::string, std::function<Answer(const FormRequest&)>> _forms;
+  std::map<std::string, std::function<Answer(const StaffRequest&)>> _staff;
 };
 
 }  // namespace tessary::server

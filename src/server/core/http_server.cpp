@@ -385,10 +385,8 @@ bool HttpServer::Parse(Connection& connection) {
       return false;
     }
     length = std::stoull(stated);
-  } else if (request.Method != "GET") {
-    Refuse(connection, 411);
-    return false;
   }
+  // Without a stated length a request has no body.
   if (length > _options.LargestBody) {
     Refuse(connection, 413);
     return false;

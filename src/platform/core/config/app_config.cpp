@@ -46,6 +46,14 @@ class Settings {
     throw std::runtime_error(fmt::format("The setting {} is missing.", name));
   }
 
+  std::string OptionalText(std::string_view name, const char* variable) const {
+    try {
+      return Text(name, variable);
+    } catch (const std::runtime_error&) {
+      return "";
+    }
+  }
+
   Bytes Key(std::string_view name, const char* variable) const {
     const std::string hex = Text(name, variable);
     if (hex.size() != kKeyDigits ||
@@ -72,7 +80,8 @@ AppConfig AppConfig::Load(const std::filesystem::path& file) {
   return {.StoreKey = settings.Key("storeKey", "TESSARY_STORE_KEY"),
           .PayloadKey = settings.Key("payloadKey", "TESSARY_PAYLOAD_KEY"),
           .SigningMixIn = settings.Text("signingMixIn", "TESSARY_SIGNING_MIX_IN"),
-          .ApplicationKey = settings.Text("applicationKey", "TESSARY_APPLICATION_KEY")};
+          .ApplicationKey = settings.Text("applicationKey", "TESSARY_APPLICATION_KEY"),
+          .SupportToken = settings.OptionalText("supportToken", "TESSARY_SUPPORT_TOKEN")};
 }
 
 const AppConfig& AppConfig::Current() {

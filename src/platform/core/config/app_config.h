@@ -13,6 +13,9 @@ struct AppConfig {
   Bytes PayloadKey;  // encrypts requests and answers
   std::string SigningMixIn;
   std::string ApplicationKey;
+  // What the staff's support tools must show the server; empty, which is the default, shuts them
+  // out. Never in the packaged file.
+  std::string SupportToken;
 
   // Reads config/tessary.json. Over that goes `file` (or, without one, the file that
   // TESSARY_CONFIG names), and over both TESSARY_STORE_KEY, TESSARY_PAYLOAD_KEY,
