@@ -146,6 +146,7 @@ void MultiplayerMethods::Predict(
 template <class Request>
 void MultiplayerMethods::SendRoomRequest(Request request, std::optional<InvokedCommands> commands,
                                          ResultCallback<RoomPtr> callback) {
+  request.Commands = ToEngineCommands(commands);
   _queueExecutor.QueueRequest(std::move(request), *this,
                               [commands = std::move(commands), callback = std::move(callback)](
                                   std::optional<MultiplayerRoomResponse> answer, ErrorPtr error) {
@@ -244,7 +245,6 @@ void MultiplayerMethods::InviteToRoom(const InviteToRoomParameter& parameter,
   RequestMultiplayerInviteToRoom request;
   request.RoomId = parameter.RoomId;
   request.Invitees = UserIdsOf(parameter.Invitees);
-  request.Commands = ToEngineCommands(parameter.InvokedCommands);
   SendRoomRequest(std::move(request), parameter.InvokedCommands, std::move(callback));
 }
 
@@ -256,7 +256,6 @@ void MultiplayerMethods::DeclineInviteToRoom(const DeclineInviteToRoomParameter&
   RequestMultiplayerDeclineRoomInvite request;
   request.RoomId = parameter.RoomId;
   request.InviterUserId = parameter.Inviter;
-  request.Commands = ToEngineCommands(parameter.InvokedCommands);
   SendRoomRequest(std::move(request), parameter.InvokedCommands, std::move(callback));
 }
 
@@ -267,7 +266,6 @@ void MultiplayerMethods::JoinRoom(const JoinRoomParameter& parameter,
   });
   RequestMultiplayerJoinRoom request;
   request.RoomId = parameter.RoomId;
-  request.Commands = ToEngineCommands(parameter.InvokedCommands);
   SendRoomRequest(std::move(request), parameter.InvokedCommands, std::move(callback));
 }
 
@@ -278,7 +276,6 @@ void MultiplayerMethods::LeaveRoom(const LeaveRoomParameter& parameter,
   });
   RequestMultiplayerLeaveRoom request;
   request.RoomId = parameter.RoomId;
-  request.Commands = ToEngineCommands(parameter.InvokedCommands);
   SendRoomRequest(std::move(request), parameter.InvokedCommands, std::move(callback));
 }
 

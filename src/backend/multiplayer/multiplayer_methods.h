@@ -56,6 +56,7 @@ class MultiplayerMethods final : public IMultiplayerMethods, public Owner {
   bool CanDoPredictions() const;
   void Predict(const std::function<RefreshResult(const RefreshResult&)>& prediction);
   void SetCurrent(RefreshResult result);
+  // With the commands that the request carries, whose outcome follows its answer.
   template <class Request>
   void SendRoomRequest(Request request, std::optional<InvokedCommands> commands,
                        ResultCallback<RoomPtr> callback);

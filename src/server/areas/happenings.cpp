@@ -7,6 +7,7 @@
 #include "platform/core/data/data_error.h"
 #include "platform/core/time/time_zone.h"
 #include "server/areas/areas.h"
+#include "server/areas/happening_schedules.h"
 #include "server/core/api.h"
 
 namespace tessary::server {
@@ -20,18 +21,7 @@ constexpr std::int64_t kLongestSearchSeconds = 366 * 24 * 3600;
 // From the year 1970 to the year 9000, far inside what a date can hold with a zone on either side.
 constexpr std::int64_t kEarliestSearchSeconds = 0, kLatestSearchSeconds = 221845392000;
 
-// The first instance as it is answered, with "periodMs" from each start to the next (0: only once).
-struct Schedule {
-  ScheduledHappeningInstance First;
-  std::int64_t PeriodMs = 0;
-
-  void Describe(Fields& f) {
-    First.Describe(f);
-    f("periodMs", PeriodMs);
-  }
-};
-
-ScheduledHappeningInstance InstanceOf(const Schedule& schedule, std::int64_t index,
+ScheduledHappeningInstance InstanceOf(const HappeningSchedule& schedule, std::int64_t index,
                                       std::int64_t now) {
   ScheduledHappeningInstance instance = schedule.First;
   instance.Id = fmt::format("{}-{}", instance.HappeningId, index);
@@ -56,9 +46,8 @@ HappeningsResponses List(Call& call, const ListHappeningsRequest& request) {
                                                                  kLongestSearchSeconds);
 
   HappeningsResponses response;
-  const auto schedules = call.Content.Kept<std::vector<Schedule>>(
-      "happenings", [&] { return call.Content.Read<std::vector<Schedule>>("happenings.json"); });
-  for (const Schedule& schedule : *schedules) {
+  const auto schedules = HappeningSchedules(call);
+  for (const HappeningSchedule& schedule : *schedules) {
     const auto& first = schedule.First;
     const std::int64_t firstEnd =
         first.StartTimeUtcEpochMs + first.MsDuration + first.MsRewardClaimDuration;

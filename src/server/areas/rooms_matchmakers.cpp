@@ -8,6 +8,7 @@
 #include "backend/connector/errors.h"
 #include "backend/connector/records/happenings_records.h"
 #include "platform/core/text/bytes.h"
+#include "server/areas/happening_schedules.h"
 #include "server/areas/rooms.h"
 
 namespace tessary::server::rooms {
@@ -83,14 +84,6 @@ std::optional<Room> RoomToJoin(Call& call, const std::string& key, std::int64_t 
 }
 
 // The times of a happening instance, "<happening>-<index>", from the happenings' schedules.
-struct Schedule {
-  ScheduledHappeningInstance First;
-  std::int64_t PeriodMs = 0;
-  void Describe(Fields& f) {
-    First.Describe(f);
-    f("periodMs", PeriodMs);
-  }
-};
 
 void SetEventTimes(Call& call, Room& room, const std::string& instanceId) {
   JsonObject times{
@@ -101,7 +94,7 @@ void SetEventTimes(Call& call, Room& room, const std::string& instanceId) {
       const std::int64_t happening =
           NumberOf(std::string_view(instanceId).substr(0, dash), "happening");
       const std::int64_t index = NumberOf(std::string_view(instanceId).substr(dash + 1), "index");
-      for (const Schedule& schedule : call.Content.Read<std::vector<Schedule>>("happenings.json")) {
+      for (const HappeningSchedule& schedule : *HappeningSchedules(call)) {
         if (schedule.First.HappeningId != happening) continue;
         const std::int64_t start = schedule.First.StartTimeUtcEpochMs + index * schedule.PeriodMs;
         times["startedEventAtUtc"] = start;

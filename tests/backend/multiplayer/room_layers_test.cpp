@@ -5,6 +5,7 @@
 #include "backend/multiplayer/league_room.h"
 #include "backend/multiplayer/room_state_json.h"
 #include "backend/multiplayer/round_based_room.h"
+#include "backend/multiplayer/support/duel_room.h"
 
 namespace tessary::multiplayer {
 namespace {
@@ -68,23 +69,9 @@ class FakeRooms final : public IMultiplayerMethods {
   ResultCallback<RoomPtr> RoomAnswer;
 };
 
-struct Player {
-  std::string Name;
-  void Describe(Fields& f) { f("Name", Name); }
-};
-
-struct Points : IRoundBasedRound {
-  Points() = default;
-  explicit Points(int value) : Value(value) {}
-  int Value = 0;
-  double GetScore() const override { return Value; }
-  void Describe(Fields& f) { f("Value", Value); }
-};
-
-class Duel : public RoundBasedRoom<Player, Points, Duel> {
- public:
-  using RoundBasedRoom::RoundBasedRoom;
-};
+using testing_rooms::Duel;
+using testing_rooms::Player;
+using testing_rooms::Points;
 
 class Happening : public HappeningsRoom<Player, Happening, Unused> {
  public:

@@ -1,6 +1,7 @@
 #include "backend/multiplayer/happenings_room.h"
 #include "backend/multiplayer/league_room.h"
 #include "backend/multiplayer/round_based_backend.h"
+#include "backend/multiplayer/support/duel_room.h"
 #include "backend/services/support/backend_rig.h"
 #include "backend/services/user/i_user_methods.h"
 #include "platform/core/support/loop_test.h"
@@ -11,23 +12,9 @@
 namespace tessary::multiplayer {
 namespace {
 
-struct Player {
-  std::string Name;
-  void Describe(Fields& f) { f("Name", Name); }
-};
-
-struct Points : IRoundBasedRound {
-  Points() = default;
-  explicit Points(int value) : Value(value) {}
-  int Value = 0;
-  double GetScore() const override { return Value; }
-  void Describe(Fields& f) { f("Value", Value); }
-};
-
-class Duel : public RoundBasedRoom<Player, Points, Duel> {
- public:
-  using RoundBasedRoom::RoundBasedRoom;
-};
+using testing_rooms::Duel;
+using testing_rooms::Player;
+using testing_rooms::Points;
 
 class Duels : public RoundBasedBackend<Player, Points, Duel> {
  public:

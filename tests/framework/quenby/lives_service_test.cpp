@@ -3,6 +3,7 @@
 #include "economy/support/economy_rig.h"
 #include "framework/quenby/support/memory_user_state.h"
 #include "framework/quenby/support/quenby_test.h"
+#include "framework/quenby/support/system_rigs.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
 namespace tessary::quenby {
@@ -14,23 +15,13 @@ class LivesServiceTest : public QuenbyTest {
     assets.AddText("Lives", "<LivesService/>");
     economy.Backend.PatchSetting("QuenbyTrackingConfig", R"({"Enabled": false})");
     economy.Backend.Server().With([](server::Api& api) {
-      api.Content().Patch("commerce/items.json", ParseJson(R"({"itemTemplates": [
-        {"name": "life", "actionType": "no_action", "stackable": true, "active": true,
-          "published": true, "attributeBundles": [{"name": "life", "templateAttributes": [
-            {"name": "family", "type": "string", "value": "hearts"},
-            {"name": "max_renew_quantity", "type": "integer", "value": "2"},
-            {"name": "initial_quantity", "type": "integer", "value": "0"},
-            {"name": "renew_rate_sec", "type": "integer", "value": "600"}]}]},
-        {"name": "infinite_life", "actionType": "no_action", "stackable": false,
-          "active": true, "published": true, "expirationDurationMs": 3600000,
-          "attributeBundles": [{"name": "infinite_life", "templateAttributes": [
-            {"name": "family", "type": "string", "value": "hearts"}]}]}]})"));
+      api.Content().Patch(
+          "commerce/items.json",
+          ParseJson(R"({"itemTemplates": [)" + LifeTemplate("life", "hearts", 2, 0, 600) + "," +
+                    InfiniteLifeTemplate("hearts") + "]}"));
     });
     economy.Configure = [this](ContainerBuilder& builder) {
-      builder.Register<TimeProvider>().As<ITimeProvider>();
-      builder.Register<TimeSystem>().As<ITimeSystem>();
-      builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
-      builder.Register<TrackingSystem>().As<ITrackingSystem>();
+      RegisterClockAndTracking(builder);
       builder.RegisterInstance<IUserStateSystem>(userState);
       builder.RegisterInstance<IDebugSystem>(debug);
       builder.Register<LivesSystem>().As<ILivesSystem>();

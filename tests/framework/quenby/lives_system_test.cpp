@@ -5,6 +5,7 @@
 #include "economy/support/economy_test.h"
 #include "framework/quenby/lives/lives_debug_options.h"
 #include "framework/quenby/support/memory_user_state.h"
+#include "framework/quenby/support/system_rigs.h"
 #include "framework/quenby/time/time_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
@@ -18,29 +19,14 @@ class LivesSystemTest : public EconomyTest {
   LivesSystemTest() {
     rig.Backend.PatchSetting("QuenbyTrackingConfig", R"({"Enabled": false})");
     rig.Backend.Server().With([](server::Api& api) {
-      api.Content().Patch("commerce/items.json", ParseJson(R"({"itemTemplates": [
-        {"name": "life", "actionType": "no_action", "stackable": true, "active": true,
-          "published": true, "attributeBundles": [{"name": "life", "templateAttributes": [
-            {"name": "family", "type": "string", "value": "hearts"},
-            {"name": "max_renew_quantity", "type": "integer", "value": "5"},
-            {"name": "initial_quantity", "type": "integer", "value": "1"},
-            {"name": "renew_rate_sec", "type": "integer", "value": "600"}]}]},
-        {"name": "infinite_life", "actionType": "no_action", "stackable": false,
-          "active": true, "published": true, "expirationDurationMs": 3600000,
-          "attributeBundles": [{"name": "infinite_life", "templateAttributes": [
-            {"name": "family", "type": "string", "value": "hearts"}]}]},
-        {"name": "star", "actionType": "no_action", "stackable": true, "active": true,
-          "published": true, "attributeBundles": [{"name": "life", "templateAttributes": [
-            {"name": "family", "type": "string", "value": "stars"},
-            {"name": "max_renew_quantity", "type": "integer", "value": "3"},
-            {"name": "initial_quantity", "type": "integer", "value": "0"},
-            {"name": "renew_rate_sec", "type": "integer", "value": "60"}]}]}]})"));
+      api.Content().Patch(
+          "commerce/items.json",
+          ParseJson(R"({"itemTemplates": [)" + LifeTemplate("life", "hearts", 5, 1, 600) + "," +
+                    InfiniteLifeTemplate("hearts") + "," + LifeTemplate("star", "stars", 3, 0, 60) +
+                    "]}"));
     });
     rig.Configure = [this](ContainerBuilder& builder) {
-      builder.Register<TimeProvider>().As<ITimeProvider>();
-      builder.Register<TimeSystem>().As<ITimeSystem>();
-      builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
-      builder.Register<TrackingSystem>().As<ITrackingSystem>();
+      RegisterClockAndTracking(builder);
       builder.RegisterInstance<IUserStateSystem>(userState);
       builder.RegisterInstance<IDebugSystem>(debug);
       builder.Register<LivesSystem>().As<ILivesSystem>();

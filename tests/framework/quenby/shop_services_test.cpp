@@ -7,6 +7,7 @@
 #include "framework/quenby/random/random_provider.h"
 #include "framework/quenby/shop/shop_service.h"
 #include "framework/quenby/support/quenby_test.h"
+#include "framework/quenby/support/system_rigs.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
 namespace tessary::quenby {
@@ -62,10 +63,7 @@ class ShopServicesTest : public QuenbyTest, public IRewardedVideos {
     economy.Configure = [this](ContainerBuilder& builder) {
       EconomyConfigurator().Configure(builder);
       builder.RegisterInstance<IRewardedVideos>(*this);
-      builder.Register<TimeProvider>().As<ITimeProvider>();
-      builder.Register<TimeSystem>().As<ITimeSystem>();
-      builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
-      builder.Register<TrackingSystem>().As<ITrackingSystem>();
+      RegisterClockAndTracking(builder);
       builder.Register<EconomySystem>().As<IEconomySystem>();
       builder.Register<AssetSystem>().As<IAssetSystem>();
       builder.Register<RandomProvider>().As<IRandomProvider>();

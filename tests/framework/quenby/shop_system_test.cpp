@@ -7,6 +7,7 @@
 #include "framework/quenby/assets/asset_system.h"
 #include "framework/quenby/economy/economy_configurator.h"
 #include "framework/quenby/random/random_provider.h"
+#include "framework/quenby/support/system_rigs.h"
 #include "framework/quenby/time/time_system.h"
 #include "framework/quenby/tracking/tracking_vantor_integration.h"
 
@@ -56,18 +57,7 @@ class ShopSystemTest : public EconomyTest {
       {"OfferGroupId": "broken", "Schedule": "7", "Selection": ["p1"],
         "Selector": {"Amount": 1}},
       {"OfferGroupId": "inventory", "OfferType": "InventoryItem", "Selection": ["p1"]}]})");
-    rig.Configure = [](ContainerBuilder& builder) {
-      EconomyConfigurator().Configure(builder);
-      builder.Register<TimeProvider>().As<ITimeProvider>();
-      builder.Register<TimeSystem>().As<ITimeSystem>();
-      builder.Register<TrackingVantorIntegration>().As<ITrackingVantorIntegration>();
-      builder.Register<TrackingSystem>().As<ITrackingSystem>();
-      builder.Register<EconomySystem>().As<IEconomySystem>();
-      builder.Register<AssetSystem>().As<IAssetSystem>();
-      builder.Register<RandomProvider>().As<IRandomProvider>();
-      builder.Register<ShopVantorIntegration>().As<IShopVantorIntegration>();
-      builder.Register<ShopSystem>().As<IShopSystem>();
-    };
+    rig.Configure = [](ContainerBuilder& builder) { RegisterShopSystems(builder); };
   }
   void SetUp() override {
     EconomyTest::SetUp();

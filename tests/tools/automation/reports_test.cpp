@@ -9,13 +9,6 @@
 namespace tessary::automation {
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream input(file);
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
 class ReportsTest : public AutomationTest {
  protected:
   // Passed, failed, skipped, failed, an error and an inconclusive one, as the framework writes.

@@ -10,13 +10,6 @@
 namespace tessary::automation {
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream input(file);
-  std::ostringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
 std::string Capability(const Json& options, std::string_view name) {
   const Json* value = FindMember(options, name);
   return value && value->is_string() ? std::string(value->get_string()) : "<absent>";

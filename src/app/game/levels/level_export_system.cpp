@@ -13,6 +13,7 @@
 #include "platform/engine/draw/renderer.h"
 #include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/contract/core_output.h"
+#include "puzzle/model/game/cheat_result.h"
 #include "puzzle/model/game/game_state.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "puzzle/view/board/board_controller.h"
@@ -97,19 +98,8 @@ Task<> LevelExportSystem::OnBoardInitializedAsync() {
 Task<> LevelExportSystem::WinLevel(Seconds delay) {
   co_await Delay(delay);
   _gameState.FinishReason = GameFinishReason::Cheat;
-  _gameStateController.GameOver({.GameResult = GameResult::Win,
-                                 .Score = 100,
-                                 .TilesPlayed = 15,
-                                 .MultipliersPlayed = 5,
-                                 .MultipliersPlayedValue = 10,
-                                 .BestRoundScore = _gameState.BestRoundScore,
-                                 .HardBot = _gameState.IsHardBot,
-                                 .CurrentRoundStreak = 0,
-                                 .PerfectGame = _gameState.PerfectGame,
-                                 .WordsCompleted = _gameState.CompletedWordsByPlayer,
-                                 .OpponentScore = 0,
-                                 .BoardId = _gameState.LevelName,
-                                 .GameFinishReason = GameFinishReason::Cheat});
+  _gameStateController.GameOver(
+      puzzle::CheatWinResult(_gameState, 0, _gameState.CompletedWordsByPlayer));
 }
 
 Task<> LevelExportSystem::LoadNextLevel(Seconds delay) {

@@ -6,6 +6,7 @@
 #include "app/shell/user_state/user_state_controller.h"
 #include "app/ui/debug_console/debug_console.h"
 #include "foundation/scopes/scope_initializer.h"
+#include "puzzle/model/game/cheat_result.h"
 #include "puzzle/model/game/game_state.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "puzzle/model/game/game_state_persistence_controller.h"
@@ -59,19 +60,7 @@ void CoreDebuggerInitializationAdapter::ResetLevelProgress() {
 }
 
 void CoreDebuggerInitializationAdapter::WinLevel(int wordsCompleted) {
-  EndWith({.GameResult = GameResult::Win,
-           .Score = 100,
-           .TilesPlayed = 15,
-           .MultipliersPlayed = 5,
-           .MultipliersPlayedValue = 10,
-           .BestRoundScore = _gameState.BestRoundScore,
-           .HardBot = _gameState.IsHardBot,
-           .CurrentRoundStreak = _userState.RoundStreak() + 1,
-           .PerfectGame = _gameState.PerfectGame,
-           .WordsCompleted = wordsCompleted,
-           .OpponentScore = 0,
-           .BoardId = _gameState.LevelName,
-           .GameFinishReason = GameFinishReason::Cheat});
+  EndWith(CheatWinResult(_gameState, _userState.RoundStreak() + 1, wordsCompleted));
 }
 
 void CoreDebuggerInitializationAdapter::LoseLevel() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "tools/automation/process_utils.h"
 
@@ -40,6 +41,13 @@ constexpr const char* kVariables[] = {"TEST_CONFIG_PATH",
                                       "TESSARY_AGENT_PORT"};
 
 }  // namespace
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream input(file);
+  std::ostringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
 
 AutomationTest::AutomationTest() : _workingFolder(std::filesystem::current_path()) {
   for (const char* name : kVariables) SetVariable(name, std::nullopt);

@@ -15,6 +15,9 @@
 
 namespace tessary::automation {
 
+// The whole of a file, as text; empty when it cannot be read.
+std::string Read(const std::filesystem::path& file);
+
 class AutomationTest : public ::testing::Test {
  protected:
   AutomationTest();
