@@ -61,14 +61,8 @@ class ShopServicesTest : public QuenbyTest, public IRewardedVideos {
         "prize": {"price": {"InviteToken": 3}, "config": {"PlacementId": "shop"}}})"));
     });
     economy.Configure = [this](ContainerBuilder& builder) {
-      EconomyConfigurator().Configure(builder);
+      RegisterShopSystems(builder);
       builder.RegisterInstance<IRewardedVideos>(*this);
-      RegisterClockAndTracking(builder);
-      builder.Register<EconomySystem>().As<IEconomySystem>();
-      builder.Register<AssetSystem>().As<IAssetSystem>();
-      builder.Register<RandomProvider>().As<IRandomProvider>();
-      builder.Register<ShopVantorIntegration>().As<IShopVantorIntegration>();
-      builder.Register<ShopSystem>().As<IShopSystem>();
     };
     economy.Start();
     ServicesRegistry::RegisterScope(economy.Scope());
