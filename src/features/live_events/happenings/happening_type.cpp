@@ -44,6 +44,7 @@ void HappeningType::Init(const HappeningTypeServices& services,
       self->_updated = model->OnEventsUpdated.Subscribe(*self.Get(), &HappeningType::EventsUpdated);
     }
     self->RefreshEvents();
+    self->OnPhasesReady.Raise();
   };
   if (_services.AssetManagerConfig) {
     _assets->LoadAssets(_happeningsData, *_services.AssetManagerConfig, loaded).Forget();

@@ -103,6 +103,9 @@ class HappeningType : public Asset, public ICollectionMessagesReceiver, public I
   Task<> AllocateCollectionMessages(CollectionMessageReceiverData data) override;
   void Dispose() override;
 
+  // Once the files have loaded and the phase lists are first known, once for each Init.
+  Event<> OnPhasesReady;
+
  protected:
   virtual void InitHappeningType() {}
   const HappeningSettings* SettingsOf(const HappeningData& happening) const;

@@ -27,12 +27,6 @@ constexpr HappeningBaseType kBaseTypes[] = {
 // A wait is counted in 32-bit milliseconds; a boundary further off is looked at again then.
 constexpr double kLongestWaitSeconds = 2147483.0;
 
-// The process's event backend, made by the first model that finds none.
-std::unique_ptr<EventBackend>& OwnedBackend() {
-  static std::unique_ptr<EventBackend> backend;
-  return backend;
-}
-
 }  // namespace
 
 void HappeningsConfig::Validate() {
@@ -46,7 +40,7 @@ HappeningsModel::HappeningsModel(vantor::ICommonMethods& commonMethods,
       _happeningsMethods(happeningsMethods),
       _multiplayerMethods(vantor.Multiplayer()) {
   if (!EventBackend::Instance()) {
-    OwnedBackend() = std::make_unique<EventBackend>(_multiplayerMethods);
+    _ownedBackend = std::make_unique<EventBackend>(_multiplayerMethods);
   }
   _settingsSubscription =
       _commonMethods.OnSettingsUpdated.Subscribe(*this, &HappeningsModel::SettingsUpdated);
@@ -55,6 +49,8 @@ HappeningsModel::HappeningsModel(vantor::ICommonMethods& commonMethods,
   });
   SetupHappenings().Forget();
 }
+
+HappeningsModel::~HappeningsModel() = default;
 
 void HappeningsModel::SettingsUpdated(const vantor::SettingsData& /*settings*/) {
   _settingsSubscription.Cancel();

@@ -24,6 +24,7 @@ class IVantor;
 namespace multiplayer {
 class IMultiplayerMethods;
 }
+class EventBackend;
 
 // The download settings of the happenings' resources.
 class HappeningsConfig final : public Asset {
@@ -56,6 +57,7 @@ class HappeningsModel final : public IReadOnlyHappeningsModel, public Owner, pub
   // Starts the listing at once.
   HappeningsModel(vantor::ICommonMethods& commonMethods,
                   vantor::HappeningsMethods& happeningsMethods, vantor::IVantor& vantor);
+  ~HappeningsModel() override;
 
   void SettingsUpdated(const vantor::SettingsData& settings);
   void MultiplayerMethodsUpdated();
@@ -79,6 +81,8 @@ class HappeningsModel final : public IReadOnlyHappeningsModel, public Owner, pub
   vantor::ICommonMethods& _commonMethods;
   vantor::HappeningsMethods& _happeningsMethods;
   multiplayer::IMultiplayerMethods& _multiplayerMethods;
+  // The process's event backend while this model lives, when it was the one to make it.
+  std::unique_ptr<EventBackend> _ownedBackend;
   ScheduledHappenings _scheduledHappenings;
   Subscription _settingsSubscription;
   bool _settingsUpToDate = false;
