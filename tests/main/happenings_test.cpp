@@ -115,7 +115,7 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   EXPECT_TRUE(Spinner().GetRoom(Running()));
   Snapshot("happenings_badge_at_five_wins");
   // The won game's item came to the new badge.
-  EXPECT_GE(State()->Score, 0);
+  EXPECT_EQ(State()->Score, 1);
   Collect(2);
   ASSERT_TRUE(RunUntil([this] { return StoredState().Score >= 2; }));
   const int score = State()->Score;

@@ -18,6 +18,26 @@ bool Names(const std::vector<std::string>& types, const std::string& type) {
 
 }  // namespace
 
+bool HasActiveEvents(const std::vector<std::shared_ptr<HappeningGameEventType>>& eventTypes,
+                     const std::vector<std::string>& types) {
+  // Any type of these texts that runs a happening counts, not only the first one found.
+  return std::ranges::any_of(eventTypes, [&](const auto& type) {
+    return type && Names(types, type->GameSpecificType()) && !type->ActiveStateEvents().empty();
+  });
+}
+
+std::vector<std::string> GetActiveEvents(
+    const std::vector<std::shared_ptr<HappeningGameEventType>>& eventTypes,
+    const std::vector<std::string>& types) {
+  std::vector<std::string> ids;
+  for (const auto& type : eventTypes) {
+    if (!type || !Names(types, type->GameSpecificType())) continue;
+    for (const vantor::HappeningData& happening : type->ActiveStateEvents())
+      ids.push_back(happening.Id);
+  }
+  return ids;
+}
+
 HappeningsGameEventModel::HappeningsGameEventModel(
     const UIFlowModel& flowModel, vantor::IUserMethods& userMethods,
     vantor::ICommonMethods& commonMethods, const HappeningsConfig& happeningsConfig,
@@ -102,23 +122,12 @@ Task<> HappeningsGameEventModel::JoinDefinedEvents(std::vector<vantor::Happening
 }
 
 bool HappeningsGameEventModel::HasActiveEvents(const std::vector<std::string>& types) const {
-  if (types.empty()) return false;
-  // Any type of these texts that runs a happening counts, not only the first one found.
-  return std::ranges::any_of(_gameEventConfig.EventTypes(), [&](const auto& type) {
-    return type && Names(types, type->GameSpecificType()) && !type->ActiveStateEvents().empty();
-  });
+  return tessary::HasActiveEvents(_gameEventConfig.EventTypes(), types);
 }
 
 std::vector<std::string> HappeningsGameEventModel::GetActiveEvents(
     const std::vector<std::string>& types) const {
-  std::vector<std::string> ids;
-  if (types.empty()) return ids;
-  for (const auto& type : _gameEventConfig.EventTypes()) {
-    if (!type || !Names(types, type->GameSpecificType())) continue;
-    for (const vantor::HappeningData& happening : type->ActiveStateEvents())
-      ids.push_back(happening.Id);
-  }
-  return ids;
+  return tessary::GetActiveEvents(_gameEventConfig.EventTypes(), types);
 }
 
 void HappeningsGameEventModel::Dispose() {

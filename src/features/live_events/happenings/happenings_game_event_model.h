@@ -33,6 +33,14 @@ class HappeningsGameEventConfig final : public Asset {
   std::vector<std::shared_ptr<HappeningGameEventType>> _eventTypes;
 };
 
+// Whether any of the types of these texts runs a happening, and the ids of those they run, in the
+// order of the types and of their active lists.
+bool HasActiveEvents(const std::vector<std::shared_ptr<HappeningGameEventType>>& eventTypes,
+                     const std::vector<std::string>& types);
+std::vector<std::string> GetActiveEvents(
+    const std::vector<std::shared_ptr<HappeningGameEventType>>& eventTypes,
+    const std::vector<std::string>& types);
+
 // What the spinner event opens.
 struct SpinnerGameEventPopupReferences {
   SpinnerGameEventPopupReferences(spinner::SpinnerPopupController& popup,
