@@ -1,0 +1,2 @@
+#include "competitions/server/competition_configuration.h"
+#include "competitions/server/multiplayer/competition_event_backend.h"
