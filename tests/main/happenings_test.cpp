@@ -9,6 +9,7 @@
 #include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/terms/terms.h"
 
 namespace tessary {
 namespace {
@@ -126,6 +127,23 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   ASSERT_TRUE(WaitForBadge());
   EXPECT_EQ(State()->Score, score);
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), fmt::format("{}/5", score));
+}
+
+TEST_F(HappeningsTest, TheSpinnerEventReadsInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(10);
+  Terms::Current().SetLanguage("es");
+  ASSERT_TRUE(WaitForBadge());
+  Collect(2);
+  ASSERT_TRUE(RunUntil([this] { return State()->Score == 2; }));
+  Advance(3s);
+  Snapshot("happenings_spinner_badge_tablet_es");
+  Tap("//SpinnerEventBadge");
+  WaitFor("SpinnersView");
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Ruleta semanal"));
+  EXPECT_TRUE(SeesText("Victorias para tu próximo giro: 3"));
+  Snapshot("happenings_spinner_tablet_es");
 }
 
 }  // namespace
