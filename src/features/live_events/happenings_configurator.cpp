@@ -2,6 +2,7 @@
 
 #include "features/live_events/happenings/happenings_game_event_model.h"
 #include "features/live_events/happenings/happenings_model.h"
+#include "features/live_events/happenings/offer_ladder_badge.h"
 #include "features/live_events/spinner_event/spinner_game_event.h"
 #include "foundation/scopes/register_asset.h"
 #include "platform/engine/assets/type_registry.h"
@@ -27,7 +28,7 @@ void HappeningsConfigurator::ConfigureGameEvent(ContainerBuilder& builder) {
 }
 
 void RegisterLiveEventTypes(TypeRegistry& types) {
-  types.Add<HappeningsConfig, HappeningsGameEventConfig, SpinnerGameEvent>();
+  types.Add<HappeningsConfig, HappeningsGameEventConfig, SpinnerGameEvent, OfferLadderBadge>();
 }
 
 }  // namespace tessary

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/services/user/i_user_methods.h"
+#include "platform/core/text/format.h"
 
 namespace tessary {
 
@@ -88,7 +89,7 @@ std::vector<InteractiveBadgeData> BadgeGameEventType::InteractiveBadgesData() co
     AddListedBadges(RewardStateEvents(), &HappeningType::HasCompletedRewardState, badges);
     return badges;
   } catch (const std::exception& error) {
-    ReportFailure(fmt::format("In event {}: {}", AssetName(), error.what()), this);
+    ReportFailure(Format("In event {0}: {1}", AssetName(), error.what()), this);
     return {};
   }
 }

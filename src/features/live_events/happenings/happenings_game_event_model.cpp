@@ -8,6 +8,7 @@
 #include "app/ui/navigation/ui_flow_model.h"
 #include "features/live_events/spinner_event/spinner_game_event.h"
 #include "platform/core/async/waits.h"
+#include "platform/core/text/format.h"
 
 namespace tessary {
 namespace {
@@ -91,7 +92,7 @@ Task<> HappeningsGameEventModel::JoinEvents(std::shared_ptr<HappeningGameEventTy
     _joinInProgress = false;
     throw;
   } catch (const std::exception& error) {
-    ReportFailure(fmt::format("Exception in event {}: {}", type->AssetName(), error.what()), this);
+    ReportFailure(Format("Exception in event {0}: {1}", type->AssetName(), error.what()), this);
   }
   _joinInProgress = false;
 }

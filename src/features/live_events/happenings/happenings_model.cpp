@@ -12,6 +12,7 @@
 #include "features/live_events/happenings/happenings_extensions.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/data/json.h"
+#include "platform/core/text/format.h"
 #include "platform/services/device/device_facts.h"
 
 namespace tessary {
@@ -152,8 +153,8 @@ Task<> HappeningsController::WaitForHappeningDataRefresh(ScheduledHappenings hap
                                                          CancellationToken token) {
   while (!token.IsCancellationRequested()) {
     const TimeSpan span = GetNextTimeSpanInTime(happenings);
-    CDebug::Log(fmt::format("Next HappeningData refresh in <color=cyan>{} minutes</color>.",
-                            span.TotalMinutes()),
+    CDebug::Log(Format("Next HappeningData refresh in <color=cyan>{0} minutes</color>.",
+                       span.TotalMinutes()),
                 this);
     const double seconds =
         std::min<double>(std::ceil(static_cast<float>(span.TotalSeconds())), kLongestWaitSeconds);
