@@ -1,6 +1,7 @@
 // The happenings in the whole game: the weekly spinner event, which the server runs for players
 // who have won five games, from its badge to its free spin, across restarts.
 #include "app/game/collection/collection_messages.h"
+#include "app/shell/currencies/currency_model_provider.h"
 #include "app/ui/badges/home_screen_badge.h"
 #include "backend/services/user/i_user_methods.h"
 #include "features/live_events/happenings/happenings_game_event_model.h"
@@ -101,6 +102,40 @@ TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFro
   ASSERT_TRUE(WaitForBadge());
   EXPECT_EQ(State()->ClaimedStep, 0);
   EXPECT_EQ(State()->Score, 0);
+}
+
+TEST_F(HappeningsTest, ASpinIsUsedUpWithItsPaymentAndIsNotOfferedAgainAfterARestart) {
+  OpenAsVeteran(10);
+  ASSERT_TRUE(WaitForBadge());
+  Collect(5);
+  WaitFor("SpinnersView");
+  Advance(1s);
+  const auto wealth = [this] {
+    int sum = 0;
+    for (const char* currency : {"Coin", "Gem", "Hint", "Swap"})
+      sum += Service<ICurrencyModelProvider>().Get(currency)->GetAmount();
+    return sum;
+  };
+  const int before = wealth();
+  Tap("SpinButton");
+  ASSERT_TRUE(RunUntil([this] { return State()->ClaimedStep == 0; }, 15s));
+  // Used up as soon as it is paid, while the prize is still on its way.
+  EXPECT_TRUE(Sees("SpinnersView"));
+  EXPECT_EQ(StoredState().ClaimedStep, 0);
+  WaitUntilGone("SpinnersView");
+  Advance(2s);
+
+  LaunchAndStartUp();
+  Open();
+  WaitForMenu();
+  ASSERT_TRUE(WaitForBadge());
+  EXPECT_EQ(State()->ClaimedStep, 0);
+  EXPECT_EQ(State()->Score, 0);
+  EXPECT_GT(wealth(), before);
+  Tap("//SpinnerEventBadge");
+  WaitFor("SpinnersView");
+  Advance(1s);
+  EXPECT_FALSE(Sees("SpinButton"));
 }
 
 TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeepsItsProgress) {

@@ -317,9 +317,6 @@ Task<> SpinnerPopupController::SpinWheelDone(int index) {
   }
   // A spin that could not be paid is not used up.
   if (paid && _viewData.FreeSpins > 0) --_viewData.FreeSpins;
-  // The spin is settled before the view may close: whoever owes the free spins hears of it even
-  // when closing lets go of its handler at once.
-  OnSpinnerWheelDone.Raise();
   if (_viewData.FreeSpins < 1) {
     CloseView();
   } else if (IsViewValid()) {
@@ -354,6 +351,9 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
     _topBarController.SetVisible(false);
     throw;
   }
+  // Settled with the payment, before the item flies: a game closed during the flight has paid
+  // the spin and used it up, and one closed before the payment has done neither.
+  if (result.Success) OnSpinnerWheelDone.Raise();
   co_await Delay(kBeforeFlight);
   if (result.Success) co_await flight;
   _topBarController.SetVisible(false);
