@@ -60,6 +60,13 @@ TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFro
   ASSERT_TRUE(WaitForBadge()) << Spinner().HappeningsData().size();
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), "0/5");
   Snapshot("happenings_spinner_badge");
+  // The happening's picture and texts came from the server.
+  const auto& images = Spinner().GetImageAssets(*Running());
+  ASSERT_TRUE(images.contains("Wheel"));
+  EXPECT_EQ(images.at("Wheel")->Status, device::AssetStatus::Ready);
+  ASSERT_TRUE(Spinner().GetTextAssets(*Running()).contains("Texts"));
+  EXPECT_THAT(Spinner().GetTextAssets(*Running()).at("Texts")->Text,
+              testing::HasSubstr("five wins"));
 
   Collect(4);
   ASSERT_TRUE(RunUntil([this] { return State()->Score == 4; }));
