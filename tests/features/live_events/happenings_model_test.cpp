@@ -106,5 +106,29 @@ TEST_F(HappeningsModelTest, TheControllerWakesAtEachBoundaryAndANewTableEndsTheO
   EXPECT_EQ(refreshes, 2);
 }
 
+TEST_F(HappeningsModelTest, AResetLeavesTheGameEventsRoomsAndForgetsEveryHappening) {
+  const auto model = MakeModel();
+  Await(Common().RequestGetSettings());
+  const std::string id =
+      model->ScheduledHappeningsTable().at(HappeningBaseType::GameEvent).at("Wheel").front().Id;
+  const EventRoomPtr room = Await(EventBackend::Instance()->JoinEventAsync(id));
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->GetRoomId(), id);
+  bool refreshed = false;
+  rig.Client().Multiplayer().Refresh([&](const auto&) { refreshed = true; });
+  ASSERT_TRUE(RunUntil([&] { return refreshed; }));
+  // A room of the last refresh is answered at once, without the join's callback.
+  bool called = false;
+  const EventRoomPtr known =
+      Await(EventBackend::Instance()->JoinEventAsync(id, [&](EventRoomPtr) { called = true; }));
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->GetRoomId(), id);
+  EXPECT_FALSE(called);
+
+  model->ResetHappenings();
+  EXPECT_TRUE(model->ScheduledHappeningsTable().empty());
+  ASSERT_TRUE(RunUntil([&] { return !EventBackend::Instance()->GetRoom(id); }));
+}
+
 }  // namespace
 }  // namespace tessary
