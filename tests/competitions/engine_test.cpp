@@ -271,8 +271,8 @@ TEST_F(EngineTest, AJoinedCompetitionRoomIsTheSameOnARepeatedJoinAndListsThePlay
   Updated();
   const CompetitionPtr race = Find("Sprint");
   ASSERT_TRUE(race);
-  CompetitionEventBackend rooms(backend.Client().Multiplayer(), backend.Client().ClientPushHandler(),
-                                locale);
+  CompetitionEventBackend rooms(backend.Client().Multiplayer(),
+                                backend.Client().ClientPushHandler(), locale);
   const std::string instance = race->Definition().Id;
   const auto first = Await(rooms.JoinHappening(instance, std::nullopt, ""));
   const auto second = Await(rooms.JoinHappening(instance, std::nullopt, ""));
@@ -307,6 +307,42 @@ TEST_F(EngineTest, PassedBoundariesDoNotDrawUpdatesBackToBackAndAnUnlistedRunEnd
     if (competition->Definition().EndClaimTimeUtc <= Clock::UtcNow())
       EXPECT_TRUE(competition->IsDisposed()) << competition->Definition().Id;
   }
+}
+
+}  // namespace
+}  // namespace tessary::competitions
+
+namespace tessary::competitions {
+namespace {
+
+TEST_F(EngineTest, AFailedStoreAfterAPaymentRetriesOnlyTheStore) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  Make();
+  Updated();
+  const CompetitionPtr race = Find("Sprint");
+  const CompetitionPtr ladder = Find("Ladder");
+  ASSERT_TRUE(race && ladder);
+  Ok(engine->RegisterTo(race));
+  Ok(engine->AddScore(100, race));
+  Ok(engine->AddScore(300, ladder));
+
+  // The server refuses the write that follows each payment once.
+  payments.OnPay = [&] {
+    backend.Server().Script({"multiplayer/invokeEngineCommands", server::Fault::Fail, 1});
+  };
+  EXPECT_THAT(Refused(engine->Complete(race)), HasSubstr("[ServerError]"));
+  EXPECT_THAT(Refused(engine->ClaimAvailableLadderRewards(ladder)), HasSubstr("[ServerError]"));
+  EXPECT_EQ(payments.Paid, (std::vector<std::string>{"Gem:5", "Coin:1 Coin:2"}));
+  EXPECT_TRUE(engine->Competitions().Contains(*race));
+
+  payments.OnPay = nullptr;
+  Ok(engine->Complete(race));
+  Ok(engine->ClaimAvailableLadderRewards(ladder));
+  EXPECT_EQ(payments.Paid, (std::vector<std::string>{"Gem:5", "Coin:1 Coin:2"}));
+  EXPECT_FALSE(engine->Competitions().Contains(*race));
+  EXPECT_TRUE(race->IsDisposed());
+  EXPECT_EQ(ladder->GetRewardLadder()->TotalClaimedSteps, 2);
 }
 
 }  // namespace
