@@ -6,6 +6,7 @@
 #include "backend/services/support/backend_rig.h"
 #include "competitions/competitions_factory.h"
 #include "competitions/system/competitions_system.h"
+#include "competitions/utilities/competitions_logger.h"
 #include "foundation/resources/key_amount_pair.h"
 #include "platform/core/async/promise.h"
 #include "platform/core/support/loop_test.h"
@@ -343,6 +344,45 @@ TEST_F(EngineTest, AFailedStoreAfterAPaymentRetriesOnlyTheStore) {
   EXPECT_FALSE(engine->Competitions().Contains(*race));
   EXPECT_TRUE(race->IsDisposed());
   EXPECT_EQ(ladder->GetRewardLadder()->TotalClaimedSteps, 2);
+}
+
+}  // namespace
+}  // namespace tessary::competitions
+
+namespace tessary::competitions {
+namespace {
+
+TEST_F(EngineTest, AnExceptionOfThePortIsAnsweredAsAnErrorAndTheLogOfAFailureKeepsToOneLine) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  engine = CompetitionsFactory::Create(backend.Client(), clans, extensions, locale, payments, time,
+                                       backend.Motor, bots,
+                                       CompetitionRewardSerializationInfo::Create<KeyAmountPair>(),
+                                       TimeSpan::FromMinutes(5), true, "1.0.0");
+  Updated();
+  EXPECT_TRUE(log.Contains("<color=#F5E342>Update</color> <color=#00FF00>succeeded</color>."));
+  const CompetitionPtr race = Find("Sprint");
+  ASSERT_TRUE(race);
+  Ok(engine->RegisterTo(race));
+  EXPECT_EQ(Refused(engine->RegisterTo(race)),
+            "[InvalidStateError] Competition is not open for registration.");
+  EXPECT_TRUE(
+      log.Contains("<color=#F5E342>RegisterTo</color> <color=#FF0000>failed</color>.\n"
+                   "<color=#FF0000>[InvalidStateError] Competition is not open for "
+                   "registration.</color>"));
+
+  payments.OnPay = [] { throw std::runtime_error("The wallet is gone\nfor good"); };
+  const std::string error = Refused(engine->Complete(race));
+  EXPECT_THAT(error, HasSubstr("[ExceptionError]"));
+  EXPECT_THAT(error, HasSubstr("The wallet is gone"));
+  EXPECT_TRUE(engine->Competitions().Contains(*race));
+  EXPECT_TRUE(log.Contains("The wallet is gone\\nfor good"));
+}
+
+TEST(ResultLogTest, EscapingKeepsAnErrorOnOneLine) {
+  EXPECT_EQ(ResultLogUtilities::EscapeString("a\tb\nc\rd\"e'f\\g"), "a\\tb\\nc\\rd\\\"e\\'f\\\\g");
+  EXPECT_EQ(InvalidStateError("Competition is finished.").ToString(),
+            "[InvalidStateError] Competition is finished.");
 }
 
 }  // namespace
