@@ -5,6 +5,7 @@
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/support/backend_rig.h"
 #include "competitions/competitions_factory.h"
+#include "competitions/server/multiplayer/competition_room.h"
 #include "competitions/system/competitions_system.h"
 #include "competitions/utilities/competitions_logger.h"
 #include "foundation/resources/key_amount_pair.h"
@@ -199,6 +200,20 @@ TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndRanksTheBotsApart) {
   Updated();
   EXPECT_EQ(race->Player()->GetScore(), 100);
   EXPECT_TRUE(race->Player()->State.IsRegistered);
+
+  // Nobody scores for a participant they did not join as.
+  auto command = std::make_shared<multiplayer::CommonEngineCommandRequest>("add_score");
+  command->GenericPayload()->SetPayload(JsonObject{{"score", 5}});
+  std::optional<multiplayer::OrbellResult<multiplayer::RoomPtr>> answer;
+  backend.Client().Multiplayer().InvokeEngineCommands(
+      {.RoomId = race->Room()->GetId(),
+       .InvokedCommands = multiplayer::InvokedCommands{multiplayer::Invoked(command)}},
+      std::int64_t{424242},
+      [&](multiplayer::OrbellResult<multiplayer::RoomPtr> result) { answer = std::move(result); });
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(answer->HasError());
+  Updated();
+  EXPECT_EQ(race->Room()->GetClanScore(424242), Score::Default());
 }
 
 TEST_F(EngineTest, CompletingPaysTheBracketOnceAndTheRunIsGoneAfterARestart) {
