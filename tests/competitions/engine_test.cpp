@@ -177,7 +177,7 @@ TEST_F(EngineTest, AFreshInstallFindsTheServedCompetitionsRunningAsSoonAsItLogsI
   EXPECT_TRUE(RunUntil([&] { return updates > before; }, 6min));
 }
 
-TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndRanksTheBotsApart) {
+TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndTakesScoresOnlyForOnesOwnParticipant) {
   UseTestHappenings();
   backend.StartLoggedIn();
   Make();
