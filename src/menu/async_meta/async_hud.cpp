@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/game/async_games/active_games_button.h"
 #include "app/game/pre_game/pre_game_model.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/shell/currencies/currency_models.h"
+#include "app/ui/common/active_games_button.h"
 #include "app/ui/common/device_type_checker.h"
 #include "platform/engine/ui/layout/layout_element.h"
 #include "platform/engine/ui/layout/layout_group.h"

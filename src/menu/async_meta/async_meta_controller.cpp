@@ -109,7 +109,7 @@ void AsyncMetaController::UpdateView() {
 
 Task<> AsyncMetaController::UpdateViewWithDelay() {
   const CancellationToken token = _delayWhenAsyncGamesUpdatedCancellationTokenSource.Restart();
-  if (!co_await SuppressCancellation(Delay(kUpdateDelay, token))) co_return;
+  if (co_await SuppressCancellation(Delay(kUpdateDelay, token))) co_return;
   _delayWhenAsyncGamesUpdatedCancellationTokenSource.Cancel();
   UpdateView();
 }

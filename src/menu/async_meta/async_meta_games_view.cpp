@@ -124,6 +124,8 @@ ActionState AsyncMetaGamesCellView::GetActionState(const AsyncGameCellData& row)
 void AsyncMetaGamesCellView::UpdateCellView(AsyncGameCellPtr row) {
   _data = std::move(row);
   if (!_data) return;
+  // Named after its game, so that a card can be found on the screen.
+  Object().SetName(fmt::format("Game{}", _data->Id()));
   _currentState = GetActionState(*_data);
   DrawOpponent();
   ListenToLanguage();

@@ -1,10 +1,10 @@
 #include "menu/async_meta/async_meta_view.h"
 
-#include "app/game/async_games/active_games_button.h"
 #include "app/game/versus/versus_view.h"
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/shell/game/core_meta_config.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
+#include "app/ui/common/active_games_button.h"
 #include "app/ui/presenters/time_left.h"
 #include "features/quests/tessary_quest_service.h"
 #include "menu/async_meta/async_hud.h"
