@@ -158,6 +158,36 @@ TEST_F(AsyncMetaTest, TheNewcomersHintPressesThePlayButton) {
   EXPECT_TRUE(Sees("//PreGameView") || Sees("//VersusView"));
 }
 
+// A won game passes a level: back in the menu the bar fills, one popup shows the new level, and its
+// ladder pays the level's reward once.
+TEST_F(AsyncMetaTest, AWonGamesLevelShowsThePopupAndTheLadderPaysIt) {
+  PatchSetting("PlayerProgressionConfig", R"({"Chapters": [
+      {"LocalisedName": "progression_chapter_paris", "BannerId": "banner_paris",
+       "BackgroundId": "background_paris", "Levels": [
+        {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 40}]},
+        {"RequiredExperience": 1000, "Rewards": [{"Key": "Gem", "Amount": 4}]}]}]})");
+  OpenAsVeteran(4);
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  WaitFor("//LeveledUpView");
+  Snapshot("async_meta_level_up");
+  const int coins = Balance("Coin");
+  Tap("//LeveledUpView//Continue");
+  WaitFor("//PlayerLevelProgressionLadderView");
+  Advance(6s);
+  Snapshot("async_meta_ladder");
+  EXPECT_EQ(Balance("Coin"), coins + 40);
+  Tap("//PlayerLevelProgressionLadderView//BackButton");
+  WaitUntilGone("//PlayerLevelProgressionLadderView");
+  Advance(1s);
+  EXPECT_FALSE(Sees("//LeveledUpView"));
+  EXPECT_EQ(Balance("Coin"), coins + 40);
+}
+
 class AsyncFooterTest : public AsyncMetaTest {
  protected:
   puzzle::GameStateController& Puzzle() {
