@@ -211,11 +211,16 @@ class AsyncFooterTest : public AsyncMetaTest {
 // With ten seconds to the bot's move the short list slides up and the footer shows its button; at
 // zero both go.
 TEST_F(AsyncFooterTest, WaitingForTheBotOpensTheShortListAndItsEndClosesIt) {
+  // The bot of a new game is still on its break, which the offline record is for.
+  PatchSetting("AsyncGamesConfig", R"({"CharacterAnimationOfflineData": {"Enabled": true,
+      "ShowAnimationUntilWonLevels": -1, "ShowUntilPlayableGamesCount": 9,
+      "ShowBasedOnFrequency": [], "MessageKeys": [], "Messages": ["Play on while they think!"]}})");
   InAGame();
   Puzzle().OnSecondsUntilBotPlay.Raise(10);
   Advance(1s);
   Snapshot("async_mini_list");
   EXPECT_TRUE(Sees("//AsyncGamesMiniView"));
+  EXPECT_TRUE(SeesText("Play on while they think!"));
   EXPECT_TRUE(Sees("//Footer//ActiveGames"));
   Puzzle().OnSecondsUntilBotPlay.Raise(0);
   WaitUntilGone("//AsyncGamesMiniView");

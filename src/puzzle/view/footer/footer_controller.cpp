@@ -89,7 +89,9 @@ void FooterController::WaitingForBot(int seconds) {
                 if (!choice) return;
                 // The bot holds back while another game is being opened.
                 _game.SetInPreGameView(true);
-                _asyncGamesLists.LoadGame(*choice, [this] { _game.SetInPreGameView(false); });
+                _asyncGamesLists.LoadGame(*choice, [self = Handle<FooterController>(*this)] {
+                  if (self) self->_game.SetInPreGameView(false);
+                });
               })
         .Forget();
   }
