@@ -56,6 +56,7 @@ TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnc
                                         StartsWith("fwt_day1_")));
 
   PassTheLevelUp();
+  Snapshot("quests_badge_on_the_tab");
   Tap("//QuestBadge");
   Advance(2s);
   Snapshot("quests_day1");
