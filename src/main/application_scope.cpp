@@ -28,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_service.h"
@@ -37,6 +38,7 @@
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
+#include "main/competitions_configurator.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/tuning.h"
@@ -129,6 +131,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   MetaModelsConfigurator().Configure(builder);
 
   CoreMetaConfigurator().Configure(builder);
+  HappeningsConfigurator().Configure(builder);
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);
@@ -144,6 +147,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
+  CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

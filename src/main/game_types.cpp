@@ -12,6 +12,7 @@
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_configurator.h"
@@ -22,6 +23,7 @@
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "main/competitions_configurator.h"
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
@@ -35,10 +37,11 @@ namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
-  types.Add<TestPurchaseSheetView, TestAdvertView>();
+  types.Add<TestPurchaseSheetView, TestAdvertView, MediationDebuggerView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
+  RegisterCompetitionsTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);
@@ -54,6 +57,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  RegisterLiveEventTypes(types);
   social::RegisterRateUsTypes(types);
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);
