@@ -44,7 +44,8 @@ TEST_F(CompetitionsFuzz, AHappeningBecomesAValidCompetitionOrIsSkipped) {
   vantor::Happenings served;
   for (const std::string& seed : Seeds())
     served.emplace_back(FromJson<orbell::ScheduledHappeningInstance>(ParseJson(seed)));
-  ASSERT_EQ(server.ExtractCompetitionStates(served, {}).size(), served.size());
+  ASSERT_EQ(server.ExtractCompetitionStates(served, {}).size(),
+            std::ranges::count_if(served, CompetitionHappenings::IsCompetitionEvent));
 
   Fuzz(Seeds(), 300, [&](const std::string& input) {
     vantor::Happenings listed;
