@@ -98,7 +98,7 @@ class CompetitionRoom final
       public ICompetitionRoom,
       public Owner {
  public:
-  // Throws when the room's scores or states cannot be read.
+  // A room whose scores or states cannot be read is kept unreadable; see ThrowIfUnreadable.
   CompetitionRoom(multiplayer::IMultiplayerMethods& multiplayerMethods, multiplayer::RoomPtr room);
 
   Task<multiplayer::OrbellResult<CompetitionRoomPtr>> UpdatePlayerState(
@@ -119,13 +119,17 @@ class CompetitionRoom final
   std::string GetId() const override;
   bool HasCompetitionTemplateType() const override;
 
+  // Throws when the room's scores or states cannot be read.
   void UpdateRoomDataCaches();
+  // Rethrows what kept the cache from being built at construction.
+  void ThrowIfUnreadable() const;
 
  private:
   Task<multiplayer::OrbellResult<CompetitionRoomPtr>> Invoke(multiplayer::CommandRequestPtr command,
                                                              std::optional<std::int64_t> clanId);
 
   RoomParticipantsContainer _roomParticipants;
+  std::exception_ptr _unreadable;
 };
 
 // Picks the local player's entry: the user's own for a user-based competition, the member's in
