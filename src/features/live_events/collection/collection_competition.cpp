@@ -37,7 +37,7 @@ Handle<T> PopupOf(const Handle<NavigationLayerController>& popup) {
 
 CollectionCompetition::CollectionCompetition(
     ICollectionMessagesController& collectionMessageController,
-    CoreMetaProgressionUserStateModel& userStateModel, ICurrencyApi& currencyApi,
+    CoreMetaProgressionUserStateModel& userStateModel, economy::ICurrencyApi& currencyApi,
     ITransactionController& transactionController, const TessaryCompetitionReferences& references,
     CompetitionBadgeController& badgeController, puzzle::CoreInput& coreInput,
     TessaryStatisticsSystem& statisticsSystem,

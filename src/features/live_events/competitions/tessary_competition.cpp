@@ -6,7 +6,7 @@
 namespace tessary {
 
 TessaryCompetition::TessaryCompetition(ICollectionMessagesController& collectionMessageController,
-                                       ICurrencyApi& currencyApi,
+                                       economy::ICurrencyApi& currencyApi,
                                        TessaryWalletWrapper& walletWrapper)
     : _collectionMessageController(collectionMessageController),
       _currencyApi(currencyApi),

@@ -14,7 +14,9 @@
 namespace tessary {
 
 class ICollectionMessagesController;
+namespace economy {
 class ICurrencyApi;
+}
 class TessaryWalletWrapper;
 
 // What the game remembers of one player in one competition. Each competition derives its own
@@ -42,7 +44,7 @@ concept CompetitionPlayerState =
 class TessaryCompetition : public competitions::ICompetitionExtension, public Owner {
  public:
   TessaryCompetition(ICollectionMessagesController& collectionMessageController,
-                     ICurrencyApi& currencyApi, TessaryWalletWrapper& walletWrapper);
+                     economy::ICurrencyApi& currencyApi, TessaryWalletWrapper& walletWrapper);
   ~TessaryCompetition() override;
 
   void Init(competitions::CompetitionPtr competition,
@@ -99,7 +101,7 @@ class TessaryCompetition : public competitions::ICompetitionExtension, public Ow
 
   ICollectionMessagesController& _collectionMessageController;
   competitions::CompetitionPtr _competition;
-  ICurrencyApi& _currencyApi;
+  economy::ICurrencyApi& _currencyApi;
   competitions::ICompetitionsApi* _competitionsApi = nullptr;
   TessaryWalletWrapper& _tessaryWalletWrapper;
   CancellationSource _cts;
