@@ -45,6 +45,7 @@
 #include "framework/quenby/debug/debug_system.h"
 #include "framework/quenby/players/players_system.h"
 #include "main/application_scope.h"
+#include "competitions/competitions_api.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
 #include "tools/debug/debugger_adapters.h"
@@ -102,6 +103,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       InitType::Resolve<menu::WelcomeBackReminder>(),
+      InitType::Resolve<competitions::ICompetitionsApi>(),
       InitType::Resolve<social::TessaryFriendSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<ads::GameAds>(),
