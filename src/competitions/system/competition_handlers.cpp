@@ -164,6 +164,9 @@ Task<CompetitionsResult> CompetitionRewardClaimingHandler::ClaimAvailableLadderR
   if (stored.HasFailed()) co_return stored;
   _journal.Forget(key);
   ladder->SetTotalClaimedSteps(total);
+  // A refresh while the claim waited may have built the competition a new ladder.
+  if (const RewardLadderPtr& current = competition->GetRewardLadder(); current && current != ladder)
+    current->SetTotalClaimedSteps(std::max(current->TotalClaimedSteps, total));
   co_return Succeeded();
 }
 

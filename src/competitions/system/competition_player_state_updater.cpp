@@ -55,23 +55,33 @@ Task<CompetitionsResult> CompetitionPlayerStateUpdater::Queued(Change change,
     } catch (...) {
       // The earlier write answered its own caller; this one goes on regardless.
     }
-    result = co_await ChangePlayerState(change(competition->Player()->State), competition);
+    const auto answered = _answered.find(id);
+    const UserParticipantState& latest =
+        answered != _answered.end() ? answered->second : competition->Player()->State;
+    result = co_await ChangePlayerState(change(latest), competition);
+    if (result.HasSucceeded()) _answered[id] = competition->Player()->State;
   } catch (...) {
     failure = std::current_exception();
   }
   mine.Resolve();
-  if (_lastWrites.contains(id) && _lastWrites[id].IsDone()) _lastWrites.erase(id);
+  if (_lastWrites.contains(id) && _lastWrites[id].IsDone()) {
+    _lastWrites.erase(id);
+    _answered.erase(id);
+  }
   if (failure) std::rethrow_exception(failure);
   co_return result;
 }
 
 Task<CompetitionsResult> CompetitionPlayerStateUpdater::ChangePlayerState(
     UserParticipantState state, CompetitionPtr competition) {
+  // The room that sends the write holds its answer, even when a refresh has listed the
+  // competition's room anew meanwhile.
+  const CompetitionRoomPtr room = competition->Room();
   const CompetitionsResult sent =
       co_await _serverPort.UpdatePlayerState(std::move(state), competition);
   if (sent.HasFailed()) co_return sent;
-  competition->Player()->State =
-      CompetitionRoomExtensions::GetPlayerStateInCompetition(*competition->Room(), *competition);
+  competition->Player()->State = CompetitionRoomExtensions::GetPlayerStateInCompetition(
+      room ? *room : *competition->Room(), *competition);
   co_return Succeeded();
 }
 

@@ -30,8 +30,11 @@ class CompetitionPlayerStateUpdater final : public Owner {
   Task<CompetitionsResult> Queued(Change change, CompetitionPtr competition);
 
   ICompetitionsServerPort& _serverPort;
-  // The last write of each competition, by definition id.
+  // The last write of each competition, by definition id, and while writes follow one another,
+  // the state as the room answered the last of them: a refresh that listed the room before that
+  // answer must not take a field back.
   std::map<std::string, Task<>> _lastWrites;
+  std::map<std::string, UserParticipantState> _answered;
 };
 
 }  // namespace tessary::competitions

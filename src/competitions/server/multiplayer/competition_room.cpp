@@ -115,9 +115,9 @@ std::optional<std::map<std::int64_t, UserParticipantState>> StatesOf(const multi
       state->ParticipantStates()->GetParticipantState(participantId);
   if (!participant || !participant->GenericState() || participant->GenericState()->Empty())
     return std::nullopt;
-  const JsonObject dictionary = participant->GenericState()->GetPayloadDictionary();
+  const Json dictionary = participant->GenericState()->GetPayloadDictionary();
   std::map<std::int64_t, UserParticipantState> states;
-  const Json* perInvoker = FindMember(Json(dictionary), "statePerInvoker");
+  const Json* perInvoker = FindMember(dictionary, "statePerInvoker");
   if (!perInvoker || perInvoker->is_null()) return states;
   for (const auto& entry : AsObject(*perInvoker))
     states[IdOf(entry.key())] = ToState(entry.value());
