@@ -145,7 +145,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
-  CompetitionsConfigurator().Configure(builder);
+  live_events::CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

@@ -59,7 +59,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
-  RegisterCompetitionTypes(types);
+  live_events::RegisterCompetitionTypes(types);
   social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

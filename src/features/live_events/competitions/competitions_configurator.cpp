@@ -49,6 +49,8 @@ std::shared_ptr<TessaryCompetitionUIReference> BuildReference(
 
 }  // namespace
 
+namespace live_events {
+
 std::shared_ptr<TessaryCompetitionUIReference>
 CompetitionsConfigurator::CreateCollectionEventReferences(
     Container& resolver, const CompetitionAssetReferenceList& assetReferences) {
@@ -102,26 +104,28 @@ void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
   RegisterAsset<CompetitionAssetReferenceList>(builder);
   RegisterAsset<CompetitionBadgeController>(builder);
   RegisterAsset<competitions::ScriptableBotsDatabase>(builder);
-  builder.Register<TessaryGameLocalePort>();
-  builder.Register<TessaryGameRewardCollectingPort>();
-  builder.Register<TessaryClanMethods>();
-  builder.Register<TessaryServerTimeProvider>();
-  builder.RegisterFactory<TessaryCompetitionExtensionFactory>([](Container& container) {
-    return std::make_unique<TessaryCompetitionExtensionFactory>(
-        container.Resolve<economy::ICurrencyApi>(), container.Resolve<ITransactionController>(),
-        container.Resolve<IScreenLockerController>(),
-        container.Resolve<ICollectionMessagesController>(),
-        container.Resolve<CollectionMessagesModel>(),
-        CreateUiReferences(container, container.Resolve<CompetitionAssetReferenceList>()),
-        container.Resolve<CompetitionBadgeController>(), container.Resolve<puzzle::CoreInput>(),
-        container.Resolve<CoreMetaProgressionUserStateModel>(),
-        container.Resolve<TessaryStatisticsSystem>(),
-        container.Resolve<PopupSchedulerUserStateModel>(),
-        container.Resolve<MetaPopupSchedulerService>(),
-        container.Resolve<PopupSchedulerApplicationSetting>(),
-        container.Resolve<TessaryWalletWrapper>(),
-        container.Resolve<ScreenInputBlockerController>());
-  });
+  builder.Register<TessaryGameLocalePort>().As<competitions::IGameLocalePort>();
+  builder.Register<TessaryGameRewardCollectingPort>().As<competitions::IGameRewardCollectingPort>();
+  builder.Register<TessaryClanMethods>().As<competitions::IClanMethods>();
+  builder.Register<TessaryServerTimeProvider>().As<competitions::IServerTimeProvider>();
+  builder
+      .RegisterFactory<TessaryCompetitionExtensionFactory>([](Container& container) {
+        return std::make_unique<TessaryCompetitionExtensionFactory>(
+            container.Resolve<economy::ICurrencyApi>(), container.Resolve<ITransactionController>(),
+            container.Resolve<IScreenLockerController>(),
+            container.Resolve<ICollectionMessagesController>(),
+            container.Resolve<CollectionMessagesModel>(),
+            CreateUiReferences(container, container.Resolve<CompetitionAssetReferenceList>()),
+            container.Resolve<CompetitionBadgeController>(), container.Resolve<puzzle::CoreInput>(),
+            container.Resolve<CoreMetaProgressionUserStateModel>(),
+            container.Resolve<TessaryStatisticsSystem>(),
+            container.Resolve<PopupSchedulerUserStateModel>(),
+            container.Resolve<MetaPopupSchedulerService>(),
+            container.Resolve<PopupSchedulerApplicationSetting>(),
+            container.Resolve<TessaryWalletWrapper>(),
+            container.Resolve<ScreenInputBlockerController>());
+      })
+      .As<competitions::ICompetitionExtensionFactory>();
   const int minutes = UpdateIntervalMinutes;
   builder.RegisterFactory<competitions::ICompetitionsApi>([minutes](Container& container) {
     auto api = competitions::CompetitionsFactory::Create(
@@ -153,4 +157,5 @@ void RegisterCompetitionTypes(TypeRegistry& types) {
             LeaderboardCollectionWelcomePopupView, LeaderboardCollectionInfoPopupView>();
 }
 
+}  // namespace live_events
 }  // namespace tessary

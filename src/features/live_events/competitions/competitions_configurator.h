@@ -12,6 +12,8 @@ class CompetitionAssetReferenceList;
 class Container;
 class TypeRegistry;
 
+namespace live_events {
+
 class CompetitionsConfigurator final : public IConfigurator {
  public:
   static constexpr int kDefaultUpdateIntervalMinutes = 5;
@@ -36,4 +38,5 @@ class CompetitionsConfigurator final : public IConfigurator {
 
 void RegisterCompetitionTypes(TypeRegistry& types);
 
+}  // namespace live_events
 }  // namespace tessary

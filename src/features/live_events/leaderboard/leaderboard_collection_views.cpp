@@ -4,7 +4,7 @@
 #include "app/shell/widgets/label_timer.h"
 #include "app/ui/common/speech_bubble.h"
 #include "app/ui/common/ui_button.h"
-#include "app/ui/resources/resource_view.h"
+#include "app/ui/items/item_view.h"
 #include "app/ui/rewards/customizable_boxes.h"
 #include "economy/currencies/currency_api.h"
 #include "features/live_events/collection/mini_event_views.h"
@@ -103,12 +103,12 @@ void LeaderboardParticipantCellView::SetData(const LeaderboardParticipantCellDat
     for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Destroy();
     if (hasRewards && _rewardTemplate) {
       for (const KeyAmountPair& reward : data.Rewards) {
-        ResourceView* entry = nullptr;
+        ItemView* entry = nullptr;
         _rewardTemplate->Clone(&*_rewardBubbleContent, [&entry](SceneObject& clone) {
-          entry = clone.GetComponent<ResourceView>();
+          entry = clone.GetComponent<ItemView>();
           clone.SetActive(true);
         });
-        if (entry) entry->Setup(currencyApi.Get(reward.Key), reward.Amount, false);
+        if (entry) entry->Setup(currencyApi.Get(reward.Key), reward.Amount);
       }
     }
   }
