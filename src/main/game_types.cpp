@@ -22,6 +22,7 @@
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "main/competitions_configurator.h"
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
+  RegisterCompetitionsTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);

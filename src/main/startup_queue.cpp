@@ -23,6 +23,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "competitions/competitions_api.h"
 #include "device/audio/audio_center_controller.h"
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
@@ -45,7 +46,6 @@
 #include "framework/quenby/debug/debug_system.h"
 #include "framework/quenby/players/players_system.h"
 #include "main/application_scope.h"
-#include "competitions/competitions_api.h"
 #include "menu/gifts/welcome_back_reminder.h"
 #include "puzzle/view/bot/bot_tracking.h"
 #include "tools/debug/debugger_adapters.h"
@@ -102,8 +102,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
-      InitType::Resolve<menu::WelcomeBackReminder>(),
+      // The competitions engine, whose first update comes with the next frame.
       InitType::Resolve<competitions::ICompetitionsApi>(),
+      InitType::Resolve<menu::WelcomeBackReminder>(),
       InitType::Resolve<social::TessaryFriendSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),
       InitType::Resolve<ads::GameAds>(),

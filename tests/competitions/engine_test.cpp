@@ -260,3 +260,54 @@ TEST_F(EngineTest, OneClaimPaysTwoStepsStoresTwoAndOverlappingWritesKeepEachOthe
 
 }  // namespace
 }  // namespace tessary::competitions
+
+namespace tessary::competitions {
+namespace {
+
+TEST_F(EngineTest, AJoinedCompetitionRoomIsTheSameOnARepeatedJoinAndListsThePlayerAsAUser) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  Make();
+  Updated();
+  const CompetitionPtr race = Find("Sprint");
+  ASSERT_TRUE(race);
+  CompetitionEventBackend rooms(backend.Client().Multiplayer(), backend.Client().ClientPushHandler(),
+                                locale);
+  const std::string instance = race->Definition().Id;
+  const auto first = Await(rooms.JoinHappening(instance, std::nullopt, ""));
+  const auto second = Await(rooms.JoinHappening(instance, std::nullopt, ""));
+  ASSERT_FALSE(first.HasError()) << first.Error().value_or("");
+  ASSERT_FALSE(second.HasError()) << second.Error().value_or("");
+  EXPECT_EQ(first.Result()->GetId(), second.Result()->GetId());
+  EXPECT_TRUE(second.Result()->HasCompetitionTemplateType());
+  EXPECT_EQ(second.Result()->GetHappeningId(), instance);
+  const std::int64_t me = race->Player()->UserId();
+  EXPECT_EQ(second.Result()->GetAllParticipantsIds(), std::vector<std::int64_t>{me});
+  EXPECT_EQ(second.Result()->GetUserData(me).UserId, me);
+}
+
+TEST_F(EngineTest, PassedBoundariesDoNotDrawUpdatesBackToBackAndAnUnlistedRunEndsAtItsClaimEnd) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  Make();
+  Updated();
+  ASSERT_FALSE(engine->Competitions().IsEmpty());
+  // A day on, without a refresh: every held run has passed its end.
+  backend.Time.Jump(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(30));
+  System().AutoUpdater().UpdateSchedule(engine->Competitions());
+  EXPECT_GT(System().AutoUpdater().NextUpdateTime, Clock::UtcNow());
+
+  // The server stops listing them; past the claim end they are gone from the game too.
+  backend.Server().With(
+      [](server::Api& api) { api.Content().Patch("happenings.json", ParseJson("[]")); });
+  std::vector<CompetitionPtr> held = engine->Competitions().All();
+  backend.Time.Jump(TimeSpan::FromHours(2));
+  Updated();
+  for (const CompetitionPtr& competition : held) {
+    if (competition->Definition().EndClaimTimeUtc <= Clock::UtcNow())
+      EXPECT_TRUE(competition->IsDisposed()) << competition->Definition().Id;
+  }
+}
+
+}  // namespace
+}  // namespace tessary::competitions

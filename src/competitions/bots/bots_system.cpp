@@ -11,10 +11,6 @@
 
 namespace tessary::competitions {
 
-ScriptableBotsDatabase ScriptableBotsDatabase::FromJsonText(std::string_view text) {
-  return ScriptableBotsDatabase(tessary::FromJsonText<std::vector<BotEntry>>(text));
-}
-
 IBotsDatabase::Entry ScriptableBotsDatabase::BotAt(int index) const {
   const BotEntry& bot = _bots.at(static_cast<std::size_t>(index));
   return {bot.username, bot.avatarId, bot.avatarUrl};

@@ -10,6 +10,7 @@
 #include "competitions/competitions_api.h"
 #include "platform/core/data/fields.h"
 #include "platform/core/random/seeded_random.h"
+#include "platform/engine/assets/asset.h"
 
 namespace tessary::competitions {
 
@@ -25,8 +26,9 @@ class IBotsDatabase {
   virtual Entry BotAt(int index) const = 0;
 };
 
-// A database authored with the game, as a JSON list of {"username", "avatarId", "avatarUrl"}.
-class ScriptableBotsDatabase final : public IBotsDatabase {
+// The database authored with the game (competitions/ScriptableBotsDatabase), one Bot element of
+// username, avatarId and avatarUrl each.
+class ScriptableBotsDatabase final : public Asset, public IBotsDatabase {
  public:
   struct BotEntry {
     std::string username;
@@ -36,12 +38,12 @@ class ScriptableBotsDatabase final : public IBotsDatabase {
       f("username", username)("avatarId", avatarId)("avatarUrl", avatarUrl);
     }
   };
+  ScriptableBotsDatabase() = default;
   explicit ScriptableBotsDatabase(std::vector<BotEntry> bots) : _bots(std::move(bots)) {}
-  // Throws DataError on text that is no such list.
-  static ScriptableBotsDatabase FromJsonText(std::string_view text);
 
   int TotalBots() const override { return static_cast<int>(_bots.size()); }
   Entry BotAt(int index) const override;
+  void Describe(Fields& f) override { f("Bots", _bots); }
 
  private:
   std::vector<BotEntry> _bots;

@@ -103,7 +103,6 @@ void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<LeaderboardCollectionInfoPopupController>();
   RegisterAsset<CompetitionAssetReferenceList>(builder);
   RegisterAsset<CompetitionBadgeController>(builder);
-  RegisterAsset<competitions::ScriptableBotsDatabase>(builder);
   builder.Register<TessaryGameLocalePort>().As<competitions::IGameLocalePort>();
   builder.Register<TessaryGameRewardCollectingPort>().As<competitions::IGameRewardCollectingPort>();
   builder.Register<TessaryClanMethods>().As<competitions::IClanMethods>();
