@@ -29,13 +29,6 @@ constexpr std::string_view kSettings = R"({"Name": "Tile Hunt", "CollectionItem"
                                {"Amount": 30, "RewardKeys": [{"Key": "Coin", "Amount": 200}]}]},
     "BoardAddons": [{"Id": "ClueBlock"}], "ScheduledPopupData": null})";
 
-class NoCurrencies final : public economy::ICurrencyApi {
- public:
-  const economy::ICurrency* Get(std::string_view) override { return nullptr; }
-  const economy::ICurrency* Get(vantor::CurrencyId) override { return nullptr; }
-  std::vector<const economy::ICurrency*> GetAll() override { return {}; }
-};
-
 class CollectionEventTest : public LayerTest {
  protected:
   CollectionEventTest() {

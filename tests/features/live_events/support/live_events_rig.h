@@ -10,6 +10,7 @@
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "economy/currencies/currency.h"
+#include "economy/currencies/currency_api.h"
 #include "economy/wallet/currency_instance.h"
 #include "economy/wallet/i_wallet_storage.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
@@ -31,6 +32,13 @@ class FakeWallet final : public economy::IWalletStorage {
  private:
   economy::CurrencyInstance _coins{0, Coin}, _gems{0, Gem};
   std::vector<const economy::IReadOnlyCurrencyInstance*> _list;
+};
+
+class NoCurrencies final : public economy::ICurrencyApi {
+ public:
+  const economy::ICurrency* Get(std::string_view) override { return nullptr; }
+  const economy::ICurrency* Get(vantor::CurrencyId) override { return nullptr; }
+  std::vector<const economy::ICurrency*> GetAll() override { return {}; }
 };
 
 // Receivers register here; Deliver hands them a finished game's messages as the controller does.
