@@ -317,6 +317,9 @@ Task<> SpinnerPopupController::SpinWheelDone(int index) {
   }
   // A spin that could not be paid is not used up.
   if (paid && _viewData.FreeSpins > 0) --_viewData.FreeSpins;
+  // The spin is settled before the view may close: whoever owes the free spins hears of it even
+  // when closing lets go of its handler at once.
+  OnSpinnerWheelDone.Raise();
   if (_viewData.FreeSpins < 1) {
     CloseView();
   } else if (IsViewValid()) {
@@ -325,7 +328,6 @@ Task<> SpinnerPopupController::SpinWheelDone(int index) {
     view.SetCloseButtonState(true);
     SetSpinButtonListeners(true);
   }
-  OnSpinnerWheelDone.Raise();
 }
 
 Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupView> view) {

@@ -87,7 +87,7 @@ class SpinnerPopupController final : public NavigationLayerController {
   // The free spins that are left.
   int FreeSpins() const { return _viewData.FreeSpins; }
 
-  // At the end of every spin, paid or not, once the popup is closing or ready again.
+  // At the end of every spin, paid or not, before the popup closes or is ready again.
   Event<> OnSpinnerWheelDone;
 
  private:
