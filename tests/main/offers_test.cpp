@@ -9,6 +9,7 @@
 #include "features/shop/offers/offer_system.h"
 #include "foundation/motor/motor_events_provider.h"
 #include "main/support/game_flow_test.h"
+#include "platform/engine/terms/terms.h"
 
 namespace tessary::shop {
 namespace {
@@ -113,6 +114,17 @@ TEST_F(OffersTest, AnUnaffordableOfferBuysNothingAndAnEndedOneIsWithdrawn) {
   Progress().SetWonLevels(10);
   Advance(2s);
   EXPECT_THAT(Badges(), ElementsAre(kChest));
+}
+
+TEST_F(OffersTest, TheOfferReadsInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(9);
+  Terms::Current().SetLanguage("es");
+  Tap("//OfferChestBadge");
+  Advance(2s);
+  Snapshot("offer_popup_tablet_es");
+  EXPECT_TRUE(SeesText("Cofre de fin de semana"));
+  EXPECT_TRUE(SeesText("Quedan 2"));
 }
 
 TEST_F(OffersTest, EachDismissalOfTheOfferPopupPutsItOffLonger) {
