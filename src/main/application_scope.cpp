@@ -37,6 +37,7 @@
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
+#include "main/competitions_configurator.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/tuning.h"
@@ -47,6 +48,7 @@
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -144,6 +146,9 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
+  CompetitionsConfigurator().Configure(builder);
+  // The game's own ports and extensions, and the facade built over them.
+  live_events::CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

@@ -22,9 +22,11 @@
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "main/competitions_configurator.h"
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/adverts/test_advert_screen.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -39,6 +41,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
+  RegisterCompetitionsTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);
@@ -58,6 +61,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
+  live_events::RegisterCompetitionTypes(types);
   social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);
