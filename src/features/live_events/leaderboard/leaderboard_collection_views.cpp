@@ -47,7 +47,7 @@ PlayerHighlightCellPosition PlayerHighlightFor(int firstVisible, int lastVisible
 // A row.
 
 void LeaderboardParticipantCellView::Describe(Fields& f) {
-  f("Position", _position)("Name", _name)("Score", _score)("Avatar", _avatar);
+  f("PositionText", _position)("NameText", _name)("ScoreText", _score)("Avatar", _avatar);
   f("Background", _background)("ScoreBackground", _scoreBackground);
   f("PositionImage", _positionImage)("SuitCaseImage", _suitCaseImage);
   f("CustomizableSuitcase", _customizableSuitcase)("SuitCaseImageButton", _suitCaseImageButton);

@@ -15,8 +15,7 @@ class FakeCompetitionsApi final : public competitions::ICompetitionsApi, public 
  public:
   using Result = competitions::CompetitionsResult;
 
-  const Event<const competitions::CompetitionsContainer&>& OnCompetitionsUpdated()
-      const override {
+  const Event<const competitions::CompetitionsContainer&>& OnCompetitionsUpdated() const override {
     return Updated;
   }
   const competitions::CompetitionsContainer& Competitions() const override { return Container; }
@@ -24,8 +23,8 @@ class FakeCompetitionsApi final : public competitions::ICompetitionsApi, public 
   Task<competitions::CompetitionsExpect<const competitions::CompetitionsContainer*>> Update()
       override {
     ++Updates;
-    co_return competitions::CompetitionsExpect<const competitions::CompetitionsContainer*>::
-        AsSuccess(&Container);
+    co_return competitions::CompetitionsExpect<
+        const competitions::CompetitionsContainer*>::AsSuccess(&Container);
   }
   Task<Result> RegisterTo(competitions::CompetitionPtr competition) override {
     ++Registrations;
@@ -104,19 +103,19 @@ inline competitions::CompetitionDefinitionPtr MakeDefinition(const CompetitionSp
   return definition;
 }
 
-inline competitions::CompetitionPtr MakeCompetition(
-    competitions::CompetitionExtensionPtr extension, const CompetitionSpec& spec) {
+inline competitions::CompetitionPtr MakeCompetition(competitions::CompetitionExtensionPtr extension,
+                                                    const CompetitionSpec& spec) {
   competitions::UserParticipantState state;
   state.IsRegistered = spec.Registration == competitions::RegistrationStatus::Registered;
   state.CustomData = spec.CustomData;
   auto player = std::make_shared<competitions::UserParticipant>(
       competitions::Score{.Value = spec.Score}, competitions::UserData{.UserId = 7}, state);
   return std::make_shared<competitions::Competition>(
-      std::move(extension), competitions::Competition::Parts{.Definition = MakeDefinition(spec),
-                                                             .Stage = spec.Stage,
-                                                             .Player = std::move(player),
-                                                             .RegistrationStatus =
-                                                                 spec.Registration});
+      std::move(extension),
+      competitions::Competition::Parts{.Definition = MakeDefinition(spec),
+                                       .Stage = spec.Stage,
+                                       .Player = std::move(player),
+                                       .RegistrationStatus = spec.Registration});
 }
 
 }  // namespace tessary
