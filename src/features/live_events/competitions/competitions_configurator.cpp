@@ -1,4 +1,6 @@
 #include "features/live_events/competitions/competitions_configurator.h"
+#include "features/live_events/letter_blocker/letter_blocker_popups.h"
+#include "features/live_events/letter_blocker/letter_blocker_views.h"
 
 #include "app/game/collection/collection_messages_model.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
@@ -76,13 +78,14 @@ CompetitionsConfigurator::CreateCollectionLeaderboardEventReferences(
 
 std::shared_ptr<TessaryCompetitionUIReference>
 CompetitionsConfigurator::CreateLetterBlockerEventReferences(
-    Container& /*resolver*/, const CompetitionAssetReferenceList& assetReferences) {
-  // The letter blocker's popups are registered with its own competition.
+    Container& resolver, const CompetitionAssetReferenceList& assetReferences) {
   const auto* entry =
       ReferenceOf<LetterBlockerCompetitionAssetReference>(assetReferences, "Letterblocker");
+  // Its info popup is opened from the progression popup, and not kept in the reference.
   return std::make_shared<TessaryCompetitionUIReference>(
-      "Letterblocker", nullptr, nullptr, nullptr, entry ? entry->BadgeTemplate : nullptr,
-      entry ? entry->BadgePosition : BadgePosition::Left);
+      "Letterblocker", &resolver.Resolve<LetterBlockerWelcomeController>(),
+      &resolver.Resolve<LetterBlockerProgressionController>(), nullptr,
+      entry ? entry->BadgeTemplate : nullptr, entry ? entry->BadgePosition : BadgePosition::Left);
 }
 
 TessaryCompetitionReferences CompetitionsConfigurator::CreateUiReferences(
@@ -101,6 +104,9 @@ void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<LeaderboardCollectionWelcomePopupController>();
   builder.Register<LeaderboardCollectionController>();
   builder.Register<LeaderboardCollectionInfoPopupController>();
+  builder.Register<LetterBlockerWelcomeController>();
+  builder.Register<LetterBlockerInfoPopupController>();
+  builder.Register<LetterBlockerProgressionController>();
   RegisterAsset<CompetitionAssetReferenceList>(builder);
   RegisterAsset<CompetitionBadgeController>(builder);
   builder.Register<TessaryGameLocalePort>().As<competitions::IGameLocalePort>();
@@ -152,6 +158,9 @@ void RegisterCompetitionTypes(TypeRegistry& types) {
   types.Add<CompetitionTimerBadge, CompetitionCollectionBadge, LeaderboardCollectionBadge>();
   types.Add<CollectionBar, RewardFlag, RewardScroll, MiniEventView, MiniEventWelcomePopupView,
             MiniEventInfoPopupView>();
+  types.Add<LetterBlockerWelcomeView, LetterBlockerProgressionView, LetterBlockerInfoPopupView,
+            LetterBlockerProgressionContainerView, LetterBlockerProgressionComponentView,
+            LetterBlockerProgressionStepView>();
   types.Add<LeaderboardParticipantCellView, LeaderboardCollectionView,
             LeaderboardCollectionWelcomePopupView, LeaderboardCollectionInfoPopupView>();
 }

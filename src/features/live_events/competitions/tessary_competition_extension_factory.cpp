@@ -1,5 +1,8 @@
 #include "features/live_events/competitions/tessary_competition_extension_factory.h"
 
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "features/live_events/letter_blocker/letter_blocker_competition.h"
+
 #include "features/live_events/collection/collection_competition.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/leaderboard/leaderboard_competition.h"
@@ -41,6 +44,9 @@ competitions::CompetitionExtensionPtr TessaryCompetitionExtensionFactory::Create
   if (definition.GameType == LeaderboardCompetition::kGameType) {
     return CreateLeaderboardCompetition(definition);
   }
+  if (definition.GameType == LetterBlockerCompetition::kGameType) {
+    return CreateLetterBlockerCompetition(definition);
+  }
   return std::make_shared<EmptyCompetition>(_collectionMessagesController, _currencyApi,
                                             _walletWrapper);
 }
@@ -64,6 +70,19 @@ TessaryCompetitionExtensionFactory::CreateLeaderboardCompetition(
       _collectionMessagesController, _userStateModel, _currencyApi, _badgeController, _references,
       _popupSchedulerApplicationSetting, _popupSchedulerUserStateModel, _metaPopupSchedulerService,
       _walletWrapper);
+  _badgeController.AddBadgeEvent(definition.Id, competition);
+  return competition;
+}
+
+competitions::CompetitionExtensionPtr
+TessaryCompetitionExtensionFactory::CreateLetterBlockerCompetition(
+    const competitions::CompetitionDefinition& definition) {
+  auto competition = std::make_shared<LetterBlockerCompetition>(
+      _collectionMessagesController, _userStateModel, _currencyApi, _references, _badgeController,
+      _coreInput, _collectionMessagesModel, _screenLockerController,
+      _popupSchedulerApplicationSetting, _popupSchedulerUserStateModel, _userStateModel,
+      _metaPopupSchedulerService, _walletWrapper,
+      LetterBlockerCompetition::Services{_transactionController, _statisticsSystem});
   _badgeController.AddBadgeEvent(definition.Id, competition);
   return competition;
 }

@@ -52,6 +52,8 @@ class TessaryCompetitionExtensionFactory final : public competitions::ICompetiti
       const competitions::CompetitionDefinition& definition);
   competitions::CompetitionExtensionPtr CreateLeaderboardCompetition(
       const competitions::CompetitionDefinition& definition);
+  competitions::CompetitionExtensionPtr CreateLetterBlockerCompetition(
+      const competitions::CompetitionDefinition& definition);
 
   economy::ICurrencyApi& _currencyApi;
   ITransactionController& _transactionController;
