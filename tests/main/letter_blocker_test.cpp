@@ -52,6 +52,20 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   ASSERT_TRUE(request->BoardSize);
   EXPECT_EQ(request->BoardSize->Name, "6x7");
   EXPECT_EQ(request->GetBoardAddonIds(), std::vector<std::string>{"LetterBlock"});
+
+  // A won game of the event: back home, the path shows the step won and the avatar on it.
+  Tap("//LetterBlockerProgressionView//CloseButton");
+  Advance(2s);
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  ASSERT_TRUE(RunUntil([this] { return SeesText("1/5"); }, 30s));
+  Advance(3s);
+  Snapshot("letter_blocker_progressed");
+  EXPECT_TRUE(SeesText("Congratulations! You advanced to the next step"));
 }
 
 TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
