@@ -28,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_service.h"
@@ -131,6 +132,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   MetaModelsConfigurator().Configure(builder);
 
   CoreMetaConfigurator().Configure(builder);
+  HappeningsConfigurator().Configure(builder);
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);

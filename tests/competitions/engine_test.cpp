@@ -5,7 +5,9 @@
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/support/backend_rig.h"
 #include "competitions/competitions_factory.h"
+#include "competitions/server/multiplayer/competition_room.h"
 #include "competitions/system/competitions_system.h"
+#include "competitions/utilities/competitions_logger.h"
 #include "foundation/resources/key_amount_pair.h"
 #include "platform/core/async/promise.h"
 #include "platform/core/support/loop_test.h"
@@ -129,7 +131,8 @@ class EngineTest : public LoopTest {
   }
   CompetitionsSystem& System() { return dynamic_cast<CompetitionsSystem&>(*engine); }
 
-  BackendRig backend;
+  // The profile that runs every kind of happening at once; by default they take turns.
+  BackendRig backend{"events"};
   Locale locale;
   ServerTime time;
   Clans clans;
@@ -175,7 +178,7 @@ TEST_F(EngineTest, AFreshInstallFindsTheServedCompetitionsRunningAsSoonAsItLogsI
   EXPECT_TRUE(RunUntil([&] { return updates > before; }, 6min));
 }
 
-TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndRanksTheBotsApart) {
+TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndTakesScoresOnlyForOnesOwnParticipant) {
   UseTestHappenings();
   backend.StartLoggedIn();
   Make();
@@ -198,6 +201,20 @@ TEST_F(EngineTest, ARaceCapsItsScoresAtTheTargetAndRanksTheBotsApart) {
   Updated();
   EXPECT_EQ(race->Player()->GetScore(), 100);
   EXPECT_TRUE(race->Player()->State.IsRegistered);
+
+  // Nobody scores for a participant they did not join as.
+  auto command = std::make_shared<multiplayer::CommonEngineCommandRequest>("add_score");
+  command->GenericPayload()->SetPayload(JsonObject{{"score", 5}});
+  std::optional<multiplayer::OrbellResult<multiplayer::RoomPtr>> answer;
+  backend.Client().Multiplayer().InvokeEngineCommands(
+      {.RoomId = race->Room()->GetId(),
+       .InvokedCommands = multiplayer::InvokedCommands{multiplayer::Invoked(command)}},
+      std::int64_t{424242},
+      [&](multiplayer::OrbellResult<multiplayer::RoomPtr> result) { answer = std::move(result); });
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(answer->HasError());
+  Updated();
+  EXPECT_EQ(race->Room()->GetClanScore(424242), Score::Default());
 }
 
 TEST_F(EngineTest, CompletingPaysTheBracketOnceAndTheRunIsGoneAfterARestart) {
@@ -271,8 +288,8 @@ TEST_F(EngineTest, AJoinedCompetitionRoomIsTheSameOnARepeatedJoinAndListsThePlay
   Updated();
   const CompetitionPtr race = Find("Sprint");
   ASSERT_TRUE(race);
-  CompetitionEventBackend rooms(backend.Client().Multiplayer(), backend.Client().ClientPushHandler(),
-                                locale);
+  CompetitionEventBackend rooms(backend.Client().Multiplayer(),
+                                backend.Client().ClientPushHandler(), locale);
   const std::string instance = race->Definition().Id;
   const auto first = Await(rooms.JoinHappening(instance, std::nullopt, ""));
   const auto second = Await(rooms.JoinHappening(instance, std::nullopt, ""));
@@ -307,6 +324,81 @@ TEST_F(EngineTest, PassedBoundariesDoNotDrawUpdatesBackToBackAndAnUnlistedRunEnd
     if (competition->Definition().EndClaimTimeUtc <= Clock::UtcNow())
       EXPECT_TRUE(competition->IsDisposed()) << competition->Definition().Id;
   }
+}
+
+}  // namespace
+}  // namespace tessary::competitions
+
+namespace tessary::competitions {
+namespace {
+
+TEST_F(EngineTest, AFailedStoreAfterAPaymentRetriesOnlyTheStore) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  Make();
+  Updated();
+  const CompetitionPtr race = Find("Sprint");
+  const CompetitionPtr ladder = Find("Ladder");
+  ASSERT_TRUE(race && ladder);
+  Ok(engine->RegisterTo(race));
+  Ok(engine->AddScore(100, race));
+  Ok(engine->AddScore(300, ladder));
+
+  // The server refuses the write that follows each payment once.
+  payments.OnPay = [&] {
+    backend.Server().Script({"multiplayer/invokeEngineCommands", server::Fault::Fail, 1});
+  };
+  EXPECT_THAT(Refused(engine->Complete(race)), HasSubstr("[ServerError]"));
+  EXPECT_THAT(Refused(engine->ClaimAvailableLadderRewards(ladder)), HasSubstr("[ServerError]"));
+  EXPECT_EQ(payments.Paid, (std::vector<std::string>{"Gem:5", "Coin:1 Coin:2"}));
+  EXPECT_TRUE(engine->Competitions().Contains(*race));
+
+  payments.OnPay = nullptr;
+  Ok(engine->Complete(race));
+  Ok(engine->ClaimAvailableLadderRewards(ladder));
+  EXPECT_EQ(payments.Paid, (std::vector<std::string>{"Gem:5", "Coin:1 Coin:2"}));
+  EXPECT_FALSE(engine->Competitions().Contains(*race));
+  EXPECT_TRUE(race->IsDisposed());
+  EXPECT_EQ(ladder->GetRewardLadder()->TotalClaimedSteps, 2);
+}
+
+}  // namespace
+}  // namespace tessary::competitions
+
+namespace tessary::competitions {
+namespace {
+
+TEST_F(EngineTest, AnExceptionOfThePortIsAnsweredAsAnErrorAndTheLogOfAFailureKeepsToOneLine) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  engine = CompetitionsFactory::Create(backend.Client(), clans, extensions, locale, payments, time,
+                                       backend.Motor, bots,
+                                       CompetitionRewardSerializationInfo::Create<KeyAmountPair>(),
+                                       TimeSpan::FromMinutes(5), true, "1.0.0");
+  Updated();
+  EXPECT_TRUE(log.Contains("<color=#F5E342>Update</color> <color=#00FF00>succeeded</color>."));
+  const CompetitionPtr race = Find("Sprint");
+  ASSERT_TRUE(race);
+  Ok(engine->RegisterTo(race));
+  EXPECT_EQ(Refused(engine->RegisterTo(race)),
+            "[InvalidStateError] Competition is not open for registration.");
+  EXPECT_TRUE(
+      log.Contains("<color=#F5E342>RegisterTo</color> <color=#FF0000>failed</color>.\n"
+                   "<color=#FF0000>[InvalidStateError] Competition is not open for "
+                   "registration.</color>"));
+
+  payments.OnPay = [] { throw std::runtime_error("The wallet is gone\nfor good"); };
+  const std::string error = Refused(engine->Complete(race));
+  EXPECT_THAT(error, HasSubstr("[ExceptionError]"));
+  EXPECT_THAT(error, HasSubstr("The wallet is gone"));
+  EXPECT_TRUE(engine->Competitions().Contains(*race));
+  EXPECT_TRUE(log.Contains("The wallet is gone\\nfor good"));
+}
+
+TEST(ResultLogTest, EscapingKeepsAnErrorOnOneLine) {
+  EXPECT_EQ(ResultLogUtilities::EscapeString("a\tb\nc\rd\"e'f\\g"), "a\\tb\\nc\\rd\\\"e\\'f\\\\g");
+  EXPECT_EQ(InvalidStateError("Competition is finished.").ToString(),
+            "[InvalidStateError] Competition is finished.");
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ void RebuildMembersBoard(Competition& competition) {
       LeaderboardRewards::Empty(), competition.Definition().Type);
 }
 
+// A refresh that listed the rooms before the server had answered may have taken the room away
+// while a command was under way; the room that answered stays.
+void KeepRoom(Competition& competition, const CompetitionRoomPtr& room) {
+  if (!competition.Room()) competition.SetRoom(room);
+}
+
 }  // namespace
 
 void RereadScores(Competition& competition) {
@@ -57,9 +63,11 @@ Task<CompetitionsResult> CompetitionsRegistrator::RegisterTo(CompetitionPtr comp
     if (joined.HasFailed()) co_return Failed(joined.Error());
     competition->SetRoom(joined.Value());
   }
+  const CompetitionRoomPtr room = competition->Room();
   const CompetitionsResult marked =
       co_await _playerStateUpdater.MarkCompetitionAsRegistered(competition);
   if (marked.HasFailed()) co_return marked;
+  KeepRoom(*competition, room);
   competition->SetRegistrationStatus(RegistrationStatus::Registered);
   RereadScores(*competition);
   const CompetitionDefinition& definition = competition->Definition();
@@ -95,8 +103,10 @@ Task<CompetitionsResult> CompetitionScoreSubmitter::AddScore(std::int64_t score,
   if (target && competition->Participant()->GetScore() >= *target)
     co_return Refused(CompetitionMessages::TargetReached);
   TargetScoreUtilities::CapScoreAdditionToTarget(score, target, *competition->Player());
+  const CompetitionRoomPtr room = competition->Room();
   const CompetitionsResult sent = co_await _serverPort.AddScore(score, competition);
   if (sent.HasFailed()) co_return sent;
+  KeepRoom(*competition, room);
   const std::int64_t previous = competition->Player()->GetScore();
   RereadScores(*competition);
   TargetScoreUtilities::CapParticipantScoreToTarget(*competition->Participant(), target);

@@ -84,6 +84,48 @@ CompetitionStage CompetitionsRefresher::DetermineCompetitionStage(
   return CompetitionStage::Scheduled;
 }
 
+UserParticipantPtr CompetitionsRefresher::CreatePlayer(const ServerCompetitionState& state,
+                                                       const UserData& playerData,
+                                                       const std::optional<PlayerClanData>& clan) {
+  return ParticipantsUtilities::CreateUserParticipant(
+      state.Room.get(), playerData,
+      clan ? std::optional<std::int64_t>(clan->ClanId()) : std::nullopt,
+      state.Definition->ParticipationType);
+}
+
+std::shared_ptr<ClanParticipant> CompetitionsRefresher::CreateClanParticipant(
+    const ServerCompetitionState& state, const PlayerClanData& clan) {
+  return std::make_shared<ClanParticipant>(
+      state.Room ? state.Room->GetClanScore(clan.ClanId()) : Score::Default(), clan.Clan);
+}
+
+std::optional<Clan> CompetitionsRefresher::CreateClan(const ServerCompetitionState& state,
+                                                      const std::optional<PlayerClanData>& clan,
+                                                      const UserParticipantPtr& player) {
+  if (state.Definition->ParticipationType != ParticipationType::ClanBased || !clan)
+    return std::nullopt;
+  return Clan{
+      CreateClanParticipant(state, *clan),
+      LeaderboardUtilities::CreateLeaderboard(
+          ParticipantsUtilities::CreateUserParticipantInClan(state.Room.get(), clan->Clan, player),
+          LeaderboardRewards::Empty(), state.Definition->Type)};
+}
+
+LeaderboardPtr CompetitionsRefresher::CreateLeaderboard(
+    const CompetitionDefinition& definition, const std::vector<ParticipantPtr>& participants) {
+  if (!definition.LeaderboardRewards) return nullptr;
+  return LeaderboardUtilities::CreateLeaderboard(participants, definition.LeaderboardRewards,
+                                                 definition.Type);
+}
+
+RewardLadderPtr CompetitionsRefresher::CreateRewardLadder(const CompetitionDefinition& definition,
+                                                          const UserParticipantPtr& player) {
+  if (!definition.RewardLadderRewards) return nullptr;
+  auto ladder = std::make_shared<RewardLadder>(player, *definition.RewardLadderRewards);
+  ladder->SetTotalClaimedSteps(player->State.TotalClaimedRewardLadderSteps);
+  return ladder;
+}
+
 void CompetitionsRefresher::ProcessCompetitionState(
     const ServerCompetitionState& state, const UserData& playerData,
     const std::optional<PlayerClanData>& playerClanData, DateTime now) {
@@ -95,33 +137,12 @@ void CompetitionsRefresher::ProcessCompetitionState(
       removed->Dispose();
     return;
   }
-  const ICompetitionRoom* room = state.Room.get();
-  const std::optional<std::int64_t> clanId =
-      playerClanData ? std::optional<std::int64_t>(playerClanData->ClanId()) : std::nullopt;
-  UserParticipantPtr player = ParticipantsUtilities::CreateUserParticipant(
-      room, playerData, clanId, definition.ParticipationType);
-
-  std::optional<Clan> clan;
-  if (definition.ParticipationType == ParticipationType::ClanBased && playerClanData) {
-    auto clanParticipant = std::make_shared<ClanParticipant>(
-        room ? room->GetClanScore(playerClanData->ClanId()) : Score::Default(),
-        playerClanData->Clan);
-    clan = Clan{clanParticipant, LeaderboardUtilities::CreateLeaderboard(
-                                     ParticipantsUtilities::CreateUserParticipantInClan(
-                                         room, playerClanData->Clan, player),
-                                     LeaderboardRewards::Empty(), definition.Type)};
-  }
+  UserParticipantPtr player = CreatePlayer(state, playerData, playerClanData);
+  std::optional<Clan> clan = CreateClan(state, playerClanData, player);
   const std::vector<ParticipantPtr> participants = ParticipantsUtilities::CreateParticipants(
-      room, definition, player, clan ? clan->ClanParticipant : nullptr);
-  LeaderboardPtr leaderboard;
-  if (definition.LeaderboardRewards)
-    leaderboard = LeaderboardUtilities::CreateLeaderboard(
-        participants, definition.LeaderboardRewards, definition.Type);
-  RewardLadderPtr ladder;
-  if (definition.RewardLadderRewards) {
-    ladder = std::make_shared<RewardLadder>(player, *definition.RewardLadderRewards);
-    ladder->SetTotalClaimedSteps(player->State.TotalClaimedRewardLadderSteps);
-  }
+      state.Room.get(), definition, player, clan ? clan->ClanParticipant : nullptr);
+  LeaderboardPtr leaderboard = CreateLeaderboard(definition, participants);
+  RewardLadderPtr ladder = CreateRewardLadder(definition, player);
   Competition::Parts parts{state.Definition,
                            DetermineCompetitionStage(definition, now),
                            player,

@@ -36,6 +36,18 @@ class CompetitionsRefresher final : public Owner {
                                                         DateTime now);
   static CompetitionStage DetermineCompetitionStage(const CompetitionDefinition& definition,
                                                     DateTime now);
+  static UserParticipantPtr CreatePlayer(const ServerCompetitionState& state,
+                                         const UserData& playerData,
+                                         const std::optional<PlayerClanData>& clan);
+  static std::optional<Clan> CreateClan(const ServerCompetitionState& state,
+                                        const std::optional<PlayerClanData>& clan,
+                                        const UserParticipantPtr& player);
+  static std::shared_ptr<ClanParticipant> CreateClanParticipant(const ServerCompetitionState& state,
+                                                                const PlayerClanData& clan);
+  static LeaderboardPtr CreateLeaderboard(const CompetitionDefinition& definition,
+                                          const std::vector<ParticipantPtr>& participants);
+  static RewardLadderPtr CreateRewardLadder(const CompetitionDefinition& definition,
+                                            const UserParticipantPtr& player);
 
  private:
   // Competitions that the server no longer lists end for the player at their claim end.

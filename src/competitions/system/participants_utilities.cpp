@@ -19,9 +19,14 @@ std::vector<ParticipantPtr> ParticipantsUtilities::CreateParticipants(
     default:
       throw std::out_of_range("participationType: not a participation type");
   }
-  for (const ParticipantPtr& participant : participants)
-    TargetScoreUtilities::CapParticipantScoreToTarget(*participant, definition.TargetScore);
+  CapParticipantsScoreToTarget(participants, definition.TargetScore);
   return participants;
+}
+
+void ParticipantsUtilities::CapParticipantsScoreToTarget(
+    const std::vector<ParticipantPtr>& participants, std::optional<std::int64_t> target) {
+  for (const ParticipantPtr& participant : participants)
+    TargetScoreUtilities::CapParticipantScoreToTarget(*participant, target);
 }
 
 std::vector<ParticipantPtr> ParticipantsUtilities::CreateUserParticipants(

@@ -25,6 +25,9 @@ std::vector<ParticipantPtr> CreateUserParticipantInClan(const ICompetitionRoom* 
 UserParticipantPtr CreateUserParticipant(const ICompetitionRoom* room, const UserData& userData,
                                          std::optional<std::int64_t> clanId,
                                          ParticipationType participationType);
+// Each participant held at the target score.
+void CapParticipantsScoreToTarget(const std::vector<ParticipantPtr>& participants,
+                                  std::optional<std::int64_t> target);
 }  // namespace ParticipantsUtilities
 
 namespace TargetScoreUtilities {

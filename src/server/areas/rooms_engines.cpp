@@ -174,6 +174,10 @@ constexpr std::int64_t kMostCompetitionScore = std::int64_t{1} << 53;
 
 void Competition(Call& call, Room& room, const std::string& name, std::int64_t invoker,
                  std::int64_t participantId, const Json& dictionary) {
+  // A player scores and keeps a state only for the participant they joined as.
+  const auto own = ParticipantOf(call, room.Id, invoker);
+  if (!own || own->ParticipantId != participantId)
+    throw Refusal(ServerError::kWrongUser, "That is not the participant you joined as");
   const std::string participant = std::to_string(participantId);
   const std::string member = std::to_string(invoker);
   if (name == "add_score") {

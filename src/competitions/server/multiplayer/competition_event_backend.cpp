@@ -30,10 +30,7 @@ Task<OrbellResult<CompetitionRoomPtr>> CompetitionEventBackend::JoinHappening(
     std::string happeningInstanceId, std::optional<std::int64_t> clanId,
     std::string happeningNamespace) {
   std::optional<multiplayer::ClientParameters> extra;
-  if (clanId) {
-    extra.emplace();
-    extra->insert_or_assign("sticky", "true");
-  }
+  if (clanId) extra = ClanBasedHappeningsParams();
   Promise<OrbellResult<std::shared_ptr<CompetitionRoom>>> answer;
   HappeningsBackend::JoinHappening(happeningInstanceId, _gameLocalePort.GetCurrentLocale(),
                                    happeningNamespace, clanId, extra,

@@ -204,6 +204,45 @@ std::optional<Score> RoomParticipantsContainer::GetClanMemberScore(std::int64_t 
   return found->second;
 }
 
+namespace {
+
+template <class Map>
+auto& EntryOf(Map& entries, std::int64_t id, std::string_view what) {
+  const auto found = entries.find(id);
+  if (found == entries.end())
+    throw std::out_of_range(fmt::format("No {} entry for id `{}`", what, id));
+  return found->second;
+}
+
+}  // namespace
+
+void RoomParticipantsContainer::SetUserState(std::int64_t userId, UserParticipantState state) {
+  EntryOf(_userParticipantEntriesById, userId, "user").State = std::move(state);
+}
+void RoomParticipantsContainer::SetUserScore(std::int64_t userId, Score score) {
+  EntryOf(_userParticipantEntriesById, userId, "user").Score = score;
+}
+void RoomParticipantsContainer::SetClanScore(std::int64_t clanId, Score score) {
+  EntryOf(_clanParticipantEntriesById, clanId, "clan").Score = score;
+}
+void RoomParticipantsContainer::SetClanMemberState(std::int64_t userId, std::int64_t clanId,
+                                                   UserParticipantState state) {
+  EntryOf(_clanParticipantEntriesById, clanId, "clan").ClanMemberStateById[userId] =
+      std::move(state);
+}
+void RoomParticipantsContainer::SetClanMemberScore(std::int64_t userId, std::int64_t clanId,
+                                                   Score score) {
+  EntryOf(_clanParticipantEntriesById, clanId, "clan").ClanMemberScoresById[userId] = score;
+}
+void RoomParticipantsContainer::AddClanMember(std::int64_t clanId, UserData member, Score score,
+                                              UserParticipantState state) {
+  auto& clan = EntryOf(_clanParticipantEntriesById, clanId, "clan");
+  const std::int64_t userId = member.UserId;
+  clan.ClanMembers.push_back(std::move(member));
+  clan.ClanMemberScoresById[userId] = score;
+  clan.ClanMemberStateById[userId] = std::move(state);
+}
+
 CompetitionRoom::CompetitionRoom(multiplayer::IMultiplayerMethods& multiplayerMethods,
                                  multiplayer::RoomPtr room)
     : HappeningsRoom(multiplayerMethods, std::move(room)) {

@@ -23,6 +23,16 @@ inline constexpr std::string_view UpdateInvokerState = "update_participant_invok
 inline constexpr int CompetitionsVersion = 4;
 }  // namespace CompetitionRoomNames
 
+// The extra join parameters of a clan's competition.
+inline const multiplayer::ClientParameters& ClanBasedHappeningsParams() {
+  static const multiplayer::ClientParameters parameters = [] {
+    multiplayer::ClientParameters sticky;
+    sticky.insert_or_assign("sticky", "true");
+    return sticky;
+  }();
+  return parameters;
+}
+
 class ICompetitionRoom {
  public:
   virtual ~ICompetitionRoom() = default;
@@ -81,6 +91,15 @@ class RoomParticipantsContainer {
   std::optional<UserParticipantState> GetClanMemberState(std::int64_t userId,
                                                          std::int64_t clanId) const;
   std::optional<Score> GetClanMemberScore(std::int64_t userId, std::int64_t clanId) const;
+
+  // Changes in place; each throws std::out_of_range when the user's or the clan's entry is
+  // missing. The rooms rebuild their cache instead.
+  void SetUserState(std::int64_t userId, UserParticipantState state);
+  void SetUserScore(std::int64_t userId, Score score);
+  void SetClanScore(std::int64_t clanId, Score score);
+  void SetClanMemberState(std::int64_t userId, std::int64_t clanId, UserParticipantState state);
+  void SetClanMemberScore(std::int64_t userId, std::int64_t clanId, Score score);
+  void AddClanMember(std::int64_t clanId, UserData member, Score score, UserParticipantState state);
 
   // In room order, user and clan ids together, each once.
   const std::vector<std::int64_t>& AllParticipantsIds() const { return _allParticipantsIds; }
