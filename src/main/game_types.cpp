@@ -38,7 +38,7 @@ namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
-  types.Add<TestPurchaseSheetView, TestAdvertView>();
+  types.Add<TestPurchaseSheetView, TestAdvertView, MediationDebuggerView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
