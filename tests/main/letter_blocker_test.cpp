@@ -12,6 +12,7 @@ namespace {
 class LetterBlockerJourneyTest : public GameFlowTest {
  protected:
   LetterBlockerJourneyTest() {
+    flags.Profile = "events";
     // Only the letter blocker's popups come up.
     PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
   }
