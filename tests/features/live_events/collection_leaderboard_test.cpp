@@ -21,6 +21,7 @@
 #include "features/live_events/leaderboard/leaderboard_collection_views.h"
 #include "features/live_events/leaderboard/leaderboard_competition.h"
 #include "features/live_events/support/live_events_rig.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
 
 namespace tessary {
@@ -225,6 +226,46 @@ TEST_F(CollectionLeaderboardTest, TheCollectionEventShowsItsLadderAndItsStep) {
               ElementsAre(RewardState::Claimed, RewardState::Claimed, RewardState::Current));
   EXPECT_TRUE(SeesText("5/30"));
   Snapshot("collection_event_main");
+}
+
+// The welcome popups and the standings in Spanish, on a tablet's shape.
+TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
+  Screen::Resize({1536, 2048});
+  Terms::Current().SetLanguage("es");
+  auto competition = Standings(120, {300, 250, 180, 150, 140, 90});
+  auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
+      R"({"NameKey": "collection_event_name", "DescriptionKey": "collection_event_description",
+          "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [{"Amount": 10}]}})"));
+  auto welcome =
+      std::make_shared<CollectionGameEventPopupData>(competition, settings, competition->Player());
+  Showing first(flow, audio, "MiniEventWelcomePopup_RiruduZido", [&](NavigationLayerView& view) {
+    auto& popup = dynamic_cast<MiniEventWelcomePopupView&>(view);
+    popup.SetViewData(welcome);
+    popup.Init();
+  });
+  first.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  EXPECT_TRUE(SeesText("Caza de fichas"));
+  EXPECT_TRUE(SeesText("Jugar"));
+  Snapshot("collection_event_welcome_tablet_es");
+  first.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+
+  const auto data = Data(competition);
+  const LeaderboardCollectionModel model(avatars, data);
+  Showing second(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
+    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
+    standings.SetViewData(data);
+    standings.Setup(model, currencies);
+  });
+  second.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  EXPECT_TRUE(SeesText("Tú") || SeesText(Terms::Current().Translate("general_you")));
+  Snapshot("collection_leaderboard_tablet_es");
+  second.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+  Terms::Current().SetLanguage("en");
+  Screen::Resize(Screen::kDefaultSize);
 }
 
 }  // namespace

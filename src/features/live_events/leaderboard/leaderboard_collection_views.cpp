@@ -199,7 +199,10 @@ void LeaderboardCollectionView::Setup(const LeaderboardCollectionModel& model,
 
 void LeaderboardCollectionView::SetClaimState() {
   UpdatePlayerHighlight(PlayerHighlightCellPosition::None);
-  if (_timer) _timer->SetText(ScriptLocalization::timer_ended());
+  if (_timer) {
+    _timer->StopTimer();
+    _timer->SetText(ScriptLocalization::timer_ended());
+  }
   if (_closeButton) _closeButton->SetActive(false);
   if (_claimRewardsButton) {
     _claimRewardsButton->Object().SetActive(true);
