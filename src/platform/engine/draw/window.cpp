@@ -81,24 +81,53 @@ struct Window::Device {
 
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& source) {
     CardTexture& copy = Copies[source];
-    const Bitmap& pixels = source->Pixels;
-    int width = 0, height = 0;
-    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height);
-    if (!copy || (!source->IsOnCardOnly && glm::ivec2{width, height} != pixels.Size())) {
-      copy = Upload(pixels);
+    if (source->IsAtlasPage) return PageOnCard(*source, copy);
+    if (!copy) {
+      copy = Upload(source->Pixels);
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
-    } else if (source->DirtyBottom > source->DirtyTop) {
-      const SDL_Rect rows{0, source->DirtyTop, pixels.Width(),
-                          source->DirtyBottom - source->DirtyTop};
-      SDL_UpdateTexture(copy.get(), &rows, pixels.Row(rows.y), pixels.Width() * 4);
-    }
-    source->DirtyTop = source->DirtyBottom = 0;
-    // Atlas pages go on gaining pictures, so they keep theirs.
-    if (!source->IsAtlasPage && !source->IsOnCardOnly) {
       source->Pixels = Bitmap();
       source->IsOnCardOnly = true;
     }
     return copy.get();
+  }
+
+  // A page goes on gaining pictures, and grows, on the card: only what is pasted on it crosses.
+  SDL_Texture* PageOnCard(Texture& page, CardTexture& copy) {
+    const glm::ivec2 size = page.Size();
+    glm::ivec2 had{0};
+    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &had.x, &had.y);
+    if (had != size) {
+      CardTexture taller(Checked(SDL_CreateTexture(Card.get(), SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_TARGET, size.x, size.y)));
+      SDL_SetTextureBlendMode(taller.get(), SDL_BLENDMODE_NONE);
+      if (page.IsOnCardOnly) CopyOnCard(copy.get(), taller.get(), had);
+      copy = std::move(taller);
+      SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
+    }
+    if (!page.IsOnCardOnly) {
+      SDL_UpdateTexture(copy.get(), nullptr, page.Pixels.Row(0), page.Pixels.Width() * 4);
+      page.Pixels = Bitmap();
+      page.CardSize = size;
+      page.IsOnCardOnly = true;
+    }
+    for (const Paste& paste : page.Pastes) {
+      const SDL_Rect area{paste.At.x, paste.At.y, paste.Pixels.Width(), paste.Pixels.Height()};
+      SDL_UpdateTexture(copy.get(), &area, paste.Pixels.Row(0), paste.Pixels.Width() * 4);
+    }
+    page.Pastes.clear();
+    return copy.get();
+  }
+
+  // Where `to` is larger than `from`, the rest of it is left clear.
+  void CopyOnCard(SDL_Texture* from, SDL_Texture* to, glm::ivec2 size) {
+    SDL_SetRenderTarget(Card.get(), to);
+    SDL_RenderSetClipRect(Card.get(), nullptr);
+    SDL_SetRenderDrawColor(Card.get(), 0, 0, 0, 0);
+    SDL_RenderClear(Card.get());
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_RenderCopy(Card.get(), from, &area, &area);
+    SDL_SetRenderTarget(Card.get(), nullptr);
   }
 
   // The picture is kept in a texture of its own, so that a frame redraws only what changed in it
@@ -121,6 +150,8 @@ struct Window::Device {
 
   void DrawOnCard(const DrawList& list, const Damage& changes, bool isWhole) {
     std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
+    // Before the picture becomes the target, since a page that grew is copied on the card.
+    for (const Batch& batch : list.Batches) CopyOf(batch.Source);
     const PixelRect whole{0, 0, list.Size.x, list.Size.y};
     isWhole |= changes.Everything || !KeepPicture(list.Size);
     const bool isKept = Picture && SDL_SetRenderTarget(Card.get(), Picture.get()) == 0;
