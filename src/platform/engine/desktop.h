@@ -20,10 +20,14 @@ class Desktop {
  public:
   Desktop(const std::string& title, std::optional<IVec2> size);
 
+  ~Desktop();
+
   void RunFrame();
 
  private:
-  void Handle(const SDL_Event& event);
+  // Says whether it was input.
+  bool Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
   static void WaitForInputUntil(std::chrono::steady_clock::time_point deadline);
 
   Window _window;
