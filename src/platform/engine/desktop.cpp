@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/draw/renderer.h"
 #include "platform/engine/draw/screen.h"
@@ -59,7 +60,12 @@ void Desktop::RunFrame() {
   const Seconds due = loop.NextFrameDue() - loop.RealTime();
   const Seconds frame =
       wasShown || hadInput ? ShortestFrame() : std::clamp(due, ShortestFrame(), kIdleFrame);
-  WaitForInputUntil(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+  const auto after = [now](Seconds wait) {
+    return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
+  };
+  WaitForInputUntil(after(frame));
+  // A mouse sends far more moves than the display shows frames; they are taken in together.
+  std::this_thread::sleep_until(after(ShortestFrame()));
 }
 
 void Desktop::WaitForInputUntil(std::chrono::steady_clock::time_point deadline) {

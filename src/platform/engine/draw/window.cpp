@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/draw/rasteriser.h"
 
@@ -177,12 +180,35 @@ struct Window::Device {
       const PixelRect clip = batch.Clip.Within(area);
       if (clip.IsEmpty() || batch.IndexCount == 0) continue;
       const SDL_Rect shown{clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top};
+      const std::span<const int> indices = TrianglesWithin(list, batch, clip);
+      if (indices.empty()) continue;
       SDL_RenderSetClipRect(Card.get(), &shown);
       SDL_RenderGeometryRaw(Card.get(), CopyOf(batch.Source), &first.X, sizeof(Vertex),
                             reinterpret_cast<const SDL_Color*>(&first.Tint), sizeof(Vertex),
                             &first.U, sizeof(Vertex), static_cast<int>(list.Vertices.size()),
-                            list.Indices.data() + batch.FirstIndex, batch.IndexCount, sizeof(int));
+                            indices.data(), static_cast<int>(indices.size()), sizeof(int));
     }
+  }
+
+  // Every triangle is handed over vertex by vertex and set up before the clip is applied, so a
+  // small area is given only those that reach into it.
+  std::span<const int> TrianglesWithin(const DrawList& list, const Batch& batch,
+                                       const PixelRect& clip) {
+    const std::span<const int> all(list.Indices.data() + batch.FirstIndex, batch.IndexCount);
+    if (clip == batch.Clip) return all;
+    Kept.clear();
+    const auto left = static_cast<float>(clip.Left), right = static_cast<float>(clip.Right);
+    const auto top = static_cast<float>(clip.Top), bottom = static_cast<float>(clip.Bottom);
+    for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
+      const Vertex& a = list.Vertices[all[i]];
+      const Vertex& b = list.Vertices[all[i + 1]];
+      const Vertex& c = list.Vertices[all[i + 2]];
+      const bool isOutside = std::max({a.X, b.X, c.X}) < left ||
+                             std::min({a.X, b.X, c.X}) > right || std::max({a.Y, b.Y, c.Y}) < top ||
+                             std::min({a.Y, b.Y, c.Y}) > bottom;
+      if (!isOutside) Kept.insert(Kept.end(), all.begin() + i, all.begin() + i + 3);
+    }
+    return Kept;
   }
 
   void DrawInSoftware(const DrawList& list) const {
@@ -194,6 +220,7 @@ struct Window::Device {
   std::unique_ptr<SDL_Renderer, Calls<SDL_DestroyRenderer>> Card;
   std::map<std::weak_ptr<Texture>, CardTexture, std::owner_less<>> Copies;
   CardTexture Picture;
+  std::vector<int> Kept;
   bool IsAccelerated = false;
 };
 
