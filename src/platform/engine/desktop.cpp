@@ -1,6 +1,7 @@
 #include "platform/engine/desktop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <thread>
@@ -34,9 +35,16 @@ Seconds ShortestFrame() {
   return Seconds{1.0 / (target > 0 ? target : kHighestFrameRate)};
 }
 
+// From this size a block has pages of its own, which go back to the system when it is freed.
+constexpr int kLargeBlock = 128 * 1024;
+
 }  // namespace
 
 Desktop::Desktop(const std::string& title, std::optional<IVec2> size) : _window(title, size) {
+  // A window's pictures are large and come and go with their scenes. Were the allocator to raise
+  // the size of a large block, as it does once such a block is freed, they would leave holes in its
+  // heap that it cannot give back.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   Screen::Resize(_window.PixelSize());
   if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
   MainLoop::SetWaker(&WakeLoop);
