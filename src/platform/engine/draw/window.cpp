@@ -61,6 +61,20 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// A software rasteriser draws the frame into one picture of its own that showing it only copies
+// to the desktop, so what was drawn stays there for the next frame.
+bool KeepsShownPicture(SDL_Renderer* card) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(card, &info) != 0 || std::string_view(info.name) != "opengl")
+    return false;
+  constexpr unsigned kRendererName = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  const std::string_view renderer = name ? name : "";
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 }  // namespace
 
 struct Window::Device {
@@ -72,6 +86,7 @@ struct Window::Device {
     SDL_SetWindowMinimumSize(Frame.get(), kSmallestWindow.x, kSmallestWindow.y);
     Card.reset(Checked(SDL_CreateRenderer(Frame.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     IsAccelerated = SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend()) == 0;
+    KeepsShown = KeepsShownPicture(Card.get());
   }
 
   CardTexture Upload(const Bitmap& bitmap) const {
@@ -133,8 +148,8 @@ struct Window::Device {
     SDL_SetRenderTarget(Card.get(), nullptr);
   }
 
-  // The picture is kept in a texture of its own, so that a frame redraws only what changed in it
-  // and the rest is copied.
+  // Elsewhere the picture is kept in a texture of its own, so that a frame redraws only what
+  // changed in it and the rest is copied.
   bool KeepPicture(glm::ivec2 size) {
     int width = 0, height = 0;
     if (Picture && SDL_QueryTexture(Picture.get(), nullptr, nullptr, &width, &height) == 0 &&
@@ -156,6 +171,14 @@ struct Window::Device {
     // Before the picture becomes the target, since a page that grew is copied on the card.
     for (const Batch& batch : list.Batches) CopyOf(batch.Source);
     const PixelRect whole{0, 0, list.Size.x, list.Size.y};
+    if (KeepsShown) {
+      isWhole |= changes.Everything || list.Size != ShownSize;
+      ShownSize = list.Size;
+      for (const PixelRect& area : isWhole ? std::vector{whole} : changes.Areas)
+        DrawArea(list, area);
+      SDL_RenderSetClipRect(Card.get(), nullptr);
+      return;
+    }
     isWhole |= changes.Everything || !KeepPicture(list.Size);
     const bool isKept = Picture && SDL_SetRenderTarget(Card.get(), Picture.get()) == 0;
     const std::vector<PixelRect> areas = isWhole || !isKept ? std::vector{whole} : changes.Areas;
@@ -220,6 +243,9 @@ struct Window::Device {
   std::unique_ptr<SDL_Renderer, Calls<SDL_DestroyRenderer>> Card;
   std::map<std::weak_ptr<Texture>, CardTexture, std::owner_less<>> Copies;
   CardTexture Picture;
+  // Without a texture of its own, the size of the picture last shown.
+  bool KeepsShown = false;
+  glm::ivec2 ShownSize{0};
   std::vector<int> Kept;
   bool IsAccelerated = false;
 };
