@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/draw/rasteriser.h"
@@ -234,6 +235,14 @@ struct Window::Device {
     return Kept;
   }
 
+  Bitmap ReadShown() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Card.get(), &width, &height);
+    Bitmap shown({width, height});
+    SDL_RenderReadPixels(Card.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.Row(0), width * 4);
+    return shown;
+  }
+
   void DrawInSoftware(const DrawList& list) const {
     SDL_RenderCopy(Card.get(), Upload(Rasterise(list)).get(), nullptr, nullptr);
   }
@@ -245,6 +254,7 @@ struct Window::Device {
   CardTexture Picture;
   // Without a texture of its own, the size of the picture last shown.
   bool KeepsShown = false;
+  bool WasKeptChecked = false;
   glm::ivec2 ShownSize{0};
   std::vector<int> Kept;
   bool IsAccelerated = false;
@@ -274,8 +284,16 @@ bool Window::Present(const DrawList& list, const Damage& changes) {
   } else {
     _device->DrawInSoftware(list);
   }
+  // Whether the shown picture is kept is seen once, on the first frame: where it is not, the
+  // window keeps its picture in a texture after all.
+  const bool isChecked = !_device->KeepsShown || std::exchange(_device->WasKeptChecked, true);
+  const Bitmap before = isChecked ? Bitmap() : _device->ReadShown();
   SDL_RenderPresent(_device->Card.get());
   _isLost = false;
+  if (!isChecked && _device->ReadShown() != before) {
+    _device->KeepsShown = false;
+    _isLost = true;
+  }
   return true;
 }
 
