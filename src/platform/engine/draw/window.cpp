@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kTitleBarAllowance = 64;
 constexpr glm::ivec2 kSmallestWindow{240, 320};
+constexpr std::chrono::seconds kSettling{2};
 
 template <auto Destroy>
 struct Calls {
@@ -235,11 +237,14 @@ struct Window::Device {
     return Kept;
   }
 
+  // A band across the middle, which is enough to tell.
   Bitmap ReadShown() const {
+    constexpr int kBand = 16;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(Card.get(), &width, &height);
-    Bitmap shown({width, height});
-    SDL_RenderReadPixels(Card.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.Row(0), width * 4);
+    const SDL_Rect band{0, std::max(0, height / 2 - kBand / 2), width, std::min(kBand, height)};
+    Bitmap shown({band.w, band.h});
+    SDL_RenderReadPixels(Card.get(), &band, SDL_PIXELFORMAT_RGBA32, shown.Row(0), width * 4);
     return shown;
   }
 
@@ -255,6 +260,7 @@ struct Window::Device {
   // Without a texture of its own, the size of the picture last shown.
   bool KeepsShown = false;
   bool WasKeptChecked = false;
+  std::chrono::steady_clock::time_point Opened = std::chrono::steady_clock::now();
   glm::ivec2 ShownSize{0};
   std::vector<int> Kept;
   bool IsAccelerated = false;
@@ -284,9 +290,12 @@ bool Window::Present(const DrawList& list, const Damage& changes) {
   } else {
     _device->DrawInSoftware(list);
   }
-  // Whether the shown picture is kept is seen once, on the first frame: where it is not, the
-  // window keeps its picture in a texture after all.
-  const bool isChecked = !_device->KeepsShown || std::exchange(_device->WasKeptChecked, true);
+  // Whether the shown picture is kept is seen once, on a frame after the start, since reading it
+  // back waits for the drawing to end: where it is not, the window keeps its picture in a texture
+  // after all.
+  const bool isChecked = !_device->KeepsShown || _device->WasKeptChecked ||
+                         std::chrono::steady_clock::now() < _device->Opened + kSettling;
+  _device->WasKeptChecked |= !isChecked;
   const Bitmap before = isChecked ? Bitmap() : _device->ReadShown();
   SDL_RenderPresent(_device->Card.get());
   _isLost = false;
