@@ -28,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_service.h"
@@ -48,6 +49,7 @@
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -130,6 +132,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   MetaModelsConfigurator().Configure(builder);
 
   CoreMetaConfigurator().Configure(builder);
+  HappeningsConfigurator().Configure(builder);
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);
@@ -146,6 +149,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
   CompetitionsConfigurator().Configure(builder);
+  // The game's own ports and extensions, and the facade built over them.
+  live_events::CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

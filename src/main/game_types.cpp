@@ -12,6 +12,7 @@
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_configurator.h"
@@ -26,6 +27,7 @@
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/adverts/test_advert_screen.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -56,10 +58,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  RegisterLiveEventTypes(types);
   social::RegisterRateUsTypes(types);
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
+  live_events::RegisterCompetitionTypes(types);
   social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

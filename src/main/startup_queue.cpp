@@ -28,6 +28,7 @@
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/ads/game_ads.h"
+#include "features/live_events/happenings/happenings_game_event_model.h"
 #include "features/quests/sprite_loader.h"
 #include "features/quests/tessary_quest_scheduling_system.h"
 #include "features/quests/tessary_quest_system.h"
@@ -35,6 +36,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/shop/offers/offer_system.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/rate_us/rate_us_controller.h"
 #include "features/social/survey/player_survey_controller.h"
@@ -100,6 +102,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<ButtonFeedbackController>(),
       InitType::Resolve<TopBarController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
+      // Constructed before the client settings arrive, whose update the happenings wait for.
+      InitType::Resolve<HappeningsController>(),
+      InitType::Resolve<HappeningsGameEventController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       // The competitions engine, whose first update comes with the next frame.
@@ -127,6 +132,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<FeatureInformationSystem>(),
+      InitType::Resolve<shop::OfferSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
