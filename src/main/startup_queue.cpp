@@ -36,6 +36,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/shop/offers/offer_system.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/rate_us/rate_us_controller.h"
 #include "features/social/survey/player_survey_controller.h"
@@ -131,6 +132,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<FeatureInformationSystem>(),
+      InitType::Resolve<shop::OfferSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };
