@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "competitions/server/multiplayer/competition_room.h"
+#include "platform/core/async/main_loop.h"
 
 namespace tessary::competitions {
 
@@ -29,10 +31,25 @@ void Competition::OnCompleted() {
   CompletedEvent.Raise();
 }
 
+namespace {
+
+// What a disposed competition keeps in place of its extension.
+class ReleasedExtension final : public ICompetitionExtension {
+ public:
+  void Init(std::shared_ptr<Competition>, ICompetitionsApi&) override {}
+};
+
+}  // namespace
+
 void Competition::Dispose() {
   _extension->Dispose();
   _isDisposed = true;
   DisposedEvent.Raise();
+  // The extension holds this competition, and so may what it made: letting it go ends that
+  // cycle. It may be running still, so it goes once this frame's work is done.
+  CompetitionExtensionPtr released =
+      std::exchange(_extension, std::make_shared<ReleasedExtension>());
+  if (MainLoop* loop = MainLoop::TryCurrent()) loop->Post([released = std::move(released)] {});
 }
 
 std::optional<std::string> Competition::RoomId() const {

@@ -49,7 +49,7 @@ class Competition {
   void OnRegistered();
   void OnScoreSubmitted(std::int64_t previousPlayerScore);
   void OnCompleted();
-  // The extension's disposal, IsDisposed, then DisposedEvent.
+  // The extension's disposal, IsDisposed, then DisposedEvent; the extension is then let go.
   void Dispose();
 
   ICompetitionExtension& CompetitionExtension() const { return *_extension; }

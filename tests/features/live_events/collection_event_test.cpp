@@ -31,6 +31,12 @@ constexpr std::string_view kSettings = R"({"Name": "Tile Hunt", "CollectionItem"
 
 class CollectionEventTest : public LayerTest {
  protected:
+  // A competition holds its event until it is disposed, as the engine does when it drops one.
+  ~CollectionEventTest() override {
+    if (competition) competition->Dispose();
+    Advance(0s);
+  }
+
   CollectionEventTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
     shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
@@ -115,7 +121,7 @@ TEST_F(CollectionEventTest, ItemsBecomeScoreAndEachCompletedStepPaysOnce) {
   EXPECT_EQ(shownBadge->GetProgressText(), "5/30");
 
   const std::string stored = competition->Player()->CustomData();
-  event->Dispose();
+  competition->Dispose();
   auto restarted = Start(stored);
   restarted->TryPlayRewardFlow().Forget();
   RunUntil([] { return false; }, Seconds(5));

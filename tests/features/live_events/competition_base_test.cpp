@@ -120,7 +120,7 @@ TEST_F(CompetitionBaseTest, PhaseHooksComeAtTheirTimesUnlessDisposed) {
   EXPECT_THAT(extension->Calls, ElementsAre("start"));
   RunUntil([&] { return extension->Calls.size() == 2; }, Seconds(40));
   EXPECT_THAT(extension->Calls, ElementsAre("start", "end"));
-  extension->Dispose();
+  competition->Dispose();
   RunUntil([] { return false; }, Seconds(60));
   EXPECT_THAT(extension->Calls, ElementsAre("start", "end"));
 }

@@ -33,6 +33,12 @@ constexpr std::string_view kSettings = R"({"Name": "Letter Blocker", "LevelRequi
 
 class LetterBlockerTest : public LayerTest {
  protected:
+  // A competition holds its event until it is disposed, as the engine does when it drops one.
+  ~LetterBlockerTest() override {
+    if (competition) competition->Dispose();
+    Advance(0s);
+  }
+
   LetterBlockerTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
     shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
@@ -149,7 +155,7 @@ TEST_F(LetterBlockerTest, TheGrandPrizeIsPaidOnceAndItsCompletionIsRetriedAlone)
 
   // The same state in a later run: the record stops a second payment, and completing is all.
   const std::string stored = competition->Player()->CustomData();
-  event->Dispose();
+  competition->Dispose();
   auto again = Start(stored);
   again->OnClaimedRewards(competition);
   Advance(3s);

@@ -63,14 +63,18 @@ HappeningsGameEventModel::HappeningsGameEventModel(
 
 void HappeningsGameEventModel::AddEvents(const HappeningsByType& scheduledEvents) {
   _scheduledEvents = scheduledEvents;
+  _phasesReady.clear();
   for (const auto& type : _gameEventConfig.EventTypes()) {
     if (!type) continue;
     const auto found = _scheduledEvents.find(type->GameSpecificType());
     // A running happening is joined once its type knows its phases, which is after its files
-    // have loaded; the pass that the start-up runs comes too early for it.
-    _phasesReady.push_back(type->OnPhasesReady.Subscribe(*this, [this, type] {
-      if (type->AutoJoin()) JoinEvents(type).Forget();
-    }));
+    // have loaded; the pass that the start-up runs comes too early for it. The type's own event
+    // must not hold the type.
+    _phasesReady.push_back(type->OnPhasesReady.Subscribe(
+        *this, [this, weak = std::weak_ptr<HappeningGameEventType>(type)] {
+          const auto known = weak.lock();
+          if (known && known->AutoJoin()) JoinEvents(known).Forget();
+        }));
     type->Init(_services, found != _scheduledEvents.end() ? found->second
                                                           : std::vector<vantor::HappeningData>());
     if (auto* spinner = dynamic_cast<SpinnerGameEvent*>(type.get()))
