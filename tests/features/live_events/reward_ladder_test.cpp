@@ -48,6 +48,10 @@ TEST(RewardLadderTest, AStepOfNoAmountIsPassedAtOnce) {
   EXPECT_EQ(CalculateStepAsInt(ladder, 5), 3);
   EXPECT_EQ(CalculateCollectedResourceOnThisStep(ladder, 7), 2);
   EXPECT_EQ(CalculateStepAsInt(Ladder({-2, 5}), 0), 1);
+  // Damaged settings neither add progress nor overflow the sums.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(CalculateCollectedResourceOnThisStep(Ladder({-2, 5}), kMost), kMost - 5);
+  EXPECT_EQ(CalculateStartAmountAtThisStep(Ladder({kMost, kMost}), 2), kMost);
 }
 
 class FakeWallet final : public economy::IWalletStorage {

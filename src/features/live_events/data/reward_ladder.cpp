@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
@@ -15,12 +18,15 @@ struct Walk {
   int Remaining = 0;      // progress left at that step
 };
 
+// What a step asks for: an amount below 0, which only damaged settings hold, asks for nothing.
+int AmountOf(const RewardLadderStep& step) { return std::max(step.Amount, 0); }
+
 // A step is passed once the remaining progress reaches its amount; one of 0 or less at once.
 Walk WalkSteps(const RewardLadder& rewardLadder, int progressScore) {
   Walk walk{0, progressScore};
   for (const RewardLadderStep& step : rewardLadder.Steps) {
-    if (walk.Remaining < step.Amount) return walk;
-    walk.Remaining -= step.Amount;
+    if (walk.Remaining < AmountOf(step)) return walk;
+    walk.Remaining -= AmountOf(step);
     ++walk.Index;
   }
   return walk;
@@ -43,11 +49,11 @@ int CalculateCollectedResourceOnThisStep(const RewardLadder& rewardLadder, int p
 }
 
 int CalculateStartAmountAtThisStep(const RewardLadder& rewardLadder, int stepValue) {
-  int total = 0;
+  std::int64_t total = 0;
   for (int i = 0; i < stepValue && i < static_cast<int>(rewardLadder.Steps.size()); ++i) {
-    total += rewardLadder.Steps[static_cast<std::size_t>(i)].Amount;
+    total += AmountOf(rewardLadder.Steps[static_cast<std::size_t>(i)]);
   }
-  return total;
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 void AssignRewardLadder(RewardLadder& rewardLadder, const TessaryWalletWrapper& walletWrapper) {
