@@ -163,6 +163,8 @@ Score GetPlayerScoreInCompetition(const ICompetitionRoom& room, const Competitio
 UserParticipantState GetPlayerStateInCompetition(const ICompetitionRoom& room,
                                                  const Competition& competition);
 Score GetClanScore(const ICompetitionRoom& room, const Clan& clan);
+Score GetClanMemberScore(const ICompetitionRoom& room, const UserParticipant& member,
+                         const Clan& clan);
 }  // namespace CompetitionRoomExtensions
 
 }  // namespace tessary::competitions
