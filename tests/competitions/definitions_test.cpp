@@ -98,6 +98,8 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
                 R"({"RaceTarget": "$client-setting:Word$", )" + std::string(kBrackets) + "}"),
       Happening("missing", "Competitions.Race.Sprint",
                 R"({"RaceTarget": "$client-setting:Nowhere$", )" + std::string(kBrackets) + "}"),
+      Happening("blank", "Competitions.Solo.Collection",
+                R"({"CustomConfig": "$client-setting:$", "RewardLadderRewards": {"Steps": []}})"),
   });
 
   ASSERT_EQ(states.size(), 2u);
@@ -112,6 +114,7 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
   EXPECT_EQ(solo.CustomConfig, "\"abc\"");
   EXPECT_EQ(solo.RewardLadderRewards->Steps().at(0).TargetScore, 100);
   EXPECT_TRUE(log.Contains("Key \"Nowhere\" was not found in the Client Settings."));
+  EXPECT_TRUE(log.Contains("Skipping competition \"Happening blank(blank)\""));
 }
 
 TEST(AppVersionTest, MissingPartsOrderBeforeZeroAndBadTextsAreRefused) {

@@ -390,7 +390,7 @@ TEST_F(EngineTest, AnExceptionOfThePortIsAnsweredAsAnErrorAndTheLogOfAFailureKee
   payments.OnPay = [] { throw std::runtime_error("The wallet is gone\nfor good"); };
   const std::string error = Refused(engine->Complete(race));
   EXPECT_THAT(error, HasSubstr("[ExceptionError]"));
-  EXPECT_THAT(error, HasSubstr("The wallet is gone"));
+  EXPECT_THAT(error, HasSubstr("std::runtime_error: The wallet is gone"));
   EXPECT_TRUE(engine->Competitions().Contains(*race));
   EXPECT_TRUE(log.Contains("The wallet is gone\\nfor good"));
 }

@@ -128,6 +128,7 @@ TEST_F(RoomsTest, ARoomWithoutScoresGivesDefaultsAndABrokenScoreBoardIsRefused) 
   EXPECT_EQ(empty.GetUserState(7), UserParticipantState::DefaultState());
 
   for (const char* board : {R"({"scoreBoard":{"scores":{"seven":{"totalScore":1}}}})",
+                            R"({"scoreBoard":{"scores":{"7":{"totalScore":1},"8":[]}}})",
                             R"({"scoreBoard":[1]})", R"({"scoreBoard":null})"}) {
     const CompetitionRoom broken(rooms, Room(board, "[]"));
     EXPECT_ANY_THROW(broken.ThrowIfUnreadable()) << board;

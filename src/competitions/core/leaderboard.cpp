@@ -45,10 +45,7 @@ void Leaderboard::UpdateStandingOf(const Participant&) { UpdateStandings(); }
 void Leaderboard::UpdateStandings() {
   _standings.clear();
   std::vector<ParticipantPtr> sorted = Participants();
-  std::sort(sorted.begin(), sorted.end(), [](const ParticipantPtr& a, const ParticipantPtr& b) {
-    if (a->GetScore() != b->GetScore()) return a->GetScore() > b->GetScore();
-    return a->ScoreTimestamp() < b->ScoreTimestamp();
-  });
+  std::sort(sorted.begin(), sorted.end(), _participantComparer);
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     int position = static_cast<int>(i) + 1;
     if (_mode == EqualScoreHandlingMode::SamePosition && i > 0 &&

@@ -54,6 +54,14 @@ class LeaderboardRewards {
 
 using LeaderboardRewardsPtr = std::shared_ptr<const LeaderboardRewards>;
 
+// Higher scores first; among equal scores, the one reached earlier.
+struct ParticipantComparer {
+  bool operator()(const ParticipantPtr& a, const ParticipantPtr& b) const {
+    if (a->GetScore() != b->GetScore()) return a->GetScore() > b->GetScore();
+    return a->ScoreTimestamp() < b->ScoreTimestamp();
+  }
+};
+
 class Leaderboard {
  public:
   Leaderboard(LeaderboardRewardsPtr rewards, EqualScoreHandlingMode mode)
@@ -83,6 +91,7 @@ class Leaderboard {
  private:
   LeaderboardRewardsPtr _rewards;
   EqualScoreHandlingMode _mode;
+  ParticipantComparer _participantComparer;
   std::map<std::int64_t, ParticipantPtr> _participantsById;
   std::vector<Standing> _standings;
 };

@@ -245,7 +245,7 @@ HappeningCompetitionConfiguration HappeningCompetitionConfiguration::Deserialize
 }
 
 std::string ClientSettingsTextProcessor::Process(const std::string& text) const {
-  static const std::regex pattern(R"re("\$client-setting\s*:\s*(.+?)\$")re");
+  static const std::regex pattern(R"re("\$client-setting\s*:\s*(.*?)\$")re");
   std::string result;
   auto last = text.cbegin();
   bool matched = false;

@@ -26,8 +26,7 @@ class ICompetitionEventBackend {
 };
 
 class CompetitionEventBackend final
-    : public multiplayer::HappeningsBackend<multiplayer::Unused, CompetitionRoom,
-                                            multiplayer::Unused>,
+    : public multiplayer::HappeningsBackend<EmptyState, CompetitionRoom, EmptyState>,
       public ICompetitionEventBackend,
       public Owner {
  public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 #include "platform/core/async/promise.h"
@@ -48,7 +49,7 @@ DateTime TimeOf(const Json& milliseconds) {
 }
 
 std::int64_t IntOf(const JsonObject& object, std::string_view name) {
-  const Json* value = object.if_contains(name);
+  const Json* value = FindMember(object, name);
   if (!value || value->is_null()) return 0;
   if (value->is_int64()) return value->get_int64();
   if (value->is_uint64()) return static_cast<std::int64_t>(value->get_uint64());
@@ -66,8 +67,33 @@ UserData ToUserData(const multiplayer::RoomParticipant& p) {
           p.AvatarId(), p.AvatarUrl(), p.PublicReadState(),  p.PublicWriteState()};
 }
 
-// "scores": participant id -> the participant's entry.
-JsonObject ScoresOf(const multiplayer::IRoom& room) {
+// The room's "scoreBoard", converted whole, so that an entry that does not fit refuses the room.
+struct ParticipantInvokerScore {
+  std::int64_t InvokerId = 0;
+  std::int64_t Score = 0;
+  DateTime LastUpdated;
+};
+
+struct ParticipantScore {
+  std::int64_t ParticipantId = 0;
+  std::int64_t TotalScore = 0;
+  std::map<std::int64_t, ParticipantInvokerScore> InvokerScores;
+  DateTime LastUpdated;
+};
+
+struct Scoreboard {
+  std::map<std::int64_t, ParticipantScore> Scores;
+};
+
+// "statePerInvoker" of a participant: invoker id -> state.
+using UserStatesPerInvoker = std::map<std::int64_t, UserParticipantState>;
+
+DateTime LastUpdatedOf(const JsonObject& entry) {
+  const Json* value = FindMember(entry, "lastUpdatedUtcMs");
+  return TimeOf(value ? *value : Json(0));
+}
+
+Scoreboard GetScoreboard(const multiplayer::IRoom& room) {
   const multiplayer::GameStatePtr state = room.GameState();
   if (!state || !state->GenericState() || state->GenericState()->Empty()) return {};
   const JsonObject dictionary = state->GenericState()->GetPayloadDictionary();
@@ -75,40 +101,45 @@ JsonObject ScoresOf(const multiplayer::IRoom& room) {
   if (!board) return {};
   if (board->is_null()) throw std::logic_error("scoreBoard: the score board is null");
   if (!board->is_object()) throw std::bad_cast();
+  Scoreboard scoreboard;
   const Json* scores = FindMember(*board, "scores");
-  if (!scores || scores->is_null()) return {};
-  return AsObject(*scores);
-}
-
-Score ScoreOf(const JsonObject& scores, std::int64_t id) {
-  for (const auto& entry : scores) {
-    if (IdOf(entry.key()) != id) continue;
-    const JsonObject& score = AsObject(entry.value());
-    return {IntOf(score, "totalScore"),
-            TimeOf(score.contains("lastUpdatedUtcMs") ? score.at("lastUpdatedUtcMs") : Json(0))};
-  }
-  return Score::Default();
-}
-
-std::map<std::int64_t, Score> MemberScoresOf(const JsonObject& scores, std::int64_t clanId) {
-  std::map<std::int64_t, Score> members;
-  for (const auto& entry : scores) {
-    if (IdOf(entry.key()) != clanId) continue;
-    const Json* invokers = FindMember(entry.value(), "invokerScores");
+  if (!scores || scores->is_null()) return scoreboard;
+  for (const auto& entry : AsObject(*scores)) {
+    const JsonObject& read = AsObject(entry.value());
+    ParticipantScore& score = scoreboard.Scores[IdOf(entry.key())];
+    score.ParticipantId = IntOf(read, "participantId");
+    score.TotalScore = IntOf(read, "totalScore");
+    score.LastUpdated = LastUpdatedOf(read);
+    const Json* invokers = FindMember(read, "invokerScores");
     if (!invokers || invokers->is_null()) continue;
     for (const auto& invoker : AsObject(*invokers)) {
-      const JsonObject& score = AsObject(invoker.value());
-      members[IdOf(invoker.key())] = {
-          IntOf(score, "score"),
-          TimeOf(score.contains("lastUpdatedUtcMs") ? score.at("lastUpdatedUtcMs") : Json(0))};
+      const JsonObject& share = AsObject(invoker.value());
+      score.InvokerScores[IdOf(invoker.key())] = {IntOf(share, "invokerId"), IntOf(share, "score"),
+                                                  LastUpdatedOf(share)};
     }
   }
+  return scoreboard;
+}
+
+Score GetParticipantScore(std::int64_t id, const Scoreboard& scoreboard) {
+  const auto found = scoreboard.Scores.find(id);
+  if (found == scoreboard.Scores.end()) return Score::Default();
+  return {found->second.TotalScore, found->second.LastUpdated};
+}
+
+std::map<std::int64_t, Score> GetClanMemberScores(std::int64_t clanId,
+                                                  const Scoreboard& scoreboard) {
+  std::map<std::int64_t, Score> members;
+  const auto found = scoreboard.Scores.find(clanId);
+  if (found == scoreboard.Scores.end()) return members;
+  for (const auto& [id, share] : found->second.InvokerScores)
+    members[id] = {share.Score, share.LastUpdated};
   return members;
 }
 
-// "statePerInvoker" of a participant: invoker id -> state; none without a state.
-std::optional<std::map<std::int64_t, UserParticipantState>> StatesOf(const multiplayer::IRoom& room,
-                                                                     std::int64_t participantId) {
+// A participant's states; none without a state.
+std::optional<UserStatesPerInvoker> StatesOf(const multiplayer::IRoom& room,
+                                             std::int64_t participantId) {
   const multiplayer::GameStatePtr state = room.GameState();
   if (!state || !state->ParticipantStates()) return std::nullopt;
   const multiplayer::ParticipantStatePtr participant =
@@ -116,12 +147,47 @@ std::optional<std::map<std::int64_t, UserParticipantState>> StatesOf(const multi
   if (!participant || !participant->GenericState() || participant->GenericState()->Empty())
     return std::nullopt;
   const Json dictionary = participant->GenericState()->GetPayloadDictionary();
-  std::map<std::int64_t, UserParticipantState> states;
+  UserStatesPerInvoker states;
   const Json* perInvoker = FindMember(dictionary, "statePerInvoker");
   if (!perInvoker || perInvoker->is_null()) return states;
   for (const auto& entry : AsObject(*perInvoker))
     states[IdOf(entry.key())] = ToState(entry.value());
   return states;
+}
+
+UserParticipantState GetCompetitionUserState(std::int64_t userId,
+                                             const std::optional<UserStatesPerInvoker>& states) {
+  if (states) {
+    if (const auto found = states->find(userId); found != states->end()) return found->second;
+  }
+  return UserParticipantState::DefaultState();
+}
+
+UserStatesPerInvoker GetClanMemberStates(const std::optional<UserStatesPerInvoker>& states) {
+  return states.value_or(UserStatesPerInvoker());
+}
+
+void UpdateParticipantsCache(RoomParticipantsContainer& participants,
+                             const multiplayer::IRoom& room, const Scoreboard& scoreboard) {
+  participants.Clear();
+  for (const multiplayer::RoomParticipant& participant : room.AllParticipants()) {
+    const auto states = StatesOf(room, participant.ParticipantId());
+    if (participant.ParticipantType() == "user") {
+      participants.AddUser(ToUserData(participant),
+                           GetCompetitionUserState(participant.UserId(), states),
+                           GetParticipantScore(participant.UserId(), scoreboard));
+    } else if (participant.ParticipantType() == "clan") {
+      std::vector<UserData> members;
+      if (participant.ClanMembers()) {
+        for (const auto& member : *participant.ClanMembers()) members.push_back(ToUserData(member));
+      }
+      participants.AddClan(
+          {participant.ClanId(), participant.ClanName(), participant.ClanPublicDictionary(),
+           participant.ClanStaticDictionary()},
+          GetParticipantScore(participant.ClanId(), scoreboard), std::move(members),
+          GetClanMemberScores(participant.ClanId(), scoreboard), GetClanMemberStates(states));
+    }
+  }
 }
 
 }  // namespace
@@ -258,31 +324,7 @@ void CompetitionRoom::ThrowIfUnreadable() const {
 }
 
 void CompetitionRoom::UpdateRoomDataCaches() {
-  const JsonObject scores = ScoresOf(*_room);
-  _roomParticipants.Clear();
-  for (const multiplayer::RoomParticipant& participant : _room->AllParticipants()) {
-    const auto states = StatesOf(*_room, participant.ParticipantId());
-    if (participant.ParticipantType() == "user") {
-      UserParticipantState state = UserParticipantState::DefaultState();
-      if (states) {
-        if (const auto found = states->find(participant.UserId()); found != states->end())
-          state = found->second;
-      }
-      _roomParticipants.AddUser(ToUserData(participant), state,
-                                ScoreOf(scores, participant.UserId()));
-    } else if (participant.ParticipantType() == "clan") {
-      std::vector<UserData> members;
-      if (participant.ClanMembers()) {
-        for (const auto& member : *participant.ClanMembers()) members.push_back(ToUserData(member));
-      }
-      _roomParticipants.AddClan(
-          {participant.ClanId(), participant.ClanName(), participant.ClanPublicDictionary(),
-           participant.ClanStaticDictionary()},
-          ScoreOf(scores, participant.ClanId()), std::move(members),
-          MemberScoresOf(scores, participant.ClanId()),
-          states.value_or(std::map<std::int64_t, UserParticipantState>()));
-    }
-  }
+  UpdateParticipantsCache(_roomParticipants, *_room, GetScoreboard(*_room));
 }
 
 Task<OrbellResult<CompetitionRoomPtr>> CompetitionRoom::UpdatePlayerState(
@@ -395,6 +437,11 @@ UserParticipantState GetPlayerStateInCompetition(const ICompetitionRoom& room,
 
 Score GetClanScore(const ICompetitionRoom& room, const Clan& clan) {
   return room.GetClanScore(clan.ClanParticipant->ClanId());
+}
+
+Score GetClanMemberScore(const ICompetitionRoom& room, const UserParticipant& member,
+                         const Clan& clan) {
+  return room.GetClanMemberScore(member.UserId(), clan.ClanParticipant->ClanId());
 }
 
 }  // namespace CompetitionRoomExtensions

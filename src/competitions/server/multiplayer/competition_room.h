@@ -23,6 +23,9 @@ inline constexpr std::string_view UpdateInvokerState = "update_participant_invok
 inline constexpr int CompetitionsVersion = 4;
 }  // namespace CompetitionRoomNames
 
+// A competition room keeps no player state or byte payload of its own.
+using EmptyState = multiplayer::Unused;
+
 // The extra join parameters of a clan's competition.
 inline const multiplayer::ClientParameters& ClanBasedHappeningsParams() {
   static const multiplayer::ClientParameters parameters = [] {
@@ -113,7 +116,7 @@ class RoomParticipantsContainer {
 };
 
 class CompetitionRoom final
-    : public multiplayer::HappeningsRoom<multiplayer::Unused, CompetitionRoom, multiplayer::Unused>,
+    : public multiplayer::HappeningsRoom<EmptyState, CompetitionRoom, EmptyState>,
       public ICompetitionRoom,
       public Owner {
  public:
@@ -163,6 +166,8 @@ Score GetPlayerScoreInCompetition(const ICompetitionRoom& room, const Competitio
 UserParticipantState GetPlayerStateInCompetition(const ICompetitionRoom& room,
                                                  const Competition& competition);
 Score GetClanScore(const ICompetitionRoom& room, const Clan& clan);
+Score GetClanMemberScore(const ICompetitionRoom& room, const UserParticipant& member,
+                         const Clan& clan);
 }  // namespace CompetitionRoomExtensions
 
 }  // namespace tessary::competitions
