@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/arcade/friends_arcade_service.h"
 #include "features/social/feature_information/feature_information_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
 #include "features/social/social_configurator.h"
@@ -152,6 +153,8 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::DefaultService<ThemedGamesService>();
   // Listens from the start, so that what a feature explains before its screen opens is kept.
   quenby::DefaultService<social::FeatureInformationService>();
+  // Its timed popup is offered from the first visit to the menu.
+  quenby::DefaultService<social::FriendsArcadeService>();
   return {};
 }
 

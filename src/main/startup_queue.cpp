@@ -34,6 +34,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/social/arcade/friends_arcade_system.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/rate_us/rate_us_controller.h"
 #include "features/social/survey/player_survey_controller.h"
@@ -110,6 +111,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<social::FriendsArcadeSystem>(),
       InitType::Resolve<social::PlayerSurveyController>(),
       InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),

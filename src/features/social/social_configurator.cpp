@@ -1,5 +1,6 @@
 #include "features/social/social_configurator.h"
 
+#include "features/social/arcade/arcade_configurator.h"
 #include "features/social/friends/find_user_service.h"
 #include "features/social/friends/friend_list_widgets.h"
 #include "features/social/friends/friends_service.h"
@@ -15,9 +16,11 @@ namespace tessary::social {
 void SocialConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<LocalPlayerSystem>();
   builder.Register<TessaryFriendSystem>();
+  ArcadeConfigurator().Configure(builder);
 }
 
 void RegisterSocialTypes(TypeRegistry& types) {
+  RegisterArcadeTypes(types);
   types.Add<FriendsService, FindUserService, TessaryFriendsService>();
   types.Add<FriendListModel, FindUserModel, SearchResultUserModel, TessaryFriendsModel>();
   types.Add<FindFriendAction, RejectFriendRequestAction, UpdateSearchResultFriendStatusAction>();
