@@ -32,7 +32,9 @@
 #include "features/shop/shop_configurator.h"
 #include "features/social/arcade/friends_arcade_service.h"
 #include "features/social/feature_information/feature_information_service.h"
+#include "features/social/links/deep_link_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
+#include "features/social/share/share_game_service.h"
 #include "features/social/social_configurator.h"
 #include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
@@ -155,6 +157,9 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::DefaultService<social::FeatureInformationService>();
   // Its timed popup is offered from the first visit to the menu.
   quenby::DefaultService<social::FriendsArcadeService>();
+  // Links may open the game from the start, and invite tokens may wait to be counted.
+  quenby::DefaultService<social::ShareGameService>();
+  quenby::DefaultService<social::DeepLinkService>();
   return {};
 }
 
