@@ -32,6 +32,7 @@
 #include "features/shop/shop_configurator.h"
 #include "features/social/arcade/friends_arcade_service.h"
 #include "features/social/feature_information/feature_information_service.h"
+#include "features/social/invites/rewarded_invites_service.h"
 #include "features/social/links/deep_link_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
 #include "features/social/share/share_game_service.h"
@@ -160,6 +161,7 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   // Links may open the game from the start, and invite tokens may wait to be counted.
   quenby::DefaultService<social::ShareGameService>();
   quenby::DefaultService<social::DeepLinkService>();
+  quenby::DefaultService<social::RewardedInvitesService>();
   return {};
 }
 

@@ -36,6 +36,7 @@
 #include "features/shop/free_currency/free_currency_model.h"
 #include "features/social/arcade/friends_arcade_system.h"
 #include "features/social/friends/tessary_friend_system.h"
+#include "features/social/invites/rewarded_invites_system.h"
 #include "features/social/rate_us/rate_us_controller.h"
 #include "features/social/survey/player_survey_controller.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
@@ -113,6 +114,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<MetaPopupSchedulerSystem>(),
       InitType::Resolve<social::FriendsArcadeSystem>(),
       InitType::Resolve<social::PlayerSurveyController>(),
+      InitType::Resolve<social::RewardedInvitesSystem>(),
       InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),

@@ -6,6 +6,8 @@
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/friends/tessary_friends_service.h"
+#include "features/social/invites/rewarded_invites_service.h"
+#include "features/social/invites/rewarded_invites_system.h"
 #include "features/social/links/add_friend_deep_link_handler.h"
 #include "features/social/links/deep_link_service.h"
 #include "features/social/links/deep_link_system.h"
@@ -28,12 +30,15 @@ void SocialConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<ShareTheGameConfigApplicationSetting>();
   builder.Register<ShareGameSystem>();
   builder.Register<DeepLinkSystem>();
+  builder.Register<RewardedInvitesSystem>();
 }
 
 void RegisterSocialTypes(TypeRegistry& types) {
   RegisterArcadeTypes(types);
   types.Add<ShareGameService, ShareTheGameLinkBuilder, ShareInviteLinkAction>();
   types.Add<DeepLinkService, AddFriendDeepLinkHandler, DeeplinkModel>();
+  types.Add<RewardedInvitesService, RewardedInvitesModel, RewardedInvitesTierModel,
+            TryGiveInvitesRewardsAction, InvitesRewardGivenAction, GiveInvitesRewardAction>();
   types.Add<FriendsService, FindUserService, TessaryFriendsService>();
   types.Add<FriendListModel, FindUserModel, SearchResultUserModel, TessaryFriendsModel>();
   types.Add<FindFriendAction, RejectFriendRequestAction, UpdateSearchResultFriendStatusAction>();
