@@ -84,7 +84,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<telemetry::AdsInitializationAdapter>(),
       InitType::Init<AdDebuggerInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<InviteFriendDebuggerInitializationAdapter>(),
       InitType::Init<FriendsDebuggerInitializationAdapter>(),
+      InitType::Init<DeepLinkDebuggerInitializationAdapter>(),
       InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
