@@ -10,6 +10,7 @@
 #include "features/social/friends/tessary_friends_service.h"
 #include "framework/quenby/navigation/navigation_system.h"
 #include "framework/quenby/navigation/screen_layer.h"
+#include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/world.h"
@@ -157,6 +158,30 @@ TEST_F(FriendsArcadeTest, ARewardSlotPaysOnceAndClosesTheDayEvenWhenTheGameIsKil
   EXPECT_TRUE(Sees("FriendsArcadeLayer//Played"));
   EXPECT_FALSE(Sees("FriendsArcadeLayer//Board"));
   Snapshot("arcade_played");
+}
+
+// A day of play begins at the start hour; before that hour it is still the day before.
+TEST_F(FriendsArcadeTest, APayoutClosesTheArcadeUntilTheNextStartHourAndNoLonger) {
+  PatchSetting("FriendArcade", R"({"TimeFrameStartHour": 6})");
+  OpenAsVeteran(7);
+  auto& time = Service<quenby::ITimeSystem>();
+  const DateTime day = time.LocalTime().Date().AddDays(3);
+  const auto at = [&](DateTime local) {
+    time.SetTimeOffset(time.TimeOffset() + (local - time.LocalTime()));
+  };
+  struct Case {
+    double PaidAtHour, AskedAtHour;
+    bool Played;
+  };
+  for (const Case& c :
+       {Case{5 + 10.0 / 60, 5.5, true},  // The day began yesterday at 6.
+        Case{5 + 10.0 / 60, 6.0, false}, Case{6.5, 23.9, true}, Case{6.5, 24 + 5.9, true},
+        Case{6.5, 24 + 6.0, false}, Case{23 + 59.0 / 60, 24 + 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.PaidAtHour << " " << c.AskedAtHour);
+    Service<ApplicationUserStateModel>().SetRewardTimeStamp(day.AddHours(c.PaidAtHour));
+    at(day.AddHours(c.AskedAtHour));
+    EXPECT_EQ(Arcade().HasPlayedInCurrentTimeFrame(), c.Played);
+  }
 }
 
 }  // namespace

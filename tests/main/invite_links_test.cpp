@@ -111,5 +111,54 @@ TEST_F(InviteLinksTest, OpenersBecomeFriendsAndTheSharersFirstTierPaysOnce) {
   EXPECT_EQ(Referrals().ReferralCount(), 2);
 }
 
+class InviteTiersTest : public GameFlowTest {
+ protected:
+  InviteTiersTest() {
+    PatchSetting("ThemedGames", R"({"Enabled": false})");
+    PatchSetting("RewardedInvites", R"({"Tiers": [
+        {"NumFriendsThreshold": 1, "Reward": {"Key": "Gem", "Amount": 1}},
+        {"NumFriendsThreshold": 2, "Reward": {"Key": "Gem", "Amount": 20}},
+        {"NumFriendsThreshold": 3, "Reward": {"Key": "Gem", "Amount": 300}}],
+        "ScheduledPopupData": {"Enabled": false}})");
+  }
+
+  // Opens the invites, collects every reward that is due, and gives the gems it brought.
+  int Collect() {
+    const int before = Balance("Gem");
+    AssetCatalog& assets = AssetCatalog::Current();
+    Service<quenby::INavigationSystem>()
+        .AddScreenLayer(assets.LoadTemplate("InvitesLayer").RequireComponent<quenby::ScreenLayer>(),
+                        assets.Load<quenby::ScreenIdentity>("MainScreen").get())
+        .Forget();
+    Advance(2s);
+    if (Sees("InvitesLayer//Claim")) Tap("InvitesLayer//Claim");
+    while (RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s)) {
+      Advance(1s);
+      Tap("InvitesRewardLayer//Collect");
+      Advance(1s);
+    }
+    Tap("InvitesLayer//CloseButton");
+    Advance(2s);
+    return Balance("Gem") - before;
+  }
+  ShareTheGameUserStateModel& Referrals() { return Service<ShareTheGameUserStateModel>(); }
+};
+
+// The count of rewarded invites is set to each tier's threshold, not raised by it, so that every
+// tier is paid once, and the reward shown is the one being paid.
+TEST_F(InviteTiersTest, EachTierIsPaidOnceAsItsFriendsArriveOneByOneOrTogether) {
+  OpenAsVeteran(7);
+  Referrals().IncreaseReferralCount(2);
+  EXPECT_EQ(Collect(), 1 + 20);
+  EXPECT_EQ(Referrals().SeenReferralCount(), 2);
+  EXPECT_EQ(Collect(), 0);
+  Referrals().IncreaseReferralCount(1);
+  EXPECT_EQ(Collect(), 300);
+  EXPECT_EQ(Referrals().SeenReferralCount(), 3);
+  EXPECT_TRUE(quenby::DefaultService<social::RewardedInvitesService>()
+                  .GetInvitesModel()
+                  ->HasClaimedAllRewards());
+}
+
 }  // namespace
 }  // namespace tessary

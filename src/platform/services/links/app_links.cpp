@@ -1,6 +1,9 @@
 #include "platform/services/links/app_links.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -25,9 +28,11 @@ void AppLinks::HandOver(const std::filesystem::path& inbox, std::string_view lin
   if (!IsAcceptable(link)) throw std::invalid_argument("That is not a link the game can open");
   std::filesystem::create_directories(inbox);
   // The name orders the links by their arrival; the rename makes each appear whole.
+  static int handedOver = 0;
+  const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
   const std::string name =
-      std::to_string(std::filesystem::file_time_type::clock::now().time_since_epoch().count()) +
-      "-" + Guid::NewGuid().ToCompactString();
+      fmt::format("{:020}-{:06}-{}", now.count(), ++handedOver, Guid::NewGuid().ToCompactString());
   const auto partial = inbox / (name + ".part");
   {
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
