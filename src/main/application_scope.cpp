@@ -41,6 +41,7 @@
 #include "features/spinner/spinner_configurator.h"
 #include "features/telemetry/telemetry_configurators.h"
 #include "framework/quenby/quenby_configurator.h"
+#include "main/competitions_configurator.h"
 #include "menu/scope/menu_configurator.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/tuning.h"
@@ -148,6 +149,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
+  CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

@@ -22,6 +22,7 @@
 #include "features/telemetry/telemetry_configurators.h"
 #include "foundation/foundation_types.h"
 #include "framework/quenby/quenby_types.h"
+#include "main/competitions_configurator.h"
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
@@ -35,10 +36,11 @@ namespace tessary {
 
 // One line for each room, lowest first.
 void RegisterGameTypes(TypeRegistry& types) {
-  types.Add<TestPurchaseSheetView, TestAdvertView>();
+  types.Add<TestPurchaseSheetView, TestAdvertView, MediationDebuggerView>();
   RegisterFoundationTypes(types);
   device::RegisterDeviceTypes(types);
   playercentre::RegisterPlayerCentreTypes(types);
+  RegisterCompetitionsTypes(types);
   quenby::RegisterQuenbyTypes(types);
   RegisterShellTypes(types);
   RegisterAccountTypes(types);

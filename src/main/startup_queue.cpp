@@ -23,6 +23,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "competitions/competitions_api.h"
 #include "device/audio/audio_center_controller.h"
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
@@ -105,6 +106,8 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<device::LocalNotificationsController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
+      // The competitions engine, whose first update comes with the next frame.
+      InitType::Resolve<competitions::ICompetitionsApi>(),
       InitType::Resolve<menu::WelcomeBackReminder>(),
       InitType::Resolve<social::TessaryFriendSystem>(),
       InitType::Resolve<TessaryStatisticsSystem>(),

@@ -1,5 +1,8 @@
 #include "menu/menu_types.h"
 
+#include "menu/async_meta/async_hud.h"
+#include "menu/async_meta/async_meta_games_view.h"
+#include "menu/async_meta/async_meta_view.h"
 #include "menu/force_update/local_force_update.h"
 #include "menu/gifts/gift_popup.h"
 #include "menu/hud/background_cross_fade.h"
@@ -24,6 +27,7 @@
 #include "menu/renovation/popups/area_popups.h"
 #include "menu/renovation/popups/task_popup.h"
 #include "menu/renovation/tab/renovation_meta_view.h"
+#include "menu/scope/async_meta_scope.h"
 #include "menu/scope/main_menu_scope.h"
 #include "menu/simple_meta/simple_meta_level_indicator.h"
 #include "menu/tabs/friends_view.h"
@@ -53,6 +57,8 @@ void RegisterMenuTypes(TypeRegistry& types) {
             PathCreator, RoadCreator>();
   types.Add<LevelBarView, AnimateNumberUp, MultipleRewardsView, LeveledUpView,
             PlayerLevelProgressionLadderView, PlayerLevelProgressionLadderCellView>();
+  types.Add<AsyncMetaScope, AsyncMetaView, AsyncHud, AsyncPlayButton, AsyncMetaGamesView,
+            AsyncMetaGamesHeaderView, AsyncMetaGamesCellContainer, AsyncMetaGamesCellView>();
 }
 
 }  // namespace tessary::menu

@@ -12,7 +12,11 @@ using namespace testing;
 
 class AsyncGamesListTest : public GameFlowTest {
  protected:
-  AsyncGamesListTest() { flags.Profile = "async"; }
+  // Without the games in the home tab, whose button opens the list instead.
+  AsyncGamesListTest() {
+    flags.Profile = "async";
+    PatchSetting("AsyncGamesConfig", R"({"ShowAsyncGamesInMetaScrollView": false})");
+  }
 
   AsyncGamesModel& Games() { return Service<AsyncGamesModel>(); }
   AsyncGamePtr Game(AsyncGameModel::State state, int player, int opponent) {

@@ -1,5 +1,6 @@
 // The debug console in the whole game: only for the players whom the server lists.
 #include "app/ui/debug_console/debug_console.h"
+#include "app/meta/async_games/async_games_model.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
 #include "backend/services/user/i_user_methods.h"
@@ -11,7 +12,9 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/engine/scene/world.h"
+#include "platform/services/adverts/desktop_ad_network.h"
 #include "puzzle/model/contract/core_output.h"
+#include "tools/debug/debugger_adapters.h"
 
 namespace tessary {
 namespace {
@@ -131,6 +134,54 @@ namespace tessary {
 namespace {
 
 class MenuDebugOptionsTest : public GameFlowTest {};
+
+// The advert network's debugger lists its ad units with their state and last error.
+TEST_F(DebugConsoleTest, TheAdvertNetworksDebuggerListsItsUnits) {
+  ListFirstPlayers();
+  Start();
+  auto& network = dynamic_cast<DesktopAdNetwork&>(Service<IAdMediationSdk>());
+  network.FailNextLoads = 1;
+  network.Load(SdkAdKind::Rewarded, "debugger-test-unit");
+  Advance(1s);
+  Console().Press("Ads", std::string(AdDebuggerInitializationAdapter::kMediatorDebuggerLabel));
+  Advance(0.5s);
+  Snapshot("mediation_debugger");
+  EXPECT_TRUE(SeesText("Advert network debugger"));
+  EXPECT_TRUE(SeesText("Desktop test network: started"));
+  EXPECT_TRUE(SeesText("debugger-test-unit"));
+  EXPECT_TRUE(SeesText("NoFill: No test advert is available"));
+  const auto units = network.Units();
+  const auto unit = std::ranges::find(units, std::string("debugger-test-unit"),
+                                      &SdkAdUnitState::AdUnitIdentifier);
+  ASSERT_NE(unit, units.end());
+  EXPECT_EQ(unit->State, SdkAdUnitState::Load::NotLoaded);
+  Tap("//MediationDebugger//Close");
+  Advance(0.5s);
+  EXPECT_FALSE(SeesText("Advert network debugger"));
+}
+
+// The games' menu offers a challenge and the removal of every game.
+TEST_F(MenuDebugOptionsTest, TheGamesMenuAddsAChallengeAndRemovesEveryGame) {
+  PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
+  flags.Profile = "async";
+  OpenAsVeteran(4);
+  auto& console = Service<DebugConsole>();
+  ASSERT_TRUE(RunUntil(
+      [&] { return std::ranges::count(console.Listing(), "Async Games/Add a challenge") == 1; }));
+  auto& games = Service<AsyncGamesModel>();
+  const int invites = games.GetInviteGamesCount();
+  console.Press("Async Games", "Add a challenge");
+  Advance(1s);
+  EXPECT_EQ(games.GetInviteGamesCount(), invites + 1);
+  std::vector<int> before;
+  for (const AsyncGamePtr& game : games.GetAllGames()) before.push_back(game->Id);
+  console.Press("Async Games", "Remove all games");
+  Advance(1s);
+  // The trainer's game may come back, under a new id.
+  for (const AsyncGamePtr& game : games.GetAllGames())
+    EXPECT_THAT(before, testing::Not(Contains(game->Id)));
+  EXPECT_EQ(games.GetInviteGamesCount(), 0);
+}
 
 TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater) {
   PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");

@@ -342,7 +342,7 @@ TEST_F(MenuTest, TheMapSpeaksTheLanguageChosenWhileItWasHidden) {
 TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {
   flags.Profile = "async";
   OpenAsVeteran(5);
-  EXPECT_EQ(TextOf("PlayButton/Label"), "New Game");
+  EXPECT_EQ(TextOf("PlayButton/Label"), "New game");
   EXPECT_FALSE(Sees("HardBot"));
 }
 

@@ -27,6 +27,16 @@ class QuestsJourneyTest : public GameFlowTest {
     Tap("GoHomeButton");
     WaitForMenu();
   }
+  // The games' menu shows a new level first, then its ladder.
+  void PassTheLevelUp() {
+    if (!Sees("//LeveledUpView")) return;
+    Tap("//LeveledUpView//Continue");
+    WaitFor("//PlayerLevelProgressionLadderView");
+    Advance(6s);
+    Tap("//PlayerLevelProgressionLadderView//BackButton");
+    WaitUntilGone("//PlayerLevelProgressionLadderView");
+    Advance(1s);
+  }
 };
 
 TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnce) {
@@ -45,6 +55,8 @@ TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnc
   EXPECT_THAT(ActiveKeys(), ElementsAre(StartsWith("fwt_day1_"), StartsWith("fwt_day1_"),
                                         StartsWith("fwt_day1_")));
 
+  PassTheLevelUp();
+  Snapshot("quests_badge_on_the_tab");
   Tap("//QuestBadge");
   Advance(2s);
   Snapshot("quests_day1");

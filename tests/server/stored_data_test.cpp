@@ -10,6 +10,7 @@
 
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/user_state_records.h"
+#include "platform/core/random/random.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
 #include "server/local_server.h"
@@ -84,8 +85,44 @@ TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn
   EXPECT_EQ(Read(ada, "after"), "{}");
 }
 
-TEST_F(StoredDataTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNone) {
-  std::optional<ServerProcess> server(std::in_place, files / "data");
+TEST_F(StoredDataTest, ADatabaseThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn) {
+  PostgresInstance confined(4 << 20);
+  LocalServer server({.DataDirectory = files / "data", .Database = confined.NewDatabase()});
+  ProtocolClient ada(server.Address());
+  ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+
+  // Letters that PostgreSQL cannot compress, so that each document takes its full size.
+  Random random(7);
+  const auto document = [&] {
+    std::string text(200 << 10, ' ');
+    for (char& letter : text) letter = static_cast<char>('a' + random.Range(0, 25));
+    return text;
+  };
+  std::string error;
+  int kept = 0;
+  for (; kept < 40 && error.empty(); ++kept)
+    error = ErrorOf(ada.Send(Document(fmt::format("n{}", kept), document())));
+
+  EXPECT_EQ(error, "internal error");
+  EXPECT_EQ(Read(ada, fmt::format("n{}", kept - 1)), "");  // Nothing of the refused write.
+  EXPECT_EQ(ErrorOf(ada.Send(Document("after", "{}"))), "");
+  EXPECT_EQ(Read(ada, "after"), "{}");
+}
+
+// Each store: SQLite in the server's folder, and a PostgreSQL database.
+class EachStoreTest : public StoredDataTest, public testing::WithParamInterface<bool> {
+ protected:
+  std::string Database() const {
+    return GetParam() ? PostgresInstance::Shared().NewDatabase() : std::string();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, EachStoreTest, testing::Bool(),
+                         [](const auto& store) { return store.param ? "PostgreSQL" : "SQLite"; });
+
+TEST_P(EachStoreTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNone) {
+  const std::string database = Database();
+  std::optional<ServerProcess> server(std::in_place, files / "data", database);
   ProtocolClient ada(server->Address());
   ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
 
@@ -115,7 +152,7 @@ TEST_F(StoredDataTest, AKillInTheMiddleOfABurstLosesNoAnsweredWriteAndDoublesNon
   server->Kill();
   for (auto& depositor : depositors) depositor.get();
 
-  server.emplace(files / "data");
+  server.emplace(files / "data", database);
   ProtocolClient after(server->Address());
   after.UserId = ada.UserId;
   after.Session = ada.Session;

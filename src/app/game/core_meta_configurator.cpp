@@ -1,7 +1,8 @@
 #include "app/game/core_meta_configurator.h"
 
-#include "app/game/async_games/active_games_button.h"
 #include "app/game/async_games/async_games_navigation_layer_controller.h"
+#include "app/game/async_games/async_mini_games_navigation_controller.h"
+#include "app/game/async_games/core_async_games_lists.h"
 #include "app/game/collection/collection_messages_controller.h"
 #include "app/game/collection/collection_messages_view.h"
 #include "app/game/flow/core_meta_controller.h"
@@ -39,6 +40,11 @@ void CoreMetaConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<CoreMetaController>();
   builder.Register<MenuLinks>();
   builder.Register<LoadAsyncGameNotificationAction>();
+  // The puzzle's lists of the other games; each menu has lists of its own.
+  builder.Register<RemoveGameConfirmationViewController>();
+  builder.Register<AsyncGamesNavigationLayerController>();
+  builder.Register<AsyncMiniGamesNavigationController>();
+  builder.Register<CoreAsyncGamesLists>().As<puzzle::IAsyncGamesLists>();
 
   RegisterAsset<puzzle::BoosterDefinitionSource>(builder);
   builder.Register<PreGameApplicationSetting>();
@@ -77,7 +83,7 @@ void RegisterCoreMetaTypes(TypeRegistry& types) {
             ThemedGamesCategoryModel, MoveToIndex>();
   types.Add<ThemedGamesRerollWithCurrencyAction, ThemedGamesRerollWithRVAction,
             ThemedGamesSelectCategoryAction>();
-  types.Add<AsyncGamesView, AsyncGamesCellView, RemoveGameConfirmationView, ActiveGamesButton>();
+  types.Add<AsyncGamesView, AsyncGamesMiniView, AsyncGamesCellView, RemoveGameConfirmationView>();
 }
 
 }  // namespace tessary

@@ -1,6 +1,7 @@
 #include "app/ui/layer_types.h"
 
 #include "app/ui/badges/badge_display.h"
+#include "app/ui/common/active_games_button.h"
 #include "app/ui/common/alternating_row_layout_group.h"
 #include "app/ui/common/integer_picker.h"
 #include "app/ui/common/loading_components.h"
@@ -22,6 +23,7 @@ namespace tessary {
 void RegisterLayerTypes(TypeRegistry& types) {
   types.AddAs<UIButton>("Button");
   types.Add<UIButton, UITextIconButton, UITimerButton, IntegerPicker, PickerButton>();
+  types.Add<ActiveGamesButton>();
   types.Add<UIFlowConfig, UIFlowView, NavigationLayerView, UIAnimationView, UIOverlayView,
             UIPopupView>();
   types.Add<LoadingIndicatorComponent, LoadingTextComponent>();

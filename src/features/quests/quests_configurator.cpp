@@ -1,7 +1,6 @@
 #include "features/quests/quests_configurator.h"
 
 #include "app/meta/feature_information/feature_information_system.h"
-#include "features/quests/quest_badge_config.h"
 #include "features/quests/quest_screen_actions.h"
 #include "features/quests/set_layout_element_width_and_sprite.h"
 #include "features/quests/sprite_loader.h"
@@ -27,7 +26,7 @@ void RegisterQuestTypes(TypeRegistry& types) {
             QuestGroupProgressBarRewardItem, QuestGroupProgressionModel,
             ScheduledQuestsModelParameters>();
   types.Add<FeatureInformationModel, FeatureInformationItemModel>();
-  types.Add<TessaryQuestService, TessaryQuestRewardProgressionService, QuestBadgeConfig>();
+  types.Add<TessaryQuestService, TessaryQuestRewardProgressionService>();
   types.Add<ClaimQuestRewardAction, TessarySwitchQuestTabAction, ToggleGiftboxSpeechBubbleAction,
             SetLayoutElementWidthAndSprite>();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/scopes/initializable_lifetime_scope.h"
+#include "menu/scope/scene_view.h"
 
 namespace tessary::menu {
 
@@ -15,12 +16,9 @@ class MainMenuScope final : public InitializableLifetimeScope {
   std::vector<InitType> InitializationQueue() const override;
   Task<> AfterInitialization(Container* resolver) override;
 
-  // The one component of that class on or below this object, active or not.
   template <class T>
   RegistrationBuilder<T> RegisterSceneView(ContainerBuilder& builder) const {
-    T* view = GetComponentInChildren<T>(Include::Inactive);
-    if (!view) throw std::logic_error("The menu's scene has no " + ShortTypeName(typeid(T)));
-    return builder.RegisterInstance(*view);
+    return menu::RegisterSceneView<T>(*this, builder);
   }
 
   // Switched on once every feature has offered its popups, which starts the popup scheduler.

@@ -2,6 +2,8 @@
 // and of the event rooms that happenings, competitions and leagues use.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/connector/errors.h"
 #include "platform/core/text/bytes.h"
 #include "server/areas/rooms.h"
@@ -164,11 +166,70 @@ void Recorded(Call&, Room& room, const std::string& command, std::int64_t invoke
   }
 }
 
+// Competition rooms. "add_score" adds to the participant's total and to the invoker's share of
+// it in the room's "scoreBoard"; "update_participant_invoker_state" keeps each invoker's state in
+// the participant's "statePerInvoker". A clan is one participant whose members are the invokers.
+
+constexpr std::int64_t kMostCompetitionScore = std::int64_t{1} << 53;
+
+void Competition(Call& call, Room& room, const std::string& name, std::int64_t invoker,
+                 std::int64_t participantId, const Json& dictionary) {
+  // A player scores and keeps a state only for the participant they joined as.
+  const auto own = ParticipantOf(call, room.Id, invoker);
+  if (!own || own->ParticipantId != participantId)
+    throw Refusal(ServerError::kWrongUser, "That is not the participant you joined as");
+  const std::string participant = std::to_string(participantId);
+  const std::string member = std::to_string(invoker);
+  if (name == "add_score") {
+    const std::int64_t score = IntOf(dictionary, "score");
+    if (score < -kMostCompetitionScore || score > kMostCompetitionScore)
+      throw Refusal("bad request", "The score is out of range");
+    const std::int64_t now = NowMillis(call);
+    JsonObject state = GenericStateOf(room);
+    Json& board = state["scoreBoard"];
+    if (!board.is_object()) board = JsonObject{{"scores", JsonObject()}};
+    Json& scores = board.as_object()["scores"];
+    if (!scores.is_object()) scores = JsonObject();
+    Json& entry = scores.as_object()[participant];
+    if (!entry.is_object())
+      entry = JsonObject{{"participantId", participantId},
+                         {"totalScore", 0},
+                         {"invokerScores", JsonObject()},
+                         {"lastUpdatedUtcMs", now}};
+    JsonObject& total = entry.as_object();
+    const std::int64_t sum = std::clamp(IntOf(total, "totalScore") + score, -kMostCompetitionScore,
+                                        kMostCompetitionScore);
+    total["totalScore"] = sum;
+    total["lastUpdatedUtcMs"] = now;
+    if (!total["invokerScores"].is_object()) total["invokerScores"] = JsonObject();
+    Json& share = total["invokerScores"].as_object()[member];
+    const std::int64_t before = IntOf(share, "score");
+    share = JsonObject{
+        {"invokerId", invoker},
+        {"score", std::clamp(before + score, -kMostCompetitionScore, kMostCompetitionScore)},
+        {"lastUpdatedUtcMs", now}};
+    SetGenericState(room, std::move(state));
+  } else if (name == "update_participant_invoker_state") {
+    if (!dictionary.is_object()) throw Refusal("bad request", "The state is missing");
+    JsonObject& state = ParticipantStateOf(room, participantId, participantId);
+    Json& generic = state["dictionaryState"];
+    if (!generic.is_object()) generic = JsonObject{{"statePerInvoker", JsonObject()}};
+    Json& perInvoker = generic.as_object()["statePerInvoker"];
+    if (!perInvoker.is_object()) perInvoker = JsonObject();
+    perInvoker.as_object()[member] = dictionary;
+  }
+}
+
 // Event rooms. A participant's state is keyed by the one who takes part: a clan where one does.
 
-void Event(Call&, Room& room, const EngineCommand& command, std::int64_t invoker,
+void Event(Call& call, Room& room, const EngineCommand& command, std::int64_t invoker,
            std::int64_t participantId, const Json& dictionary, const Json& bytes) {
   const std::string& name = command.Command;
+  if (room.GameType == "competition" &&
+      (name == "add_score" || name == "update_participant_invoker_state")) {
+    Competition(call, room, name, invoker, participantId, dictionary);
+    return;
+  }
   if (name == "update_participant_state" || name == "update_participant_invoker_state") {
     const std::int64_t key = name == "update_participant_state" ? participantId : invoker;
     JsonObject& state = ParticipantStateOf(room, key, participantId);

@@ -128,6 +128,23 @@ MatchmakingResponse Join(Call& call, const std::string& key, std::string_view ga
   return Assigned(call, *room);
 }
 
+// Whether the instance, "<happening>-<index>", is of a happening whose type names a competition.
+bool IsCompetition(Call& call, const std::string& instanceId) {
+  const auto dash = instanceId.rfind('-');
+  if (dash == std::string::npos) return false;
+  try {
+    const std::int64_t happening =
+        NumberOf(std::string_view(instanceId).substr(0, dash), "happening");
+    for (const HappeningSchedule& schedule : *HappeningSchedules(call)) {
+      if (schedule.First.HappeningId == happening)
+        return schedule.First.Type.starts_with("Competitions.");
+    }
+  } catch (const Refusal&) {
+    // An id of another form names no schedule.
+  }
+  return false;
+}
+
 MatchmakingResponse Happenings(Call& call, std::int64_t participantId,
                                const MatchmakerParameters& parameters, bool peek) {
   const std::string instance = Require(parameters.ClientParameters, "happeningsInstanceId");
@@ -136,7 +153,9 @@ MatchmakingResponse Happenings(Call& call, std::int64_t participantId,
   // The live events find their rooms by the event's id, which the join does not send.
   Parameters client = parameters.ClientParameters;
   if (!Find(client, "eventId")) client.push_back({"eventId", instance});
-  const std::string_view gameType = space.starts_with("competition") ? "competition" : "happenings";
+  const std::string_view gameType =
+      space.starts_with("competition") || IsCompetition(call, instance) ? "competition"
+                                                                        : "happenings";
   return Join(call, fmt::format("happening|{}|{}|{}", instance, locale, space), gameType,
               participantId, kHappeningRoomSize, parameters, client, instance, peek);
 }

@@ -21,8 +21,8 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4
 
 // Held while a server lays out its tables, so that two that start together take turns.
 constexpr std::int64_t kSchemaLock = 0x7e55a27;
-// Held by a transaction that is tried again, from before it begins, so that those that conflicted
-// once take turns and do not meet each other again.
+// Held alone by a transaction that is tried again, from before it begins, so that those that
+// conflicted once take turns and meet no other writer; every other transaction shares it.
 constexpr std::int64_t kRetryLock = 0x7e55a28;
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
@@ -156,7 +156,10 @@ class PostgresDatabase final : public Database {
       Run(fmt::format("SELECT pg_advisory_lock({})", kRetryLock));
       _holdsRetryLock = true;
     }
-    Run("BEGIN ISOLATION LEVEL REPEATABLE READ");
+    Run(_holdsRetryLock ? std::string("BEGIN ISOLATION LEVEL REPEATABLE READ")
+                        : fmt::format("BEGIN ISOLATION LEVEL REPEATABLE READ; "
+                                      "SELECT pg_advisory_xact_lock_shared({})",
+                                      kRetryLock));
     ++_depth;
   }
 

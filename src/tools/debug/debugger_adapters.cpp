@@ -24,6 +24,7 @@
 #include "platform/core/events/message_bus.h"
 #include "platform/core/text/numbers.h"
 #include "platform/engine/input/clipboard.h"
+#include "platform/services/adverts/ad_mediation_sdk.h"
 
 namespace tessary {
 namespace {
@@ -198,7 +199,11 @@ void AdDebuggerInitializationAdapter::AddOptions() {
   placement("Best rewarded placement", _rewardedPlacement);
   Console().AddButton("Show best interstitial", group, 0, [this] { ShowBestInterstitial(); });
   Console().AddButton("Show best rewarded", group, 0, [this] { ShowBestRewarded(); });
+  Console().AddButton(std::string(kMediatorDebuggerLabel), group, 0,
+                      [this] { DisplayDebuggerMenu(); });
 }
+
+void AdDebuggerInitializationAdapter::DisplayDebuggerMenu() { _sdk.ShowMediationDebugger(); }
 
 bool AdDebuggerInitializationAdapter::IsBestSelectionEnabled() const {
   return _multiAdUnitApplicationSetting &&

@@ -21,6 +21,7 @@ class MessageBus;
 class MetaProgressionUserStateModel;
 class PlayerLevelProgressionModel;
 class ApplicationUserStateModel;
+class IAdMediationSdk;
 class TessaryQuestObjectiveTrackerSystem;
 namespace social {
 class DeepLinkSystem;
@@ -152,17 +153,23 @@ class AdDebuggerInitializationAdapter final : public DebuggerAdapter {
   static constexpr std::string_view AdsCategory = "Ads";
   static constexpr std::string_view kTag = "AdDebuggerInitializationAdapter";
 
+  static constexpr std::string_view kMediatorDebuggerLabel =
+      "Desktop advert network: show its mediation debugger";
+
   AdDebuggerInitializationAdapter(
       DebugConsole& console, ads::IAdsApi& adsApi,
       ads::InterstitialsApplicationSetting* interstitialsApplicationSetting,
-      ads::MultiAdUnitApplicationSetting* multiAdUnitApplicationSetting)
+      ads::MultiAdUnitApplicationSetting* multiAdUnitApplicationSetting, IAdMediationSdk& sdk)
       : DebuggerAdapter(console),
         _adsApi(adsApi),
         _interstitialsApplicationSetting(interstitialsApplicationSetting),
-        _multiAdUnitApplicationSetting(multiAdUnitApplicationSetting) {}
+        _multiAdUnitApplicationSetting(multiAdUnitApplicationSetting),
+        _sdk(sdk) {}
 
   void ShowBestInterstitial();
   void ShowBestRewarded();
+  // The advert network's own screen of its ad units.
+  void DisplayDebuggerMenu();
 
  private:
   void AddOptions() override;
@@ -171,6 +178,7 @@ class AdDebuggerInitializationAdapter final : public DebuggerAdapter {
   ads::IAdsApi& _adsApi;
   ads::InterstitialsApplicationSetting* _interstitialsApplicationSetting;
   ads::MultiAdUnitApplicationSetting* _multiAdUnitApplicationSetting;
+  IAdMediationSdk& _sdk;
   std::string _interstitialPlacement;
   std::string _rewardedPlacement;
 };

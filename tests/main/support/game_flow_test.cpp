@@ -1,6 +1,7 @@
 #include "main/support/game_flow_test.h"
 
 #include "app/game/flow/core_meta_controller.h"
+#include "app/game/flow/meta_layer.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
@@ -37,6 +38,8 @@ void GameFlowTest::Open() {
 void GameFlowTest::OpenAsVeteran(int level) {
   leavesSplash = false;
   LaunchAndStartUp();
+  // Past the first launch, and past the games' menu's hint for newcomers.
+  Progress().LevelStarted({});
   Progress().LevelStarted({});
   Progress().LevelCompleted({.GameResult = GameResult::Win}, false);
   Progress().SetWonLevels(level);
@@ -53,7 +56,11 @@ void GameFlowTest::WaitForPuzzle() {
 }
 
 void GameFlowTest::WaitForMenu() {
-  if (!RunUntil([] { return World::Current().ActiveScene().Name() == "RenovationMeta"; }))
+  // Either menu, as the profile's settings name it.
+  if (!RunUntil([] {
+        const std::string_view scene = World::Current().ActiveScene().Name();
+        return scene == MetaLayer::kRenovationMetaScene || scene == MetaLayer::kAsyncMetaScene;
+      }))
     throw std::runtime_error("The menu did not open");
   Advance(4s);
 }

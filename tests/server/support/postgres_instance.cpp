@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <libpq-fe.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,14 +34,18 @@ fs::path FindPrograms() {
   return newest;
 }
 
-// Runs a program, as `user` when this process is root, and waits for it.
-void Run(const std::vector<std::string>& command, const passwd* user) {
+// Runs a program, as `user` when this process is root, and waits for it. A `largestFile` other than
+// 0 limits the size of every file that it and its children write.
+void Run(const std::vector<std::string>& command, const passwd* user,
+         std::uintmax_t largestFile = 0) {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("Cannot start a program");
   if (child == 0) {
     if (user &&
         (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0))
       _exit(126);
+    const rlimit limit{.rlim_cur = largestFile, .rlim_max = largestFile};
+    if (largestFile > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     std::vector<char*> arguments;
@@ -90,7 +95,8 @@ PostgresInstance& PostgresInstance::Shared() {
   return instance;
 }
 
-PostgresInstance::PostgresInstance() : _programs(FindPrograms()), _port(FreePort()) {
+PostgresInstance::PostgresInstance(std::uintmax_t largestFile)
+    : _programs(FindPrograms()), _port(FreePort()) {
   const passwd* user = Unprivileged();
   std::string folder = (fs::temp_directory_path() / "tessary-postgres-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make a temporary folder");
@@ -100,7 +106,7 @@ PostgresInstance::PostgresInstance() : _programs(FindPrograms()), _port(FreePort
 
   const std::string data = (_folder / "data").string();
   Run({(_programs / "initdb").string(), "-D", data, "-U", "tessary", "-A", "trust", "-E", "UTF8",
-       "--locale=C", "--no-sync"},
+       "--locale=C", "--no-sync", "--wal-segsize=1"},
       user);
   Run({(_programs / "pg_ctl").string(), "-D", data, "-l", (_folder / "log").string(), "-w", "-o",
        fmt::format("-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off -c "
@@ -108,7 +114,7 @@ PostgresInstance::PostgresInstance() : _programs(FindPrograms()), _port(FreePort
                    "shared_buffers=16MB",
                    _port, _folder.string()),
        "start"},
-      user);
+      user, largestFile);
 }
 
 PostgresInstance::~PostgresInstance() {

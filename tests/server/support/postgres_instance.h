@@ -3,6 +3,7 @@
 // Started as root, it runs as an unprivileged user, as PostgreSQL demands.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,10 @@ class PostgresInstance {
   // The one that the tests share. Throws if PostgreSQL is not installed or does not start.
   static PostgresInstance& Shared();
 
+  // One of a test's own whose files may grow no larger than `largestFile` bytes, as on a disk that
+  // has filled up: a write past it fails, and the server goes on.
+  explicit PostgresInstance(std::uintmax_t largestFile);
+
   ~PostgresInstance();
   PostgresInstance(const PostgresInstance&) = delete;
   PostgresInstance& operator=(const PostgresInstance&) = delete;
@@ -21,7 +26,7 @@ class PostgresInstance {
   std::string NewDatabase();
 
  private:
-  PostgresInstance();
+  PostgresInstance() : PostgresInstance(0) {}
 
   std::filesystem::path _folder;
   std::filesystem::path _programs;

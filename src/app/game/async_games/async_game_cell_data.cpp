@@ -108,7 +108,7 @@ Task<> AsyncGameCellData::ObserveBotTurn(CancellationToken token) {
     const TimeSpan wait =
         AsyncGame->GetNextBotPlayTime() - TimeUtility::GetCurrentServerTimeAsLocal();
     if (wait <= TimeSpan::Zero()) co_return;
-    if (!co_await SuppressCancellation(Delay(Seconds(wait), token))) co_return;
+    if (co_await SuppressCancellation(Delay(Seconds(wait), token))) co_return;
   }
 }
 
@@ -121,7 +121,7 @@ Task<> AsyncGameCellData::RequestCellChangeOnBotOnlineStateChange(CancellationTo
       if (change > TimeSpan::Zero())
         wait = std::clamp(Seconds(change), kShortestOnlineWatch, kLongestOnlineWatch);
     }
-    if (!co_await SuppressCancellation(Delay(wait, token))) co_return;
+    if (co_await SuppressCancellation(Delay(wait, token))) co_return;
     RequestCellRefresh.Raise();
   }
 }

@@ -92,9 +92,25 @@ class AsyncGameScrollListDataBase : public IScrollListData<AsyncGameCellPtr> {
   std::vector<AsyncGameCellPtr> _cellDataList;
 };
 
-class AsyncGameScrollListData final : public AsyncGameScrollListDataBase {
+class AsyncGameScrollListData : public AsyncGameScrollListDataBase {
  public:
-  std::string GetViewResourceName() const override { return "AsyncGamesView"; }
+  AsyncGameScrollListData() = default;
+  std::string GetViewResourceName() const override { return _viewResourceName; }
+
+ protected:
+  explicit AsyncGameScrollListData(std::string viewResourceName)
+      : _viewResourceName(std::move(viewResourceName)) {}
+
+ private:
+  std::string _viewResourceName = "AsyncGamesView";
+};
+
+// The short list that the puzzle slides up while the bot thinks.
+class AsyncGameMiniScrollListData final : public AsyncGameScrollListData {
+ public:
+  AsyncGameMiniScrollListData() : AsyncGameScrollListData("AsyncGamesMiniView") {
+    OpenedFromCore = true;
+  }
 };
 
 }  // namespace tessary

@@ -16,6 +16,7 @@ namespace tessary {
 namespace {
 
 using State = AsyncGameCellData::State;
+namespace StartPoint = AsyncGameStartPoint;
 
 constexpr Seconds kShowDuration{0.3};
 constexpr Seconds kFadeDuration{0.099};
@@ -130,6 +131,17 @@ ScrollListCell& AsyncGamesNavigationLayerController::GetCellView(ScrollList& lis
   return cell;
 }
 
+AsyncGamesNavigationLayerController::StartPoints
+AsyncGamesNavigationLayerController::GetStartPoints() const {
+  if (InPuzzle())
+    return {StartPoint::kNewGamesListGameView, StartPoint::kRematchGamesListGameView,
+            StartPoint::kChallengedRandomGamesListGameView,
+            StartPoint::kChallengedRematchGamesListGameView};
+  return {StartPoint::kNewGamesListHomeView, StartPoint::kRematchGamesListHomeView,
+          StartPoint::kChallengedRandomGamesListHomeView,
+          StartPoint::kChallengedRematchGamesListHomeView};
+}
+
 bool AsyncGamesNavigationLayerController::InPuzzle() {
   return World::Current().ActiveScene().Name() == kCoreSceneName;
 }
@@ -141,7 +153,6 @@ void AsyncGamesNavigationLayerController::RemoveGame(const AsyncGamePtr& game) {
 }
 
 void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& row) {
-  namespace StartPoint = AsyncGameStartPoint;
   if (row->DidClickDeclineButton) {
     TrackMatchRequest("decline");
     return RemoveGame(row->AsyncGame);
@@ -159,18 +170,17 @@ void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& 
     return;
   }
 
-  const bool inPuzzle = InPuzzle();
+  const StartPoints codes = GetStartPoints();
   std::string startCode = StartPoint::kNotDefined;
   if (row->IsCoreStartGameCell) {
     _viewResult = std::optional(AsyncGamesViewResult{});
-    startCode = inPuzzle ? StartPoint::kNewGamesListGameView : StartPoint::kNewGamesListHomeView;
+    startCode = codes.New;
   } else {
     switch (row->ClickedState) {
       case State::GameOverWon:
       case State::GameOverLost:
         _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
-        startCode = inPuzzle ? StartPoint::kRematchGamesListGameView
-                             : StartPoint::kRematchGamesListHomeView;
+        startCode = codes.Rematch;
         _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent, 1);
         break;
       case State::YourTurn:
@@ -178,13 +188,7 @@ void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& 
         break;
       case State::Challenged:
         _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
-        if (row->AsyncGame->IsRematch) {
-          startCode = inPuzzle ? StartPoint::kChallengedRematchGamesListGameView
-                               : StartPoint::kChallengedRematchGamesListHomeView;
-        } else {
-          startCode = inPuzzle ? StartPoint::kChallengedRandomGamesListGameView
-                               : StartPoint::kChallengedRandomGamesListHomeView;
-        }
+        startCode = row->AsyncGame->IsRematch ? codes.ChallengedRematch : codes.ChallengedRandom;
         _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::accept_a_challenge, 1);
         TrackMatchRequest("accept");
         break;

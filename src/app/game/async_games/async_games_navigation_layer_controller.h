@@ -27,18 +27,19 @@ struct AsyncGamesViewResult {
 // What the list closes with: none when the player just left it.
 using AsyncGamesListResult = std::optional<AsyncGamesViewResult>;
 
-class AsyncGamesView final : public ScrollListNavigationView<AsyncGameCellPtr> {
+class AsyncGamesView : public ScrollListNavigationView<AsyncGameCellPtr> {
  public:
   const CellView<AsyncGameCellPtr>& GetCellTemplate(std::string_view type) const override {
     return type == "Header" ? *_headerTemplate : *_cellTemplate;
   }
   void Describe(Fields& f) override;
 
- private:
+ protected:
   // Springs up from a little smaller while it fades in.
   Task<> ShowAnimation() override;
   void OnDestroy() override;
 
+ private:
   Handle<AsyncGamesCellView> _cellTemplate;
   Handle<AsyncGamesCellView> _headerTemplate;
   Handle<CanvasGroup> _canvasGroup;
@@ -78,10 +79,18 @@ class RemoveGameConfirmationViewController final : public NavigationLayerControl
   RemoveGameConfirmationViewResult _viewResult = RemoveGameConfirmationViewResult::KeepGame;
 };
 
-class AsyncGamesNavigationLayerController final
+class AsyncGamesNavigationLayerController
     : public ScrollListNavigationLayerController<AsyncGamesView, AsyncGameScrollListData,
                                                  AsyncGameCellPtr> {
  public:
+  // What analytics calls a game started from the list.
+  struct StartPoints {
+    const char* New;
+    const char* Rematch;
+    const char* ChallengedRandom;
+    const char* ChallengedRematch;
+  };
+
   static constexpr float kHeaderHeight = 120;
   static constexpr float kRowHeight = 180;
 
@@ -92,15 +101,20 @@ class AsyncGamesNavigationLayerController final
                                       TessaryQuestObjectiveTrackerSystem& objectiveTracker,
                                       IMotorEventsProvider& motorEvents);
 
+  using ScrollListNavigationLayerController::Setup;
   NavigationLayerController& Setup() { return ScrollListNavigationLayerController::Setup({}); }
   void CloseView() override;
   float GetCellViewSize(ScrollList& list, int dataIndex) override;
   ScrollListCell& GetCellView(ScrollList& list, int dataIndex, int cellIndex) override;
 
+ protected:
+  // The home view's codes, or the game view's in the puzzle.
+  virtual StartPoints GetStartPoints() const;
+  void ViewWillShow() override;
+
  private:
   void OnSetup(AsyncGameScrollListData& data) override { data.SetModel(_model); }
   void OnCellClicked(const AsyncGameCellPtr& row) override;
-  void ViewWillShow() override;
   void ViewShown() override;
   void ViewWillHide() override;
   void ViewHidden() override;

@@ -37,6 +37,8 @@ class LanguageService final : public quenby::SystemService<LanguageSystem, quenb
 
   void SetLocaleSelectedInView(std::string locale);
   void ResetLocaleSelectionInView() { SetLocaleSelectedInView(_model->Locale()); }
+  // The player's language, as it is stored: "en_US".
+  std::string CurrentLocale() const { return _model->Locale(); }
   void SaveLocaleFromView();
 
   Event<std::string> OnLanguageChanged;

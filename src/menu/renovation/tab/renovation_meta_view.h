@@ -2,7 +2,7 @@
 // once the content has run out, the league's scenery with the league's button.
 #pragma once
 
-#include "app/game/async_games/active_games_button.h"
+#include "app/ui/common/active_games_button.h"
 #include "app/ui/common/ui_button.h"
 #include "menu/hud/hud_animator.h"
 #include "menu/hud/hud_components.h"

@@ -49,6 +49,15 @@ struct SdkAdCallbacks {
   Event<std::string, SdkAdInfo> Expanded;
 };
 
+// One ad unit as the network's debugger shows it.
+struct SdkAdUnitState {
+  std::string AdUnitIdentifier;
+  SdkAdKind Kind = SdkAdKind::Interstitial;
+  enum class Load { NotLoaded, Loading, Ready } State = Load::NotLoaded;
+  // Empty while nothing has failed.
+  std::string LastError;
+};
+
 class IAdMediationSdk {
  public:
   virtual ~IAdMediationSdk() = default;
@@ -76,6 +85,10 @@ class IAdMediationSdk {
   virtual void DestroyBanner(const std::string& adUnitId) = 0;
   // In the canvas's design units, which the game leaves free below its screens.
   virtual float BannerHeight() const = 0;
+
+  // The network's own screen for testers: its ad units, whether each is loaded, and what went
+  // wrong last.
+  virtual void ShowMediationDebugger() = 0;
 
   SdkAdCallbacks& Callbacks(SdkAdKind kind) {
     return kind == SdkAdKind::Interstitial ? Interstitials

@@ -59,7 +59,9 @@ Task<> DesktopAdNetwork::LoadUnit(SdkAdKind kind, std::string adUnitId) {
   if (!_initialized || FailNextLoads > 0) {
     if (_initialized) --FailNextLoads;
     unit.Ready = false;
-    co_return Callbacks(kind).LoadFailed.RaiseGuarded(adUnitId, NoFill());
+    const SdkErrorInfo error = NoFill();
+    unit.LastError = error.CodeName + ": " + error.Message;
+    co_return Callbacks(kind).LoadFailed.RaiseGuarded(adUnitId, error);
   }
   unit.Ready = true;
   Callbacks(kind).Loaded.RaiseGuarded(adUnitId, InfoOf(kind, adUnitId, ""));
@@ -81,8 +83,9 @@ Task<> DesktopAdNetwork::Play(SdkAdKind kind, std::string adUnitId, std::string 
   const SdkAdInfo info = InfoOf(kind, adUnitId, placement);
   if (!IsReady(kind, adUnitId) || FailNextShow || _playing) {
     FailNextShow = false;
-    co_return callbacks.DisplayFailed.RaiseGuarded(
-        adUnitId, {-23, "AdDisplayFailed", "The test advert could not be shown", ""}, info);
+    const SdkErrorInfo error{-23, "AdDisplayFailed", "The test advert could not be shown", ""};
+    _units[adUnitId].LastError = error.CodeName + ": " + error.Message;
+    co_return callbacks.DisplayFailed.RaiseGuarded(adUnitId, error, info);
   }
   _units[adUnitId].Ready = false;
   _playing = true;
@@ -160,6 +163,30 @@ SdkAdInfo DesktopAdNetwork::InfoOf(SdkAdKind kind, const std::string& adUnitId,
           .Revenue = revenue == Revenues.end() ? kRevenue : revenue->second,
           .RevenuePrecision = "exact",
           .LatencyMs = std::chrono::duration_cast<std::chrono::milliseconds>(kLoadTime).count()};
+}
+
+std::vector<SdkAdUnitState> DesktopAdNetwork::Units() const {
+  std::vector<SdkAdUnitState> units;
+  for (const auto& [id, unit] : _units) {
+    using Load = SdkAdUnitState::Load;
+    units.push_back({.AdUnitIdentifier = id,
+                     .Kind = unit.Kind,
+                     .State = unit.Loading ? Load::Loading
+                              : unit.Ready ? Load::Ready
+                                           : Load::NotLoaded,
+                     .LastError = unit.LastError});
+  }
+  for (const std::string& id : _banners)
+    units.push_back(
+        {.AdUnitIdentifier = id, .Kind = SdkAdKind::Banner, .State = SdkAdUnitState::Load::Ready});
+  return units;
+}
+
+void DesktopAdNetwork::ShowMediationDebugger() {
+  if (std::exchange(_debuggerOpen, true)) return;
+  _screen.ShowDebugger(Units(), _initialized)
+      .Finally(*this, [this] { _debuggerOpen = false; })
+      .Forget();
 }
 
 }  // namespace tessary

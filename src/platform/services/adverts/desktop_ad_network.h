@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/time/seconds.h"
 #include "platform/services/adverts/ad_mediation_sdk.h"
@@ -16,6 +17,8 @@ class ITestAdvertScreen {
  public:
   virtual ~ITestAdvertScreen() = default;
   virtual Task<bool> Play(SdkAdKind kind, Seconds length) = 0;
+  // The network's debugger, over everything until it is closed.
+  virtual Task<> ShowDebugger(std::vector<SdkAdUnitState> units, bool initialized) = 0;
 };
 
 // The test banner at the foot of the screen.
@@ -55,6 +58,9 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
   void HideBanner(const std::string& adUnitId) override;
   void DestroyBanner(const std::string& adUnitId) override;
   float BannerHeight() const override { return _banner.Height(); }
+  void ShowMediationDebugger() override;
+  // Interstitial and rewarded units, then banners, each by id.
+  std::vector<SdkAdUnitState> Units() const;
 
   const std::string& UserId() const { return _userId; }
   std::string ExtraParameter(const std::string& adUnitId, const std::string& key) const;
@@ -75,6 +81,7 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
     SdkAdKind Kind = SdkAdKind::Interstitial;
     bool Ready = false;
     bool Loading = false;
+    std::string LastError;
     std::map<std::string, std::string> ExtraParameters;
   };
 
@@ -93,6 +100,7 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
   std::set<std::string> _banners;
   std::map<std::string, std::string> _bannerPlacements;
   bool _bannerVisible = false;
+  bool _debuggerOpen = false;
 };
 
 }  // namespace tessary

@@ -41,6 +41,42 @@ Task<bool> TestAdvertView::Play(SdkAdKind kind, Seconds length) {
   co_return true;
 }
 
+void MediationDebuggerView::Describe(Fields& f) {
+  f("Network", _network)("Rows", _rows)("RowTemplate", _rowTemplate)("Empty", _empty);
+  f("Close", _close);
+}
+
+Task<> MediationDebuggerView::Show(std::vector<SdkAdUnitState> units, bool initialized) {
+  _network->SetTerm(initialized ? "mediation_debugger_started" : "mediation_debugger_not_started");
+  _empty->SetActive(units.empty());
+  for (const SdkAdUnitState& unit : units) {
+    SceneObject& row = _rowTemplate->Clone(_rows.Get());
+    row.SetActive(true);
+    row.Find("Kind")->RequireComponent<Text>().SetTerm(
+        unit.Kind == SdkAdKind::Rewarded       ? "test_advert_rewarded"
+        : unit.Kind == SdkAdKind::Interstitial ? "test_advert_interstitial"
+                                               : "mediation_debugger_banner");
+    row.Find("Id")->RequireComponent<Text>().SetText(unit.AdUnitIdentifier);
+    using Load = SdkAdUnitState::Load;
+    row.Find("State")->RequireComponent<Text>().SetTerm(
+        unit.State == Load::Ready     ? "mediation_debugger_ready"
+        : unit.State == Load::Loading ? "mediation_debugger_loading"
+                                      : "mediation_debugger_not_loaded");
+    // Empty while nothing has failed.
+    row.Find("Error")->RequireComponent<Text>().SetText(unit.LastError);
+  }
+  co_await _close->Clicked.Next(*this);
+}
+
+Task<> TestAdvertScreen::ShowDebugger(std::vector<SdkAdUnitState> units, bool initialized) {
+  const Handle view =
+      AssetCatalog::Current().Instantiate<MediationDebuggerView>("MediationDebugger");
+  view->Object().KeepAcrossScenes();
+  EventSystem::Current().SetSystemSheet(view->Object());
+  co_await view->Show(units, initialized);
+  view->Object().Destroy();
+}
+
 Task<bool> TestAdvertScreen::Play(SdkAdKind kind, Seconds length) {
   const Handle view = AssetCatalog::Current().Instantiate<TestAdvertView>("TestAdvert");
   view->Object().KeepAcrossScenes();

@@ -24,9 +24,27 @@ class TestAdvertView final : public Component {
   Handle<Button> _close;
 };
 
+// The desktop network's debugger: a row for each ad unit with its kind, its load state and its last
+// error, and whether the network has started.
+class MediationDebuggerView final : public Component {
+ public:
+  // Ends when it is closed.
+  Task<> Show(std::vector<SdkAdUnitState> units, bool initialized);
+
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<Text> _network;
+  Handle<SceneObject> _rows;
+  Handle<SceneObject> _rowTemplate;
+  Handle<SceneObject> _empty;
+  Handle<Button> _close;
+};
+
 class TestAdvertScreen final : public ITestAdvertScreen, public Owner {
  public:
   Task<bool> Play(SdkAdKind kind, Seconds length) override;
+  Task<> ShowDebugger(std::vector<SdkAdUnitState> units, bool initialized) override;
 };
 
 class TestBannerStrip final : public ITestBannerStrip, public Owner {

@@ -18,6 +18,8 @@ namespace tessary::puzzle {
 namespace {
 
 constexpr Seconds kRestoreStreakDelay = 1s;
+// The short list of the other games is worth opening only for a wait as long as this.
+constexpr int kMiniListSeconds = 3;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
                                    HintPowerUpButtonController& hint, BoardController& board,
                                    BoosterController& boosters, DragController& drag,
                                    const CoreGameConfig& config, const CoreInput& input,
-                                   CoreOutput& output, const FooterControllerConfig& looks)
+                                   CoreOutput& output, const FooterControllerConfig& looks,
+                                   AsyncGamesModel& asyncGames, IAsyncGamesLists& asyncGamesLists)
     : _view(view),
       _deck(deck),
       _game(game),
@@ -42,7 +45,9 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
       _config(config),
       _looks(looks),
       _levelOverride(input.LevelOverride.value_or(LevelOverride{})),
-      _endTurnModel([this] { OnEndTurn().Forget(); }) {
+      _endTurnModel([this] { OnEndTurn().Forget(); }),
+      _asyncGames(asyncGames),
+      _asyncGamesLists(asyncGamesLists) {
   view.Setup(_endTurnModel);
   if (config.UseAlternativeButtonLayout) view.SetAlternativeButtonLayout();
   SetEndTurnButton();
@@ -52,7 +57,7 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
   game.OnPlayerTurnChanged.Subscribe(*this, &FooterController::PlayerTurnChanged);
   game.OnEndTurnStarted.Subscribe(*this,
                                   [this](PlayerType player) { _view->EndTurnStarted(player); });
-  game.OnSecondsUntilBotPlay.Subscribe(*this, [this](int) { _view->WaitForBot(); });
+  game.OnSecondsUntilBotPlay.Subscribe(*this, &FooterController::WaitingForBot);
   // A finished board is nobody's turn, whatever opens over it.
   game.OnGameFinished.Subscribe(*this, [this] { _view->GameEnded(); });
   restoreStreak.OnHide.Subscribe(
@@ -60,10 +65,45 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
   drag.OnStartDrag.Subscribe(*this, [this](auto&&...) { Set(_isDragging, true); });
   drag.OnTryDropTile.Subscribe(*this, [this](auto&&...) { OnTryDropTile().Forget(); });
   deck.OnReturnTilesToDeck.Subscribe(*this, &FooterController::SetEndTurnButton);
+  FollowActiveGamesButton();
   _homeButton = view.OnHomeButtonClick.Subscribe(*this, [this, &output] {
     _homeButton.Cancel();
+    _activeGamesButton.Cancel();
     output.OnCoreBackToMeta.Raise();
   });
+}
+
+void FooterController::FollowActiveGamesButton() {
+  _activeGamesButton = _view->OnAsyncActiveGamesButtonClick.Subscribe(
+      *this, [this] { AsyncActiveGamesButtonClicked().Forget(); });
+}
+
+// Only in games against a bot, while its move is not due yet; once more with 0 when it is.
+void FooterController::WaitingForBot(int seconds) {
+  if (seconds <= 0) {
+    _asyncGamesLists.CloseLists();
+  } else if (seconds >= kMiniListSeconds) {
+    _asyncGamesLists.OpenMiniGamesList()
+        .Then(*this,
+              [this](const AsyncGamesListChoice& choice) {
+                if (!choice) return;
+                // The bot holds back while another game is being opened.
+                _game.SetInPreGameView(true);
+                _asyncGamesLists.LoadGame(*choice, [self = Handle<FooterController>(*this)] {
+                  if (self) self->_game.SetInPreGameView(false);
+                });
+              })
+        .Forget();
+  }
+  _view->WaitForBot(seconds, _asyncGames);
+}
+
+Task<> FooterController::AsyncActiveGamesButtonClicked() {
+  // A second press while the list is open does nothing.
+  _activeGamesButton.Cancel();
+  const AsyncGamesListChoice choice = co_await _asyncGamesLists.OpenAsyncGamesList();
+  FollowActiveGamesButton();
+  if (choice) _asyncGamesLists.LoadGame(*choice, {});
 }
 
 void FooterController::Set(bool& flag, bool value) {

@@ -1,6 +1,7 @@
 // Opens each of the player's turns, and decides what a press of the end-turn button does.
 #pragma once
 
+#include "puzzle/model/contract/async_games_lists.h"
 #include "puzzle/model/rack/deck_model.h"
 #include "puzzle/view/footer/footer_view.h"
 
@@ -24,7 +25,8 @@ class FooterController final : public Owner {
                    PuzzleFeedback& feedback, SwapPowerUpButtonController& swap,
                    HintPowerUpButtonController& hint, BoardController& board,
                    BoosterController& boosters, DragController& drag, const CoreGameConfig& config,
-                   const CoreInput& input, CoreOutput& output, const FooterControllerConfig& looks);
+                   const CoreInput& input, CoreOutput& output, const FooterControllerConfig& looks,
+                   AsyncGamesModel& asyncGames, IAsyncGamesLists& asyncGamesLists);
 
   // For BoardInputLocks, which knows everyone who wants the input off.
   void SetInputInteractable(bool interactable) { Set(_isInputInteractable, interactable); }
@@ -37,6 +39,9 @@ class FooterController final : public Owner {
   Task<> OnTryDropTile();
   Task<> OnEndTurn();
   EndTurnViewData GetEndTurnWarnings() const;
+  void WaitingForBot(int seconds);
+  Task<> AsyncActiveGamesButtonClicked();
+  void FollowActiveGamesButton();
 
   Handle<FooterView> _view;
   DeckModel& _deck;
@@ -53,6 +58,9 @@ class FooterController final : public Owner {
   const LevelOverride _levelOverride;
   ButtonModel _endTurnModel;
   Subscription _homeButton;
+  AsyncGamesModel& _asyncGames;
+  IAsyncGamesLists& _asyncGamesLists;
+  Subscription _activeGamesButton;
 
   bool _isInputInteractable = true;
   bool _isDragging = false;

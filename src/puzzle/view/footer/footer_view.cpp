@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/ui/common/active_games_button.h"
 #include "platform/engine/animation/clip_player.h"
 
 namespace tessary::puzzle {
@@ -30,11 +31,21 @@ void FooterView::Awake() {
   }
   PlaceAt(*_opponentTurnText, _buttonHiddenPosition);
   _opponentTurnText->SetActive(false);
+  if (_asyncButtonsLayout) _asyncButtonsLayout->SetActive(false);
 }
 
 void FooterView::Setup(const ButtonModel& endTurn) {
   _endTurnButtonView->Setup(endTurn);
   _homeButton->Clicked.Subscribe(*this, [this] { OnHomeButtonClick.Raise(); });
+  if (_asyncActiveGamesButton)
+    _asyncActiveGamesButton->Clicked.Subscribe(*this,
+                                               [this] { OnAsyncActiveGamesButtonClick.Raise(); });
+}
+
+void FooterView::WaitForBot(int seconds, AsyncGamesModel& asyncGames) {
+  SetOpponentTurnTextActive(true);
+  if (_asyncButtonsLayout) _asyncButtonsLayout->SetActive(seconds > 2);
+  if (_asyncActiveGamesButton) _asyncActiveGamesButton->Setup(&asyncGames);
 }
 
 void FooterView::SetAlternativeButtonLayout() {
@@ -92,7 +103,8 @@ void FooterView::Describe(Fields& f) {
   f("Buttons", _buttons)("ButtonHiddenPosition", _buttonHiddenPosition);
   f("StreakMultiplierTarget", _streakMultiplierTarget)("StreakBoosterTarget", _streakBoosterTarget);
   f("HintButtonTarget", _hintButtonTarget)("HomeButton", _homeButton);
-  f("ButtonsLayout", _buttonsLayout);
+  f("ButtonsLayout", _buttonsLayout)("AsyncActiveGamesButton", _asyncActiveGamesButton);
+  f("AsyncButtonsLayout", _asyncButtonsLayout);
 }
 
 }  // namespace tessary::puzzle

@@ -11,6 +11,11 @@
 #include "puzzle/view/footer/button_view.h"
 #include "puzzle/view/footer/footer_view_buttons_layout.h"
 
+namespace tessary {
+class ActiveGamesButton;
+class AsyncGamesModel;
+}  // namespace tessary
+
 namespace tessary::puzzle {
 
 class FooterView final : public Component {
@@ -21,7 +26,8 @@ class FooterView final : public Component {
   void EndTurnStarted(PlayerType player);
   // The offer to restore a streak lies where the buttons would.
   void PlayerTurn(PlayerType player, bool restoreStreakShown);
-  void WaitForBot() { SetOpponentTurnTextActive(true); }
+  // The button for the list of games shows while the bot's move is more than two seconds away.
+  void WaitForBot(int seconds, AsyncGamesModel& asyncGames);
   void GameEnded() {
     SetButtonsActive(false);
     SetOpponentTurnTextActive(false);
@@ -35,6 +41,7 @@ class FooterView final : public Component {
   SceneObject& GetHintButtonTarget() const { return _hintButtonTarget->Node(); }
 
   Event<> OnHomeButtonClick;
+  Event<> OnAsyncActiveGamesButtonClick;
 
   void Describe(Fields& f) override;
 
@@ -58,6 +65,8 @@ class FooterView final : public Component {
   Handle<WorldAnchor> _hintButtonTarget;
   Handle<Button> _homeButton;
   Handle<FooterViewButtonsLayout> _buttonsLayout;
+  Handle<ActiveGamesButton> _asyncActiveGamesButton;
+  Handle<SceneObject> _asyncButtonsLayout;
 
   bool _buttonsVisibility = false;
   std::vector<Slide> _buttonSlides;

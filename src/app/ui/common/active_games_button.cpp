@@ -1,4 +1,4 @@
-#include "app/game/async_games/active_games_button.h"
+#include "app/ui/common/active_games_button.h"
 
 #include "app/meta/async_games/async_games_model.h"
 #include "platform/engine/text/text.h"

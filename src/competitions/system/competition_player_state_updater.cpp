@@ -1,0 +1,88 @@
+#include "competitions/system/competition_player_state_updater.h"
+
+#include "platform/core/async/promise.h"
+
+namespace tessary::competitions {
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::SetPlayerCustomData(
+    std::string customData, CompetitionPtr competition) {
+  return Queued(
+      [customData](const UserParticipantState& state) { return state.WithCustomData(customData); },
+      std::move(competition));
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::MarkCompetitionAsRegistered(
+    CompetitionPtr competition) {
+  return Queued([](const UserParticipantState& state) { return state.WithIsRegistered(true); },
+                std::move(competition));
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::MarkCompetitionAsComplete(
+    CompetitionPtr competition) {
+  return Queued([](const UserParticipantState& state) { return state.WithIsCompleted(true); },
+                std::move(competition));
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::SetTotalClaimedRewardLadderSteps(
+    int total, CompetitionPtr competition) {
+  return Queued(
+      [total](const UserParticipantState& state) {
+        return state.WithTotalClaimedRewardLadderSteps(total);
+      },
+      std::move(competition));
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::SetBotsDifficultyFactor(
+    float factor, CompetitionPtr competition) {
+  return Queued(
+      [factor](const UserParticipantState& state) {
+        return state.WithBotsDifficultyFactor(factor);
+      },
+      std::move(competition));
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::Queued(Change change,
+                                                               CompetitionPtr competition) {
+  const std::string id = competition->Definition().Id;
+  const Task<> previous = _lastWrites.contains(id) ? _lastWrites[id] : Task<>();
+  const Promise<> mine;
+  _lastWrites[id] = mine;
+  std::exception_ptr failure;
+  CompetitionsResult result;
+  try {
+    try {
+      co_await previous;
+    } catch (...) {
+      // The earlier write answered its own caller; this one goes on regardless.
+    }
+    const auto answered = _answered.find(id);
+    const UserParticipantState& latest =
+        answered != _answered.end() ? answered->second : competition->Player()->State;
+    result = co_await ChangePlayerState(change(latest), competition);
+    if (result.HasSucceeded()) _answered[id] = competition->Player()->State;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  mine.Resolve();
+  if (_lastWrites.contains(id) && _lastWrites[id].IsDone()) {
+    _lastWrites.erase(id);
+    _answered.erase(id);
+  }
+  if (failure) std::rethrow_exception(failure);
+  co_return result;
+}
+
+Task<CompetitionsResult> CompetitionPlayerStateUpdater::ChangePlayerState(
+    UserParticipantState state, CompetitionPtr competition) {
+  // The room that sends the write holds its answer, even when a refresh has listed the
+  // competition's room anew meanwhile.
+  const CompetitionRoomPtr room = competition->Room();
+  const CompetitionsResult sent =
+      co_await _serverPort.UpdatePlayerState(std::move(state), competition);
+  if (sent.HasFailed()) co_return sent;
+  competition->Player()->State = CompetitionRoomExtensions::GetPlayerStateInCompetition(
+      room ? *room : *competition->Room(), *competition);
+  co_return Succeeded();
+}
+
+}  // namespace tessary::competitions

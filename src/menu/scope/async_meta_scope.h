@@ -1,0 +1,40 @@
+// The scope of the scene "AsyncMeta", the menu of the games against bots: the games' tab, the
+// player's level with its ladder, and the shop and settings that both menus share. Like the other
+// menu it is built anew at start-up and after every game.
+#pragma once
+
+#include "foundation/scopes/configurator.h"
+#include "foundation/scopes/initializable_lifetime_scope.h"
+#include "menu/scope/scene_view.h"
+
+namespace tessary::menu {
+
+// What the games' tab brings into the scope.
+class AsyncContentConfigurator final : public IConfigurator {
+ public:
+  explicit AsyncContentConfigurator(const Component& scene) : _scene(scene) {}
+  void Configure(ContainerBuilder& builder) override;
+
+ private:
+  const Component& _scene;
+};
+
+class AsyncMetaScope final : public InitializableLifetimeScope {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  void ConfigureLifetimeScope(ContainerBuilder& builder) override;
+  std::vector<InitType> InitializationQueue() const override;
+  Task<> AfterInitialization(Container* resolver) override;
+
+  template <class T>
+  RegistrationBuilder<T> RegisterSceneView(ContainerBuilder& builder) const {
+    return menu::RegisterSceneView<T>(*this, builder);
+  }
+
+  // Switched on once every feature has offered its popups, which starts the popup scheduler.
+  Handle<SceneObject> _mainScreen;
+};
+
+}  // namespace tessary::menu
