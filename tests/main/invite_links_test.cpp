@@ -3,6 +3,7 @@
 #include "app/shell/user_state/share_the_game_user_state.h"
 #include "backend/services/user/i_user_methods.h"
 #include "features/social/invites/rewarded_invites_service.h"
+#include "features/social/share/share_game_service.h"
 #include "framework/quenby/navigation/navigation_system.h"
 #include "framework/quenby/navigation/screen_layer.h"
 #include "main/data_directory_lock.h"
@@ -158,6 +159,27 @@ TEST_F(InviteTiersTest, EachTierIsPaidOnceAsItsFriendsArriveOneByOneOrTogether) 
   EXPECT_TRUE(quenby::DefaultService<social::RewardedInvitesService>()
                   .GetInvitesModel()
                   ->HasClaimedAllRewards());
+}
+
+// Tokens are credited as invites before the spend is through; a spend that the server refuses takes
+// the credit back, so that the same tokens are not counted again.
+TEST_F(InviteTiersTest, ACreditWhoseTokensCannotBeSpentIsTakenBack) {
+  OpenAsVeteran(7);
+  SetBalance("InviteToken", 3);
+  const std::int64_t me = Service<vantor::IUserMethods>().GetUserId();
+  Server().With([&](server::Api& api) {
+    api.Db().Execute("UPDATE wallets SET amount = 0 WHERE user_id = ? AND currency = 9", {me});
+  });
+  quenby::DefaultService<social::ShareGameService>().OnEventRaised();
+  EXPECT_EQ(Referrals().ReferralCount(), 3);  // At once, as the spend shows at once.
+  Advance(5s);
+  EXPECT_EQ(Referrals().ReferralCount(), 0);
+
+  SetBalance("InviteToken", 2);
+  quenby::DefaultService<social::ShareGameService>().OnEventRaised();
+  Advance(5s);
+  EXPECT_EQ(Referrals().ReferralCount(), 2);
+  EXPECT_EQ(Balance("InviteToken"), 0);
 }
 
 }  // namespace
