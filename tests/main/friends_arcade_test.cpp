@@ -14,6 +14,7 @@
 #include "main/support/game_flow_test.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/terms/terms.h"
 
 namespace tessary {
 namespace {
@@ -158,6 +159,25 @@ TEST_F(FriendsArcadeTest, ARewardSlotPaysOnceAndClosesTheDayEvenWhenTheGameIsKil
   EXPECT_TRUE(Sees("FriendsArcadeLayer//Played"));
   EXPECT_FALSE(Sees("FriendsArcadeLayer//Board"));
   Snapshot("arcade_played");
+}
+
+TEST_F(FriendsArcadeTest, TheArcadeAndTheInvitesReadInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  StartWithFriends();
+  Terms::Current().SetLanguage("es");
+  OpenArcade();
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("arcade_tap_to_drop")));
+  Snapshot("arcade_tablet_es");
+  Tap("FriendsArcadeLayer//CloseButton");
+  Advance(2s);
+  AssetCatalog& assets = AssetCatalog::Current();
+  Service<quenby::INavigationSystem>()
+      .AddScreenLayer(assets.LoadTemplate("InvitesLayer").RequireComponent<quenby::ScreenLayer>(),
+                      assets.Load<quenby::ScreenIdentity>("MainScreen").get())
+      .Forget();
+  Advance(2s);
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("invites_share")));
+  Snapshot("invites_tablet_es");
 }
 
 // A day of play begins at the start hour; before that hour it is still the day before.
