@@ -165,6 +165,11 @@ TEST_F(FriendsArcadeTest, TheArcadeAndTheInvitesReadInSpanishOnATablet) {
   flags.Window = IVec2(1536, 2048);
   StartWithFriends();
   Terms::Current().SetLanguage("es");
+  Tap("FriendsButton");
+  Advance(2s);
+  EXPECT_TRUE(Sees("//Ways/Arcade"));
+  EXPECT_TRUE(Sees("//Search/Invite"));
+  Snapshot("friends_tab_tablet_es");
   OpenArcade();
   EXPECT_TRUE(SeesText(Terms::Current().Translate("arcade_tap_to_drop")));
   Snapshot("arcade_tablet_es");
