@@ -181,7 +181,7 @@ TEST_F(FriendsArcadeTest, TheArcadeAndTheInvitesReadInSpanishOnATablet) {
                       assets.Load<quenby::ScreenIdentity>("MainScreen").get())
       .Forget();
   Advance(2s);
-  EXPECT_TRUE(SeesText(Terms::Current().Translate("invites_share")));
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("invite_friends_button")));
   Snapshot("invites_tablet_es");
 }
 
