@@ -1,5 +1,7 @@
-// Sharing the invite link and opening it, by three players on one server: at launch, into the
-// running game, and the sharer's first invite reward paid once.
+// Sharing the invite link and opening it, by four players on one server: at launch, into the
+// running game, after an install, and the sharer's first invite reward paid once.
+#include <fstream>
+
 #include "app/shell/user_state/share_the_game_user_state.h"
 #include "backend/services/user/i_user_methods.h"
 #include "features/social/invites/rewarded_invites_service.h"
@@ -87,6 +89,14 @@ TEST_F(InviteLinksTest, OpenersBecomeFriendsAndTheSharersFirstTierPaysOnce) {
   AppLinks::HandOver(DataDirectoryLock::LinkInbox(flags.DataDir), link);
   EXPECT_TRUE(IsFriendOf(ada));
 
+  // Dan installs the game from the link: the attribution service reports it after the install.
+  As("dan");
+  std::filesystem::create_directories(flags.DataDir / "services");
+  std::ofstream(flags.DataDir / "services" / "install-link.txt") << link << "\n";
+  LaunchAndStartUp();
+  EXPECT_TRUE(IsFriendOf(ada));
+  EXPECT_FALSE(std::filesystem::exists(flags.DataDir / "services" / "install-link.txt"));
+
   // Ada's tokens become referrals, and the first tier pays once.
   As("ada");
   leavesSplash = true;
@@ -94,7 +104,7 @@ TEST_F(InviteLinksTest, OpenersBecomeFriendsAndTheSharersFirstTierPaysOnce) {
   WaitForMenu();
   const int gems = Balance("Gem");
   OpenLayer("InvitesLayer");
-  ASSERT_TRUE(RunUntil([&] { return Referrals().ReferralCount() == 2; }, 20s));
+  ASSERT_TRUE(RunUntil([&] { return Referrals().ReferralCount() == 3; }, 20s));
   Advance(2s);
   Snapshot("invites_due");
   Tap("InvitesLayer//Claim");
@@ -109,7 +119,7 @@ TEST_F(InviteLinksTest, OpenersBecomeFriendsAndTheSharersFirstTierPaysOnce) {
   Advance(3s);
   EXPECT_EQ(Balance("Gem"), gems + 20);
   EXPECT_EQ(Referrals().SeenReferralCount(), 1);
-  EXPECT_EQ(Referrals().ReferralCount(), 2);
+  EXPECT_EQ(Referrals().ReferralCount(), 3);
 }
 
 class InviteTiersTest : public GameFlowTest {
