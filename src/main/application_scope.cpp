@@ -28,6 +28,7 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/arcade/friends_arcade_service.h"
@@ -134,6 +135,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   MetaModelsConfigurator().Configure(builder);
 
   CoreMetaConfigurator().Configure(builder);
+  HappeningsConfigurator().Configure(builder);
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);

@@ -12,6 +12,7 @@
 #include "app/ui/widget_types.h"
 #include "device/device_types.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/feature_information/feature_information_configurator.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   ads::RegisterAdsTypes(types);
   shop::RegisterShopTypes(types);
   spinner::RegisterSpinnerTypes(types);
+  RegisterLiveEventTypes(types);
   social::RegisterRateUsTypes(types);
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);

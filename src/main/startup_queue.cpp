@@ -28,6 +28,7 @@
 #include "device/haptics/haptic_feedback_controller.h"
 #include "device/notifications/local_notifications_controller.h"
 #include "features/ads/game_ads.h"
+#include "features/live_events/happenings/happenings_game_event_model.h"
 #include "features/quests/sprite_loader.h"
 #include "features/quests/tessary_quest_scheduling_system.h"
 #include "features/quests/tessary_quest_system.h"
@@ -104,6 +105,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<ButtonFeedbackController>(),
       InitType::Resolve<TopBarController>(),
       InitType::Resolve<device::LocalNotificationsController>(),
+      // Constructed before the client settings arrive, whose update the happenings wait for.
+      InitType::Resolve<HappeningsController>(),
+      InitType::Resolve<HappeningsGameEventController>(),
       InitType::Resolve<telemetry::IAdjustController>(),
       InitType::Resolve<telemetry::IFirebaseEventsController>(),
       // The competitions engine, whose first update comes with the next frame.

@@ -131,7 +131,8 @@ class EngineTest : public LoopTest {
   }
   CompetitionsSystem& System() { return dynamic_cast<CompetitionsSystem&>(*engine); }
 
-  BackendRig backend;
+  // The profile that runs every kind of happening at once; by default they take turns.
+  BackendRig backend{"events"};
   Locale locale;
   ServerTime time;
   Clans clans;

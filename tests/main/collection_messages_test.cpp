@@ -33,6 +33,16 @@ class Receiver final : public ICollectionMessagesReceiver, public Owner {
 
 class CollectionMessagesTest : public GameTest {
  protected:
+  // Without the live events, whose types receive from the moment the happenings are listed: the
+  // server here cannot list them.
+  CollectionMessagesTest() {
+    beforeStart = [](Game& game) {
+      game.Server()->With([](server::Api& api) {
+        api.Content().Patch("happenings.json", ParseJson(R"({"listed": false})"));
+      });
+    };
+  }
+
   ICollectionMessagesController& Messages() { return Service<ICollectionMessagesController>(); }
 };
 

@@ -24,7 +24,9 @@ constexpr std::int64_t kEarliestSearchSeconds = 0, kLatestSearchSeconds = 221845
 ScheduledHappeningInstance InstanceOf(const HappeningSchedule& schedule, std::int64_t index,
                                       std::int64_t now) {
   ScheduledHappeningInstance instance = schedule.First;
-  instance.Id = fmt::format("{}-{}", instance.HappeningId, index);
+  // Of one width, so that no id is a part of another: the live events find their rooms by a
+  // search for the id within the room's event id.
+  instance.Id = fmt::format("{:010}-{:010}", instance.HappeningId, index);
   instance.StartTimeUtcEpochMs += index * schedule.PeriodMs;
   instance.CurrentTimeUtcEpochMs = now;
   instance.MsUntilStart = instance.StartTimeUtcEpochMs - now;

@@ -119,10 +119,11 @@ std::int64_t NewRoomKey(Call& call) {
 
 Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<KeyValue>& clientParameters,
-             const std::vector<std::pair<std::string, std::string>>& serverParameters) {
+             const std::vector<std::pair<std::string, std::string>>& serverParameters,
+             std::string id) {
   Room room;
   const std::int64_t seq = NewRoomKey(call);
-  room.Id = fmt::format("room{}", seq);
+  room.Id = id.empty() ? fmt::format("room{}", seq) : std::move(id);
   room.Template = std::move(templateName);
   room.GameType = std::move(gameType);
   room.Status = kOpen;

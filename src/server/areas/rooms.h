@@ -51,10 +51,11 @@ void CreateTables(Database& db);
 Room LoadRoom(Call& call, const std::string& roomId);
 std::optional<Room> FindRoom(Call& call, const std::string& roomId);
 void SaveRoom(Call& call, Room& room);
-// A new room of that game type, without participants.
+// A new room of that game type, without participants; under `id` when one is given.
 Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<orbell::KeyValue>& clientParameters,
-             const std::vector<std::pair<std::string, std::string>>& serverParameters);
+             const std::vector<std::pair<std::string, std::string>>& serverParameters,
+             std::string id = {});
 
 std::vector<Participant> ParticipantsOf(Call& call, const std::string& roomId);
 std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,

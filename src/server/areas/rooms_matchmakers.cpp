@@ -117,7 +117,11 @@ MatchmakingResponse Join(Call& call, const std::string& key, std::string_view ga
   std::optional<Room> room = RoomToJoin(call, key, participantId, capacity, member);
   if (peek) return room ? Assigned(call, *room) : NoRoom("done");
   if (!room) {
-    room = NewRoom(call, std::string(gameType), std::string(gameType), clientParameters, {});
+    // A game event's first room takes the instance's id, by which the game looks for it.
+    const bool named =
+        gameType == "happenings" && !instanceId.empty() && !FindRoom(call, instanceId);
+    room = NewRoom(call, std::string(gameType), std::string(gameType), clientParameters, {},
+                   named ? instanceId : std::string());
     room->MatchKey = key;
     room->Capacity = static_cast<std::int64_t>(capacity);
     SetEventTimes(call, *room, instanceId);

@@ -151,6 +151,9 @@ TEST_F(ModulesTest, HappeningsRecurAndAreServedFromTheRecordWithinTheInterval) {
 
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].GetStatus(), HappeningStatus::Running);
+  // Ids of one width, of which none lies within another.
+  EXPECT_EQ(list[0].Id.size(), list[1].Id.size());
+  EXPECT_TRUE(list[1].Id.starts_with("0000000003-")) << list[1].Id;
   EXPECT_EQ(list[1].StartTimeUtc, Clock::Today() + 35h);
   EXPECT_EQ(FromJsonText<Happenings>(ToJsonText(list))[1].ToString(), list[1].ToString());
 }

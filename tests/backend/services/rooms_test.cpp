@@ -271,6 +271,8 @@ TEST_F(RoomsTest, AHappeningRoomKeepsTheOwnStateThroughARestart) {
   const auto room = Wait(joined);
   ASSERT_TRUE(room);
   EXPECT_EQ(room->GetEventId(), "7-0");
+  // The game looks for an event's room under the instance's id.
+  EXPECT_EQ(room->GetRoomId(), "7-0");
   happenings.JoinHappening("7-0", "en_US", "event", std::nullopt, std::nullopt, Into(again));
   EXPECT_EQ(Wait(again)->GetRoomId(), room->GetRoomId());
 

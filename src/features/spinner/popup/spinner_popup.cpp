@@ -325,7 +325,6 @@ Task<> SpinnerPopupController::SpinWheelDone(int index) {
     view.SetCloseButtonState(true);
     SetSpinButtonListeners(true);
   }
-  OnSpinnerWheelDone.Raise();
 }
 
 Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupView> view) {
@@ -352,6 +351,9 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
     _topBarController.SetVisible(false);
     throw;
   }
+  // Settled with the payment, before the item flies: a game closed during the flight has paid
+  // the spin and used it up, and one closed before the payment has done neither.
+  if (result.Success) OnSpinnerWheelDone.Raise();
   co_await Delay(kBeforeFlight);
   if (result.Success) co_await flight;
   _topBarController.SetVisible(false);

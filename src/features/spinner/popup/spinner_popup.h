@@ -87,7 +87,9 @@ class SpinnerPopupController final : public NavigationLayerController {
   // The free spins that are left.
   int FreeSpins() const { return _viewData.FreeSpins; }
 
-  // At the end of every spin, paid or not, once the popup is closing or ready again.
+  // For every spin that was paid, as soon as its payment is done: before its reward flies, and so
+  // before the popup can close or offer the next spin. A spin that could not be paid is not used
+  // up, and is not told.
   Event<> OnSpinnerWheelDone;
 
  private:

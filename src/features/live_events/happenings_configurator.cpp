@@ -1,0 +1,34 @@
+#include "features/live_events/happenings_configurator.h"
+
+#include "features/live_events/happenings/happenings_game_event_model.h"
+#include "features/live_events/happenings/happenings_model.h"
+#include "features/live_events/happenings/offer_ladder_badge.h"
+#include "features/live_events/spinner_event/spinner_game_event.h"
+#include "foundation/scopes/register_asset.h"
+#include "platform/engine/assets/type_registry.h"
+
+namespace tessary {
+
+void HappeningsConfigurator::Configure(ContainerBuilder& builder) {
+  ConfigureHappenings(builder);
+  ConfigureGameEvent(builder);
+}
+
+void HappeningsConfigurator::ConfigureHappenings(ContainerBuilder& builder) {
+  RegisterAsset<HappeningsConfig>(builder);
+  builder.Register<HappeningsModel>().As<IReadOnlyHappeningsModel>();
+  builder.Register<HappeningsController>();
+}
+
+void HappeningsConfigurator::ConfigureGameEvent(ContainerBuilder& builder) {
+  RegisterAsset<HappeningsGameEventConfig>(builder);
+  builder.Register<HappeningsGameEventModel>()
+      .As<IReadOnlyHappeningsEventModel, puzzle::IActiveHappenings>();
+  builder.Register<HappeningsGameEventController>();
+}
+
+void RegisterLiveEventTypes(TypeRegistry& types) {
+  types.Add<HappeningsConfig, HappeningsGameEventConfig, SpinnerGameEvent, OfferLadderBadge>();
+}
+
+}  // namespace tessary
