@@ -148,6 +148,13 @@ TEST_F(FriendsArcadeTest, ARewardSlotPaysOnceAndClosesTheDayEvenWhenTheGameIsKil
   const int before = Balance("Coin");
   DropAndLand();
   EXPECT_EQ(Balance("Coin"), before + 10);
+  std::vector<std::string> paid;
+  for (const auto& event : events->Named("economy_engagement")) {
+    if (event.at("econ_reason").value_or("") == "friends_arcade")
+      paid.push_back(event.at("econ_received_amounts").value_or("") + " " +
+                     event.at("econ_received_units").value_or(""));
+  }
+  EXPECT_THAT(paid, testing::ElementsAre("10 Coin"));
   Close();  // Before the landing screen is answered.
 
   LaunchAndStartUp();
