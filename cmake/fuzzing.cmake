@@ -2,7 +2,7 @@
 # input. The other rooms are compiled as for asan, and come out of the compiler cache.
 
 foreach(room platform_core backend_connector backend_multiplayer backend_services server economy
-             puzzle_model)
+             competitions features_live_events puzzle_model)
   target_compile_options(${room} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
 endforeach()
 

@@ -53,6 +53,7 @@
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -152,6 +153,8 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   quenby::CoreConfigurator().Configure(builder);
   quenby::QuenbyConfigurator().Configure(builder);
   CompetitionsConfigurator().Configure(builder);
+  // The game's own ports and extensions, and the facade built over them.
+  live_events::CompetitionsConfigurator().Configure(builder);
 }
 
 Task<> ApplicationScope::AfterInitialization(Container* resolver) {

@@ -27,6 +27,7 @@
 #include "main/login_scope.h"
 #include "main/splash_screen_scope.h"
 #include "menu/menu_types.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/engine/assets/type_registry.h"
 #include "platform/services/adverts/test_advert_screen.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   social::RegisterFeatureInformationTypes(types);
   social::RegisterSurveyTypes(types);
   quests::RegisterQuestTypes(types);
+  live_events::RegisterCompetitionTypes(types);
   social::RegisterSocialTypes(types);
   telemetry::RegisterTelemetryTypes(types);
   menu::RegisterMenuTypes(types);

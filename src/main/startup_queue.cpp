@@ -36,6 +36,7 @@
 #include "features/shop/catalogue/shop_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
+#include "features/shop/offers/offer_system.h"
 #include "features/social/arcade/friends_arcade_system.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/invites/rewarded_invites_system.h"
@@ -137,6 +138,7 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<AsyncGamesScheduler>(),
       InitType::Resolve<PlayerLevelProgressionModel>(),
       InitType::Resolve<FeatureInformationSystem>(),
+      InitType::Resolve<shop::OfferSystem>(),
       InitType::Resolve<RewardFlowSystem>(),
       InitType::Resolve<LoginExceptionHandling>(),
   };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "competitions/server/competitions_server_port.h"
+#include "competitions/support/quiet_server_port.h"
 #include "foundation/resources/key_amount_pair.h"
 #include "platform/core/log/log.h"
 
@@ -12,56 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-class Settings final : public vantor::IClientPropertyGetter {
- public:
-  std::optional<std::string> TryGetClientPropertyRaw(std::string_view key) const override {
-    const auto found = Values.find(std::string(key));
-    if (found == Values.end()) return std::nullopt;
-    return found->second;
-  }
-  std::map<std::string, std::string> Values;
-};
-
-class NoHappenings final : public IHappeningsMethods {
- public:
-  const std::optional<vantor::Happenings>& StoredHappenings() const override { return _none; }
-  Task<vantor::Happenings> RequestListHappenings() override {
-    return Task<vantor::Happenings>::Resolved(vantor::Happenings());
-  }
-
- private:
-  std::optional<vantor::Happenings> _none;
-};
-
-class NoUser final : public IUserMethods {
- public:
-  std::optional<vantor::CorePlayerData> CorePlayerData() const override { return std::nullopt; }
-};
-
-class NoClan final : public IClanMethods {
- public:
-  std::optional<PlayerClanData> GetPlayerClanData() const override { return std::nullopt; }
-};
-
-class NoRooms final : public ICompetitionEventBackend {
- public:
-  const Event<>& OnUpdateNotificationReceived() const override { return _update; }
-  Task<multiplayer::OrbellResult<std::vector<CompetitionRoomPtr>>> GetAllRooms() override {
-    return Task<multiplayer::OrbellResult<std::vector<CompetitionRoomPtr>>>::Resolved(
-        multiplayer::OrbellResult<std::vector<CompetitionRoomPtr>>::CreateWithResult({}));
-  }
-  Task<multiplayer::OrbellResult<CompetitionRoomPtr>> JoinHappening(std::string,
-                                                                    std::optional<std::int64_t>,
-                                                                    std::string) override {
-    return Task<multiplayer::OrbellResult<CompetitionRoomPtr>>::Resolved(
-        multiplayer::OrbellResult<CompetitionRoomPtr>::CreateWithError("no rooms here"));
-  }
-  void Dispose() override {}
-
- private:
-  Event<> _update;
-};
 
 vantor::HappeningData Happening(std::string id, std::string type, std::string customJson) {
   vantor::HappeningData happening;
@@ -91,11 +42,11 @@ class DefinitionsTest : public testing::Test {
   }
 
   LogCapture log;
-  Settings settings_;
+  FixedSettings settings_;
   NoHappenings happenings_;
   NoUser user_;
   NoClan clan_;
-  NoRooms rooms_;
+  NoEventRooms rooms_;
 };
 
 TEST_F(DefinitionsTest, ABrokenCompetitionIsSkippedWithItsReasonAndTheOthersAreListed) {

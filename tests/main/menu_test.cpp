@@ -238,6 +238,8 @@ TEST_F(MenuTest, TheMapShowsDoneCurrentLockedAndComingSoonPlacesAndReplaysADoneO
 }
 
 TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
+  // The offer that a fifth win brings would come up over the league.
+  PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
   OpenAsVeteran(5);
   Meta().SetProgress(1, 3);
   WaitFor("OkButton");

@@ -22,6 +22,8 @@ class RateUsTest : public GameFlowTest {
         "ScheduledPopupData": {"Id": "RateUs", "Enabled": true, "ShowOnBoot": true,
           "MinLevel": 0, "BackOffMultiplier": 1.5, "BackOffTime": "01:00:00",
           "BackOffResetInterval": "3.00:00:00", "Priority": 100}})");
+    // Its rivals for the player's attention stay away.
+    PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
   }
 
   void Start() {

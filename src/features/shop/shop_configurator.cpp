@@ -6,6 +6,10 @@
 #include "app/shell/user_state/user_state_controller.h"
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_service.h"
+#include "features/shop/offers/offer_badge_service.h"
+#include "features/shop/offers/offer_model.h"
+#include "features/shop/offers/offer_service.h"
+#include "features/shop/offers/offer_system.h"
 #include "features/shop/popups/currency_pack_popup.h"
 #include "features/shop/popups/not_enough_currency_popup.h"
 #include "features/shop/popups/shop_popup_controller.h"
@@ -21,8 +25,10 @@ void ShopConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<PurchaseCurrencyPackShopModel>();
   builder.Register<PurchaseCurrencyPackShopViewController>().As<ICurrencyPackShop>();
   builder.Register<NotEnoughCurrencyPopupController>();
+  builder.Register<OfferSystem>();
   // Loaded now, so that the reminder does not depend on a screen having asked for the service.
   quenby::DefaultService<availability::FreeCurrencyService>();
+  quenby::DefaultService<OfferService>();
 }
 
 void RegisterShopTypes(TypeRegistry& types) {
@@ -30,6 +36,7 @@ void RegisterShopTypes(TypeRegistry& types) {
   types.Add<FreeCurrencyView, FreeCurrencyButton>();
   types.Add<availability::FreeCurrencyModel, availability::FreeCurrencyService>();
   types.Add<ShopPopupView, PurchaseCurrencyPackShopView, NotEnoughCurrencyPopupView>();
+  types.Add<OfferModel, OfferService, PurchaseOfferAction, OfferBadgeService>();
 }
 
 }  // namespace tessary::shop

@@ -68,19 +68,42 @@ CommerceProduct ProductOf(std::string_view name, const Json& json, const Currenc
   return product;
 }
 
-// A campaign of the shop, by its key: the products it sells, and how many of them a player may
-// buy (0 for no limit).
+// A campaign of the shop, by its key: the products it sells, how many of them a player may buy (0
+// for no limit), and when it ends: at a given time, at the end of each period of so many hours
+// since 1970, or never.
 struct OfferEntry {
   std::vector<std::string> Products;
   int AvailableItems = 0;
   Json Config;
+  std::string Ends;
+  int EndsEveryHours = 0;
 
   void Describe(Fields& f) {
     f("products", Products)("availableItems", AvailableItems)("config", Config);
+    f("ends", Ends)("endsEveryHours", EndsEveryHours);
   }
 };
 
-std::vector<CommerceProductOffer> OffersOf(Content& content) {
+constexpr std::int64_t kMillisecondsAnHour = 3'600'000;
+constexpr int kSoldOut = -1;
+
+constexpr Sql kOfferSchema = R"(
+  CREATE TABLE IF NOT EXISTS offer_purchases(
+    user_id BIGINT REFERENCES accounts(id) ON DELETE CASCADE, campaign_key TEXT, count BIGINT,
+    PRIMARY KEY(user_id, campaign_key));
+)";
+
+std::int64_t EndOf(const OfferEntry& entry, std::int64_t now) {
+  if (!entry.Ends.empty()) return DateTime::Parse(entry.Ends).ToUnixMilliseconds();
+  if (entry.EndsEveryHours > 0) {
+    const std::int64_t period = entry.EndsEveryHours * kMillisecondsAnHour;
+    return (now / period + 1) * period;
+  }
+  return CommerceProductOffer::kNone;
+}
+
+// The campaigns as the content has them, with the whole limit for each.
+std::vector<CommerceProductOffer> OffersOf(Content& content, std::int64_t now) {
   std::vector<CommerceProductOffer> offers;
   const Json& document = content.Document("commerce/offers.json");
   if (!document.is_object()) return offers;
@@ -89,11 +112,26 @@ std::vector<CommerceProductOffer> OffersOf(Content& content) {
     offers.push_back({.CampaignKey = std::string(key),
                       .ProductNames = entry.Products,
                       .AvailableItems = std::max(entry.AvailableItems, 0),
-                      .OfferEnds = CommerceProductOffer::kNone,
+                      .OfferEnds = EndOf(entry, now),
                       .LimitedSupply = CommerceProductOffer::kNone,
                       .Config = entry.Config.is_null() ? "" : WriteJson(entry.Config)});
   }
   return offers;
+}
+
+// What the player has bought of each limited campaign is no longer available to them, and one that
+// they have bought out is left out: a count of 0 would read as no limit.
+void CountDown(Call& call, std::vector<CommerceProductOffer>& offers) {
+  for (const Row& row : call.Db.Query(
+           "SELECT campaign_key, count FROM offer_purchases WHERE user_id = ?", {call.UserId})) {
+    for (CommerceProductOffer& offer : offers) {
+      if (offer.CampaignKey != row[0].Text() || offer.AvailableItems == 0) continue;
+      const std::int64_t left = offer.AvailableItems - row[1].Int();
+      offer.AvailableItems = left > 0 ? static_cast<int>(left) : kSoldOut;
+    }
+  }
+  std::erase_if(offers,
+                [](const CommerceProductOffer& offer) { return offer.AvailableItems == kSoldOut; });
 }
 
 CommerceDetails ReadDetails(Call& call, const RequestCommerceDetails&) {
@@ -103,7 +141,6 @@ CommerceDetails ReadDetails(Call& call, const RequestCommerceDetails&) {
     details.Products.push_back(ProductOf(name, json, currencies));
     details.Products.back().ProductId = std::ssize(details.Products);
   }
-  details.Offers = OffersOf(call.Content);
   return details;
 }
 
@@ -119,16 +156,52 @@ CommerceProduct FindProduct(Content& content, std::string_view name) {
   return ProductOf(name, *json, ReadCurrencies(content));
 }
 
-// The same for every player: written and packed once for each version of the content.
+// The products are the same for every player, and the offers differ only by what a player has
+// left of them and by their ends: each answer is written and packed once for each version of the
+// content and each such difference.
 void AddCatalogue(Api& api) {
+  api.Db().RunScript(kOfferSchema);
   api.Route<RequestCommerceDetails>([](Call& call, const RequestCommerceDetails& request) {
-    const auto packed = call.Content.Kept<Bytes>("catalogue answer", [&] {
-      Json answer = ToJson(ReadDetails(call, request));
+    std::vector<CommerceProductOffer> offers =
+        OffersOf(call.Content, call.Now.ToUnixMilliseconds());
+    CountDown(call, offers);
+    std::string variant = "catalogue answer";
+    for (const CommerceProductOffer& offer : offers) {
+      variant += fmt::format("|{}:{}:{}", offer.CampaignKey, offer.AvailableItems, offer.OfferEnds);
+    }
+    const auto packed = call.Content.Kept<Bytes>(variant, [&] {
+      CommerceDetails details = ReadDetails(call, request);
+      details.Offers = offers;
+      Json answer = ToJson(details);
       answer.as_object()["status"] = "OK";
       return GzipCompress(AsBytes(std::string(kByteOrderMark) + ToJsonText(answer)));
     });
     return PackedAnswer{*packed};
   });
+}
+
+void CountOfferPurchase(Call& call, const orbell::CommerceProduct& product,
+                        const std::string& campaignKey, int count) {
+  const std::string_view productName = product.Name;
+  if (campaignKey.empty()) return;
+  const auto offers = OffersOf(call.Content, call.Now.ToUnixMilliseconds());
+  const auto offer = std::ranges::find_if(offers, [&](const CommerceProductOffer& candidate) {
+    return candidate.CampaignKey == campaignKey && candidate.HasOfferForProduct(productName);
+  });
+  if (offer == offers.end() || offer->AvailableItems == 0) return;
+  const std::int64_t bought =
+      call.Db
+          .QueryValue("SELECT count FROM offer_purchases WHERE user_id = ? AND campaign_key = ?",
+                      {call.UserId, campaignKey})
+          .value_or(0)
+          .Int();
+  // The store has taken the money for a receipt, so that one is paid whatever the count.
+  if (bought + count > offer->AvailableItems && !product.HasForeignId())
+    throw Refusal("sold out", "The player has bought all that the offer holds");
+  call.Db.Execute(
+      "INSERT INTO offer_purchases VALUES(?, ?, ?) ON CONFLICT(user_id, campaign_key) DO UPDATE"
+      " SET count = excluded.count",
+      {call.UserId, campaignKey, bought + count});
 }
 
 }  // namespace tessary::server

@@ -11,6 +11,8 @@
 
 namespace tessary::server {
 
+struct Call;
+
 // The currency of a price that is paid in the app store.
 inline constexpr int kStoreCurrency = 3;
 
@@ -36,5 +38,10 @@ using Currencies = OrderedMap<std::string, CurrencyEntry>;
 Currencies ReadCurrencies(Content& content);
 // Refuses an unknown name.
 orbell::CommerceProduct FindProduct(Content& content, std::string_view name);
+// Counts a purchase that names the campaign selling the product against what the player may buy
+// of it, and refuses one for currencies beyond that. A campaign that sells no such product is
+// ignored.
+void CountOfferPurchase(Call& call, const orbell::CommerceProduct& product,
+                        const std::string& campaignKey, int count);
 
 }  // namespace tessary::server

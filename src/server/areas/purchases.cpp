@@ -124,7 +124,10 @@ SessionUser Purchase(Call& call, const PurchaseTerms& terms,
                      const std::vector<std::string>& itemIds = {}) {
   const CommerceProduct product = FindProduct(call.Content, terms.Product.Name);
   const int count = CountOf(terms);
-  if (Pay(call, product, terms, count)) Grant(call, product, count, itemIds);
+  if (Pay(call, product, terms, count)) {
+    CountOfferPurchase(call, product, terms.CampaignKey, count);
+    Grant(call, product, count, itemIds);
+  }
   return SessionUserOf(call, call.UserId);
 }
 
@@ -153,6 +156,7 @@ CommerceConsumeBundleResponse PurchaseBundle(
   const int count = CountOf(request);
   const auto contents = ContentsOf(call, bundle, count, request.ProductBlacklist);
   if (Pay(call, bundle, request, count)) {
+    CountOfferPurchase(call, bundle, request.CampaignKey, count);
     for (const ItemWithProduct& part : contents) Grant(call, part.Product, part.Count);
   }
   return {{.NewInventory = OwnedBy(call.Db, call.UserId),

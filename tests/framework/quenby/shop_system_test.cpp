@@ -37,7 +37,8 @@ class ShopSystemTest : public EconomyTest {
         "p3": {"price": {"Coin": 10}}, "p4": {"price": {"Coin": 10}},
         "p5": {"price": {"Coin": 10}}})"));
       api.Content().Patch("commerce/offers.json", ParseJson(R"({
-        "starter:1": null, "boosters:1": null, "coins:1": null,
+        "starter:1": null, "boosters:1": null, "coins:1": null, "weekend_chest:1": null,
+        "hint_hoard:1": null,
         "twice:2": {"products": ["p1", "p2"], "availableItems": 2, "config": {"Ribbon": "new"}},
         "always:1": {"products": ["p3"], "availableItems": 0}})"));
     });

@@ -29,9 +29,7 @@ void GameTest::Launch() {
     // A game on a server of the test's own leaves its settings to the test.
     for (const auto& [key, patch] : _patches) {
       if (!game.Server()) break;
-      game.Server()->With([&](server::Api& api) {
-        api.Content().Patch("settings/" + key + ".json", ParseJson(patch));
-      });
+      game.Server()->With([&](server::Api& api) { api.Content().Patch(key, ParseJson(patch)); });
     }
     if (beforeStart) beforeStart(game);
   });
@@ -59,7 +57,11 @@ void GameTest::LaunchAndStartUp() {
 }
 
 void GameTest::PatchSetting(std::string key, std::string patch) {
-  _patches.emplace_back(std::move(key), std::move(patch));
+  PatchContent("settings/" + key + ".json", std::move(patch));
+}
+
+void GameTest::PatchContent(std::string path, std::string patch) {
+  _patches.emplace_back(std::move(path), std::move(patch));
 }
 
 bool GameTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {

@@ -29,6 +29,8 @@ class GameTest : public testing::Test, public Player {
 
   // Merges `patch` into a server setting, from the next launch on.
   void PatchSetting(std::string key, std::string patch);
+  // The same for any file of the server's content, by its path there.
+  void PatchContent(std::string path, std::string patch);
 
   // Runs frames until `condition` holds; false if it does not within `limit` of virtual time.
   bool RunUntil(const std::function<bool()>& condition, Seconds limit = 60s);

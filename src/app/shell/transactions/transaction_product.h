@@ -28,6 +28,7 @@ class TransactionProduct final : public TransactionBase, public IProductTransact
   }
 
   const economy::IProduct& Product() const override { return *_product; }
+  const economy::ProductPtr& SharedProduct() const { return _product; }
   bool EnableScreenLock() const override { return _product->AsRealMoney() != nullptr; }
   bool Setup(const TransactionContext& context) override;
   bool CanAfford(const TransactionContext& context) override;

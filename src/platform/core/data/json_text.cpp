@@ -253,9 +253,12 @@ std::string WriteJson(const Json& json, JsonStyle style) {
 
 const Json* FindMember(const Json& json, std::string_view name) {
   const JsonObject* object = json.if_object();
-  if (!object) return nullptr;
-  if (const Json* exact = object->if_contains(name)) return exact;
-  for (const auto& member : *object) {
+  return object ? FindMember(*object, name) : nullptr;
+}
+
+const Json* FindMember(const JsonObject& object, std::string_view name) {
+  if (const Json* exact = object.if_contains(name)) return exact;
+  for (const auto& member : object) {
     if (NamesMatch(member.key(), name)) return &member.value();
   }
   return nullptr;

@@ -28,6 +28,9 @@ std::string WriteJson(const Json& json, JsonStyle style = JsonStyle::Compact);
 // The member of that name, matched exactly and then ignoring case. Null when there is none or
 // `json` is not an object.
 const Json* FindMember(const Json& json, std::string_view name);
+// The same within an object, which must not become a Json of its own: the member found would
+// belong to that copy.
+const Json* FindMember(const JsonObject& object, std::string_view name);
 
 // Checked views: DataError when the value is of another kind.
 const JsonObject& AsObject(const Json& json);

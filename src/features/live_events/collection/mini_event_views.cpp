@@ -1,0 +1,279 @@
+#include "features/live_events/collection/mini_event_views.h"
+
+#include <algorithm>
+
+#include "app/shell/widgets/label_timer.h"
+#include "app/ui/common/ui_button.h"
+#include "app/ui/components/progress_bar.h"
+#include "app/ui/items/item_view.h"
+#include "platform/core/async/waits.h"
+#include "platform/engine/assets/engine_fields.h"
+#include "platform/engine/terms/terms.h"
+#include "platform/engine/text/text.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
+
+namespace tessary {
+namespace {
+
+using namespace RewardLadderExtensions;
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+std::optional<ResourceAmountPair> FirstReward(const RewardLadderStep& step) {
+  if (step.RewardResources.empty()) return std::nullopt;
+  return step.RewardResources.front();
+}
+
+// Makes a copy of `original` under `parent` and gives it its reward.
+ItemView* CopyItemView(const ItemView& original, SceneObject& parent,
+                       const std::optional<ResourceAmountPair>& reward) {
+  ItemView* copy = nullptr;
+  original.Object().Clone(&parent,
+                          [&copy](SceneObject& clone) { copy = clone.GetComponent<ItemView>(); });
+  if (!copy) return nullptr;
+  copy->Object().SetActive(true);
+  copy->GetTransform().SetLocalPosition(Vec3{0});
+  copy->GetTransform().SetLocalScale(1);
+  if (reward) copy->Setup(*reward);
+  return copy;
+}
+
+void ShowMarkers(const std::vector<Handle<SceneObject>>& markers,
+                 const std::vector<std::string>& ids) {
+  for (const auto& marker : markers) {
+    if (marker) marker->SetActive(std::ranges::find(ids, marker->Name()) != ids.end());
+  }
+}
+
+}  // namespace
+
+std::string GameEventText(const std::string& key, const std::string& fallback) {
+  if (IsBlank(key)) return fallback;
+  return Terms::Current().Translate(key);
+}
+
+// The bar.
+
+void CollectionBar::Describe(Fields& f) {
+  f("ProgressBar", _progressBar)("CollectionItem", _collectionItem);
+  f("RewardViewParent", _rewardViewParent)("RewardItemView", _rewardItemView);
+}
+
+void CollectionBar::Awake() {
+  if (_collectionItem) _collectionItem->Object().SetActive(false);
+}
+
+void CollectionBar::SetProgress(int collected, int max) {
+  if (!_progressBar) return;
+  const float fraction = max > 0 ? static_cast<float>(collected) / static_cast<float>(max) : 0;
+  _progressBar->SetProgress(fraction, fmt::format("{0}/{1}", collected, max));
+}
+
+Task<> CollectionBar::AnimateProgress(int newValue, int maxValue) {
+  if (!_progressBar) co_return;
+  const float fraction =
+      maxValue > 0 ? static_cast<float>(newValue) / static_cast<float>(maxValue) : 0;
+  co_await _progressBar->AnimateProgress(fraction, fmt::format("{0}/{1}", newValue, maxValue));
+}
+
+void CollectionBar::SetCollectionItem(Sprite collectionSprite) {
+  if (!_collectionItem) return;
+  _collectionItem->SetSprite(std::move(collectionSprite));
+  _collectionItem->Object().SetActive(true);
+}
+
+void CollectionBar::SetReward(std::vector<ResourceAmountPair> resourceAmountPairs) {
+  _resourceAmountPairs = std::move(resourceAmountPairs);
+  if (_instantiatedRewardItemView) _instantiatedRewardItemView->Object().Destroy();
+  _instantiatedRewardItemView.Reset();
+  if (!_rewardItemView || !_rewardViewParent) return;
+  _instantiatedRewardItemView =
+      CopyItemView(*_rewardItemView, *_rewardViewParent, GetRewardResourceAmountPair());
+}
+
+std::optional<ResourceAmountPair> CollectionBar::GetRewardResourceAmountPair() const {
+  if (_resourceAmountPairs.empty()) return std::nullopt;
+  return _resourceAmountPairs.front();
+}
+
+// A row of the ladder.
+
+void RewardFlag::Describe(Fields& f) {
+  f("RewardNumber", _rewardNumber)("Badge", _badge)("Rays", _rays);
+  f("PreviousPole", _previousPole)("NextPole", _nextPole)("RewardParent", _rewardParent);
+  f("ClaimedObject", _claimedObject)("CompletedColor", _completedColor);
+  f("CurrentColor", _currentColor)("LockedColor", _lockedColor);
+  f("CompletedPole", _completedPole)("RegularPole", _regularPole);
+}
+
+void RewardFlag::SetItemData(int rewardNumber, int completedSteps, const ItemView* itemView,
+                             const std::optional<ResourceAmountPair>& reward) {
+  const int n = rewardNumber;
+  const int c = completedSteps;
+  _state = c >= n ? RewardState::Claimed : n == c + 1 ? RewardState::Current : RewardState::Locked;
+  const RewardState next = c >= n + 1 ? RewardState::Claimed
+                           : c == n   ? RewardState::Current
+                                      : RewardState::Locked;
+  const RewardState previous = c < n - 1 ? RewardState::Locked : RewardState::Claimed;
+  if (_rewardNumber) {
+    _rewardNumber->SetText(_state == RewardState::Locked ? "" : std::to_string(n));
+  }
+  if (_badge) {
+    _badge->SetColor(_state == RewardState::Current   ? _currentColor
+                     : _state == RewardState::Claimed ? _completedColor
+                                                      : _lockedColor);
+  }
+  if (_rays) _rays->SetActive(_state == RewardState::Current);
+  if (_previousPole) {
+    _previousPole->SetColor(previous == RewardState::Claimed ? _completedPole : _regularPole);
+  }
+  if (_nextPole) _nextPole->SetColor(next == RewardState::Locked ? _regularPole : _completedPole);
+  const bool claimed = _state == RewardState::Claimed;
+  if (_claimedObject) _claimedObject->SetActive(claimed);
+  if (_rewardParent) {
+    _rewardParent->SetActive(!claimed);
+    if (!claimed && itemView) CopyItemView(*itemView, *_rewardParent, reward);
+  }
+}
+
+// The ladder.
+
+void RewardScroll::Describe(Fields& f) {
+  f("ScrollRect", _scrollRect)("ScrollContent", _scrollContent)("RewardView", _rewardView);
+}
+
+void RewardScroll::SetRewardLadder(const RewardLadder& rewardLadder, const ItemView* rewardItemView,
+                                   int completedRewards) {
+  for (const auto& [number, row] : _rewardScrollItems) {
+    if (row) row->Object().Destroy();
+  }
+  _rewardScrollItems.clear();
+  if (!_rewardView || !_scrollContent) return;
+  for (int index = static_cast<int>(rewardLadder.Steps.size()) - 1; index >= 0; --index) {
+    RewardFlag* row = nullptr;
+    _rewardView->Object().Clone(
+        &*_scrollContent, [&row](SceneObject& clone) { row = clone.GetComponent<RewardFlag>(); });
+    if (!row) continue;
+    row->Object().SetActive(true);
+    row->SetItemData(index + 1, completedRewards, rewardItemView,
+                     FirstReward(rewardLadder.Steps[index]));
+    _rewardScrollItems[index + 1] = *row;
+  }
+}
+
+void RewardScroll::SetFocusOnRewardNumber(int rewardNumber) {
+  if (_rewardScrollItems.empty() || !_scrollRect) return;
+  const int count = static_cast<int>(_rewardScrollItems.size());
+  const int n = std::clamp(rewardNumber, 1, count);
+  // The rows run from the highest step down: row n is (count - n) rows from the top.
+  const float fraction =
+      count > 1 ? static_cast<float>(count - n) / static_cast<float>(count - 1) : 0.0f;
+  _scrollRect->SetFraction(fraction);
+}
+
+// The main view.
+
+void MiniEventView::Describe(Fields& f) {
+  UIPopupView::Describe(f);
+  f("EventTitle", _eventTitle)("RewardScroll", _rewardScroll)("Timer", _timer);
+  f("CollectionBar", _collectionBar)("RewardItemView", _rewardItemView);
+  f("ActivateObjectByIds", _activateObjectByIds);
+}
+
+void MiniEventView::SetViewData(std::shared_ptr<const CollectionGameEventPopupData> viewData) {
+  _viewData = std::move(viewData);
+  if (!_viewData || !_viewData->ApplicationSetting || !_viewData->Competition) return;
+  const RewardLadder& ladder = _viewData->ApplicationSetting->RewardLadder;
+  const int score = _viewData->Player ? static_cast<int>(_viewData->Player->GetScore()) : 0;
+  if (!ladder.Steps.empty() && _collectionBar) {
+    const RewardLadderStep& step = CalculateStep(ladder, score);
+    _collectionBar->SetReward(step.RewardResources);
+    _collectionBar->SetCollectionItem(_viewData->CollectionSprite);
+    _collectionBar->SetProgress(CalculateCollectedResourceOnThisStep(ladder, score), step.Amount);
+  }
+  if (_rewardScroll) {
+    _rewardScroll->SetRewardLadder(ladder, _rewardItemView.Get(),
+                                   CalculateStepAsInt(ladder, score));
+  }
+  if (_timer)
+    _timer->Initialize(_viewData->Competition->Definition().EndTimeUtc, LabelTimer::Format::Hsm);
+  if (_eventTitle) _eventTitle->SetText(_viewData->ApplicationSetting->Name);
+}
+
+void MiniEventView::Start() {
+  if (_timer && _viewData && _viewData->Competition) _timer->StartTimer();
+  if (_rewardScroll && _viewData && _viewData->ApplicationSetting) {
+    const int score = _viewData->Player ? static_cast<int>(_viewData->Player->GetScore()) : 0;
+    _rewardScroll->SetFocusOnRewardNumber(
+        CalculateStepAsInt(_viewData->ApplicationSetting->RewardLadder, score) + 1);
+  }
+}
+
+void MiniEventView::SetBoardAddons(const std::vector<std::string>& boardAddonIds) {
+  ShowMarkers(_activateObjectByIds, boardAddonIds);
+}
+
+Task<> MiniEventView::HideAnimation() { co_await NextFrame(); }
+
+// The welcome view.
+
+void MiniEventWelcomePopupView::Describe(Fields& f) {
+  UIPopupView::Describe(f);
+  f("EventTitle", _eventTitle)("EventDescription", _eventDescription)("Timer", _timer);
+  f("Button", _uiButton)("CollectionBar", _collectionBar);
+  f("ActivateObjectByIds", _activateObjectByIds);
+}
+
+void MiniEventWelcomePopupView::OnEnable() {
+  UIPopupView::OnEnable();
+  if (_uiButton) _clicks = _uiButton->Clicked.Subscribe(*this, [this] { OnPlayClicked.Raise(); });
+}
+
+void MiniEventWelcomePopupView::SetViewData(
+    std::shared_ptr<const CollectionGameEventPopupData> viewData) {
+  _viewData = std::move(viewData);
+}
+
+void MiniEventWelcomePopupView::SetBoardAddons(const std::vector<std::string>& boardAddonIds) {
+  ShowMarkers(_activateObjectByIds, boardAddonIds);
+}
+
+void MiniEventWelcomePopupView::Init() {
+  SetEventName();
+  SetEventDescription();
+  SetTimer();
+  SetCollectionBar();
+}
+
+void MiniEventWelcomePopupView::SetEventName() {
+  if (!_eventTitle || !_viewData || !_viewData->ApplicationSetting) return;
+  const auto& settings = *_viewData->ApplicationSetting;
+  _eventTitle->SetText(GameEventText(settings.NameKey, settings.Name));
+}
+
+void MiniEventWelcomePopupView::SetEventDescription() {
+  if (!_eventDescription || !_viewData || !_viewData->ApplicationSetting) return;
+  const auto& settings = *_viewData->ApplicationSetting;
+  _eventDescription->SetText(GameEventText(settings.DescriptionKey, settings.Description));
+}
+
+void MiniEventWelcomePopupView::SetTimer() {
+  if (!_timer || !_viewData || !_viewData->Competition) return;
+  _timer->Initialize(_viewData->Competition->Definition().EndTimeUtc, LabelTimer::Format::Hsm);
+  _timer->StartTimer();
+}
+
+void MiniEventWelcomePopupView::SetCollectionBar() {
+  if (!_collectionBar || !_viewData || !_viewData->ApplicationSetting) return;
+  const RewardLadder& ladder = _viewData->ApplicationSetting->RewardLadder;
+  if (ladder.Steps.empty()) return;
+  const int score = _viewData->Player ? static_cast<int>(_viewData->Player->GetScore()) : 0;
+  const RewardLadderStep& step = CalculateStep(ladder, score);
+  _collectionBar->SetReward(step.RewardResources);
+  _collectionBar->SetCollectionItem(_viewData->CollectionSprite);
+  _collectionBar->SetProgress(CalculateCollectedResourceOnThisStep(ladder, score), step.Amount);
+}
+
+}  // namespace tessary

@@ -1,0 +1,144 @@
+// The views of the collection event's popups: the main view with its step bar and the ladder of
+// rewards, the welcome view with its Play button, and the plain info view.
+#pragma once
+
+#include <map>
+
+#include "app/ui/common/ui_popup_view.h"
+#include "features/live_events/competitions/competition_game_event_popup_data.h"
+
+namespace tessary {
+
+class ItemView;
+class LabelTimer;
+class ProgressBar;
+class ScrollView;
+class Text;
+class UIButton;
+
+enum class RewardState { Current = 0, Claimed = 1, Locked = 2 };
+
+// The bar of the step being worked on: the item collected, the progress and the step's reward.
+class CollectionBar final : public Component {
+ public:
+  void SetProgress(int collected, int max);
+  Task<> AnimateProgress(int newValue, int maxValue);
+  void SetCollectionItem(Sprite collectionSprite);
+  void SetReward(std::vector<ResourceAmountPair> resourceAmountPairs);
+  ItemView* GetRewardItemView() const { return _instantiatedRewardItemView.Get(); }
+  std::optional<ResourceAmountPair> GetRewardResourceAmountPair() const;
+
+  void Describe(Fields& f) override;
+
+ private:
+  void Awake() override;
+
+  Handle<ProgressBar> _progressBar;
+  Handle<Image> _collectionItem;
+  Handle<SceneObject> _rewardViewParent;
+  Handle<ItemView> _rewardItemView;
+  Handle<ItemView> _instantiatedRewardItemView;
+  std::vector<ResourceAmountPair> _resourceAmountPairs;
+};
+
+// One step of the ladder, drawn as a flag on a pole.
+class RewardFlag final : public Component {
+ public:
+  void SetItemData(int rewardNumber, int completedSteps, const ItemView* itemView,
+                   const std::optional<ResourceAmountPair>& reward);
+  RewardState State() const { return _state; }
+
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<Text> _rewardNumber;
+  Handle<Image> _badge;
+  Handle<SceneObject> _rays;
+  Handle<Image> _previousPole;
+  Handle<Image> _nextPole;
+  Handle<SceneObject> _rewardParent;
+  Handle<SceneObject> _claimedObject;
+  Color _completedColor;
+  Color _currentColor;
+  Color _lockedColor;
+  Color _completedPole;
+  Color _regularPole;
+  RewardState _state = RewardState::Locked;
+};
+
+// Every step of the ladder, the highest at the top, scrolled to the step being worked on.
+class RewardScroll final : public Component {
+ public:
+  void SetRewardLadder(const RewardLadder& rewardLadder, const ItemView* rewardItemView,
+                       int completedRewards);
+  void SetFocusOnRewardNumber(int rewardNumber);
+  // By reward number, from 1.
+  const std::map<int, Handle<RewardFlag>>& Rows() const { return _rewardScrollItems; }
+
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<ScrollView> _scrollRect;
+  Handle<SceneObject> _scrollContent;
+  Handle<RewardFlag> _rewardView;
+  std::map<int, Handle<RewardFlag>> _rewardScrollItems;
+};
+
+class MiniEventView final : public UIPopupView {
+ public:
+  void SetViewData(std::shared_ptr<const CollectionGameEventPopupData> viewData);
+  void SetBoardAddons(const std::vector<std::string>& boardAddonIds);
+  CollectionBar* Bar() const { return _collectionBar.Get(); }
+  RewardScroll* Scroll() const { return _rewardScroll.Get(); }
+
+  void Describe(Fields& f) override;
+
+ protected:
+  void Start() override;
+  Task<> HideAnimation() override;
+
+ private:
+  Handle<Text> _eventTitle;
+  Handle<RewardScroll> _rewardScroll;
+  Handle<LabelTimer> _timer;
+  Handle<CollectionBar> _collectionBar;
+  Handle<ItemView> _rewardItemView;
+  std::vector<Handle<SceneObject>> _activateObjectByIds;
+  std::shared_ptr<const CollectionGameEventPopupData> _viewData;
+};
+
+class MiniEventWelcomePopupView final : public UIPopupView {
+ public:
+  void SetViewData(std::shared_ptr<const CollectionGameEventPopupData> viewData);
+  void SetBoardAddons(const std::vector<std::string>& boardAddonIds);
+  void Init();
+
+  void Describe(Fields& f) override;
+
+  Event<> OnPlayClicked;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void SetEventName();
+  void SetEventDescription();
+  void SetTimer();
+  void SetCollectionBar();
+
+  Handle<Text> _eventTitle;
+  Handle<Text> _eventDescription;
+  Handle<LabelTimer> _timer;
+  Handle<UIButton> _uiButton;
+  Handle<CollectionBar> _collectionBar;
+  std::vector<Handle<SceneObject>> _activateObjectByIds;
+  std::shared_ptr<const CollectionGameEventPopupData> _viewData;
+  Subscription _clicks;
+};
+
+class MiniEventInfoPopupView final : public UIPopupView {};
+
+// The event's name: its term when there is one, else the name itself; the same for descriptions.
+std::string GameEventText(const std::string& key, const std::string& fallback);
+
+}  // namespace tessary

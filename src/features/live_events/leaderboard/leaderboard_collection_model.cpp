@@ -1,0 +1,93 @@
+#include "features/live_events/leaderboard/leaderboard_collection_model.h"
+
+#include <algorithm>
+
+#include "app/shell/language/script_localization.h"
+#include "app/shell/opponents/avatar_config.h"
+#include "competitions/server/competition_configuration.h"
+
+namespace tessary {
+namespace {
+
+std::vector<KeyAmountPair> AsPairs(const competitions::CompetitionRewards& rewards) {
+  std::vector<KeyAmountPair> pairs;
+  for (const auto& reward : rewards) {
+    using Reward = competitions::CompetitionRewardOf<KeyAmountPair>;
+    if (const auto* pair = dynamic_cast<const Reward*>(reward.get())) pairs.push_back(pair->Value);
+  }
+  return pairs;
+}
+
+}  // namespace
+
+LeaderboardCollectionModel::LeaderboardCollectionModel(
+    const AvatarConfig& avatarConfig, const LeaderboardCollectionPopupData& eventPopupData)
+    : _competition(eventPopupData.Competition) {
+  const auto& player = _competition->Player();
+  if (const auto& leaderboard = _competition->GetLeaderboard()) {
+    for (const competitions::Standing& standing : leaderboard->GetStandings()) {
+      const auto& participant = standing.Participant;
+      if (!participant || (player && participant->Id() == player->Id())) continue;
+      LeaderboardParticipantCellData row;
+      row.Id = std::to_string(participant->Id());
+      row.Name = participant->Name();
+      if (const auto* user =
+              dynamic_cast<const competitions::UserParticipant*>(participant.get())) {
+        if (!user->GetUserData().UsernameForTag.empty())
+          row.Name = user->GetUserData().UsernameForTag;
+        row.AvatarSprite = avatarConfig.GetAvatar(user->GetUserData().AvatarId);
+      }
+      row.Score = static_cast<int>(participant->GetScore());
+      _cellDataList.push_back(std::move(row));
+    }
+  }
+  LeaderboardParticipantCellData own;
+  own.Id = std::string(LeaderboardParticipantCellData::kPlayerId);
+  own.Name = ScriptLocalization::general_you();
+  own.IsPlayer = true;
+  own.Score = eventPopupData.Player ? static_cast<int>(eventPopupData.Player->GetScore()) : 0;
+  if (player) own.AvatarSprite = avatarConfig.GetAvatar(player->GetUserData().AvatarId);
+  _cellDataList.push_back(std::move(own));
+
+  std::ranges::stable_sort(_cellDataList, [](const auto& a, const auto& b) {
+    if (a.Score != b.Score) return a.Score > b.Score;
+    return a.IsPlayer && !b.IsPlayer;
+  });
+  for (std::size_t i = 0; i < _cellDataList.size(); ++i) {
+    if (_cellDataList[i].IsPlayer) _playerIndex = static_cast<int>(i);
+  }
+  SetRewards();
+}
+
+void LeaderboardCollectionModel::SetRewards() {
+  if (_cellDataList.empty()) return;
+  int rank = 1;
+  int reference = _cellDataList.front().Score;
+  for (std::size_t i = 0; i < _cellDataList.size(); ++i) {
+    auto& row = _cellDataList[i];
+    if (row.Score < reference) {
+      rank = static_cast<int>(i) + 1;
+      reference = row.Score;
+    }
+    row.SetPositionAndRewards(
+        rank, row.Score > 0 ? GetRewardsForPos(rank) : std::vector<KeyAmountPair>());
+  }
+}
+
+std::vector<KeyAmountPair> LeaderboardCollectionModel::GetRewardsForPos(int position) const {
+  const auto& rewards = _competition->Definition().LeaderboardRewards;
+  return rewards ? AsPairs(rewards->GetRewardsForPosition(position)) : std::vector<KeyAmountPair>();
+}
+
+std::int64_t LeaderboardCollectionModel::GetPlayerScore() const {
+  return _competition->Player() ? _competition->Player()->GetScore() : 0;
+}
+
+std::vector<KeyAmountPair> LeaderboardCollectionModel::GetRewardsForPlayerPos() const {
+  const auto& player = _competition->Player();
+  const auto& leaderboard = _competition->GetLeaderboard();
+  if (!player || player->GetScore() == 0 || !leaderboard) return {};
+  return GetRewardsForPos(leaderboard->GetPositionOf(*player));
+}
+
+}  // namespace tessary

@@ -1,0 +1,69 @@
+// The standings of a collection leaderboard as its popup shows them: one row per participant,
+// ranked by score with the player first among equal scores, each with the rewards of its rank.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/live_events/leaderboard/leaderboard_collection_game_event_data.h"
+#include "foundation/resources/key_amount_pair.h"
+#include "platform/engine/draw/sprite.h"
+
+namespace tessary {
+
+class AvatarConfig;
+namespace economy {
+class ICurrencyApi;
+}
+
+struct LeaderboardParticipantCellData {
+  static constexpr std::string_view kPlayerId = "player";
+
+  // The 1-based rank.
+  int Position = 0;
+  // The participant's id in decimal, or "player".
+  std::string Id;
+  std::string Name;
+  Sprite AvatarSprite;
+  std::vector<KeyAmountPair> Rewards;
+  bool IsPlayer = false;
+  int Score = 0;
+
+  void SetPositionAndRewards(int position, std::vector<KeyAmountPair> rewards) {
+    Rewards = std::move(rewards);
+    Position = position;
+  }
+};
+
+class LeaderboardCollectionModel {
+ public:
+  LeaderboardCollectionModel(const AvatarConfig& avatarConfig,
+                             const LeaderboardCollectionPopupData& eventPopupData);
+
+  int GetNumCells() const { return static_cast<int>(_cellDataList.size()); }
+  const LeaderboardParticipantCellData& GetDataForIndex(int index) const {
+    return _cellDataList.at(index);
+  }
+  const std::vector<LeaderboardParticipantCellData>& Rows() const { return _cellDataList; }
+  const LeaderboardParticipantCellData& GetPlayerCellData() const {
+    return _cellDataList.at(_playerIndex);
+  }
+  // The player's row index, which is its rank less one.
+  int GetPlayerPositionIndex() const { return GetPlayerCellData().Position - 1; }
+  std::int64_t GetPlayerScore() const;
+  // The rewards of the player's rank, as the competition ranks it; none without a score.
+  std::vector<KeyAmountPair> GetRewardsForPlayerPos() const;
+  bool HasPlayerRewards() const { return !GetRewardsForPlayerPos().empty(); }
+
+  bool IsDoingRewardFlow = false;
+
+ private:
+  std::vector<KeyAmountPair> GetRewardsForPos(int position) const;
+  void SetRewards();
+
+  competitions::CompetitionPtr _competition;
+  std::vector<LeaderboardParticipantCellData> _cellDataList;
+  int _playerIndex = 0;
+};
+
+}  // namespace tessary

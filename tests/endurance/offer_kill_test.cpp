@@ -1,0 +1,97 @@
+// An offer is bought, and the game is killed at a random moment of the purchase, then started
+// again on the same data. However often that happens, the server counts each purchase that it
+// charged for once, the player holds exactly what those purchases paid and brought, and no more is
+// sold than the offer holds.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "endurance/expected_errors.h"
+#include "main/support/game_flow_test.h"
+#include "server/core/api.h"
+#include "server/local_server.h"
+
+namespace tessary {
+namespace {
+
+constexpr int kRounds = 4;
+constexpr int kCoins = 2000;
+constexpr int kPrice = 900;
+constexpr int kGemsInside = 40;
+constexpr int kItems = 2;
+constexpr Seconds kAgreementLimit = 120s;
+
+class OfferKillTest : public GameFlowTest, public testing::WithParamInterface<int> {
+ protected:
+  OfferKillTest() : _random(static_cast<uint64_t>(GetParam())) {}
+
+  // Taps the offer's badge and its buy button, and dies by SIGKILL that many hundredths of a
+  // second later. False if the child ended otherwise.
+  bool BuyAndGetKilled(int hundredths) {
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        Open();
+        WaitForMenu();
+        Advance(2s);
+        if (Sees("//OfferChestBadge")) {
+          Tap("//OfferChestBadge");
+          Advance(1s);
+          Tap("//Buy");
+          Advance(Seconds{0.01 * hundredths});
+        }
+      } catch (...) {
+        _exit(EXIT_FAILURE);
+      }
+      raise(SIGKILL);
+      _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  int CountedPurchases() {
+    int count = 0;
+    Server().With([&](server::Api& api) {
+      count = static_cast<int>(api.Db()
+                                   .QueryValue("SELECT count FROM offer_purchases WHERE "
+                                               "campaign_key = 'weekend_chest:1'")
+                                   .value_or(0)
+                                   .Int());
+    });
+    return count;
+  }
+
+  std::mt19937_64 _random;
+};
+
+TEST_P(OfferKillTest, AKilledPurchaseIsChargedAndDeliveredOnceOrNotAtAll) {
+  OpenAsVeteran(5);
+  SetBalance("Coin", kCoins);
+  const int gems = Balance("Gem");
+  Close();
+
+  for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    ASSERT_TRUE(BuyAndGetKilled(std::uniform_int_distribution(0, 300)(_random)))
+        << "the game ended before it was killed";
+    Open();
+    WaitForMenu();
+    ASSERT_TRUE(RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit))
+        << WalletDisagreement();
+    const int bought = CountedPurchases();
+    EXPECT_LE(bought, kItems);
+    EXPECT_EQ(Balance("Coin"), kCoins - kPrice * bought);
+    EXPECT_EQ(Balance("Gem"), gems + kGemsInside * bought);
+    Close();
+  }
+  EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OfferKillTest, testing::Range(1, 3));
+
+}  // namespace
+}  // namespace tessary

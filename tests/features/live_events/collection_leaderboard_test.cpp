@@ -1,0 +1,272 @@
+// The collection leaderboard: ranks with shared places, the pinned row of the player, joining on
+// the first items, the "!" of a changed rank and the claim; and how its screens and the collection
+// event's look.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/shell/currencies/currency_model_configurator.h"
+#include "app/shell/opponents/avatar_config.h"
+#include "app/shell/statistics/statistics_system.h"
+#include "app/shell/support/shell_rig.h"
+#include "app/shell/time/time_utility.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "app/shell/user_state/popup_scheduler_user_state.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
+#include "app/ui/scheduler/popup_scheduler_setting.h"
+#include "app/ui/support/layer_test.h"
+#include "competitions/server/competition_configuration.h"
+#include "features/live_events/collection/mini_event_views.h"
+#include "features/live_events/competitions/competitions_configurator.h"
+#include "features/live_events/leaderboard/leaderboard_collection_badge.h"
+#include "features/live_events/leaderboard/leaderboard_collection_views.h"
+#include "features/live_events/leaderboard/leaderboard_competition.h"
+#include "features/live_events/support/live_events_rig.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/terms/terms.h"
+
+namespace tessary {
+namespace {
+
+using competitions::CompetitionStage;
+using competitions::RegistrationStatus;
+using testing::ElementsAre;
+
+constexpr std::string_view kSettings =
+    R"({"Name": "Medal Cup", "CollectionItem": "Medal", "ScheduledPopupData": null})";
+
+competitions::CompetitionRewards Rewards(std::int64_t coins) {
+  using Reward = competitions::CompetitionRewardOf<KeyAmountPair>;
+  return {std::make_shared<const Reward>(KeyAmountPair{.Key = "Coin", .Amount = coins})};
+}
+
+std::shared_ptr<competitions::UserParticipant> User(std::int64_t id, std::string name,
+                                                    std::int64_t score) {
+  return std::make_shared<competitions::UserParticipant>(
+      competitions::Score{.Value = score},
+      competitions::UserData{.UserId = id, .Username = std::move(name)},
+      competitions::UserParticipantState{.IsRegistered = true});
+}
+
+class Inert final : public competitions::ICompetitionExtension {
+ public:
+  void Init(competitions::CompetitionPtr, competitions::ICompetitionsApi&) override {}
+};
+
+// Opens a view in the flow and fills it, as the event's own controller does.
+class Showing final : public CompetitionPopupController {
+ public:
+  Showing(UIFlowController& flow, device::AudioCenterController& audio, std::string resource,
+          std::function<void(NavigationLayerView&)> fill)
+      : CompetitionPopupController(flow, audio),
+        _resource(std::move(resource)),
+        _fill(std::move(fill)) {}
+  std::string ViewResource() const override { return _resource; }
+
+ protected:
+  void ViewWillShow() override { _fill(*_view); }
+
+ private:
+  std::string _resource;
+  std::function<void(NavigationLayerView&)> _fill;
+};
+
+class CollectionLeaderboardTest : public LayerTest {
+ protected:
+  CollectionLeaderboardTest() {
+    live_events::RegisterCompetitionTypes(assets.Types());
+    RegisterCurrencyTypes(assets.Types());
+  }
+
+  // The player (id 7) among opponents of the given scores, with rewards for ranks 1 to 3.
+  competitions::CompetitionPtr Standings(std::int64_t playerScore, std::vector<std::int64_t> others,
+                                         CompetitionStage stage = CompetitionStage::Running) {
+    const DateTime now = TimeUtility::GetCurrentServerTime();
+    auto competition =
+        MakeCompetition(std::make_shared<Inert>(), {.GameType = "CollectionLeaderboard",
+                                                    .CustomConfig = std::string(kSettings),
+                                                    .Start = now - TimeSpan::FromDays(1),
+                                                    .End = now + TimeSpan::FromDays(2),
+                                                    .EndClaim = now + TimeSpan::FromDays(3),
+                                                    .Stage = stage,
+                                                    .Registration = RegistrationStatus::Registered,
+                                                    .Score = playerScore});
+    auto definition =
+        std::make_shared<competitions::CompetitionDefinition>(competition->Definition());
+    definition->LeaderboardRewards = std::make_shared<const competitions::LeaderboardRewards>(
+        std::vector<competitions::LeaderboardRewards::Bracket>{{1, 1, Rewards(500)},
+                                                               {2, 3, Rewards(100)}});
+    std::vector<competitions::ParticipantPtr> participants{competition->Player()};
+    const char* names[] = {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"};
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      participants.push_back(User(100 + static_cast<std::int64_t>(i), names[i % 10], others[i]));
+    }
+    auto leaderboard = competitions::LeaderboardUtilities::CreateLeaderboard(
+        participants, definition->LeaderboardRewards, competitions::CompetitionType::Leaderboard);
+    competition->Update({.Definition = definition,
+                         .Stage = stage,
+                         .Player = competition->Player(),
+                         .Leaderboard = leaderboard,
+                         .RegistrationStatus = RegistrationStatus::Registered});
+    return competition;
+  }
+
+  LeaderboardCollectionPopupData Data(const competitions::CompetitionPtr& competition) {
+    return {competition,
+            std::make_shared<LeaderboardCollectionGameEventData>(
+                FromJsonText<LeaderboardCollectionGameEventData>(kSettings)),
+            {},
+            competition->Player()};
+  }
+
+  AvatarConfig& avatars = *assets.Load<AvatarConfig>("AvatarConfig");
+  NoCurrencies currencies;
+};
+
+// Equal scores share a rank and the next lower score takes its place number; the player comes
+// first among equals; a row without score gets no reward.
+TEST_F(CollectionLeaderboardTest, RanksAreSharedByEqualScoresAndZeroScoresEarnNothing) {
+  const auto competition = Standings(50, {50, 40, 0});
+  const LeaderboardCollectionModel model(avatars, Data(competition));
+  std::vector<std::tuple<int, bool, int, std::size_t>> rows;
+  for (const auto& row : model.Rows()) {
+    rows.emplace_back(row.Position, row.IsPlayer, row.Score, row.Rewards.size());
+  }
+  EXPECT_THAT(rows, ElementsAre(std::tuple(1, true, 50, 1u), std::tuple(1, false, 50, 1u),
+                                std::tuple(3, false, 40, 1u), std::tuple(4, false, 0, 0u)));
+  EXPECT_EQ(model.GetPlayerPositionIndex(), 0);
+  EXPECT_EQ(model.Rows()[0].Rewards[0].Amount, 500);
+  EXPECT_EQ(model.Rows()[2].Rewards[0].Amount, 100);
+  EXPECT_EQ(model.Rows()[0].Name, Terms::Current().Translate("general_you"));
+}
+
+TEST_F(CollectionLeaderboardTest, ThePlayersRowIsPinnedWhileItIsOutOfSight) {
+  using enum PlayerHighlightCellPosition;
+  const struct {
+    int First, Last, Player;
+    PlayerHighlightCellPosition Pin;
+  } cases[] = {{0, 9, 19, Bottom}, {25, 29, 19, Top}, {19, 28, 19, None},
+               {10, 19, 19, None}, {0, 9, 2, None},   {12, 20, 19, None}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlayerHighlightFor(c.First, c.Last, c.Player), c.Pin)
+        << c.First << "-" << c.Last << " player " << c.Player;
+  }
+}
+
+// The badge marks a rank that the player has not seen, and a finished cup that waits for its claim.
+TEST_F(CollectionLeaderboardTest, TheBadgeMarksAChangedRankAndAWaitingClaim) {
+  auto competition = Standings(30, {50, 40, 20, 10});
+  auto& badge =
+      assets.Instantiate<LeaderboardCollectionBadge>("CollectionLeaderboardBadge", &RootCanvas());
+  LeaderboardCompetitionPlayerState seen;
+  seen.LastSeenPosition = 3;
+  const auto settings = FromJsonText<LeaderboardCollectionGameEventData>(kSettings);
+  badge.Setup(seen, competition, settings);
+  EXPECT_EQ(badge.NotificationText(), "");
+  competition->Player()->SetInternalScore({.Value = 45});
+  competition->GetLeaderboard()->UpdateStandings();
+  badge.UpdateNotificationBadge(seen);
+  EXPECT_EQ(badge.NotificationText(), "!");
+  seen.LastSeenPosition = 2;
+  badge.UpdateNotificationBadge(seen);
+  EXPECT_EQ(badge.NotificationText(), "");
+  Snapshot("collection_leaderboard_badge");
+
+  auto finished = Standings(30, {50}, CompetitionStage::Finished);
+  badge.Setup(seen, finished, settings);
+  EXPECT_EQ(badge.NotificationText(), "!");
+}
+
+TEST_F(CollectionLeaderboardTest, TheStandingsShowEveryRowAndTheClaimOnceFinished) {
+  for (const bool finished : {false, true}) {
+    auto competition = Standings(120, {300, 250, 180, 150, 140, 90, 60, 20, 0},
+                                 finished ? CompetitionStage::Finished : CompetitionStage::Running);
+    const auto data = Data(competition);
+    const LeaderboardCollectionModel model(avatars, data);
+    Showing popup(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
+      auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
+      standings.SetViewData(data);
+      standings.Setup(model, currencies);
+    });
+    popup.AddToFlow().Forget();
+    RunUntil([] { return false; }, Seconds(1.5));
+    EXPECT_TRUE(SeesText("Ada"));
+    EXPECT_EQ(Sees("//ClaimButton"), finished);
+    Snapshot(finished ? "collection_leaderboard_claim" : "collection_leaderboard_standings");
+    popup.ForceCloseView();
+    RunUntil([] { return false; }, Seconds(1));
+  }
+}
+
+TEST_F(CollectionLeaderboardTest, TheCollectionEventShowsItsLadderAndItsStep) {
+  FakeWallet wallet;
+  TessaryCurrencyData currencyData;
+  const TessaryWalletWrapper walletWrapper(wallet, currencyData);
+  auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
+      R"({"Name": "Tile Hunt", "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [
+          {"Amount": 10, "RewardKeys": [{"Key": "Coin", "Amount": 50}]},
+          {"Amount": 20, "RewardKeys": [{"Key": "Gem", "Amount": 3}]},
+          {"Amount": 30, "RewardKeys": [{"Key": "Coin", "Amount": 200}]}]}})"));
+  RewardLadderExtensions::AssignRewardLadder(settings->RewardLadder, walletWrapper);
+  auto competition = Standings(35, {});
+  auto data =
+      std::make_shared<CollectionGameEventPopupData>(competition, settings, competition->Player());
+  MiniEventView* shown = nullptr;
+  Showing popup(flow, audio, "MiniEventView_RiruduZido", [&](NavigationLayerView& view) {
+    shown = &dynamic_cast<MiniEventView&>(view);
+    shown->SetViewData(data);
+  });
+  popup.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  ASSERT_TRUE(shown);
+  MiniEventView& view = *shown;
+  ASSERT_TRUE(view.Scroll());
+  std::vector<RewardState> states;
+  for (const auto& [number, row] : view.Scroll()->Rows()) states.push_back(row->State());
+  EXPECT_THAT(states,
+              ElementsAre(RewardState::Claimed, RewardState::Claimed, RewardState::Current));
+  EXPECT_TRUE(SeesText("5/30"));
+  Snapshot("collection_event_main");
+}
+
+// The welcome popups and the standings in Spanish, on a tablet's shape.
+TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
+  Screen::Resize({1536, 2048});
+  Terms::Current().SetLanguage("es");
+  auto competition = Standings(120, {300, 250, 180, 150, 140, 90});
+  auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
+      R"({"NameKey": "collection_event_name", "DescriptionKey": "collection_event_description",
+          "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [{"Amount": 10}]}})"));
+  auto welcome =
+      std::make_shared<CollectionGameEventPopupData>(competition, settings, competition->Player());
+  Showing first(flow, audio, "MiniEventWelcomePopup_RiruduZido", [&](NavigationLayerView& view) {
+    auto& popup = dynamic_cast<MiniEventWelcomePopupView&>(view);
+    popup.SetViewData(welcome);
+    popup.Init();
+  });
+  first.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  EXPECT_TRUE(SeesText("Caza de fichas"));
+  EXPECT_TRUE(SeesText("Jugar"));
+  Snapshot("collection_event_welcome_tablet_es");
+  first.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+
+  const auto data = Data(competition);
+  const LeaderboardCollectionModel model(avatars, data);
+  Showing second(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
+    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
+    standings.SetViewData(data);
+    standings.Setup(model, currencies);
+  });
+  second.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  EXPECT_TRUE(SeesText("Tú") || SeesText(Terms::Current().Translate("general_you")));
+  Snapshot("collection_leaderboard_tablet_es");
+  second.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+  Terms::Current().SetLanguage("en");
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+}  // namespace
+}  // namespace tessary

@@ -1,0 +1,188 @@
+// The letter-blocker event: each won game moves the player a level up and asks for the next
+// board, a lost one starts a cooldown and the run again, and the grand prize is paid once however
+// often the last level is looked at.
+#include <gtest/gtest.h>
+
+#include "app/game/collection/collection_messages_model.h"
+#include "app/game/collection/collection_messages_view.h"
+#include "app/shell/statistics/statistics_system.h"
+#include "app/shell/support/shell_rig.h"
+#include "app/shell/time/time_utility.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "app/shell/user_state/popup_scheduler_user_state.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
+#include "app/ui/scheduler/popup_scheduler_setting.h"
+#include "app/ui/support/layer_test.h"
+#include "backend/services/client/vantor_registration.h"
+#include "backend/services/statistics/statistic_methods.h"
+#include "features/live_events/competitions/competitions_configurator.h"
+#include "features/live_events/letter_blocker/letter_blocker_competition.h"
+#include "features/live_events/support/live_events_rig.h"
+#include "platform/core/time/clock.h"
+#include "puzzle/model/contract/core_input.h"
+
+namespace tessary {
+namespace {
+
+constexpr std::string_view kSettings = R"({"Name": "Letter Blocker", "LevelRequirement": 5,
+    "CorePriority": 100, "CooldownMinutes": 30, "ScheduledPopupData": null,
+    "Boards": [{"name": "easy"}, {"name": "easy"}, {"name": "medium"}, {"name": "medium"},
+               {"name": "hard"}],
+    "BoardAddons": [{"Id": "LetterBlock"}],
+    "Rewards": [{"Key": "Gem", "Amount": 50}, {"Key": "Coin", "Amount": 500}]})";
+
+class LetterBlockerTest : public LayerTest {
+ protected:
+  LetterBlockerTest() {
+    live_events::RegisterCompetitionTypes(assets.Types());
+    shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
+    shell.Configure = [](ContainerBuilder& builder) {
+      vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
+      builder.Register<PopupSchedulerApplicationSetting>();
+      builder.Register<TessaryStatisticsSystem>();
+      builder.Register<puzzle::CoreInput>();
+      builder.RegisterInstance(quenby::DefaultService<MetaPopupSchedulerService>());
+    };
+    shell.Launch();
+    shell.Get<CoreMetaProgressionUserStateModel>().SetWonLevels(5);
+    references.AddReference(std::make_shared<TessaryCompetitionUIReference>(
+        "Letterblocker", nullptr, nullptr, nullptr, nullptr, BadgePosition::Left));
+  }
+
+  // A running event that the player has joined.
+  std::shared_ptr<LetterBlockerCompetition> Start(std::string customData = {}) {
+    auto& progression = shell.Get<CoreMetaProgressionUserStateModel>();
+    auto event = std::make_shared<LetterBlockerCompetition>(
+        messages, progression, currencies, references, badges, Input(), messagesModel, shell.Locker,
+        shell.Get<PopupSchedulerApplicationSetting>(), shell.Get<PopupSchedulerUserStateModel>(),
+        progression, shell.Get<MetaPopupSchedulerService>(), walletWrapper,
+        LetterBlockerCompetition::Services{transactions, shell.Get<TessaryStatisticsSystem>()});
+    const DateTime now = TimeUtility::GetCurrentServerTime();
+    competition =
+        MakeCompetition(event, {.GameType = "Letterblocker",
+                                .CustomConfig = std::string(kSettings),
+                                .Start = now - TimeSpan::FromHours(1),
+                                .End = now + TimeSpan::FromDays(2),
+                                .EndClaim = now + TimeSpan::FromDays(3),
+                                .Registration = competitions::RegistrationStatus::Registered,
+                                .CustomData = std::move(customData)});
+    event->Init(competition, api);
+    event->OnRegistered();
+    Advance(0.1s);
+    return event;
+  }
+
+  puzzle::CoreInput& Input() { return shell.Get<puzzle::CoreInput>(); }
+  // The board that the next game asks for; none without a request.
+  std::optional<std::string> RequestedBoard() {
+    const auto request = Input().Requests.GetPrioritisedRequest();
+    if (!request || !request->BoardSize) return std::nullopt;
+    return request->BoardSize->Name + "@" + std::to_string(request->Progress);
+  }
+  void Finish(GameResult result) {
+    Input().Requests.ApproveRequest(result, "Letterblocker");
+    Advance(0.2s);
+  }
+  LetterBlockerCompetitionPlayerState State() const {
+    return TessaryCompetition::ReadPlayerState<LetterBlockerCompetitionPlayerState>(competition);
+  }
+
+  ShellRig shell;
+  FakeCompetitionsApi api;
+  FakeCollectionMessages messages;
+  CollectionMessagesConfig messagesConfig;
+  CollectionMessagesModel messagesModel{messagesConfig};
+  FakeTransactions transactions;
+  NoCurrencies currencies;
+  FakeWallet wallet;
+  TessaryCurrencyData currencyData;
+  TessaryWalletWrapper walletWrapper{wallet, currencyData};
+  std::shared_ptr<CompetitionBadgeController> badgesAsset =
+      std::make_shared<CompetitionBadgeController>();
+  CompetitionBadgeController& badges = *badgesAsset;
+  TessaryCompetitionReferences references;
+  competitions::CompetitionPtr competition;
+};
+
+// Two wins are 2 of 5; a loss blocks the event for half an hour and starts it over at board 1.
+TEST_F(LetterBlockerTest, WinsClimbTheLevelsAndALossStartsACooldownAndTheRunAgain) {
+  auto event = Start();
+  EXPECT_EQ(RequestedBoard(), "easy@0");
+  Finish(GameResult::Win);
+  EXPECT_EQ(RequestedBoard(), "easy@1");
+  Finish(GameResult::Win);
+  EXPECT_EQ(RequestedBoard(), "medium@2");
+  EXPECT_EQ(State().CurrentStreak, 2);
+
+  const DateTime lost = Clock::UtcNow();
+  Finish(GameResult::Lose);
+  EXPECT_EQ(RequestedBoard(), std::nullopt);
+  const auto state = State();
+  EXPECT_EQ(std::pair(state.CurrentStreak, state.SeenLevel), std::pair(0, std::int64_t{0}));
+  const auto nextTry = LetterBlockerCompetition::GetCoolDown(state.NextTry);
+  ASSERT_TRUE(nextTry);
+  EXPECT_NEAR((*nextTry - lost).TotalMinutes(), 30, 0.1);
+  // A game that was not the event's is not counted.
+  Input().Requests.ApproveRequest(GameResult::Win, "CollectionEvent");
+  Advance(0.2s);
+  EXPECT_EQ(State().CurrentStreak, 0);
+
+  Advance(Seconds(31 * 60));
+  event->OnUpdate();
+  Advance(0.2s);
+  EXPECT_EQ(RequestedBoard(), "easy@0");
+}
+
+// The last win pays the grand prize once, completes the competition, and a later look at the
+// finished path after a restart, or a failed completion, never pays it again.
+TEST_F(LetterBlockerTest, TheGrandPrizeIsPaidOnceAndItsCompletionIsRetriedAlone) {
+  auto event = Start();
+  for (int level = 0; level < 5; ++level) Finish(GameResult::Win);
+  EXPECT_EQ(RequestedBoard(), std::nullopt) << "no board after the last level";
+  EXPECT_EQ(State().CurrentStreak, 5);
+
+  event->OnClaimedRewards(competition);
+  Advance(0.5s);
+  EXPECT_EQ(transactions.Reasons, std::vector<std::string>{"letter_blocker_event"});
+  EXPECT_TRUE(State().GrandPrizePaid);
+  EXPECT_EQ(api.Completions, 1);
+
+  // The same state in a later run: the record stops a second payment, and completing is all.
+  const std::string stored = competition->Player()->CustomData();
+  event->Dispose();
+  auto again = Start(stored);
+  again->OnClaimedRewards(competition);
+  Advance(3s);
+  EXPECT_EQ(transactions.Reasons.size(), 1u);
+  EXPECT_GE(api.Completions, 2);
+}
+
+TEST_F(LetterBlockerTest, ARefusedPaymentOfTheGrandPrizeLeavesItUnpaid) {
+  auto event = Start(R"({"Introduced": true, "SeenLevel": 5, "CurrentStreak": 5})");
+  transactions.Answer = false;
+  event->OnClaimedRewards(competition);
+  Advance(0.5s);
+  EXPECT_FALSE(State().GrandPrizePaid);
+  EXPECT_EQ(api.Completions, 0);
+  transactions.Answer = true;
+  event->OnClaimedRewards(competition);
+  Advance(0.5s);
+  EXPECT_EQ(transactions.Reasons.size(), 2u);
+  EXPECT_TRUE(State().GrandPrizePaid);
+  EXPECT_EQ(api.Completions, 1);
+}
+
+// A win whose write is refused is tried again, so that it is not lost.
+TEST_F(LetterBlockerTest, ARefusedWriteOfAWinIsTriedAgain) {
+  auto event = Start();
+  api.FailState = true;
+  Finish(GameResult::Win);
+  EXPECT_EQ(State().CurrentStreak, 0);
+  api.FailState = false;
+  Advance(3s);
+  EXPECT_EQ(State().CurrentStreak, 1);
+  EXPECT_EQ(RequestedBoard(), "easy@1");
+}
+
+}  // namespace
+}  // namespace tessary
