@@ -93,5 +93,64 @@ TEST_P(OfferKillTest, AKilledPurchaseIsChargedAndDeliveredOnceOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OfferKillTest, testing::Range(1, 3));
 
+// The offer ladder's free first step, killed at a random moment of its claim: after the restart
+// the coins it brings are there exactly when the ladder has moved on to its second step.
+class LadderKillTest : public OfferKillTest {
+ protected:
+  LadderKillTest() { flags.Profile = "events"; }
+
+  void OpenTheLadder() {
+    Progress().ClearCurrentGame();
+    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
+      Tap("//Layers/*/Frame/CloseButton");
+      Advance(2s);
+    }
+    if (!RunUntil([this] { return Sees("//OfferLadderBadge"); }, 30s)) return;
+    Advance(1s);
+    Tap("//OfferLadderBadge");
+    Advance(2s);
+  }
+
+  bool ClaimAndGetKilled(int hundredths) {
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        Open();
+        WaitForMenu();
+        Advance(2s);
+        OpenTheLadder();
+        Tap("//OfferLadderView//Position1//Buy");
+        Advance(Seconds{0.01 * hundredths});
+      } catch (...) {
+        _exit(EXIT_FAILURE);
+      }
+      raise(SIGKILL);
+      _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+};
+
+TEST_P(LadderKillTest, AKilledClaimOfAStepIsPaidWithTheStepOrNotAtAll) {
+  OpenAsVeteran(5);
+  const int coins = Balance("Coin");
+  Close();
+  ASSERT_TRUE(ClaimAndGetKilled(std::uniform_int_distribution(0, 20)(_random)));
+  Open();
+  WaitForMenu();
+  ASSERT_TRUE(RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit))
+      << WalletDisagreement();
+  Advance(2s);
+  OpenTheLadder();
+  ASSERT_TRUE(Sees("//OfferLadderView"));
+  const bool movedOn = TextOf("//OfferLadderView//Position1//Buy/Price/Price") != "Free";
+  EXPECT_EQ(Balance("Coin"), coins + (movedOn ? 100 : 0));
+  EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LadderKillTest, testing::Range(1, 4));
+
 }  // namespace
 }  // namespace tessary

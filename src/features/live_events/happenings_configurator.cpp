@@ -3,6 +3,9 @@
 #include "features/live_events/happenings/happenings_game_event_model.h"
 #include "features/live_events/happenings/happenings_model.h"
 #include "features/live_events/happenings/offer_ladder_badge.h"
+#include "features/live_events/offer_ladder/offer_ladder_game_event.h"
+#include "features/live_events/offer_ladder/offer_ladder_popup_controller.h"
+#include "features/live_events/offer_ladder/offer_ladder_views.h"
 #include "features/live_events/spinner_event/spinner_game_event.h"
 #include "foundation/scopes/register_asset.h"
 #include "platform/engine/assets/type_registry.h"
@@ -25,10 +28,12 @@ void HappeningsConfigurator::ConfigureGameEvent(ContainerBuilder& builder) {
   builder.Register<HappeningsGameEventModel>()
       .As<IReadOnlyHappeningsEventModel, puzzle::IActiveHappenings>();
   builder.Register<HappeningsGameEventController>();
+  builder.Register<OfferLadderPopupController>();
 }
 
 void RegisterLiveEventTypes(TypeRegistry& types) {
   types.Add<HappeningsConfig, HappeningsGameEventConfig, SpinnerGameEvent, OfferLadderBadge>();
+  types.Add<OfferLadderGameEvent, OfferLadderPopupView, OfferLadderContainer>();
 }
 
 }  // namespace tessary

@@ -6,6 +6,10 @@
 #include "platform/core/lifetime/scope_exit.h"
 #include "platform/core/support/loop_test.h"
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 namespace tessary {
 namespace {
 
@@ -129,6 +133,49 @@ TEST_F(TaskTest, DelaysFollowTheirClocks) {
   EXPECT_TRUE(unscaled.IsDone() && scaled.IsPending());
   loop.Advance(1s);
   EXPECT_TRUE(scaled.IsDone() && ages.IsPending());
+}
+
+std::atomic<int> wakes = 0;
+
+TEST_F(TaskTest, TheNextFrameIsDueWhenTheFirstWaitEndsOrSomethingComesIn) {
+  const auto dueIn = [&] { return (loop.NextFrameDue() - loop.RealTime()).count(); };
+  const Task<> condition = WaitUntil(owner, [] { return false; });
+  loop.RunFrame();
+  EXPECT_EQ(dueIn(), std::numeric_limits<double>::infinity());
+
+  loop.SetTimeScale(0.5);
+  const Task<> scaled = Delay(1s), unscaled = UnscaledDelay(3s);
+  loop.RunFrame();
+  // The game's second takes two.
+  EXPECT_NEAR(dueIn(), 2 - MainLoop::kFrame.count(), 1e-5);
+  loop.Advance(2s);
+  EXPECT_TRUE(scaled.IsDone());
+  EXPECT_NEAR(dueIn(), 1 - MainLoop::kFrame.count(), 1e-5);
+  // What follows a wait that ended may want the next frame, and so may a wait for frames.
+  const Task<> yield = Yield();
+  loop.RunFrame();
+  EXPECT_TRUE(yield.IsDone());
+  EXPECT_EQ(dueIn(), 0);
+  loop.SetTimeScale(0);
+  const Task<> frozen = Delay(1s), frames = DelayFrames(2);
+  loop.RunFrame();
+  EXPECT_EQ(dueIn(), 0);
+  loop.Advance(1s);
+  EXPECT_TRUE(unscaled.IsDone() && frames.IsDone());
+
+  // Work posted or finished on another thread wakes a sleeping loop.
+  MainLoop::SetWaker([] { ++wakes; });
+  const ScopeExit unset([] { MainLoop::SetWaker(nullptr); });
+  loop.RunFrame();
+  EXPECT_EQ(dueIn(), std::numeric_limits<double>::infinity());
+  std::thread([&] { loop.Post([] {}); }).join();
+  EXPECT_EQ(wakes, 1);
+  const Task<int> answer = RunInBackground([] { return 1; });
+  loop.RunFrame();
+  EXPECT_EQ(answer.Result(), 1);
+  EXPECT_EQ(wakes, 2);
+  EXPECT_EQ(dueIn(), 0);
+  EXPECT_TRUE(frozen.IsPending() && condition.IsPending());
 }
 
 TEST_F(TaskTest, TimingsComeRoundInFrameOrder) {

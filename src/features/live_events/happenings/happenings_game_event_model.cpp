@@ -46,7 +46,8 @@ HappeningsGameEventModel::HappeningsGameEventModel(
     CoreMetaProgressionUserStateModel& coreProgressionUserStateModel,
     ICollectionMessagesController& collectionMessagesController,
     spinner::SpinnerPopupController& spinnerPopupController,
-    ScreenInputBlockerController& screenInputBlockerController, ads::IAdsApi& adsApi)
+    ScreenInputBlockerController& screenInputBlockerController, ads::IAdsApi& adsApi,
+    OfferLadderPopupController& offerLadderPopupController, economy::IPurchasingApi& purchasingApi)
     : _services{.UserMethods = &userMethods,
                 .CommonMethods = &commonMethods,
                 .FlowModel = &flowModel,
@@ -57,7 +58,8 @@ HappeningsGameEventModel::HappeningsGameEventModel(
                 .CollectionMessagesController = &collectionMessagesController,
                 .AdsApi = &adsApi},
       _gameEventConfig(gameEventConfig),
-      _spinnerEventReferences(spinnerPopupController, screenInputBlockerController) {}
+      _spinnerEventReferences(spinnerPopupController, screenInputBlockerController),
+      _offerLadderReferences{&offerLadderPopupController, &purchasingApi} {}
 
 void HappeningsGameEventModel::AddEvents(const HappeningsByType& scheduledEvents) {
   _scheduledEvents = scheduledEvents;
@@ -73,6 +75,8 @@ void HappeningsGameEventModel::AddEvents(const HappeningsByType& scheduledEvents
                                                           : std::vector<vantor::HappeningData>());
     if (auto* spinner = dynamic_cast<SpinnerGameEvent*>(type.get()))
       spinner->AssignPopupReferences(_spinnerEventReferences);
+    if (auto* ladder = dynamic_cast<OfferLadderGameEvent*>(type.get()))
+      ladder->AssignPopupReferences(_offerLadderReferences);
   }
 }
 

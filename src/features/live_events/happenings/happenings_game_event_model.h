@@ -9,6 +9,7 @@
 
 #include "features/live_events/happenings/happening_game_event_type.h"
 #include "features/live_events/happenings/happenings_model.h"
+#include "features/live_events/offer_ladder/offer_ladder_game_event.h"
 #include "puzzle/model/addons/board_addons.h"
 
 namespace tessary {
@@ -65,7 +66,9 @@ class HappeningsGameEventModel final : public IReadOnlyHappeningsEventModel,
                            ICollectionMessagesController& collectionMessagesController,
                            spinner::SpinnerPopupController& spinnerPopupController,
                            ScreenInputBlockerController& screenInputBlockerController,
-                           ads::IAdsApi& adsApi);
+                           ads::IAdsApi& adsApi,
+                           OfferLadderPopupController& offerLadderPopupController,
+                           economy::IPurchasingApi& purchasingApi);
 
   void AddEvents(const HappeningsByType& scheduledEvents);
   void TryJoinEvents();
@@ -86,6 +89,7 @@ class HappeningsGameEventModel final : public IReadOnlyHappeningsEventModel,
   const HappeningsGameEventConfig& _gameEventConfig;
   HappeningsByType _scheduledEvents;
   SpinnerGameEventPopupReferences _spinnerEventReferences;
+  OfferLadderGameEventPopupReferences _offerLadderReferences;
   std::vector<Subscription> _phasesReady;
   bool _joinInProgress = false;
 };

@@ -307,6 +307,7 @@ void LetterBlockerProgressionView::SetupRewardBox() {
   SceneObject* area = _rewardBubble->Content();
   if (!area) return;
   area->DestroyChildren();
+  _rewardBubble->Show();
   for (const KeyAmountPair& reward : _viewData->Rewards()) {
     SceneObject& entry = _rewardTemplate->Clone(area);
     entry.SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/core/async/thread_pool.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr Seconds kLongestFrame{1.0 / 3};
 
 MainLoop* current = nullptr;
+
+constexpr Seconds kNever{std::numeric_limits<double>::infinity()};
+std::atomic<bool> wasWoken = false;
+std::atomic<void (*)()> waker = nullptr;
 
 }  // namespace
 
@@ -42,6 +47,8 @@ void MainLoop::RunFrame(Seconds elapsed) {
 
   if (IsVirtual()) _onFinishBackgroundWork.RaiseGuarded();
   AdvanceClocks(elapsed);
+  _due = kNever;
+  if (wasWoken.exchange(false)) WakeNow();
   _onDeliverBackgroundWork.RaiseGuarded();
 
   RunStep(LoopTiming::EarlyUpdate);
@@ -60,9 +67,19 @@ void MainLoop::Advance(Seconds duration, Seconds step) {
 }
 
 void MainLoop::Post(std::function<void()> action) {
-  const std::scoped_lock lock(_postedMutex);
-  _posted.push_back(std::move(action));
+  {
+    const std::scoped_lock lock(_postedMutex);
+    _posted.push_back(std::move(action));
+  }
+  Wake();
 }
+
+void MainLoop::Wake() {
+  wasWoken = true;
+  if (const auto wake = waker.load()) wake();
+}
+
+void MainLoop::SetWaker(void (*wake)()) { waker = wake; }
 
 void MainLoop::Poll(LoopTiming timing, std::function<bool()> poll) {
   _steps[static_cast<int>(timing)].Polls.push_back(std::move(poll));
@@ -70,7 +87,10 @@ void MainLoop::Poll(LoopTiming timing, std::function<bool()> poll) {
 
 void MainLoop::AddBackgroundWork(const Owner& owner, IBackgroundWork& work) {
   _onFinishBackgroundWork.Subscribe(owner, [&work] { work.Finish(); });
-  _onDeliverBackgroundWork.Subscribe(owner, [&work] { work.Deliver(); });
+  _onDeliverBackgroundWork.Subscribe(owner, [this, &work] {
+    work.Deliver();
+    if (work.NeedsFrames()) WakeNow();
+  });
 }
 
 ThreadPool& MainLoop::Pool() {
@@ -101,6 +121,7 @@ void MainLoop::RunStep(LoopTiming timing) {
 
   // Polls added meanwhile wait for the next round, behind those that stay.
   auto polls = std::exchange(step.Polls, {});
+  const auto before = polls.size();
   std::erase_if(polls, [](const auto& poll) {
     try {
       return poll();
@@ -109,6 +130,8 @@ void MainLoop::RunStep(LoopTiming timing) {
       return true;
     }
   });
+  // What a wait that ended goes on to do may want the next frame.
+  if (polls.size() < before) WakeNow();
   std::ranges::move(step.Polls, std::back_inserter(polls));
   step.Polls = std::move(polls);
 
@@ -119,6 +142,7 @@ void MainLoop::RunPosted() {
   std::unique_lock lock(_postedMutex);
   const auto posted = std::exchange(_posted, {});
   lock.unlock();
+  if (!posted.empty()) WakeNow();
   for (const auto& action : posted) {
     try {
       action();

@@ -35,6 +35,9 @@ class IBackgroundWork {
   virtual void Finish() = 0;
   // At the start of every frame: hands over the results that are ready. Never blocks.
   virtual void Deliver() = 0;
+  // Whether what is under way moves on only while frames run, rather than waking the loop itself
+  // when its results are ready.
+  virtual bool NeedsFrames() const { return false; }
 };
 
 // One at a time. It owns the tasks that have no other owner.
@@ -71,6 +74,19 @@ class MainLoop final : public Owner {
   // Runs `action` before the next step of a frame. Any thread may call it.
   void Post(std::function<void()> action);
 
+  // When, in real time, the frame after this one is due as far as the waits know: now, after a
+  // frame in which a wait ended, work was posted or came back, or something asked for the next
+  // frame; else when the first delay ends; else never, and only input or `Wake` says otherwise.
+  Seconds NextFrameDue() const { return _due; }
+  // For what will want a frame at `realTime` at the latest.
+  void WakeAt(Seconds realTime) { _due = std::min(_due, realTime); }
+  // For what goes on in the next frame too, such as a running animation.
+  void WakeNow() { WakeAt(_realTime); }
+  // Any thread: results wait for the next frame. It ends the sleep of a loop between frames.
+  static void Wake();
+  // What ends that sleep; it must be safe to call on any thread.
+  static void SetWaker(void (*waker)());
+
   // Calls `poll` each time `timing` comes round, until it returns true.
   void Poll(LoopTiming timing, std::function<bool()> poll);
 
@@ -99,6 +115,7 @@ class MainLoop final : public Owner {
   double _timeScale = 1;
   Seconds _time{}, _deltaTime{}, _unscaledDeltaTime{}, _fixedBacklog{};
   std::atomic<Seconds> _realTime{Seconds{}};
+  Seconds _due{};
   bool _inFrame = false;
   bool _freeing = false;
 

@@ -55,6 +55,7 @@ void ThreadPool::Work() {
 
     _finished.push_back(job.Number);
     _changed.notify_all();
+    MainLoop::Wake();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/async/waits.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/async/promise.h"
@@ -32,12 +33,17 @@ Task<> PollUntil(LoopTiming timing, std::function<bool()> isOver, CancellationTo
 }
 
 Task<> DelayOn(Seconds (MainLoop::*clock)() const, Seconds duration, CancellationToken token) {
-  const MainLoop& loop = MainLoop::Current();
+  MainLoop& loop = MainLoop::Current();
   const Seconds end = (loop.*clock)() + duration - kRoundingSlack;
   return PollUntil(
       LoopTiming::Update,
       [&loop, clock, end, frame = loop.FrameCount()] {
-        return loop.FrameCount() > frame && (loop.*clock)() >= end;
+        const Seconds left = end - (loop.*clock)();
+        if (loop.FrameCount() > frame && left <= Seconds{}) return true;
+        // Game time runs at its scale, and not at all at a scale of 0.
+        const double scale = clock == &MainLoop::RealTime ? 1 : loop.TimeScale();
+        if (scale > 0) loop.WakeAt(loop.RealTime() + std::max(left, Seconds{}) / scale);
+        return false;
       },
       std::move(token));
 }
@@ -63,10 +69,14 @@ Task<> Yield(LoopTiming timing, CancellationToken token) {
 Task<> NextFrame(CancellationToken token) { return DelayFrames(1, std::move(token)); }
 
 Task<> DelayFrames(int frames, CancellationToken token) {
-  const MainLoop& loop = MainLoop::Current();
+  MainLoop& loop = MainLoop::Current();
   return PollUntil(
       LoopTiming::Update,
-      [&loop, end = loop.FrameCount() + frames] { return loop.FrameCount() >= end; },
+      [&loop, end = loop.FrameCount() + frames] {
+        if (loop.FrameCount() >= end) return true;
+        loop.WakeNow();
+        return false;
+      },
       std::move(token));
 }
 

@@ -36,6 +36,8 @@ class CurlHttpClient final : public IHttpClient, public Owner, private IBackgrou
 
   void Finish() override;
   void Deliver() override;
+  // Transfers move on only as frames hand them to the network.
+  bool NeedsFrames() const override { return !_exchanges.empty(); }
   bool AwaitsAnswers() const;
 
   std::unique_ptr<void, void (*)(void*)> _multi;

@@ -197,6 +197,7 @@ void TweenRunner::Tick() {
     timeline->Advance(timeline->Unscaled ? loop.UnscaledDeltaTime() : loop.DeltaTime());
   }
   std::erase_if(_running, isDone);
+  if (!_running.empty()) MainLoop::Current().WakeNow();
 }
 
 }  // namespace tessary

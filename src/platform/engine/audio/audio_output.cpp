@@ -16,7 +16,8 @@ namespace {
 constexpr int kBufferSamples = 512;
 constexpr float kFullScale = 32768;
 
-AudioOutput* current = nullptr;
+// The sound device opens on a thread of its own, so the game reads this while it is set.
+std::atomic<AudioOutput*> current = nullptr;
 
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -53,20 +54,28 @@ float SampleAt(const AudioVoice& voice, double position) {
 
 }  // namespace
 
-AudioOutput::AudioOutput() : _previous(std::exchange(current, this)) {}
+AudioOutput::AudioOutput() { BecomeCurrent(); }
+
+AudioOutput::AudioOutput(Unpublished) {}
+
+void AudioOutput::BecomeCurrent() {
+  _previous = current.exchange(this);
+  _isCurrent = true;
+}
 
 AudioOutput::~AudioOutput() {
   if (_device != 0) {
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  current = _previous;
+  if (_isCurrent) current = _previous;
 }
 
 AudioOutput* AudioOutput::Current() { return current; }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-  auto output = std::make_unique<AudioOutput>();
+  // Nobody may start a sound on it before its device is open.
+  std::unique_ptr<AudioOutput> output(new AudioOutput(Unpublished{}));
   const SDL_AudioSpec format{
       .freq = kSampleRate,
       .format = AUDIO_F32SYS,
@@ -88,6 +97,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
     return nullptr;
   }
   SDL_PauseAudioDevice(output->_device, 0);
+  output->BecomeCurrent();
   return output;
 }
 

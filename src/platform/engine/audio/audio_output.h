@@ -36,7 +36,9 @@ class AudioOutput {
 
   static AudioOutput* Current();
 
-  // An output that plays on the default device, or none (and a line in the log) without one.
+  // An output that plays on the default device, or none (and a line in the log) without one. It
+  // becomes current only once its device plays, and may be called on a thread of its own, since
+  // opening a device can take a tenth of a second.
   static std::unique_ptr<AudioOutput> OpenDevice();
 
   void Start(std::shared_ptr<const AudioVoice> voice);
@@ -54,7 +56,12 @@ class AudioOutput {
     bool AddTo(std::span<float> samples);
   };
 
-  AudioOutput* _previous;
+  struct Unpublished {};
+  explicit AudioOutput(Unpublished);
+  void BecomeCurrent();
+
+  AudioOutput* _previous = nullptr;
+  bool _isCurrent = false;
   std::uint32_t _device = 0;
   std::mutex _mutex;
   std::vector<Playback> _playing;

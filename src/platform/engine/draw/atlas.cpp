@@ -12,18 +12,22 @@ constexpr int kWhiteSize = 3;
 constexpr std::uint64_t kFramesToKeepLarge = 120;
 
 // Repeats the outermost pixels around the picture, so that filtering never reads a neighbour.
-void PasteWithRim(const Bitmap& picture, Texture& page, glm::ivec2 at) {
+void PasteWithRim(const Bitmap& picture, Bitmap& onto, glm::ivec2 at) {
   const int width = picture.Width(), height = picture.Height();
   for (int y = -1; y <= height; ++y) {
     const Pixel* from = picture.Row(std::clamp(y, 0, height - 1));
-    Pixel* to = page.Pixels.Row(at.y + y) + at.x;
+    Pixel* to = onto.Row(at.y + y) + at.x;
     std::copy_n(from, width, to);
     to[-1] = from[0];
     to[width] = from[width - 1];
   }
-  const bool wasClean = page.DirtyBottom <= page.DirtyTop;
-  page.DirtyTop = wasClean ? at.y - 1 : std::min(page.DirtyTop, at.y - 1);
-  page.DirtyBottom = std::max(wasClean ? 0 : page.DirtyBottom, at.y + height + 1);
+}
+
+void PasteWithRim(const Bitmap& picture, Texture& page, glm::ivec2 at) {
+  if (!page.IsOnCardOnly) return PasteWithRim(picture, page.Pixels, at);
+  Bitmap rimmed(picture.Size() + 2);
+  PasteWithRim(picture, rimmed, {1, 1});
+  page.Pastes.push_back({at - 1, std::move(rimmed)});
 }
 
 }  // namespace
@@ -69,7 +73,7 @@ const AtlasRegion& Atlas::Add(const AtlasKey& key, Stamp stamp) {
     shelf.Filled += size.x + 2;
     PasteWithRim(stamp.Pixels, *shelf.Page, at);
     region.Page = shelf.Page;
-    const glm::vec2 pageSize = shelf.Page->Pixels.Size();
+    const glm::vec2 pageSize = shelf.Page->Size();
     region.TopLeft = glm::vec2(at) / pageSize;
     region.BottomRight = glm::vec2(at + size) / pageSize;
   }
@@ -84,8 +88,8 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   }
   if (_pages.empty() || _freeTop + height > kPageSize) AddPage();
   const std::shared_ptr<Texture>& page = _pages.back();
-  if (_freeTop + height > page->Pixels.Height()) {
-    int grown = page->Pixels.Height();
+  if (_freeTop + height > page->Size().y) {
+    int grown = page->Size().y;
     while (grown < _freeTop + height) grown *= 2;
     Grow(page, std::min(grown, kPageSize));
   }
@@ -94,19 +98,22 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
 }
 
 void Atlas::Grow(const std::shared_ptr<Texture>& page, int height) {
-  Bitmap& old = page->Pixels;
-  Bitmap taller({old.Width(), height});
-  std::copy_n(old.Row(0), static_cast<std::size_t>(old.Width()) * old.Height(), taller.Row(0));
-  const float shrink = static_cast<float>(old.Height()) / static_cast<float>(height);
+  const float shrink = static_cast<float>(page->Size().y) / static_cast<float>(height);
   for (auto& [key, entry] : _entries) {
     if (entry.Region.Page != page) continue;
     entry.Region.TopLeft.y *= shrink;
     entry.Region.BottomRight.y *= shrink;
   }
-  old = std::move(taller);
-  page->DirtyTop = 0;
-  page->DirtyBottom = height;
   ++_layout;
+  // The window moves what a page on the card holds to its taller texture there.
+  if (page->IsOnCardOnly) {
+    page->CardSize.y = height;
+    return;
+  }
+  Bitmap& old = page->Pixels;
+  Bitmap taller({old.Width(), height});
+  std::copy_n(old.Row(0), static_cast<std::size_t>(old.Width()) * old.Height(), taller.Row(0));
+  old = std::move(taller);
 }
 
 void Atlas::AddPage() {

@@ -1,5 +1,6 @@
 // Packs glyphs and pictures, each at the size at which it is shown, into a few large textures, so
-// that a whole screen takes a handful of draw calls.
+// that a whole screen takes a handful of draw calls. Once the window has a texture on the graphics
+// card, it is kept there alone, so an atlas whose pictures are drawn in software is one of its own.
 #pragma once
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -47,23 +48,14 @@ class Atlas {
 
   static std::uint64_t NewSourceId();
 
-  // Calls `make` for a Stamp if the key is new, or if its pixels are needed and only the graphics
-  // card has them. The answer lasts until the next call.
+  // Calls `make` for a Stamp if the key is new. The answer lasts until the next call.
   template <typename Make>
   const AtlasRegion& Get(const AtlasKey& key, Make&& make) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return Add(key, make());
     found->second.LastUsed = _frame;
-    const std::shared_ptr<Texture>& page = found->second.Region.Page;
-    if (_needsPixels && page && page->IsOnCardOnly) {
-      page->Pixels = make().Pixels;
-      page->IsOnCardOnly = false;
-    }
     return found->second.Region;
   }
-
-  // Whether what is drawn next is drawn in software, which reads the pixels themselves.
-  void SetNeedsPixels(bool needs) { _needsPixels = needs; }
 
   const std::shared_ptr<Texture>& FirstPage();
 
@@ -101,7 +93,6 @@ class Atlas {
   bool _wasEmptied = false;
   std::uint64_t _frame = 0;
   std::uint64_t _layout = 0;
-  bool _needsPixels = true;
 };
 
 }  // namespace tessary

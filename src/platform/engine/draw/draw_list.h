@@ -13,16 +13,24 @@ namespace tessary {
 // A new number for every texture, so that one made where another was freed is not taken for it.
 std::uint64_t NewTextureSerial();
 
+// Pixels written at a place on a texture that lives on the graphics card alone.
+struct Paste {
+  glm::ivec2 At{0};
+  Bitmap Pixels;
+};
+
 struct Texture {
   Bitmap Pixels;
   bool IsAtlasPage = false;
-  // The rows written since the window last copied them to the graphics card.
-  int DirtyTop = 0;
-  int DirtyBottom = 0;
   std::uint64_t Serial = NewTextureSerial();
-  // A picture of its own, once on the graphics card, is kept there alone; its pixels are made
-  // again when something draws in software.
+  // Once on the graphics card, a texture is kept there alone. A picture of its own is made again
+  // when something draws in software; an atlas page keeps only its size, and what is pasted on it
+  // waits in `Pastes` for the window.
   bool IsOnCardOnly = false;
+  glm::ivec2 CardSize{0};
+  std::vector<Paste> Pastes;
+
+  glm::ivec2 Size() const { return IsOnCardOnly ? CardSize : Pixels.Size(); }
 };
 
 // Positions are pixels from the top left.

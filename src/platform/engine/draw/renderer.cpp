@@ -113,19 +113,21 @@ std::vector<Graphic*> Renderer::GraphicsAt(Vec2 screen) {
 }
 
 void Renderer::Paint(const DrawOrder& order, DrawList& list, Purpose purpose) {
-  _atlas.BeginFrame();
-  _atlas.SetNeedsPixels(purpose == Purpose::Picture);
+  // The window keeps the frame's pages on the graphics card alone; a picture drawn in software
+  // reads its pixels from pages of its own.
+  Atlas& atlas = purpose == Purpose::Frame ? _atlas : _pictureAtlas;
+  atlas.BeginFrame();
   // A page that grows on the way moves what was drawn from it before; the second time round
   // everything is on the pages already.
-  for (std::uint64_t layout = _atlas.Layout();; layout = _atlas.Layout()) {
-    PaintOnce(order, list, purpose);
-    if (layout == _atlas.Layout()) return;
+  for (std::uint64_t layout = atlas.Layout();; layout = atlas.Layout()) {
+    PaintOnce(order, list, purpose, atlas);
+    if (layout == atlas.Layout()) return;
   }
 }
 
-void Renderer::PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose) {
+void Renderer::PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose, Atlas& atlas) {
   list.Reset(Screen::Size());
-  Painter painter(list, _atlas);
+  Painter painter(list, atlas);
   if (purpose == Purpose::Frame) _tracker.Begin(list);
   for (const DrawOrder::Pass& pass : order.Passes) {
     if (pass.View && pass.View->Background()) {

@@ -40,12 +40,13 @@ class Renderer {
   enum class Purpose { Frame, Picture };
 
   void Paint(const DrawOrder& order, DrawList& list, Purpose purpose);
-  void PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose);
+  void PaintOnce(const DrawOrder& order, DrawList& list, Purpose purpose, Atlas& atlas);
   void PaintPass(const DrawOrder& order, const DrawOrder::Pass& pass, Painter& painter,
                  Purpose purpose);
   Motion Follow(Graphic& graphic, const Affine& toPixels);
 
   Atlas _atlas;
+  Atlas _pictureAtlas;
   DrawOrder _order;
   DrawList _frame;
   DamageTracker _tracker;

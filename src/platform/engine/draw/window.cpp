@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/draw/rasteriser.h"
 
@@ -14,6 +19,7 @@ namespace {
 
 constexpr int kTitleBarAllowance = 64;
 constexpr glm::ivec2 kSmallestWindow{240, 320};
+constexpr std::chrono::seconds kSettling{2};
 
 template <auto Destroy>
 struct Calls {
@@ -58,6 +64,20 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// A software rasteriser draws the frame into one picture of its own that showing it only copies
+// to the desktop, so what was drawn stays there for the next frame.
+bool KeepsShownPicture(SDL_Renderer* card) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(card, &info) != 0 || std::string_view(info.name) != "opengl")
+    return false;
+  constexpr unsigned kRendererName = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  const std::string_view renderer = name ? name : "";
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 }  // namespace
 
 struct Window::Device {
@@ -69,6 +89,7 @@ struct Window::Device {
     SDL_SetWindowMinimumSize(Frame.get(), kSmallestWindow.x, kSmallestWindow.y);
     Card.reset(Checked(SDL_CreateRenderer(Frame.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     IsAccelerated = SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend()) == 0;
+    KeepsShown = KeepsShownPicture(Card.get());
   }
 
   CardTexture Upload(const Bitmap& bitmap) const {
@@ -81,28 +102,57 @@ struct Window::Device {
 
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& source) {
     CardTexture& copy = Copies[source];
-    const Bitmap& pixels = source->Pixels;
-    int width = 0, height = 0;
-    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &width, &height);
-    if (!copy || (!source->IsOnCardOnly && glm::ivec2{width, height} != pixels.Size())) {
-      copy = Upload(pixels);
+    if (source->IsAtlasPage) return PageOnCard(*source, copy);
+    if (!copy) {
+      copy = Upload(source->Pixels);
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
-    } else if (source->DirtyBottom > source->DirtyTop) {
-      const SDL_Rect rows{0, source->DirtyTop, pixels.Width(),
-                          source->DirtyBottom - source->DirtyTop};
-      SDL_UpdateTexture(copy.get(), &rows, pixels.Row(rows.y), pixels.Width() * 4);
-    }
-    source->DirtyTop = source->DirtyBottom = 0;
-    // Atlas pages go on gaining pictures, so they keep theirs.
-    if (!source->IsAtlasPage && !source->IsOnCardOnly) {
       source->Pixels = Bitmap();
       source->IsOnCardOnly = true;
     }
     return copy.get();
   }
 
-  // The picture is kept in a texture of its own, so that a frame redraws only what changed in it
-  // and the rest is copied.
+  // A page goes on gaining pictures, and grows, on the card: only what is pasted on it crosses.
+  SDL_Texture* PageOnCard(Texture& page, CardTexture& copy) {
+    const glm::ivec2 size = page.Size();
+    glm::ivec2 had{0};
+    if (copy) SDL_QueryTexture(copy.get(), nullptr, nullptr, &had.x, &had.y);
+    if (had != size) {
+      CardTexture taller(Checked(SDL_CreateTexture(Card.get(), SDL_PIXELFORMAT_RGBA32,
+                                                   SDL_TEXTUREACCESS_TARGET, size.x, size.y)));
+      SDL_SetTextureBlendMode(taller.get(), SDL_BLENDMODE_NONE);
+      if (page.IsOnCardOnly) CopyOnCard(copy.get(), taller.get(), had);
+      copy = std::move(taller);
+      SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
+    }
+    if (!page.IsOnCardOnly) {
+      SDL_UpdateTexture(copy.get(), nullptr, page.Pixels.Row(0), page.Pixels.Width() * 4);
+      page.Pixels = Bitmap();
+      page.CardSize = size;
+      page.IsOnCardOnly = true;
+    }
+    for (const Paste& paste : page.Pastes) {
+      const SDL_Rect area{paste.At.x, paste.At.y, paste.Pixels.Width(), paste.Pixels.Height()};
+      SDL_UpdateTexture(copy.get(), &area, paste.Pixels.Row(0), paste.Pixels.Width() * 4);
+    }
+    page.Pastes.clear();
+    return copy.get();
+  }
+
+  // Where `to` is larger than `from`, the rest of it is left clear.
+  void CopyOnCard(SDL_Texture* from, SDL_Texture* to, glm::ivec2 size) {
+    SDL_SetRenderTarget(Card.get(), to);
+    SDL_RenderSetClipRect(Card.get(), nullptr);
+    SDL_SetRenderDrawColor(Card.get(), 0, 0, 0, 0);
+    SDL_RenderClear(Card.get());
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_RenderCopy(Card.get(), from, &area, &area);
+    SDL_SetRenderTarget(Card.get(), nullptr);
+  }
+
+  // Elsewhere the picture is kept in a texture of its own, so that a frame redraws only what
+  // changed in it and the rest is copied.
   bool KeepPicture(glm::ivec2 size) {
     int width = 0, height = 0;
     if (Picture && SDL_QueryTexture(Picture.get(), nullptr, nullptr, &width, &height) == 0 &&
@@ -121,7 +171,17 @@ struct Window::Device {
 
   void DrawOnCard(const DrawList& list, const Damage& changes, bool isWhole) {
     std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
+    // Before the picture becomes the target, since a page that grew is copied on the card.
+    for (const Batch& batch : list.Batches) CopyOf(batch.Source);
     const PixelRect whole{0, 0, list.Size.x, list.Size.y};
+    if (KeepsShown) {
+      isWhole |= changes.Everything || list.Size != ShownSize;
+      ShownSize = list.Size;
+      for (const PixelRect& area : isWhole ? std::vector{whole} : changes.Areas)
+        DrawArea(list, area);
+      SDL_RenderSetClipRect(Card.get(), nullptr);
+      return;
+    }
     isWhole |= changes.Everything || !KeepPicture(list.Size);
     const bool isKept = Picture && SDL_SetRenderTarget(Card.get(), Picture.get()) == 0;
     const std::vector<PixelRect> areas = isWhole || !isKept ? std::vector{whole} : changes.Areas;
@@ -146,12 +206,46 @@ struct Window::Device {
       const PixelRect clip = batch.Clip.Within(area);
       if (clip.IsEmpty() || batch.IndexCount == 0) continue;
       const SDL_Rect shown{clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top};
+      const std::span<const int> indices = TrianglesWithin(list, batch, clip);
+      if (indices.empty()) continue;
       SDL_RenderSetClipRect(Card.get(), &shown);
       SDL_RenderGeometryRaw(Card.get(), CopyOf(batch.Source), &first.X, sizeof(Vertex),
                             reinterpret_cast<const SDL_Color*>(&first.Tint), sizeof(Vertex),
                             &first.U, sizeof(Vertex), static_cast<int>(list.Vertices.size()),
-                            list.Indices.data() + batch.FirstIndex, batch.IndexCount, sizeof(int));
+                            indices.data(), static_cast<int>(indices.size()), sizeof(int));
     }
+  }
+
+  // Every triangle is handed over vertex by vertex and set up before the clip is applied, so a
+  // small area is given only those that reach into it.
+  std::span<const int> TrianglesWithin(const DrawList& list, const Batch& batch,
+                                       const PixelRect& clip) {
+    const std::span<const int> all(list.Indices.data() + batch.FirstIndex, batch.IndexCount);
+    if (clip == batch.Clip) return all;
+    Kept.clear();
+    const auto left = static_cast<float>(clip.Left), right = static_cast<float>(clip.Right);
+    const auto top = static_cast<float>(clip.Top), bottom = static_cast<float>(clip.Bottom);
+    for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
+      const Vertex& a = list.Vertices[all[i]];
+      const Vertex& b = list.Vertices[all[i + 1]];
+      const Vertex& c = list.Vertices[all[i + 2]];
+      const bool isOutside = std::max({a.X, b.X, c.X}) < left ||
+                             std::min({a.X, b.X, c.X}) > right || std::max({a.Y, b.Y, c.Y}) < top ||
+                             std::min({a.Y, b.Y, c.Y}) > bottom;
+      if (!isOutside) Kept.insert(Kept.end(), all.begin() + i, all.begin() + i + 3);
+    }
+    return Kept;
+  }
+
+  // A band across the middle, which is enough to tell.
+  Bitmap ReadShown() const {
+    constexpr int kBand = 16;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Card.get(), &width, &height);
+    const SDL_Rect band{0, std::max(0, height / 2 - kBand / 2), width, std::min(kBand, height)};
+    Bitmap shown({band.w, band.h});
+    SDL_RenderReadPixels(Card.get(), &band, SDL_PIXELFORMAT_RGBA32, shown.Row(0), width * 4);
+    return shown;
   }
 
   void DrawInSoftware(const DrawList& list) const {
@@ -163,6 +257,12 @@ struct Window::Device {
   std::unique_ptr<SDL_Renderer, Calls<SDL_DestroyRenderer>> Card;
   std::map<std::weak_ptr<Texture>, CardTexture, std::owner_less<>> Copies;
   CardTexture Picture;
+  // Without a texture of its own, the size of the picture last shown.
+  bool KeepsShown = false;
+  bool WasKeptChecked = false;
+  std::chrono::steady_clock::time_point Opened = std::chrono::steady_clock::now();
+  glm::ivec2 ShownSize{0};
+  std::vector<int> Kept;
   bool IsAccelerated = false;
 };
 
@@ -190,8 +290,19 @@ bool Window::Present(const DrawList& list, const Damage& changes) {
   } else {
     _device->DrawInSoftware(list);
   }
+  // Whether the shown picture is kept is seen once, on a frame after the start, since reading it
+  // back waits for the drawing to end: where it is not, the window keeps its picture in a texture
+  // after all.
+  const bool isChecked = !_device->KeepsShown || _device->WasKeptChecked ||
+                         std::chrono::steady_clock::now() < _device->Opened + kSettling;
+  _device->WasKeptChecked |= !isChecked;
+  const Bitmap before = isChecked ? Bitmap() : _device->ReadShown();
   SDL_RenderPresent(_device->Card.get());
   _isLost = false;
+  if (!isChecked && _device->ReadShown() != before) {
+    _device->KeepsShown = false;
+    _isLost = true;
+  }
   return true;
 }
 

@@ -160,26 +160,34 @@ TEST(AtlasTest, APageGrowsWithWhatItHoldsAndKeepsFindingWhatIsOnIt) {
   EXPECT_EQ(page->Pixels.At(white.x, white.y), (Pixel{255, 255, 255, 255}));
 }
 
-TEST(AtlasTest, APictureKeptOnlyOnTheCardIsMadeAgainForSoftwareAlone) {
+TEST(AtlasTest, APageOnTheCardAloneTakesPastesAndGrowsWithoutPixels) {
   Atlas atlas;
-  int made = 0;
-  const auto get = [&] {
-    return atlas.Get({1, 1}, [&] { return ++made, Stamp{Bitmap({600, 40}, {9, 8, 7, 255})}; });
+  atlas.BeginFrame();
+  const Pixel first{1, 2, 3, 255}, second{4, 5, 6, 255};
+  const auto placeOf = [](const AtlasRegion& region) {
+    return glm::ivec2(glm::round(region.TopLeft * glm::vec2(region.Page->Size())));
   };
-  const std::shared_ptr<Texture> page = get().Page;
-  // As the window leaves it once it has the picture.
+  const AtlasRegion kept = atlas.Get({1, 1}, [&] { return Stamp{Bitmap({30, 20}, first)}; });
+  const std::shared_ptr<Texture> page = kept.Page;
+  // As the window leaves it once it has the page.
+  page->CardSize = page->Pixels.Size();
   page->Pixels = Bitmap();
   page->IsOnCardOnly = true;
 
-  atlas.SetNeedsPixels(false);
-  get();
-  EXPECT_EQ(made, 1);
+  // Tall enough that the page grows.
+  const AtlasRegion region = atlas.Get({1, 2}, [&] { return Stamp{Bitmap({40, 300}, second)}; });
+  EXPECT_EQ(region.Page, page);
   EXPECT_TRUE(page->Pixels.IsEmpty());
-  atlas.SetNeedsPixels(true);
-  EXPECT_EQ(get().Page, page);
-  EXPECT_EQ(made, 2);
-  EXPECT_FALSE(page->IsOnCardOnly);
-  EXPECT_EQ(page->Pixels.At(599, 39), (Pixel{9, 8, 7, 255}));
+  EXPECT_GT(page->Size().y, Atlas::kFirstPageHeight);
+  ASSERT_EQ(page->Pastes.size(), 1U);
+  const Paste& paste = page->Pastes.front();
+  // The picture and its rim, where the region says.
+  EXPECT_EQ(paste.Pixels.Size(), glm::ivec2(42, 302));
+  EXPECT_EQ(placeOf(region), paste.At + 1);
+  for (const glm::ivec2 at : {glm::ivec2{0, 0}, {41, 301}, {20, 150}})
+    EXPECT_EQ(paste.Pixels.At(at.x, at.y), second);
+  // What lay on the page before keeps its pixels' place as the page grows.
+  EXPECT_EQ(placeOf(atlas.Get({1, 1}, [] { return Stamp{}; })), glm::ivec2(1, 4));
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// The letter blocker in the whole game, as the server serves it: its badge after the fifth win, the
+// welcome popup, joining, and the path after each game.
+#include "features/live_events/competitions/competition_badge_controller.h"
+#include "features/live_events/letter_blocker/letter_blocker_competition.h"
+#include "main/support/game_flow_test.h"
+#include "platform/engine/terms/terms.h"
+#include "puzzle/model/contract/core_input.h"
+
+namespace tessary {
+namespace {
+
+class LetterBlockerJourneyTest : public GameFlowTest {
+ protected:
+  LetterBlockerJourneyTest() {
+    flags.Profile = "events";
+    // Only the letter blocker's popups come up.
+    PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
+  }
+  void OpenTheBadge() {
+    // Not while a game is under way.
+    Progress().ClearCurrentGame();
+    Service<CompetitionBadgeController>().UpdateBadgeList();
+    const bool seen = RunUntil([this] { return Sees("//LetterblockerBadge"); }, 30s);
+    ASSERT_TRUE(seen);
+    Advance(1s);
+    Tap("//LetterblockerBadge");
+    Advance(2s);
+  }
+  void CloseWhatIsOpen() {
+    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
+      Tap("//Layers/*/Frame/CloseButton");
+      Advance(2s);
+    }
+  }
+};
+
+TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  OpenTheBadge();
+  Snapshot("letter_blocker_welcome");
+  EXPECT_TRUE(SeesText("Win 5 consecutive matches to claim the Grand Prize!"));
+  Tap("//StartButton");
+  Advance(3s);
+  Snapshot("letter_blocker_joined");
+  EXPECT_TRUE(SeesText("Beat 5 levels to complete the challenge!"));
+  EXPECT_TRUE(SeesText("0/5"));
+
+  const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->RequesterId, "Letterblocker");
+  ASSERT_TRUE(request->BoardSize);
+  EXPECT_EQ(request->BoardSize->Name, "6x7");
+  EXPECT_EQ(request->GetBoardAddonIds(), std::vector<std::string>{"LetterBlock"});
+
+  // A won game of the event: back home, the path shows the step won and the avatar on it.
+  Tap("//LetterBlockerProgressionView//CloseButton");
+  Advance(2s);
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  ASSERT_TRUE(RunUntil([this] { return SeesText("1/5"); }, 30s));
+  Advance(3s);
+  Snapshot("letter_blocker_progressed");
+  EXPECT_TRUE(SeesText("Congratulations! You advanced to the next step"));
+}
+
+TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
+  flags.Window = IVec2(1536, 2048);
+  OpenAsVeteran(5);
+  Terms::Current().SetLanguage("es");
+  Advance(3s);
+  CloseWhatIsOpen();
+  OpenTheBadge();
+  Snapshot("letter_blocker_welcome_tablet_es");
+  EXPECT_TRUE(SeesText("¡Gana 5 partidas seguidas para llevarte el Gran Premio!"));
+}
+
+}  // namespace
+}  // namespace tessary

@@ -1,0 +1,59 @@
+// The offer ladder in the whole game, with every happening running: its badge is marked while the
+// next step is free, steps are bought in turn, and a player short of coins is told so.
+#include "main/support/game_flow_test.h"
+
+namespace tessary {
+namespace {
+
+class OfferLadderTest : public GameFlowTest {
+ protected:
+  OfferLadderTest() {
+    flags.Profile = "events";
+    PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
+  }
+  void OpenTheLadder() {
+    Progress().ClearCurrentGame();
+    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
+      Tap("//Layers/*/Frame/CloseButton");
+      Advance(2s);
+    }
+    ASSERT_TRUE(RunUntil([this] { return Sees("//OfferLadderBadge"); }, 30s));
+    Advance(1s);
+    markedBefore = Sees("//OfferLadderBadge/Free");
+    Tap("//OfferLadderBadge");
+    Advance(2s);
+  }
+
+  bool markedBefore = false;
+};
+
+TEST_F(OfferLadderTest, TheFreeStepIsMarkedAndStepsAreBoughtInTurn) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  OpenTheLadder();
+  Snapshot("offer_ladder");
+  ASSERT_TRUE(Sees("//OfferLadderView"));
+  EXPECT_TRUE(markedBefore) << "the first step is free";
+  const int coins = Balance("Coin");
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  Snapshot("offer_ladder_after_free");
+  EXPECT_EQ(Balance("Coin"), coins + 100);
+
+  SetBalance("Coin", 100);
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(2s);
+  Snapshot("offer_ladder_short_of_coins");
+  EXPECT_TRUE(SeesText("Not enough coins!"));
+  EXPECT_EQ(Balance("Coin"), 100);
+
+  // The second step costs coins: once the popup closes, the badge's mark goes.
+  Tap("//Layers/*/Frame/CloseButton");
+  Advance(2s);
+  Tap("//OfferLadderView//CloseButton");
+  Advance(2s);
+  EXPECT_FALSE(Sees("//OfferLadderBadge/Free"));
+}
+
+}  // namespace
+}  // namespace tessary
