@@ -18,7 +18,7 @@ tessary_use_modules(core_libraries fmt libcrypto zlib libcurl libutf8proc pugixm
 target_link_libraries(core_libraries INTERFACE $<TARGET_FILE:Boost::json> date-tz)
 
 add_library(media_libraries INTERFACE)
-tessary_use_modules(media_libraries sdl2 SDL2_image freetype2 harfbuzz)
+tessary_use_modules(media_libraries sdl2 SDL2_image freetype2 harfbuzz box2d)
 
 add_library(server_libraries INTERFACE)
 tessary_use_modules(server_libraries cpp-httplib sqlite3 libpq)

@@ -28,11 +28,16 @@
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "device/notifications/local_notifications_configurator.h"
 #include "features/ads/ads_configurator.h"
+#include "features/live_events/competitions/competitions_configurator.h"
 #include "features/live_events/happenings_configurator.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
+#include "features/social/arcade/friends_arcade_service.h"
 #include "features/social/feature_information/feature_information_service.h"
+#include "features/social/invites/rewarded_invites_service.h"
+#include "features/social/links/deep_link_service.h"
 #include "features/social/rate_us/rate_us_configurator.h"
+#include "features/social/share/share_game_service.h"
 #include "features/social/social_configurator.h"
 #include "features/social/survey/survey_configurator.h"
 #include "features/spinner/spinner_configurator.h"
@@ -49,7 +54,6 @@
 #include "platform/services/notifications/desktop_notification_service.h"
 #include "platform/services/photos/desktop_image_picker.h"
 #include "platform/services/reporting/analytics_service.h"
-#include "features/live_events/competitions/competitions_configurator.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
 #include "platform/services/reporting/desktop_crash_reporter.h"
 #include "platform/services/store/test_purchase_sheet.h"
@@ -159,6 +163,12 @@ Task<> ApplicationScope::AfterInitialization(Container* resolver) {
   quenby::DefaultService<ThemedGamesService>();
   // Listens from the start, so that what a feature explains before its screen opens is kept.
   quenby::DefaultService<social::FeatureInformationService>();
+  // Its timed popup is offered from the first visit to the menu.
+  quenby::DefaultService<social::FriendsArcadeService>();
+  // Links may open the game from the start, and invite tokens may wait to be counted.
+  quenby::DefaultService<social::ShareGameService>();
+  quenby::DefaultService<social::DeepLinkService>();
+  quenby::DefaultService<social::RewardedInvitesService>();
   return {};
 }
 

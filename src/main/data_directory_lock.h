@@ -3,13 +3,27 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace tessary {
 
+// The game already running on the directory has been given the link.
+class LinkHandedOver : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 class DataDirectoryLock {
  public:
-  // Throws, with one line for the player, if the directory is in use or cannot be written.
-  explicit DataDirectoryLock(const std::filesystem::path& directory);
+  // Where a later launch leaves its link for the game that holds the lock.
+  static std::filesystem::path LinkInbox(const std::filesystem::path& directory) {
+    return directory / "links";
+  }
+
+  // Throws, with one line for the player, if the directory is in use or cannot be written; with a
+  // link, a directory in use is given the link, and LinkHandedOver is thrown.
+  explicit DataDirectoryLock(const std::filesystem::path& directory, const std::string& link = "");
   ~DataDirectoryLock();
   DataDirectoryLock(const DataDirectoryLock&) = delete;
   DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;

@@ -54,6 +54,9 @@ std::variant<Flags, int> ParseFlags(int argc, const char* const* argv) {
       ->type_name("PORT")
       ->expected(0, 1)
       ->default_str(std::to_string(AgentPort::kDefaultPort));
+  app.add_option("link", flags.Link,
+                 "A link to open; with the game already running on the data, it goes to that game")
+      ->type_name("LINK");
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
     return std::string(error.what()) + " (see --help)\n";
   });

@@ -23,6 +23,8 @@ struct Flags {
   std::optional<std::uint32_t> Seed;
   // For a development run driven by a test process: the agent's loopback port.
   std::optional<std::uint16_t> AgentPort;
+  // A link that opens the game at a feature, as a phone opens it.
+  std::string Link;
   bool TapNotification = false;
   bool Headless = false;
   bool Agent = false;

@@ -13,6 +13,7 @@
 #include "platform/core/random/random.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/services/links/app_links.h"
 #include "platform/services/notifications/desktop_notification_service.h"
 
 namespace tessary {
@@ -53,7 +54,7 @@ Task<> KeepVirtualTime(const Owner&, VirtualClock* clock) {
 }  // namespace
 
 Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
-    : _lock(SetUpProcess(flags)),
+    : _lock(SetUpProcess(flags), flags.Link),
       _engine({.Title = "Tessary",
                .Headless = flags.Headless,
                .WindowSize = flags.Window,
@@ -64,6 +65,9 @@ Game::Game(const Flags& flags, const std::function<void(Game&)>& beforeStart)
   Screen::SetWidestCanvasAspect(kWidestCanvasAspect);
   if (VirtualClock* clock = _engine.GetVirtualClock())
     KeepVirtualTime(World::Current(), clock).Forget();
+  auto& links = World::Current().System<AppLinks>();
+  links.SetLaunchLink(flags.Link);
+  links.Watch(DataDirectoryLock::LinkInbox(AppDirectories::Data()));
   if (flags.Server.empty()) {
     _server.emplace(
         server::ServerOptions{AppDirectories::Data() / "server", flags.Content, flags.Profile});

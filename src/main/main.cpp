@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     tessary::Game game(flags);
     flags.Agent ? game.GetEngine().RunWithAgent() : game.GetEngine().Run();
     return 0;
+  } catch (const tessary::LinkHandedOver& handedOver) {
+    std::cout << handedOver.what() << '\n';
+    return 0;
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
     return 1;

@@ -37,7 +37,9 @@
 #include "features/shop/free_currency/free_currency_controller.h"
 #include "features/shop/free_currency/free_currency_model.h"
 #include "features/shop/offers/offer_system.h"
+#include "features/social/arcade/friends_arcade_system.h"
 #include "features/social/friends/tessary_friend_system.h"
+#include "features/social/invites/rewarded_invites_system.h"
 #include "features/social/rate_us/rate_us_controller.h"
 #include "features/social/survey/player_survey_controller.h"
 #include "features/telemetry/attribution/adjust_initialization_adapter.h"
@@ -85,7 +87,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<telemetry::AdsInitializationAdapter>(),
       InitType::Init<AdDebuggerInitializationAdapter>(),
       InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<InviteFriendDebuggerInitializationAdapter>(),
       InitType::Init<FriendsDebuggerInitializationAdapter>(),
+      InitType::Init<DeepLinkDebuggerInitializationAdapter>(),
       InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.
@@ -118,7 +122,9 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Resolve<shop::FreeCurrencyController>(),
       InitType::Resolve<ThemedGamesSystem>(),
       InitType::Resolve<MetaPopupSchedulerSystem>(),
+      InitType::Resolve<social::FriendsArcadeSystem>(),
       InitType::Resolve<social::PlayerSurveyController>(),
+      InitType::Resolve<social::RewardedInvitesSystem>(),
       InitType::Resolve<social::RateUsController>(),
       InitType::Resolve<LevelTestSystem>(),
       InitType::Resolve<SettingsSystem>(),

@@ -14,7 +14,6 @@
 #include "app/game/game_over/feedback_helper.h"
 #include "app/game/game_over/game_over_screen_controller.h"
 #include "app/game/game_over/game_over_screen_view.h"
-#include "app/game/levels/coin_drop_tester.h"
 #include "app/game/pre_game/pre_game_info_popups.h"
 #include "app/game/pre_game/pre_game_sub_controllers.h"
 #include "app/game/pre_game/pre_game_view.h"
@@ -76,7 +75,7 @@ void RegisterCoreMetaTypes(TypeRegistry& types) {
   types.Add<PreGameView, PreGameRvDropdownView, PreGameBettingView, PreGameRewardView,
             PreGameKeyRingView, PreGameBoosterView, PreGameBoosterItemView>();
   types.Add<PreGameBettingInfoView, PreGameBoosterInfoView, PreGameBoosterInfoBoosterView>();
-  types.Add<VersusView, ConvertToAsyncView, CoinDropTester>();
+  types.Add<VersusView, ConvertToAsyncView>();
   types.Add<GameOverScreenView, GameOverPlayer, GameOverStatsContainer,
             GameOverScreenWinLoseSubView, UnlockMetaProgress>();
   types.Add<CollectionMessagesConfig, CollectionMessagesView>();

@@ -14,6 +14,7 @@
 #include "platform/engine/desktop.h"
 #include "platform/engine/draw/draw_types.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/engine/physics/physics_space.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/ui_types.h"
 
@@ -39,6 +40,7 @@ void EquipWorld() {
   RegisterDrawTypes(types);
   RegisterUiTypes(types);
   RegisterMotionTypes(types);
+  RegisterPhysicsTypes(types);
   EventSystem::Current();
 }
 

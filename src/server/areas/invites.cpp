@@ -3,6 +3,8 @@
 #include "backend/connector/records/share_records.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/catalogue.h"
+#include "server/areas/wallets.h"
 
 namespace tessary::server {
 namespace {
@@ -25,14 +27,33 @@ std::string LinkReferenceOf(Call& call) {
       .Text();
 }
 
-// A player counts once, for the first link that they followed.
+// What the sharer of a link earns for each player who joins through it.
+constexpr const char* kInviteToken = "InviteToken";
+// A reference is a short text of our own making.
+constexpr std::size_t kLongestReference = 64;
+
+// A player counts once, for the first link that they followed: the sharer gets an invite token,
+// and the two become friends when the opener wishes it.
 Response AttributeInstallation(Call& call, const CreateInstallationAttributionRequest& request) {
-  const auto inviter =
-      call.Db.QueryValue("SELECT user_id FROM invite_links WHERE reference = ? AND user_id <> ?",
-                         {request.LinkReference, call.UserId});
-  if (!inviter) throw Refusal(ServerError::kEntityNotFound, "No other player has that link");
-  call.Db.Execute("INSERT INTO invited VALUES(?, ?) ON CONFLICT DO NOTHING",
-                  {call.UserId, *inviter});
+  if (request.LinkReference.empty() || request.LinkReference.size() > kLongestReference)
+    throw Refusal(ServerError::kEntityNotFound, "No player has that link");
+  const auto inviter = call.Db.QueryValue("SELECT user_id FROM invite_links WHERE reference = ?",
+                                          {request.LinkReference});
+  if (!inviter) throw Refusal(ServerError::kEntityNotFound, "No player has that link");
+  const std::int64_t sharer = inviter->Int();
+  if (sharer == call.UserId)
+    throw Refusal("self invitation", "A player cannot be invited by their own link");
+  if (call.Db.Exists("SELECT 1 FROM invited WHERE user_id = ?", {call.UserId}))
+    throw Refusal("already attributed", "This player has followed a link already");
+  call.Db.Execute("INSERT INTO invited VALUES(?, ?)", {call.UserId, sharer});
+  if (request.BeFriends) {
+    for (const auto& [from, to] : {std::pair{sharer, call.UserId}, {call.UserId, sharer}}) {
+      call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING", {from, to});
+    }
+  }
+  const auto currencies = ReadCurrencies(call.Content);
+  if (const auto token = currencies.find(kInviteToken); token != currencies.end())
+    ChangeBalanceOf(call, sharer, token->second.Id, 1);
   return {};
 }
 

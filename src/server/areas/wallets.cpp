@@ -65,12 +65,16 @@ std::vector<CommerceWallet> WalletsOf(Call& call, const std::vector<int>& curren
 }
 
 void ChangeBalance(Call& call, int currency, std::int64_t delta) {
+  ChangeBalanceOf(call, call.UserId, currency, delta);
+}
+
+void ChangeBalanceOf(Call& call, std::int64_t userId, int currency, std::int64_t delta) {
   CheckCurrencies(call, {currency});
-  const std::int64_t balance = BalanceOf(call.Db, call.UserId, currency);
+  const std::int64_t balance = BalanceOf(call.Db, userId, currency);
   if (delta < -balance) throw Refusal("insufficient funds", "The wallet does not hold that much");
   if (delta > kLargestBalance - balance)
     throw Refusal("wallet full", "The wallet cannot hold that much");
-  SetBalance(call.Db, call.UserId, currency, balance + delta);
+  SetBalance(call.Db, userId, currency, balance + delta);
 }
 
 void AddWallets(Api& api) {

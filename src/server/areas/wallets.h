@@ -15,5 +15,7 @@ std::int64_t BalanceOf(Database& db, std::int64_t userId, int currency);
 std::vector<orbell::CommerceWallet> WalletsOf(Call& call, const std::vector<int>& currencies);
 // Refuses an overdraft too.
 void ChangeBalance(Call& call, int currency, std::int64_t delta);
+// The same for another player, as when one player's action rewards another.
+void ChangeBalanceOf(Call& call, std::int64_t userId, int currency, std::int64_t delta);
 
 }  // namespace tessary::server

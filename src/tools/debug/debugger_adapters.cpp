@@ -17,6 +17,8 @@
 #include "features/ads/layer/ads_api.h"
 #include "features/ads/rules/interstitials.h"
 #include "features/ads/rules/rewarded_videos.h"
+#include "features/social/links/deep_link_system.h"
+#include "features/social/share/share_game_system.h"
 #include "features/social/survey/player_survey_controller.h"
 #include "foundation/logging/core_logger.h"
 #include "platform/core/events/message_bus.h"
@@ -239,6 +241,31 @@ void AdDebuggerInitializationAdapter::ShowBestRewarded() {
   CoreLogger::LogWarning("Best rewarded unavailable; falling back to default ShowRewardedVideo.",
                          kTag);
   _adsApi.ShowRewardedVideo(_rewardedPlacement, false);
+}
+
+void InviteFriendDebuggerInitializationAdapter::AddOptions() {
+  CreateButtonForInviteFriendDebugger();
+}
+
+void InviteFriendDebuggerInitializationAdapter::CreateButtonForInviteFriendDebugger() {
+  Console().AddButton("Generate and copy invite link", std::string(INVITE_CATEGORY), 0,
+                      [this] { GenerateAndCopyInviteLink().Forget(); });
+}
+
+Task<> InviteFriendDebuggerInitializationAdapter::GenerateAndCopyInviteLink() {
+  const auto reference = co_await _shareGameSystem.GetShareReference();
+  Clipboard::SetText(reference.LinkReference);
+}
+
+void DeepLinkDebuggerInitializationAdapter::AddPathGroup() {
+  const std::string group(DEEP_LINK_CATEGORY);
+  Console().AddText("DeepLink", group, 0, Reads(_deepLinkPath), Writes(_deepLinkPath));
+  Console().AddButton("Test Deep Link", group, 0, [this] { HandleDeepLink(); });
+}
+
+void DeepLinkDebuggerInitializationAdapter::HandleDeepLink() {
+  if (const auto deepLink = _deepLinkParser.ParseUrl(_deepLinkPath.value_or("")))
+    _deepLinkSystem.OnDeeplink(*deepLink);
 }
 
 void FriendsDebuggerInitializationAdapter::AddOptions() { AddFriendsDebuggerMenu(); }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "features/social/links/deep_link_parser.h"
 #include "foundation/scopes/initialization_adapter.h"
 
 namespace tessary {
@@ -23,8 +24,10 @@ class ApplicationUserStateModel;
 class IAdMediationSdk;
 class TessaryQuestObjectiveTrackerSystem;
 namespace social {
+class DeepLinkSystem;
 class PlayerSurveyController;
-}
+class ShareGameSystem;
+}  // namespace social
 namespace ads {
 class IAdsApi;
 class InterstitialsApplicationSetting;
@@ -178,6 +181,44 @@ class AdDebuggerInitializationAdapter final : public DebuggerAdapter {
   IAdMediationSdk& _sdk;
   std::string _interstitialPlacement;
   std::string _rewardedPlacement;
+};
+
+class InviteFriendDebuggerInitializationAdapter final : public DebuggerAdapter {
+ public:
+  static constexpr std::string_view INVITE_CATEGORY = "Invite Friends";
+
+  InviteFriendDebuggerInitializationAdapter(DebugConsole& console,
+                                            social::ShareGameSystem& shareGameSystem)
+      : DebuggerAdapter(console), _shareGameSystem(shareGameSystem) {}
+
+  // The player's share reference, made by the server if there is none yet, on the clipboard.
+  Task<> GenerateAndCopyInviteLink();
+
+ private:
+  void AddOptions() override;
+  void CreateButtonForInviteFriendDebugger();
+
+  social::ShareGameSystem& _shareGameSystem;
+};
+
+class DeepLinkDebuggerInitializationAdapter final : public DebuggerAdapter {
+ public:
+  static constexpr std::string_view DEEP_LINK_CATEGORY = "Deep Links";
+
+  DeepLinkDebuggerInitializationAdapter(DebugConsole& console,
+                                        social::DeepLinkSystem& deepLinkSystem)
+      : DebuggerAdapter(console), _deepLinkSystem(deepLinkSystem) {}
+
+  // Opens the link of the text option as if it had opened the game.
+  void HandleDeepLink();
+
+ private:
+  void AddOptions() override { AddPathGroup(); }
+  void AddPathGroup();
+
+  social::DeepLinkSystem& _deepLinkSystem;
+  std::optional<std::string> _deepLinkPath;
+  social::DeepLinkParser _deepLinkParser;
 };
 
 class FriendsDebuggerInitializationAdapter final : public DebuggerAdapter {

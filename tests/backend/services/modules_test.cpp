@@ -158,15 +158,33 @@ TEST_F(ModulesTest, HappeningsRecurAndAreServedFromTheRecordWithinTheInterval) {
   EXPECT_EQ(FromJsonText<Happenings>(ToJsonText(list))[1].ToString(), list[1].ToString());
 }
 
-TEST_F(ModulesTest, AnInviteCountsOnceForItsSender) {
+TEST_F(ModulesTest, AnInviteCountsOnceForItsSenderWhoGetsATokenAndAFriend) {
   backend.StartLoggedIn();
-  const auto reference =
-      Await(backend.Module<ShareTheLoveMethods>().CreateShareLinkReference()).LinkReference;
+  const std::int64_t sharer = UserId();
+  auto& share = backend.Module<ShareTheLoveMethods>();
+  const auto reference = Await(share.CreateShareLinkReference()).LinkReference;
+  // Following one's own link, or a link that nobody has, is refused.
+  EXPECT_THROW(Await(share.InstallationAttribute(reference, true)), VantorRequestException);
   backend.UseDevice("invited");
   backend.StartLoggedIn();
-  for (int i = 0; i < 2; ++i)
-    Await(backend.Module<ShareTheLoveMethods>().InstallationAttribute(reference, false));
+  const std::int64_t opener = UserId();
+  EXPECT_THROW(Await(backend.Module<ShareTheLoveMethods>().InstallationAttribute("nobody's", true)),
+               VantorRequestException);
+  Await(backend.Module<ShareTheLoveMethods>().InstallationAttribute(reference, true));
+  EXPECT_THROW(Await(backend.Module<ShareTheLoveMethods>().InstallationAttribute(reference, true)),
+               VantorRequestException);
 
+  backend.Server().With([&](server::Api& api) {
+    for (const auto& [from, to] : {std::pair{sharer, opener}, {opener, sharer}}) {
+      EXPECT_TRUE(
+          api.Db().Exists("SELECT 1 FROM invitations WHERE from_id = ? AND to_id = ?", {from, to}));
+    }
+    EXPECT_EQ(
+        api.Db()
+            .QueryValue("SELECT amount FROM wallets WHERE user_id = ? AND currency = 9", {sharer})
+            ->Int(),
+        1);
+  });
   backend.UseDevice("device");
   backend.StartLoggedIn();
   EXPECT_EQ(backend.Module<ShareTheLoveMethods>().PersistedData().GetInstallCount(), 1);

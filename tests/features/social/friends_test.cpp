@@ -3,11 +3,14 @@
 #include "app/shell/opponents/avatar_config.h"
 #include "app/shell/shell_configurators.h"
 #include "app/shell/statistics/statistics_system.h"
+#include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/statistics/statistic_methods.h"
 #include "features/social/friends/find_user_service.h"
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friend_system.h"
 #include "features/social/friends/tessary_friends_service.h"
+#include "features/social/links/add_friend_deep_link_handler.h"
+#include "features/social/links/deep_link_parser.h"
 #include "features/social/profile/local_player_service.h"
 #include "features/social/profile/local_player_system.h"
 #include "features/social/social_configurator.h"
@@ -42,8 +45,10 @@ class FriendsTest : public WorldTest {
     objectives.Configs = {{.ObjectiveId = "change_username"},
                           {.ObjectiveId = "change_profile_picture"}};
     rig.backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
+    rig.backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::ShareTheLoveMethods>());
     rig.Configure = [this](ContainerBuilder& builder) {
       vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
+      vantor::RegisterMethodsAndInterfaces<vantor::ShareTheLoveMethods>(builder);
       builder.RegisterInstance(*avatars);
       builder.RegisterInstance(objectives);
       builder.Register<TessaryQuestObjectiveTrackerSystem>();
@@ -137,6 +142,52 @@ TEST_F(FriendsWorldTest, TheTopListRanksByWinsAndLeavesOutPlayersWithoutAWin) {
   EXPECT_EQ(toplist[0]->ProfileImage().Name(), "art/coin");
   EXPECT_FALSE(service.IsFriends(dan)) << "no win, so in no list";
   EXPECT_TRUE(service.HasPendingFriendRequest(eve));
+}
+
+// The add-friend link of a friend is only noted, a waiting request is accepted, an unreadable
+// sender is reported, and anyone else goes to the server, which refuses a link it does not know.
+TEST_F(FriendsWorldTest, AnAddFriendLinkAcceptsAWaitingRequestAndLeavesTheRestToTheServer) {
+  Play(ann);
+  auto& friends = quenby::DefaultService<TessaryFriendsService>();
+  RunUntil([&] { return friends.GetFriendListModel()->FriendsList().size() == 2; });
+  assets.AddText("Handler", R"(<AddFriendDeepLinkHandler Feature="addFriend"
+      FriendsService="TessaryFriendsService" BaseFriendsService="FriendsService"/>)");
+  auto handler = assets.Load<AddFriendDeepLinkHandler>("Handler");
+  handler->Inject(*rig.scope);
+  int attributions = 0;
+  rig.backend.Server().Intercept([&](const std::string& uri, const Json&, server::Reply&) {
+    if (uri == "sharethelove/attributeInstallation") ++attributions;
+  });
+  const auto open = [&](const std::string& uid) {
+    const auto link =
+        DeepLinkParser().ParseUrl("tessary://link/addFriend?ref=unknown&shareId=s&uid=" + uid);
+    Await(handler->Execute(*link));
+    loop.Advance(3s);
+    return events.Named("deep_link").back();
+  };
+  struct Case {
+    std::string Uid, Sender, Successful, Reason;
+    int Attributions;
+  };
+  for (const Case& c :
+       {Case{std::to_string(bea), std::to_string(bea), "True", "", 0},
+        Case{"%20%2B" + std::to_string(eve) + "%20", std::to_string(eve), "True", "", 0},
+        Case{"abc", "0", "False", "invalid_user_id_abc_in_AddFriendDeepLinkHandler", 0},
+        Case{std::to_string(dan), std::to_string(dan), "False", "No player has that link", 1}}) {
+    SCOPED_TRACE(c.Uid);
+    attributions = 0;
+    const auto tracked = open(c.Uid);
+    const auto text = [&](const char* name) {
+      return tracked.contains(name) ? tracked.at(name).value_or("") : std::string();
+    };
+    EXPECT_EQ(text("deep_link_sender_id"), c.Sender);
+    EXPECT_EQ(text("deep_link_is_successful"), c.Successful);
+    EXPECT_THAT(text("deep_link_fail_reason"), testing::HasSubstr(c.Reason));
+    EXPECT_EQ(text("deep_link_id"), "s");
+    EXPECT_EQ(attributions, c.Attributions);
+  }
+  friends.FriendsServiceUpdated(true);
+  EXPECT_TRUE(RunUntil([&] { return friends.IsFriends(eve); }));
 }
 
 TEST_F(FriendsWorldTest, TheServerIsAskedAgainOnlyAfterAMinuteOrWhenForced) {

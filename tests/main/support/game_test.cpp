@@ -26,7 +26,9 @@ GameTest::~GameTest() {
 void GameTest::Launch() {
   Close();
   _game.emplace(flags, [this](Game& game) {
+    // A game on a server of the test's own leaves its settings to the test.
     for (const auto& [key, patch] : _patches) {
+      if (!game.Server()) break;
       game.Server()->With([&](server::Api& api) { api.Content().Patch(key, ParseJson(patch)); });
     }
     if (beforeStart) beforeStart(game);

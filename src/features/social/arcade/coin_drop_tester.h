@@ -11,8 +11,12 @@
 #include "platform/engine/scene/component.h"
 
 namespace tessary {
-
 class Transform;
+}  // namespace tessary
+
+namespace tessary::social {
+
+class CoinDropSystem;
 
 class CoinDropTester final : public Component {
  public:
@@ -20,12 +24,15 @@ class CoinDropTester final : public Component {
   std::vector<std::pair<Sprite, std::string>> GetList() const;
   void CoinDropDone(int slotIndex, Handle<Transform> slotIcon);
 
-  void Describe(Fields& f) override { f("AvatarSprites", _avatarSprites); }
+  void Describe(Fields& f) override {
+    f("CoinDropSystem", _coinDropSystem)("AvatarSprites", _avatarSprites);
+  }
 
  private:
   Task<> AnswerDrop();
 
+  Handle<CoinDropSystem> _coinDropSystem;
   std::vector<Sprite> _avatarSprites;
 };
 
-}  // namespace tessary
+}  // namespace tessary::social

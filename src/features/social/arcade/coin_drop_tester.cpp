@@ -1,9 +1,10 @@
-#include "app/game/levels/coin_drop_tester.h"
+#include "features/social/arcade/coin_drop_tester.h"
 
+#include "features/social/arcade/coin_drop_system.h"
 #include "platform/core/async/waits.h"
 #include "platform/engine/scene/transform.h"
 
-namespace tessary {
+namespace tessary::social {
 namespace {
 
 constexpr Seconds kDropAnswerDelay = 1s;
@@ -21,4 +22,4 @@ void CoinDropTester::CoinDropDone(int, Handle<Transform>) { AnswerDrop().Forget(
 
 Task<> CoinDropTester::AnswerDrop() { co_await Delay(kDropAnswerDelay); }
 
-}  // namespace tessary
+}  // namespace tessary::social
