@@ -23,6 +23,7 @@
 #include "features/live_events/support/live_events_rig.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary {
 namespace {
@@ -192,6 +193,12 @@ TEST_F(CollectionLeaderboardTest, TheStandingsShowEveryRowAndTheClaimOnceFinishe
     EXPECT_TRUE(SeesText("Ada"));
     EXPECT_EQ(Sees("//ClaimButton"), finished);
     Snapshot(finished ? "collection_leaderboard_claim" : "collection_leaderboard_standings");
+    if (finished) {
+      // Scrolled to its end, the list's last row stands clear of the claim button.
+      Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
+      RunUntil([] { return false; }, Seconds(0.2));
+      EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
+    }
     popup.ForceCloseView();
     RunUntil([] { return false; }, Seconds(1));
   }
