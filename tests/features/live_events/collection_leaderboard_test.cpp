@@ -14,6 +14,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "app/ui/support/layer_test.h"
+#include "competitions/bots/bots_system.h"
 #include "competitions/server/competition_configuration.h"
 #include "features/live_events/collection/mini_event_views.h"
 #include "features/live_events/competitions/competitions_configurator.h"
@@ -41,10 +42,10 @@ competitions::CompetitionRewards Rewards(std::int64_t coins) {
 }
 
 std::shared_ptr<competitions::UserParticipant> User(std::int64_t id, std::string name,
-                                                    std::int64_t score) {
+                                                    std::int64_t score, int avatarId = 0) {
   return std::make_shared<competitions::UserParticipant>(
       competitions::Score{.Value = score},
-      competitions::UserData{.UserId = id, .Username = std::move(name)},
+      competitions::UserData{.UserId = id, .Username = std::move(name), .AvatarId = avatarId},
       competitions::UserParticipantState{.IsRegistered = true});
 }
 
@@ -76,6 +77,7 @@ class CollectionLeaderboardTest : public LayerTest {
   CollectionLeaderboardTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
     RegisterCurrencyTypes(assets.Types());
+    assets.Types().Add<competitions::ScriptableBotsDatabase>();
   }
 
   // The player (id 7) among opponents of the given scores, with rewards for ranks 1 to 3.
@@ -97,9 +99,13 @@ class CollectionLeaderboardTest : public LayerTest {
         std::vector<competitions::LeaderboardRewards::Bracket>{{1, 1, Rewards(500)},
                                                                {2, 3, Rewards(100)}});
     std::vector<competitions::ParticipantPtr> participants{competition->Player()};
+    const auto& bots = *assets.Load<competitions::ScriptableBotsDatabase>("ScriptableBotsDatabase");
     const char* names[] = {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"};
     for (std::size_t i = 0; i < others.size(); ++i) {
-      participants.push_back(User(100 + static_cast<std::int64_t>(i), names[i % 10], others[i]));
+      // The opponents wear the bots' avatars, as the game's bots do.
+      const auto bot = bots.BotAt(static_cast<int>(i) % bots.TotalBots());
+      participants.push_back(
+          User(100 + static_cast<std::int64_t>(i), names[i % 10], others[i], bot.AvatarId));
     }
     auto leaderboard = competitions::LeaderboardUtilities::CreateLeaderboard(
         participants, definition->LeaderboardRewards, competitions::CompetitionType::Leaderboard);
