@@ -161,22 +161,27 @@ TEST_F(CollectionLeaderboardTest, ThePlayersRowIsPinnedWhileItIsOutOfSight) {
 
 // The badge marks a rank that the player has not seen, and a finished cup that waits for its claim.
 TEST_F(CollectionLeaderboardTest, TheBadgeMarksAChangedRankAndAWaitingClaim) {
-  auto competition = Standings(30, {50, 40, 20, 10});
+  auto competition = Standings(30, {90, 80, 70, 60, 50, 40, 20});
   auto& badge =
       assets.Instantiate<LeaderboardCollectionBadge>("CollectionLeaderboardBadge", &RootCanvas());
   LeaderboardCompetitionPlayerState seen;
-  seen.LastSeenPosition = 3;
+  seen.LastSeenPosition = 7;
   const auto settings = FromJsonText<LeaderboardCollectionGameEventData>(kSettings);
   badge.Setup(seen, competition, settings);
+  RunUntil([] { return false; }, Seconds(0.2));
   EXPECT_EQ(badge.NotificationText(), "");
-  competition->Player()->SetInternalScore({.Value = 45});
+  EXPECT_FALSE(SeesText("!"));
+  // Rising from rank 7 to 5.
+  competition->Player()->SetInternalScore({.Value = 55});
   competition->GetLeaderboard()->UpdateStandings();
   badge.UpdateNotificationBadge(seen);
+  RunUntil([] { return false; }, Seconds(0.2));
   EXPECT_EQ(badge.NotificationText(), "!");
-  seen.LastSeenPosition = 2;
+  EXPECT_TRUE(SeesText("!"));
+  Snapshot("collection_leaderboard_badge");
+  seen.LastSeenPosition = 5;
   badge.UpdateNotificationBadge(seen);
   EXPECT_EQ(badge.NotificationText(), "");
-  Snapshot("collection_leaderboard_badge");
 
   auto finished = Standings(30, {50}, CompetitionStage::Finished);
   badge.Setup(seen, finished, settings);
