@@ -22,6 +22,8 @@
 #include "features/live_events/leaderboard/leaderboard_collection_views.h"
 #include "features/live_events/leaderboard/leaderboard_competition.h"
 #include "features/live_events/support/live_events_rig.h"
+#include "platform/engine/assets/theme.h"
+#include "platform/engine/draw/graphic.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/scroll/scroll_view.h"
@@ -244,6 +246,55 @@ TEST_F(CollectionLeaderboardTest, TheCollectionEventShowsItsLadderAndItsStep) {
               ElementsAre(RewardState::Claimed, RewardState::Claimed, RewardState::Current));
   EXPECT_TRUE(SeesText("5/30"));
   Snapshot("collection_event_main");
+}
+
+// A ladder taller than its view opens on the step being worked on, and its foot shows whether the
+// first step is done.
+TEST_F(CollectionLeaderboardTest, TheLadderOpensOnTheStepBeingWorkedOn) {
+  FakeWallet wallet;
+  TessaryCurrencyData currencyData;
+  const TessaryWalletWrapper walletWrapper(wallet, currencyData);
+  std::string steps;
+  for (int i = 0; i < 10; ++i) {
+    steps += (i ? "," : "") +
+             std::string(R"({"Amount": 10, "RewardKeys": [{"Key": "Coin", "Amount": 50}]})");
+  }
+  auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
+      R"({"Name": "Tile Hunt", "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [)" +
+      steps + "]}}"));
+  RewardLadderExtensions::AssignRewardLadder(settings->RewardLadder, walletWrapper);
+  // Score, the row in focus, and whether the foot's pole is coloured as done.
+  for (const auto& [score, focus, footDone] :
+       {std::tuple{0, 1, false}, std::tuple{45, 5, true}, std::tuple{100, 10, true}}) {
+    auto competition = Standings(score, {});
+    auto data = std::make_shared<CollectionGameEventPopupData>(competition, settings,
+                                                               competition->Player());
+    MiniEventView* shown = nullptr;
+    Showing popup(flow, audio, "MiniEventView_RiruduZido", [&](NavigationLayerView& view) {
+      shown = &dynamic_cast<MiniEventView&>(view);
+      shown->SetViewData(data);
+    });
+    popup.AddToFlow().Forget();
+    RunUntil([] { return false; }, Seconds(1.5));
+    ASSERT_TRUE(shown && shown->Scroll());
+    const RewardScroll& scroll = *shown->Scroll();
+    ASSERT_EQ(scroll.Rows().size(), 10u);
+    const Rect view = scroll.GetTransform().WorldRect();
+    for (const auto& [number, row] : scroll.Rows()) {
+      const Rect area = row->GetTransform().WorldRect();
+      const bool inView = area.Intersection(view).Height() >= area.Height() - 1;
+      if (number == focus) EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+    }
+    ASSERT_TRUE(scroll.Top() && scroll.Bottom());
+    const auto* pole = scroll.Bottom()->Object().Find("Pole");
+    ASSERT_TRUE(pole);
+    EXPECT_EQ(pole->GetComponent<Graphic>()->GetColor() == Theme::Current().GetColor("teal"),
+              footDone)
+        << "score " << score;
+    if (score == 45) Snapshot("collection_event_ladder_focus");
+    popup.ForceCloseView();
+    RunUntil([] { return false; }, Seconds(1));
+  }
 }
 
 // The welcome popups and the standings in Spanish, on a tablet's shape.
