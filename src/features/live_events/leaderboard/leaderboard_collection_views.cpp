@@ -136,7 +136,7 @@ CustomizableSuitcase* LeaderboardParticipantCellView::ActivateRewardBox() {
 void LeaderboardCollectionView::Describe(Fields& f) {
   UIPopupView::Describe(f);
   f("Timer", _timer)("EventTitle", _eventTitle)("InfoButton", _infoButton);
-  f("ClaimRewardsButton", _claimRewardsButton)("CloseButton", _closeButton);
+  f("ClaimRewardsButton", _claimRewardsButton);
   f("ScrollList", _scrollList)("Rows", _rows)("ParticipantCellTemplate", _participantCellTemplate);
   f("PlayerHighlightCell", _playerHighlightCell)("PlayerPosTop", _playerPosTop);
   f("PlayerPosBottom", _playerPosBottom)("RewardOverlay", _rewardOverlay);
@@ -205,7 +205,7 @@ void LeaderboardCollectionView::SetClaimState() {
     _timer->StopTimer();
     _timer->SetText(ScriptLocalization::timer_ended());
   }
-  if (_closeButton) _closeButton->SetActive(false);
+  if (_closeButton) _closeButton->Object().SetActive(false);
   if (_claimRewardsButton) {
     _claimRewardsButton->Object().SetActive(true);
     // The list ends above the button, so the last row stays in reach.
