@@ -333,6 +333,23 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   Snapshot("collection_leaderboard_tablet_es");
   second.ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
+
+  auto ended = Standings(120, {300, 250, 180, 150, 140, 90, 60, 20, 0}, CompetitionStage::Finished);
+  const auto endedData = Data(ended);
+  const LeaderboardCollectionModel endedModel(avatars, endedData);
+  Showing third(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
+    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
+    standings.SetViewData(endedData);
+    standings.Setup(endedModel, currencies);
+  });
+  third.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
+  RunUntil([] { return false; }, Seconds(0.2));
+  Snapshot("collection_leaderboard_claim_tablet_es");
+  EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
+  third.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
   Terms::Current().SetLanguage("en");
   Screen::Resize(Screen::kDefaultSize);
 }
