@@ -69,6 +69,61 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   EXPECT_TRUE(SeesText("Congratulations! You advanced to the next step"));
 }
 
+// Two wins reach 2/5; a loss ends the run with a half-hour wait, after which the next run starts
+// again on the first board.
+TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainOnTheFirstBoard) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  OpenTheBadge();
+  Tap("//StartButton");
+  Advance(3s);
+  Tap("//LetterBlockerProgressionView//CloseButton");
+  Advance(2s);
+  const auto board = [this] {
+    const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
+    return request && request->BoardSize ? request->BoardSize->Name : std::string("none");
+  };
+  const auto play = [this](int score) {
+    OpenPreGame();
+    Tap("//StartButton");
+    WaitForPuzzle();
+    Finish(score);
+    Tap("GoHomeButton");
+    WaitForMenu();
+  };
+  play(60);
+  ASSERT_TRUE(RunUntil([this] { return SeesText("1/5"); }, 30s));
+  CloseWhatIsOpen();
+  EXPECT_EQ(board(), "7x8");
+  play(60);
+  ASSERT_TRUE(RunUntil([this] { return SeesText("2/5"); }, 30s));
+  Advance(3s);
+  Snapshot("letter_blocker_two_wins");
+  EXPECT_TRUE(SeesText("2/5"));
+  CloseWhatIsOpen();
+  play(10);
+  Advance(3s);
+  CloseWhatIsOpen();
+  EXPECT_EQ(board(), "none");
+  OpenTheBadge();
+  Snapshot("letter_blocker_cooldown");
+  EXPECT_TRUE(SeesText("You failed the challenge. Next Vodeduz Quest will start in:"));
+  CloseWhatIsOpen();
+
+  Time().Jump(TimeSpan::FromMinutes(31));
+  Advance(3s);
+  CloseWhatIsOpen();
+  OpenTheBadge();
+  if (Sees("//StartButton")) {
+    Tap("//StartButton");
+    Advance(3s);
+  }
+  Snapshot("letter_blocker_after_cooldown");
+  EXPECT_TRUE(SeesText("0/5"));
+  EXPECT_EQ(board(), "6x7");
+}
+
 TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
   flags.Window = IVec2(1536, 2048);
   OpenAsVeteran(5);

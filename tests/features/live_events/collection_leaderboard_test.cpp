@@ -14,6 +14,7 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "app/ui/support/layer_test.h"
+#include "competitions/bots/bots_system.h"
 #include "competitions/server/competition_configuration.h"
 #include "features/live_events/collection/mini_event_views.h"
 #include "features/live_events/competitions/competitions_configurator.h"
@@ -21,8 +22,11 @@
 #include "features/live_events/leaderboard/leaderboard_collection_views.h"
 #include "features/live_events/leaderboard/leaderboard_competition.h"
 #include "features/live_events/support/live_events_rig.h"
+#include "platform/engine/assets/theme.h"
+#include "platform/engine/draw/graphic.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary {
 namespace {
@@ -40,10 +44,10 @@ competitions::CompetitionRewards Rewards(std::int64_t coins) {
 }
 
 std::shared_ptr<competitions::UserParticipant> User(std::int64_t id, std::string name,
-                                                    std::int64_t score) {
+                                                    std::int64_t score, int avatarId = 0) {
   return std::make_shared<competitions::UserParticipant>(
       competitions::Score{.Value = score},
-      competitions::UserData{.UserId = id, .Username = std::move(name)},
+      competitions::UserData{.UserId = id, .Username = std::move(name), .AvatarId = avatarId},
       competitions::UserParticipantState{.IsRegistered = true});
 }
 
@@ -75,6 +79,7 @@ class CollectionLeaderboardTest : public LayerTest {
   CollectionLeaderboardTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
     RegisterCurrencyTypes(assets.Types());
+    assets.Types().Add<competitions::ScriptableBotsDatabase>();
   }
 
   // The player (id 7) among opponents of the given scores, with rewards for ranks 1 to 3.
@@ -96,9 +101,13 @@ class CollectionLeaderboardTest : public LayerTest {
         std::vector<competitions::LeaderboardRewards::Bracket>{{1, 1, Rewards(500)},
                                                                {2, 3, Rewards(100)}});
     std::vector<competitions::ParticipantPtr> participants{competition->Player()};
+    const auto& bots = *assets.Load<competitions::ScriptableBotsDatabase>("ScriptableBotsDatabase");
     const char* names[] = {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"};
     for (std::size_t i = 0; i < others.size(); ++i) {
-      participants.push_back(User(100 + static_cast<std::int64_t>(i), names[i % 10], others[i]));
+      // The opponents wear the bots' avatars, as the game's bots do.
+      const auto bot = bots.BotAt(static_cast<int>(i) % bots.TotalBots());
+      participants.push_back(
+          User(100 + static_cast<std::int64_t>(i), names[i % 10], others[i], bot.AvatarId));
     }
     auto leaderboard = competitions::LeaderboardUtilities::CreateLeaderboard(
         participants, definition->LeaderboardRewards, competitions::CompetitionType::Leaderboard);
@@ -154,22 +163,27 @@ TEST_F(CollectionLeaderboardTest, ThePlayersRowIsPinnedWhileItIsOutOfSight) {
 
 // The badge marks a rank that the player has not seen, and a finished cup that waits for its claim.
 TEST_F(CollectionLeaderboardTest, TheBadgeMarksAChangedRankAndAWaitingClaim) {
-  auto competition = Standings(30, {50, 40, 20, 10});
+  auto competition = Standings(30, {90, 80, 70, 60, 50, 40, 20});
   auto& badge =
       assets.Instantiate<LeaderboardCollectionBadge>("CollectionLeaderboardBadge", &RootCanvas());
   LeaderboardCompetitionPlayerState seen;
-  seen.LastSeenPosition = 3;
+  seen.LastSeenPosition = 7;
   const auto settings = FromJsonText<LeaderboardCollectionGameEventData>(kSettings);
   badge.Setup(seen, competition, settings);
+  RunUntil([] { return false; }, Seconds(0.2));
   EXPECT_EQ(badge.NotificationText(), "");
-  competition->Player()->SetInternalScore({.Value = 45});
+  EXPECT_FALSE(SeesText("!"));
+  // Rising from rank 7 to 5.
+  competition->Player()->SetInternalScore({.Value = 55});
   competition->GetLeaderboard()->UpdateStandings();
   badge.UpdateNotificationBadge(seen);
+  RunUntil([] { return false; }, Seconds(0.2));
   EXPECT_EQ(badge.NotificationText(), "!");
-  seen.LastSeenPosition = 2;
+  EXPECT_TRUE(SeesText("!"));
+  Snapshot("collection_leaderboard_badge");
+  seen.LastSeenPosition = 5;
   badge.UpdateNotificationBadge(seen);
   EXPECT_EQ(badge.NotificationText(), "");
-  Snapshot("collection_leaderboard_badge");
 
   auto finished = Standings(30, {50}, CompetitionStage::Finished);
   badge.Setup(seen, finished, settings);
@@ -192,6 +206,12 @@ TEST_F(CollectionLeaderboardTest, TheStandingsShowEveryRowAndTheClaimOnceFinishe
     EXPECT_TRUE(SeesText("Ada"));
     EXPECT_EQ(Sees("//ClaimButton"), finished);
     Snapshot(finished ? "collection_leaderboard_claim" : "collection_leaderboard_standings");
+    if (finished) {
+      // Scrolled to its end, the list's last row stands clear of the claim button.
+      Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
+      RunUntil([] { return false; }, Seconds(0.2));
+      EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
+    }
     popup.ForceCloseView();
     RunUntil([] { return false; }, Seconds(1));
   }
@@ -226,6 +246,55 @@ TEST_F(CollectionLeaderboardTest, TheCollectionEventShowsItsLadderAndItsStep) {
               ElementsAre(RewardState::Claimed, RewardState::Claimed, RewardState::Current));
   EXPECT_TRUE(SeesText("5/30"));
   Snapshot("collection_event_main");
+}
+
+// A ladder taller than its view opens on the step being worked on, and its foot shows whether the
+// first step is done.
+TEST_F(CollectionLeaderboardTest, TheLadderOpensOnTheStepBeingWorkedOn) {
+  FakeWallet wallet;
+  TessaryCurrencyData currencyData;
+  const TessaryWalletWrapper walletWrapper(wallet, currencyData);
+  std::string steps;
+  for (int i = 0; i < 10; ++i) {
+    steps += (i ? "," : "") +
+             std::string(R"({"Amount": 10, "RewardKeys": [{"Key": "Coin", "Amount": 50}]})");
+  }
+  auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
+      R"({"Name": "Tile Hunt", "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [)" +
+      steps + "]}}"));
+  RewardLadderExtensions::AssignRewardLadder(settings->RewardLadder, walletWrapper);
+  // Score, the row in focus, and whether the foot's pole is coloured as done.
+  for (const auto& [score, focus, footDone] :
+       {std::tuple{0, 1, false}, std::tuple{45, 5, true}, std::tuple{100, 10, true}}) {
+    auto competition = Standings(score, {});
+    auto data = std::make_shared<CollectionGameEventPopupData>(competition, settings,
+                                                               competition->Player());
+    MiniEventView* shown = nullptr;
+    Showing popup(flow, audio, "MiniEventView_RiruduZido", [&](NavigationLayerView& view) {
+      shown = &dynamic_cast<MiniEventView&>(view);
+      shown->SetViewData(data);
+    });
+    popup.AddToFlow().Forget();
+    RunUntil([] { return false; }, Seconds(1.5));
+    ASSERT_TRUE(shown && shown->Scroll());
+    const RewardScroll& scroll = *shown->Scroll();
+    ASSERT_EQ(scroll.Rows().size(), 10u);
+    const Rect view = scroll.GetTransform().WorldRect();
+    for (const auto& [number, row] : scroll.Rows()) {
+      const Rect area = row->GetTransform().WorldRect();
+      const bool inView = area.Intersection(view).Height() >= area.Height() - 1;
+      if (number == focus) EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+    }
+    ASSERT_TRUE(scroll.Top() && scroll.Bottom());
+    const auto* pole = scroll.Bottom()->Object().Find("Pole");
+    ASSERT_TRUE(pole);
+    EXPECT_EQ(pole->GetComponent<Graphic>()->GetColor() == Theme::Current().GetColor("teal"),
+              footDone)
+        << "score " << score;
+    if (score == 45) Snapshot("collection_event_ladder_focus");
+    popup.ForceCloseView();
+    RunUntil([] { return false; }, Seconds(1));
+  }
 }
 
 // The welcome popups and the standings in Spanish, on a tablet's shape.
@@ -263,6 +332,23 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   EXPECT_TRUE(SeesText("Tú") || SeesText(Terms::Current().Translate("general_you")));
   Snapshot("collection_leaderboard_tablet_es");
   second.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+
+  auto ended = Standings(120, {300, 250, 180, 150, 140, 90, 60, 20, 0}, CompetitionStage::Finished);
+  const auto endedData = Data(ended);
+  const LeaderboardCollectionModel endedModel(avatars, endedData);
+  Showing third(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
+    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
+    standings.SetViewData(endedData);
+    standings.Setup(endedModel, currencies);
+  });
+  third.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
+  RunUntil([] { return false; }, Seconds(0.2));
+  Snapshot("collection_leaderboard_claim_tablet_es");
+  EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
+  third.ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
   Terms::Current().SetLanguage("en");
   Screen::Resize(Screen::kDefaultSize);

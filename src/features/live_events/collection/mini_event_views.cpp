@@ -10,6 +10,7 @@
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/text/text.h"
+#include "platform/engine/ui/layout/layout.h"
 #include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary {
@@ -138,10 +139,31 @@ void RewardFlag::SetItemData(int rewardNumber, int completedSteps, const ItemVie
   }
 }
 
+// The ladder's ends.
+
+void FlagPoleBottom::Describe(Fields& f) {
+  f("Pole", _pole)("CompletePole", _completePole)("RegularPole", _regularPole);
+}
+
+void FlagPoleBottom::SetFirstAsComplete(bool complete) {
+  if (_pole) _pole->SetColor(complete ? _completePole : _regularPole);
+}
+
 // The ladder.
 
 void RewardScroll::Describe(Fields& f) {
   f("ScrollRect", _scrollRect)("ScrollContent", _scrollContent)("RewardView", _rewardView);
+  f("OverrideCurrentRewardView", _overrideCurrentRewardView);
+  f("RewardTop", _rewardTop)("RewardBottom", _rewardBottom);
+}
+
+template <class T>
+T* RewardScroll::Place(const T& prototype) {
+  T* placed = nullptr;
+  prototype.Object().Clone(&*_scrollContent,
+                           [&placed](SceneObject& clone) { placed = clone.GetComponent<T>(); });
+  if (placed) placed->Object().SetActive(true);
+  return placed;
 }
 
 void RewardScroll::SetRewardLadder(const RewardLadder& rewardLadder, const ItemView* rewardItemView,
@@ -150,16 +172,33 @@ void RewardScroll::SetRewardLadder(const RewardLadder& rewardLadder, const ItemV
     if (row) row->Object().Destroy();
   }
   _rewardScrollItems.clear();
+  if (_top) _top->Object().Destroy();
+  if (_bottom) _bottom->Object().Destroy();
+  _top = {};
+  _bottom = {};
   if (!_rewardView || !_scrollContent) return;
-  for (int index = static_cast<int>(rewardLadder.Steps.size()) - 1; index >= 0; --index) {
-    RewardFlag* row = nullptr;
-    _rewardView->Object().Clone(
-        &*_scrollContent, [&row](SceneObject& clone) { row = clone.GetComponent<RewardFlag>(); });
+  const int count = static_cast<int>(rewardLadder.Steps.size());
+  if (_rewardTop) {
+    if (RewardScrollTop* top = Place(*_rewardTop)) {
+      top->SetAllAsComplete(completedRewards == count);
+      _top = *top;
+    }
+  }
+  for (int index = count - 1; index >= 0; --index) {
+    const RewardFlag& prototype = index == completedRewards && _overrideCurrentRewardView
+                                      ? *_overrideCurrentRewardView
+                                      : *_rewardView;
+    RewardFlag* row = Place(prototype);
     if (!row) continue;
-    row->Object().SetActive(true);
     row->SetItemData(index + 1, completedRewards, rewardItemView,
                      FirstReward(rewardLadder.Steps[index]));
     _rewardScrollItems[index + 1] = *row;
+  }
+  if (_rewardBottom) {
+    if (RewardScrollBottom* bottom = Place(*_rewardBottom)) {
+      bottom->SetFirstAsComplete(completedRewards > 0);
+      _bottom = *bottom;
+    }
   }
 }
 
@@ -167,10 +206,38 @@ void RewardScroll::SetFocusOnRewardNumber(int rewardNumber) {
   if (_rewardScrollItems.empty() || !_scrollRect) return;
   const int count = static_cast<int>(_rewardScrollItems.size());
   const int n = std::clamp(rewardNumber, 1, count);
-  // The rows run from the highest step down: row n is (count - n) rows from the top.
-  const float fraction =
-      count > 1 ? static_cast<float>(count - n) / static_cast<float>(count - 1) : 0.0f;
-  _scrollRect->SetFraction(fraction);
+  if (const RewardFlag* row = _rewardScrollItems.at(n).Get()) ScrollTo(row->GetTransform());
+}
+
+Rect RewardScroll::TransformRectFromTo(const RectTransform* from, const RectTransform* to) {
+  if (!from || !to) return {};
+  const Rect local = from->LocalRect();
+  const auto into = [&](Vec2 corner) {
+    return to->InverseTransformPoint(from->TransformPoint(corner));
+  };
+  const Vec2 bottomLeft = into(local.Min);
+  const Vec2 topLeft = into({local.Min.x, local.Max.y});
+  const Vec2 topRight = into(local.Max);
+  return Rect::FromSize(bottomLeft, {topRight.x - topLeft.x, topLeft.y - bottomLeft.y});
+}
+
+void RewardScroll::ScrollTo(const RectTransform& target) {
+  if (!_scrollRect) return;
+  ScrollView& scroll = *_scrollRect;
+  Layout::RebuildNow(scroll.Object());
+  const RectTransform& viewport = scroll.GetTransform();
+  const Rect view = viewport.LocalRect();
+  // The content moves up as the offset grows: bring the target's middle to the view's.
+  const Rect aim = TransformRectFromTo(&target, &viewport);
+  float offset = scroll.Offset() + (view.Center().y - aim.Center().y);
+  // Then keep the content covering the view: its bottom no higher than the view's, its top no
+  // lower.
+  const Rect content = TransformRectFromTo(&scroll.Content(), &viewport);
+  const float start = scroll.Offset();
+  if (const float gap = content.Min.y + (offset - start) - view.Min.y; gap > 0) offset -= gap;
+  if (const float gap = view.Max.y - (content.Max.y + (offset - start)); gap > 0) offset += gap;
+  scroll.SetOffset(offset);
+  Layout::RebuildNow(scroll.Object());
 }
 
 // The main view.

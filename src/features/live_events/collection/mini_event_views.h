@@ -66,22 +66,62 @@ class RewardFlag final : public Component {
   RewardState _state = RewardState::Locked;
 };
 
+// What stands above the highest step of the ladder.
+class RewardScrollTop : public Component {
+ public:
+  virtual void SetAllAsComplete(bool /*complete*/) {}
+};
+
+// What stands below the first step of the ladder.
+class RewardScrollBottom : public Component {
+ public:
+  virtual void SetFirstAsComplete(bool /*complete*/) {}
+};
+
+// The foot of the flags' pole, coloured as done once the first step is.
+class FlagPoleBottom final : public RewardScrollBottom {
+ public:
+  void SetFirstAsComplete(bool complete) override;
+
+  void Describe(Fields& f) override;
+
+ private:
+  Handle<Image> _pole;
+  Color _completePole;
+  Color _regularPole;
+};
+
 // Every step of the ladder, the highest at the top, scrolled to the step being worked on.
 class RewardScroll final : public Component {
  public:
   void SetRewardLadder(const RewardLadder& rewardLadder, const ItemView* rewardItemView,
                        int completedRewards);
   void SetFocusOnRewardNumber(int rewardNumber);
+  // Moves the content so that `target` sits at the middle of the view, as far as the content
+  // still covers the view.
+  void ScrollTo(const RectTransform& target);
+  // `from`'s rectangle in `to`'s own space; empty when either is missing.
+  static Rect TransformRectFromTo(const RectTransform* from, const RectTransform* to);
   // By reward number, from 1.
   const std::map<int, Handle<RewardFlag>>& Rows() const { return _rewardScrollItems; }
+  RewardScrollTop* Top() const { return _top.Get(); }
+  RewardScrollBottom* Bottom() const { return _bottom.Get(); }
 
   void Describe(Fields& f) override;
 
  private:
+  template <class T>
+  T* Place(const T& prototype);
+
   Handle<ScrollView> _scrollRect;
   Handle<SceneObject> _scrollContent;
   Handle<RewardFlag> _rewardView;
+  Handle<RewardFlag> _overrideCurrentRewardView;
+  Handle<RewardScrollTop> _rewardTop;
+  Handle<RewardScrollBottom> _rewardBottom;
   std::map<int, Handle<RewardFlag>> _rewardScrollItems;
+  Handle<RewardScrollTop> _top;
+  Handle<RewardScrollBottom> _bottom;
 };
 
 class MiniEventView final : public UIPopupView {

@@ -156,6 +156,7 @@ void RegisterCompetitionTypes(TypeRegistry& types) {
             BadgeCompetitionAssetReference, LeaderboardCompetitionAssetReference,
             LetterBlockerCompetitionAssetReference>();
   types.Add<CompetitionTimerBadge, CompetitionCollectionBadge, LeaderboardCollectionBadge>();
+  types.Add<RewardScrollTop, RewardScrollBottom, FlagPoleBottom>();
   types.Add<CollectionBar, RewardFlag, RewardScroll, MiniEventView, MiniEventWelcomePopupView,
             MiniEventInfoPopupView>();
   types.Add<LetterBlockerWelcomeView, LetterBlockerProgressionView, LetterBlockerInfoPopupView,

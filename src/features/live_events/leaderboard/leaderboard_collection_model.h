@@ -7,6 +7,7 @@
 
 #include "features/live_events/leaderboard/leaderboard_collection_game_event_data.h"
 #include "foundation/resources/key_amount_pair.h"
+#include "platform/core/events/event.h"
 #include "platform/engine/draw/sprite.h"
 
 namespace tessary {
@@ -19,6 +20,10 @@ class ICurrencyApi;
 struct LeaderboardParticipantCellData {
   static constexpr std::string_view kPlayerId = "player";
 
+  Event<bool> OnVisibilityChanged;
+  // Raised when the rank's number grows.
+  Event<> OnClimbedPosition;
+
   // The 1-based rank.
   int Position = 0;
   // The participant's id in decimal, or "player".
@@ -30,9 +35,13 @@ struct LeaderboardParticipantCellData {
   int Score = 0;
 
   void SetPositionAndRewards(int position, std::vector<KeyAmountPair> rewards) {
+    if (position > Position) OnClimbedPosition.Raise();
     Rewards = std::move(rewards);
     Position = position;
   }
+  void SetScore(int score) { Score = score; }
+  void SetVisibility(bool visible) { OnVisibilityChanged.Raise(visible); }
+  void SetAvatarSprite(Sprite sprite) { AvatarSprite = std::move(sprite); }
 };
 
 class LeaderboardCollectionModel {

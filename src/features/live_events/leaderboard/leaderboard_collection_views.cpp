@@ -1,5 +1,7 @@
 #include "features/live_events/leaderboard/leaderboard_collection_views.h"
 
+#include <algorithm>
+
 #include "app/shell/language/script_localization.h"
 #include "app/shell/widgets/label_timer.h"
 #include "app/ui/common/speech_bubble.h"
@@ -134,7 +136,7 @@ CustomizableSuitcase* LeaderboardParticipantCellView::ActivateRewardBox() {
 void LeaderboardCollectionView::Describe(Fields& f) {
   UIPopupView::Describe(f);
   f("Timer", _timer)("EventTitle", _eventTitle)("InfoButton", _infoButton);
-  f("ClaimRewardsButton", _claimRewardsButton)("CloseButton", _closeButton);
+  f("ClaimRewardsButton", _claimRewardsButton);
   f("ScrollList", _scrollList)("Rows", _rows)("ParticipantCellTemplate", _participantCellTemplate);
   f("PlayerHighlightCell", _playerHighlightCell)("PlayerPosTop", _playerPosTop);
   f("PlayerPosBottom", _playerPosBottom)("RewardOverlay", _rewardOverlay);
@@ -203,9 +205,17 @@ void LeaderboardCollectionView::SetClaimState() {
     _timer->StopTimer();
     _timer->SetText(ScriptLocalization::timer_ended());
   }
-  if (_closeButton) _closeButton->SetActive(false);
+  if (_closeButton) _closeButton->Object().SetActive(false);
   if (_claimRewardsButton) {
     _claimRewardsButton->Object().SetActive(true);
+    // The list ends above the button, so the last row stays in reach.
+    if (SceneObject* table = _scrollList ? _scrollList->Object().Parent() : nullptr) {
+      RectTransform& button = _claimRewardsButton->GetTransform();
+      RectTransform& rect = table->GetTransform();
+      const float gap = 24;
+      const float top = button.AnchoredPosition().y + button.Size().y * (1 - button.Pivot().y);
+      rect.SetOffsetMin({rect.OffsetMin().x, std::max(rect.OffsetMin().y, top + gap)});
+    }
     _claimRewardsButton->Clicked.Unsubscribe(*this);
     _claimRewardsButton->Clicked.Subscribe(*this, [this] { ClaimReward().Forget(); });
   }

@@ -89,7 +89,6 @@ class LeaderboardCollectionView final : public UIPopupView {
   Handle<Text> _eventTitle;
   Handle<UIButton> _infoButton;
   Handle<UIButton> _claimRewardsButton;
-  Handle<SceneObject> _closeButton;
   Handle<ScrollView> _scrollList;
   Handle<SceneObject> _rows;
   Handle<LeaderboardParticipantCellView> _participantCellTemplate;
