@@ -86,7 +86,8 @@ TEST_F(SettingsTest, ThePlainMetaSettingsKeepTheirDefaultsBesideWhatTheServerGiv
   shell.PatchSetting("metaconfig", R"({"MetaScene": "AsyncMeta", "UseSimpleMeta": true})");
   shell.PatchSetting("FreeCurrencyConfig", R"({"RefreshInMinutes": 5000000000})");
   shell.PatchSetting("RewardedInvites", R"({"Enabled": true, "LevelRequirement": 4,
-      "Tiers": [{"NumFriendsThreshold": 3, "Reward": {"Key": "Gem", "Amount": 50}}]})");
+      "Tiers": [{"NumFriendsThreshold": 3, "Reward": {"Key": "Gem", "Amount": 50}}],
+      "ScheduledPopupData": null})");
   shell.Launch();
 
   const auto& meta = shell.Get<MetaApplicationSetting>();
