@@ -18,6 +18,7 @@
 #include "competitions/competitions_factory.h"
 #include "competitions/server/multiplayer/competition_room.h"
 #include "foundation/resources/key_amount_pair.h"
+#include "platform/core/async/waits.h"
 #include "platform/core/files/app_directories.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
@@ -65,17 +66,22 @@ class Extensions final : public ICompetitionExtensionFactory {
   }
 };
 
-// Writes what it pays to a file that outlives the process, before it answers.
-class Payments final : public IGameRewardCollectingPort {
+// Writes what it pays to a file that outlives the process as soon as it is asked, as the game's
+// payment is kept and sent again until the server has it, and answers a few frames later, as the
+// server does.
+class Payments final : public IGameRewardCollectingPort, public Owner {
  public:
   explicit Payments(std::filesystem::path file) : _file(std::move(file)) {}
   Task<CompetitionsResult> CollectRewards(CompetitionRewards rewards, Metadata) override {
-    std::ofstream out(_file, std::ios::app);
-    for (const CompetitionRewardPtr& reward : rewards)
-      out << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Key << ":"
-          << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Amount << "\n";
-    out.flush();
-    return Task<CompetitionsResult>::Resolved(Succeeded());
+    {
+      std::ofstream out(_file, std::ios::app);
+      for (const CompetitionRewardPtr& reward : rewards)
+        out << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Key << ":"
+            << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Amount
+            << "\n";
+    }
+    co_await DelayFrames(2);
+    co_return Succeeded();
   }
 
  private:
