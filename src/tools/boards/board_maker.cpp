@@ -33,6 +33,9 @@ constexpr int kJitter = 1000;
 constexpr int kUseCost = 2000;
 constexpr int kTrickyCost = 2500;
 constexpr int kPluralCost = 500;  // a final S fits so easily that it would end every other answer
+// On a themed board the theme's words go before every other answer of their length, in every slot,
+// so that the filler tries them first and fills around them.
+constexpr int kThemeWordBonus = kMostUses * kUseCost;
 
 bool RepeatsAClue(const Board& board) {
   std::set<std::string> clues;
@@ -78,8 +81,9 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
+    const bool inTheme = order.Theme && std::ranges::count(order.Theme->Answers, &entry) > 0;
     const int cost = _uses[&entry] * kUseCost + (entry.Tricky ? kTrickyCost : 0) +
-                     (letters.ends_with(U'S') ? kPluralCost : 0);
+                     (letters.ends_with(U'S') ? kPluralCost : 0) - (inTheme ? kThemeWordBonus : 0);
     ranked.emplace(cost + _random.Range(0, kJitter), &entry);
   }
 
@@ -88,9 +92,10 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     const auto offer = [&](Role role) { pools[{role, entry->Letters.size()}].push_back(entry); };
     if (entry->IsPhrase()) {
       offer(Role::Phrase);
-    } else if (order.Theme && std::ranges::count(order.Theme->Answers, entry) > 0) {
-      offer(Role::Themed);
     } else {
+      // A theme word in a plain slot is clued as any other answer: only a themed one shows the
+      // theme's icon alone.
+      if (order.Theme && std::ranges::count(order.Theme->Answers, entry) > 0) offer(Role::Themed);
       offer(Role::Plain);
       const auto fitsHalf = [&](size_t clue) { return FitsHalfCell(entry->Clues[clue]); };
       if (std::ranges::any_of(_usableClues.at(entry), fitsHalf)) offer(Role::PlainShared);

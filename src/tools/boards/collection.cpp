@@ -81,10 +81,13 @@ class LanguageMaker {
     const JsonArray start = AddSeries(_folder / "Boards", "start", _plan.Start.Count, [this](int) {
       return BoardOrder{.Size = _plan.Start.Size, .Easy = true, .Pictures = 2};
     });
+    // Themed boards are made first, while their theme's words are still fresh: the track has the
+    // whole lexicon to choose from, a theme only its own few words.
+    const std::vector<std::string> categories = MakeThemedBuckets();
     JsonArray sizes;
     JsonArray ramp;
     MakeDefaultTrack(sizes, ramp);
-    AddThemedBuckets();
+    for (const std::string& category : categories) DeclareBucket(_plan.PerCategory, category);
     if (_plan.Packaged) AddPackagedBoards();
     PrintRefusals();
 
@@ -118,11 +121,6 @@ class LanguageMaker {
 
   fs::path BucketFolder(const Batch& batch, const std::string& category) const {
     return _folder / "Buckets" / ToLower(category) / SizeName(batch.Size);
-  }
-
-  JsonObject AddBucket(const Batch& batch, const std::string& category, const OrderAt& orderAt) {
-    AddSeries(BucketFolder(batch, category), SizeName(batch.Size), batch.Count, orderAt);
-    return DeclareBucket(batch, category);
   }
 
   JsonObject DeclareBucket(const Batch& batch, const std::string& category) {
@@ -176,16 +174,21 @@ class LanguageMaker {
                _plan.Locale, refused.AmbiguousThemes);
   }
 
-  void AddThemedBuckets() {
+  // Gives the categories, whose buckets are still to be declared.
+  std::vector<std::string> MakeThemedBuckets() {
     std::map<std::string, std::vector<const Theme*>> categories;
     for (const Theme& theme : _lexicon.Themes()) categories[theme.Category].push_back(&theme);
+    std::vector<std::string> made;
     for (const auto& [category, themes] : categories) {
-      AddBucket(_plan.PerCategory, category, [&](int index) {
-        return BoardOrder{.Size = _plan.PerCategory.Size,
+      const Batch& batch = _plan.PerCategory;
+      AddSeries(BucketFolder(batch, category), SizeName(batch.Size), batch.Count, [&](int index) {
+        return BoardOrder{.Size = batch.Size,
                           .Theme = themes[index % themes.size()],
                           .ThemedAnswers = _plan.ThemedAnswers};
       });
+      made.push_back(category);
     }
+    return made;
   }
 
   // These are played when nothing can be downloaded, so they do without pictures.

@@ -9,16 +9,16 @@
 namespace tessary::boards {
 namespace {
 
-constexpr double kLetterShare = 0.63;
+constexpr double kLetterShare = 0.65;
 // A move may make the grid this much worse, which keeps layouts from all ending up alike.
 constexpr int kTolerance = 3;
 
 constexpr int kUnplayable = 1000;
-constexpr int kEdgePaddingCost = 10;
-constexpr int kInnerPaddingCost = 20;
-// By length. Answers of two and three letters are few and soon grow stale, so a board keeps them
-// to about a quarter of its answers.
-constexpr std::array kAnswerCost = {0, 0, 24, 9, 0, 0, 0, 1, 2, 3};
+constexpr int kEdgePaddingCost = 14;
+constexpr int kInnerPaddingCost = 24;
+// By length. Answers of two to four letters are few for the many slots that want them and soon
+// grow stale, so a board keeps those of two and three to well under a quarter of its answers.
+constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
 // Boards this big or bigger need an answer of kBackbone letters or more to hang the rest on.
 constexpr Cell kBackboneFrom{8, 9};
 constexpr int kBackbone = 7;
@@ -26,7 +26,7 @@ constexpr int kNoBackboneCost = 60;
 // Answers of nine letters are allowed from this height.
 constexpr int kNineLettersFrom = 10;
 // A cell that holds two clues leaves more room for letters.
-constexpr int kSharedClueCellBonus = 4;
+constexpr int kSharedClueCellBonus = 6;
 
 }  // namespace
 

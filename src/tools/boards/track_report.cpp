@@ -42,7 +42,13 @@ std::vector<const Answer*> AnswersOf(const Board& board) {
 
 class Measure {
  public:
-  Measure(LanguageFigures& figures, const WeakClues& weak) : _figures(figures), _weak(weak) {}
+  Measure(LanguageFigures& figures, const Lexicon& lexicon)
+      : _figures(figures), _weak(lexicon.Weak()) {
+    for (const Theme& theme : lexicon.Themes()) {
+      std::set<std::string>& words = _themeWords[{theme.Category, theme.Title}];
+      for (const Entry* entry : theme.Answers) words.insert(EncodeUtf8(entry->Letters));
+    }
+  }
 
   // Every board of the language goes through here once.
   void Check(const Board& board, const std::string& name) {
@@ -65,9 +71,12 @@ class Measure {
     _figures.EmptyCells += std::ssize(board.Padding);
     if (!board.Category.empty()) {
       ++_figures.ThemedBoards;
+      // A theme word counts whether it shows the theme's icon or a clue of its own.
+      const auto words = _themeWords.find({board.Category, board.Theme});
       for (const Answer* answer : AnswersOf(board)) {
         ++_figures.ThemedBoardAnswers;
-        _figures.ThemeAnswers += answer->Themed;
+        _figures.ThemeAnswers += answer->Themed || (words != _themeWords.end() &&
+                                                    words->second.contains(answer->Letters));
       }
     }
   }
@@ -90,6 +99,7 @@ class Measure {
  private:
   LanguageFigures& _figures;
   const WeakClues& _weak;
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> _themeWords;
 };
 
 std::map<int, Repeats> MeasureRepeats(const std::vector<Board>& track) {
@@ -123,7 +133,7 @@ LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
   const auto text = [&](const char* name) { return GetMember<std::string>(language, name); };
   LanguageFigures figures{.Locale = text("Language")};
   const Lexicon lexicon(root / "lexicons" / figures.Locale);
-  Measure measure(figures, lexicon.Weak());
+  Measure measure(figures, lexicon);
   const fs::path folder = root / "content" / "boards" / text("Folder");
 
   const auto named = GetMember<std::vector<std::string>>(language, "SequenceByName");

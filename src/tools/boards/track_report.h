@@ -27,7 +27,7 @@ struct LanguageFigures {
   std::map<int, Repeats> RepeatsAfter;  // by the number of boards played
   int ThemedBoards = 0;
   int ThemedBoardAnswers = 0;
-  int ThemeAnswers = 0;
+  int ThemeAnswers = 0;  // answers that are words of their board's theme
   int ClueCells = 0;
   int SharedClueCells = 0;
   int Cells = 0;
