@@ -1,6 +1,7 @@
-// The game is killed at given frames while it registers, scores, claims and completes, then
-// started again on the same device and server: nothing is paid twice, and no score is lost or
-// counted twice.
+// The game is killed at given frames while it registers, scores, claims, pays its own ladder
+// steps and completes, then started again on the same device and server: nothing is paid twice,
+// nothing is left unpaid, and no score is lost or counted twice.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include "competitions/competitions_factory.h"
 #include "competitions/server/multiplayer/competition_room.h"
 #include "foundation/resources/key_amount_pair.h"
+#include "platform/core/async/waits.h"
 #include "platform/core/files/app_directories.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
@@ -31,8 +33,15 @@ constexpr std::string_view kHappenings = R"([
    "periodMs": 86400000, "customJson": "{\"AutoRegister\": true, \"RewardLadderRewards\": {\"Steps\": [{\"TargetScore\": 100, \"Rewards\": [{\"Key\": \"Step\", \"Amount\": 1}]}, {\"TargetScore\": 250, \"Rewards\": [{\"Key\": \"Step\", \"Amount\": 2}]}, {\"TargetScore\": 500, \"Rewards\": [{\"Key\": \"Step\", \"Amount\": 3}]}]}}"},
   {"happeningId": 82, "name": "Race", "baseType": "gameEvent", "type": "Competitions.Race.Sprint",
    "startTimeUtcEpochMs": 0, "msDuration": 86400000, "msRewardClaimDuration": 3600000,
-   "periodMs": 86400000, "customJson": "{\"RaceTarget\": 100, \"LeaderboardRewards\": {\"RewardBrackets\": [{\"StartPosition\": 1, \"EndPosition\": 9, \"Rewards\": [{\"Key\": \"Bracket\", \"Amount\": 1}]}]}}"}
+   "periodMs": 86400000, "customJson": "{\"RaceTarget\": 100, \"LeaderboardRewards\": {\"RewardBrackets\": [{\"StartPosition\": 1, \"EndPosition\": 9, \"Rewards\": [{\"Key\": \"Bracket\", \"Amount\": 1}]}]}}"},
+  {"happeningId": 83, "name": "Collect", "baseType": "gameEvent", "type": "Competitions.Solo.Collect",
+   "startTimeUtcEpochMs": 0, "msDuration": 86400000, "msRewardClaimDuration": 3600000,
+   "periodMs": 86400000, "customJson": "{\"AutoRegister\": true, \"RewardLadderRewards\": {\"Steps\": [{\"TargetScore\": 100, \"Rewards\": []}, {\"TargetScore\": 200, \"Rewards\": []}, {\"TargetScore\": 300, \"Rewards\": []}]}}"}
 ])";
+
+// The steps of the game's own ladder, which the game pays and keeps in the player's custom state.
+constexpr int kCollectSteps = 3;
+constexpr std::int64_t kCollectScore = 300;
 
 class Locale final : public IGameLocalePort {
  public:
@@ -57,17 +66,22 @@ class Extensions final : public ICompetitionExtensionFactory {
   }
 };
 
-// Writes what it pays to a file that outlives the process, before it answers.
-class Payments final : public IGameRewardCollectingPort {
+// Writes what it pays to a file that outlives the process as soon as it is asked, as the game's
+// payment is kept and sent again until the server has it, and answers a few frames later, as the
+// server does.
+class Payments final : public IGameRewardCollectingPort, public Owner {
  public:
   explicit Payments(std::filesystem::path file) : _file(std::move(file)) {}
   Task<CompetitionsResult> CollectRewards(CompetitionRewards rewards, Metadata) override {
-    std::ofstream out(_file, std::ios::app);
-    for (const CompetitionRewardPtr& reward : rewards)
-      out << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Key << ":"
-          << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Amount << "\n";
-    out.flush();
-    return Task<CompetitionsResult>::Resolved(Succeeded());
+    {
+      std::ofstream out(_file, std::ios::app);
+      for (const CompetitionRewardPtr& reward : rewards)
+        out << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Key << ":"
+            << dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value.Amount
+            << "\n";
+    }
+    co_await DelayFrames(2);
+    co_return Succeeded();
   }
 
  private:
@@ -143,6 +157,27 @@ class KillTest : public LoopTest {
       if (race->Player()->GetScore() < 100) run(engine->AddScore(60, race));
       if (race->Player()->GetScore() >= 100) run(engine->Complete(race));
     }
+    if (const CompetitionPtr collect = find("Collect")) {
+      if (collect->Player()->GetScore() < kCollectScore)
+        run(engine->AddScore(kCollectScore, collect));
+      // As the collection event pays its steps: each one is stored as paid in the frame in which
+      // its payment goes out. Here they all go out in one frame, so that the later writes are
+      // made while the first is unanswered, and the kill may fall between any two of them.
+      int step = 0;
+      if (!collect->Player()->CustomData().empty()) {
+        const Json stored = ParseJson(collect->Player()->CustomData());
+        if (const Json* next = stored.as_object().if_contains("NextRewardStep"))
+          step = next->to_number<int>();
+      }
+      for (; step < kCollectSteps && collect->Player()->GetScore() >= kCollectScore; ++step) {
+        engine->SetCustomPlayerState(fmt::format(R"({{"NextRewardStep": {}}})", step + 1), collect)
+            .Forget();
+        std::ofstream(files / "paid.txt", std::ios::app) << "Collect:" << step + 1 << "\n";
+        ++frame;
+        if (killAt && frame >= *killAt) kill(getpid(), SIGKILL);
+      }
+      loop.RunFrame();
+    }
     const CompetitionPtr ladder = find("Ladder");
     if (!ladder) return false;
     note("try 120");
@@ -170,7 +205,7 @@ class KillTest : public LoopTest {
 
 TEST_F(KillTest, NothingIsPaidTwiceAndNoScoreIsLostOrCountedTwice) {
   // A whole launch takes some eight frames: each moment of it is hit, most of them twice.
-  for (const int frame : {1, 2, 3, 4, 5, 6, 7, 8, 6, 4, 7, 5, 3})
+  for (const int frame : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 6, 4, 7, 9, 10, 11, 5, 3})
     ASSERT_TRUE(Launch(frame)) << frame;
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Launch(std::nullopt));
 
@@ -179,6 +214,8 @@ TEST_F(KillTest, NothingIsPaidTwiceAndNoScoreIsLostOrCountedTwice) {
   for (const auto& [reward, times] : paid) EXPECT_EQ(times, 1) << reward;
   EXPECT_EQ(paid.count("Bracket:1"), 1u);
   EXPECT_EQ(paid.count("Step:3"), 1u);
+  for (int step = 1; step <= kCollectSteps; ++step)
+    EXPECT_EQ(paid.count("Collect:" + std::to_string(step)), 1u) << step;
 
   std::int64_t tried = 0, done = 0, total = -1;
   for (const std::string& line : Lines("scores.txt")) {

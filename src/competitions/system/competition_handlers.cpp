@@ -126,10 +126,16 @@ Task<CompetitionsResult> CompetitionCompletionHandler::Complete(CompetitionPtr c
     CompetitionRewards rewards =
         competition->GetLeaderboard()->GetRewardsFor(*competition->Participant());
     if (!rewards.empty()) {
-      const CompetitionsResult paid = co_await _rewardCollectingPort.CollectRewards(
+      // Remembered in the frame in which the payment goes out, not at its answer: a game killed
+      // while the payment is on its way sends it again in its next run, and must not pay anew.
+      Task<CompetitionsResult> payment = _rewardCollectingPort.CollectRewards(
           std::move(rewards), {competition, IGameRewardCollectingPort::RewardSource::Leaderboard});
-      if (paid.HasFailed()) co_return paid;
       _journal.Remember(key, 1);
+      const CompetitionsResult paid = co_await payment;
+      if (paid.HasFailed()) {
+        _journal.Forget(key);
+        co_return paid;
+      }
     }
   }
   const CompetitionsResult stored =
@@ -163,11 +169,16 @@ Task<CompetitionsResult> CompetitionRewardClaimingHandler::ClaimAvailableLadderR
     const auto claimable = ladder->ClaimableSteps();
     for (const RewardLadder::Step* step : claimable)
       rewards.insert(rewards.end(), step->Rewards().begin(), step->Rewards().end());
-    const CompetitionsResult paid = co_await _rewardCollectingPort.CollectRewards(
+    // As for a position reward: remembered as the payment goes out, taken back if refused.
+    Task<CompetitionsResult> payment = _rewardCollectingPort.CollectRewards(
         std::move(rewards), {competition, IGameRewardCollectingPort::RewardSource::RewardLadder});
-    if (paid.HasFailed()) co_return paid;
     total = ladder->TotalClaimedSteps + static_cast<int>(claimable.size());
     _journal.Remember(key, total);
+    const CompetitionsResult paid = co_await payment;
+    if (paid.HasFailed()) {
+      _journal.Forget(key);
+      co_return paid;
+    }
   }
   const CompetitionsResult stored =
       co_await _playerStateUpdater.SetTotalClaimedRewardLadderSteps(total, competition);

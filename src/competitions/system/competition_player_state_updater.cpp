@@ -44,29 +44,24 @@ Task<CompetitionsResult> CompetitionPlayerStateUpdater::SetBotsDifficultyFactor(
 Task<CompetitionsResult> CompetitionPlayerStateUpdater::Queued(Change change,
                                                                CompetitionPtr competition) {
   const std::string id = competition->Definition().Id;
-  const Task<> previous = _lastWrites.contains(id) ? _lastWrites[id] : Task<>();
-  const Promise<> mine;
-  _lastWrites[id] = mine;
+  // Sent in this very frame, never held back for an earlier answer: the rooms' queue keeps the
+  // writes in their order and across a kill, where a write waiting here would die with the game
+  // while a payment sent beside it went through.
+  const auto sent = _sent.find(id);
+  UserParticipantState state =
+      change(sent != _sent.end() ? sent->second : competition->Player()->State);
+  _sent[id] = state;
+  ++_inFlight[id];
   std::exception_ptr failure;
   CompetitionsResult result;
   try {
-    try {
-      co_await previous;
-    } catch (...) {
-      // The earlier write answered its own caller; this one goes on regardless.
-    }
-    const auto answered = _answered.find(id);
-    const UserParticipantState& latest =
-        answered != _answered.end() ? answered->second : competition->Player()->State;
-    result = co_await ChangePlayerState(change(latest), competition);
-    if (result.HasSucceeded()) _answered[id] = competition->Player()->State;
+    result = co_await ChangePlayerState(std::move(state), competition);
   } catch (...) {
     failure = std::current_exception();
   }
-  mine.Resolve();
-  if (_lastWrites.contains(id) && _lastWrites[id].IsDone()) {
-    _lastWrites.erase(id);
-    _answered.erase(id);
+  if (--_inFlight[id] == 0) {
+    _inFlight.erase(id);
+    _sent.erase(id);
   }
   if (failure) std::rethrow_exception(failure);
   co_return result;

@@ -1,6 +1,6 @@
 // Writes the player's state in a competition into its room and takes what the room then holds as
-// the new local state. The writes of one competition go one after the other, each changing its
-// one field of the state as the room last answered it, so that they never undo each other.
+// the new local state. The writes of one competition are sent at once, in order, each changing
+// its one field of the state as the previous one sent it, so that they never undo each other.
 #pragma once
 
 #include <functional>
@@ -30,11 +30,11 @@ class CompetitionPlayerStateUpdater final : public Owner {
   Task<CompetitionsResult> Queued(Change change, CompetitionPtr competition);
 
   ICompetitionsServerPort& _serverPort;
-  // The last write of each competition, by definition id, and while writes follow one another,
-  // the state as the room answered the last of them: a refresh that listed the room before that
-  // answer must not take a field back.
-  std::map<std::string, Task<>> _lastWrites;
-  std::map<std::string, UserParticipantState> _answered;
+  // While writes of a competition are on their way, by definition id: the state as the last of
+  // them sent it, on which the next one builds, so that they never undo each other and a refresh
+  // that listed the room before their answers takes no field back; and how many are on their way.
+  std::map<std::string, UserParticipantState> _sent;
+  std::map<std::string, int> _inFlight;
 };
 
 }  // namespace tessary::competitions

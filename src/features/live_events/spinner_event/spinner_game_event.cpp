@@ -168,12 +168,15 @@ Task<> SpinnerGameEvent::ShowMainPopup(GameEventPopupDataPtr data, Completed com
     state->ClaimedStep = 1;
 
   spinner::SpinnerPopupController& popup = *_references->Popup;
-  const Subscription spun = popup.OnSpinnerWheelDone.Subscribe(*this, [this, state, happening] {
-    --state->ClaimedStep;
-    state->ClaimedScore = 0;
-    state->Score = 0;
-    SetPlayerState(&happening, state);
-  });
+  const Subscription spun =
+      popup.OnSpinnerWheelDone.Subscribe(*this, [this, state, happening, &popup] {
+        // Told as the spin's payment goes out, while the popup still counts the spin: what is owed
+        // is what it leaves, however often a refused payment had the same spin turned again.
+        state->ClaimedStep = std::max(0, popup.FreeSpins() - 1);
+        state->ClaimedScore = 0;
+        state->Score = 0;
+        SetPlayerState(&happening, state);
+      });
   try {
     co_await popup.Setup(GetSpinnerPopupData(*data)).AddToFlow();
   } catch (...) {

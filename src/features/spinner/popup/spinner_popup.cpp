@@ -343,17 +343,19 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
   try {
     result = co_await _transactionController.HandleTransactionAsync(
         reward, *this, {.OnPredictedResult = [&](const TransactionResult& predicted) {
+          if (!predicted.Success) return;
           if (view && !predicted.ReceivedResources.empty())
             flight = view->AnimateReward(predicted.ReceivedResources.front());
+          // Told in the frame in which the payment is sent, before any answer: the spin's use
+          // and its payment are then kept for the next run together, so that a game killed while
+          // the payment is on its way neither loses the prize nor offers the spin again.
+          OnSpinnerWheelDone.Raise();
         }});
   } catch (...) {
     model.AllowVisualCurrencyUpdate(true);
     _topBarController.SetVisible(false);
     throw;
   }
-  // Settled with the payment, before the item flies: a game closed during the flight has paid
-  // the spin and used it up, and one closed before the payment has done neither.
-  if (result.Success) OnSpinnerWheelDone.Raise();
   co_await Delay(kBeforeFlight);
   if (result.Success) co_await flight;
   _topBarController.SetVisible(false);

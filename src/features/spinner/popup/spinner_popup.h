@@ -87,9 +87,9 @@ class SpinnerPopupController final : public NavigationLayerController {
   // The free spins that are left.
   int FreeSpins() const { return _viewData.FreeSpins; }
 
-  // For every spin that was paid, as soon as its payment is done: before its reward flies, and so
-  // before the popup can close or offer the next spin. A spin that could not be paid is not used
-  // up, and is not told.
+  // For every spin whose payment goes out, in the frame in which it is sent: before its answer
+  // and its flight, and so before the popup can close or offer the next spin. A spin whose
+  // payment is refused stays in `FreeSpins`, to be turned again.
   Event<> OnSpinnerWheelDone;
 
  private:
