@@ -201,7 +201,11 @@ HttpServer::HttpServer(int listener, HttpOptions options, Handler handler)
 }
 
 HttpServer::~HttpServer() {
-  _stopping = true;
+  {
+    // Under the lock, so that a worker between its look at the jobs and its wait cannot miss it.
+    const std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
   Wake();
   _jobReady.notify_all();
   _loop.join();
