@@ -1,6 +1,7 @@
 // The collection leaderboard in the whole game, as the server serves it: the first items join it,
 // and the standings rank the player among the bots.
 #include "app/game/collection/collection_messages.h"
+#include "competitions/competitions_api.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/terms/terms.h"
@@ -43,6 +44,56 @@ TEST_F(CollectionLeaderboardJourneyTest, TheFirstItemsJoinAndTheStandingsCloseAg
   Tap("//LeaderboardCollectionView/Frame/CloseButton");
   WaitUntilGone("//LeaderboardCollectionView");
   EXPECT_TRUE(Sees("//CollectionLeaderboardBadge"));
+}
+
+// After the end the badge opens the standings with their claim; the claim opens the suitcase, pays
+// the player's bracket once and takes the badge away; a restart pays nothing again.
+TEST_F(CollectionLeaderboardJourneyTest, AfterTheEndTheClaimPaysOnceAndTakesTheBadgeAway) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
+  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 100000, 1});
+  Service<ICollectionMessagesController>().AllocateCollectionMessages();
+  Advance(5s);
+  CloseWhatIsOpen();
+
+  std::optional<DateTime> end;
+  for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
+    if (competition->Definition().GameType == "CollectionLeaderboard" &&
+        competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
+      end = competition->Definition().EndTimeUtc;
+  }
+  ASSERT_TRUE(end);
+  Time().Set(*end + TimeSpan::FromHours(1));
+  Advance(10s);
+  CloseWhatIsOpen();
+  const int coins = Balance("Coin"), gems = Balance("Gem");
+  Snapshot("collection_leaderboard_after_end");
+
+  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
+  // The next run's badge may stand beside the ended one's.
+  const std::size_t badges = Find(By::Path, "//CollectionLeaderboardBadge").size();
+  Tap("//CollectionLeaderboardBadge");
+  ASSERT_TRUE(RunUntil([this] { return Sees("//LeaderboardCollectionView//ClaimButton"); }, 10s));
+  Snapshot("collection_leaderboard_claim_in_game");
+  Tap("//LeaderboardCollectionView//ClaimButton");
+  Advance(3s);
+  CloseWhatIsOpen();
+  Advance(5s);
+  EXPECT_EQ(Balance("Coin"), coins + 500);
+  EXPECT_EQ(Balance("Gem"), gems + 20);
+  EXPECT_EQ(Find(By::Path, "//CollectionLeaderboardBadge").size(), badges - 1);
+  Snapshot("collection_leaderboard_claimed");
+
+  Close();
+  Launch();
+  Time().Set(*end + TimeSpan::FromHours(1));
+  ASSERT_TRUE(StartUp());
+  Advance(10s);
+  CloseWhatIsOpen();
+  EXPECT_EQ(Balance("Coin"), coins + 500);
+  EXPECT_EQ(Balance("Gem"), gems + 20);
 }
 
 }  // namespace

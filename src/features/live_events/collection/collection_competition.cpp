@@ -209,6 +209,8 @@ void CollectionCompetition::OnCompleted() {
 }
 
 void CollectionCompetition::Dispose() {
+  // A dropped competition leaves no badge behind that would open nothing.
+  if (_badgeController) _badgeController->RemoveBadge(Definition().Id);
   if (_messageService) {
     _messageService->UnregisterAsReceiver();
     _messageService->OnMessageReceived.Unsubscribe(*this);

@@ -293,6 +293,8 @@ void LeaderboardCompetition::OnCompleted() {
 }
 
 void LeaderboardCompetition::Dispose() {
+  // A dropped competition leaves no badge behind that would open nothing.
+  if (_badgeController) _badgeController->RemoveBadge(Definition().Id);
   _claims.Cancel();
   if (_messageService) {
     _messageService->UnregisterAsReceiver();

@@ -438,6 +438,8 @@ void LetterBlockerCompetition::UpdateBadge() {
 }
 
 void LetterBlockerCompetition::Dispose() {
+  // A dropped competition leaves no badge behind that would open nothing.
+  RemoveBadge();
   if (_badgeService) {
     _badgeService->OnBadgeClickedEvent.Unsubscribe(*this);
     _badgeService->OnTimerFinished.Unsubscribe(*this);
