@@ -56,6 +56,7 @@ CollectionCompetition::CollectionCompetition(
   _userStateModel = &userStateModel;
   _transactionController = &transactionController;
   _badgeController = &badgeController;
+  _badgeControllerLife = badgeController.weak_from_this();
   _coreInput = &coreInput;
   _tessaryStatisticsSystem = &statisticsSystem;
   _popupSchedulerUserStateModel = &popupSchedulerUserStateModel;
@@ -210,7 +211,8 @@ void CollectionCompetition::OnCompleted() {
 
 void CollectionCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  if (_badgeController) _badgeController->RemoveBadge(Definition().Id);
+  if (_badgeController && !_badgeControllerLife.expired())
+    _badgeController->RemoveBadge(Definition().Id);
   if (_messageService) {
     _messageService->UnregisterAsReceiver();
     _messageService->OnMessageReceived.Unsubscribe(*this);

@@ -129,6 +129,8 @@ class CollectionCompetition final : public TessaryCompetition,
   tessary::BadgePosition _badgePosition = tessary::BadgePosition::Left;
   Handle<HomeScreenBadge> _badgeTemplate;
   CompetitionBadgeController* _badgeController = nullptr;
+  // Whether the controller still stands: at the game's end it may go before the competitions.
+  std::weak_ptr<Asset> _badgeControllerLife;
   CoreMetaProgressionUserStateModel* _userStateModel = nullptr;
   std::unique_ptr<CompetitionMessageService> _messageService;
   std::unique_ptr<CollectionBadgeService> _badgeService;

@@ -64,6 +64,7 @@ LetterBlockerCompetition::LetterBlockerCompetition(
   _badgePosition = reference->BadgePosition;
   _badgeTemplate = reference->BadgeTemplate.As<CompetitionTimerBadge>();
   _badgeController = &badgeController;
+  _badgeControllerLife = badgeController.weak_from_this();
   _coreInput = &coreInput;
   _userStateModel = &userStateModel;
   _collectionMessagesModel = &collectionMessagesModel;
@@ -439,7 +440,7 @@ void LetterBlockerCompetition::UpdateBadge() {
 
 void LetterBlockerCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  RemoveBadge();
+  if (!_badgeControllerLife.expired()) RemoveBadge();
   if (_badgeService) {
     _badgeService->OnBadgeClickedEvent.Unsubscribe(*this);
     _badgeService->OnTimerFinished.Unsubscribe(*this);

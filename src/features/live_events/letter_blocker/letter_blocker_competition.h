@@ -141,6 +141,8 @@ class LetterBlockerCompetition final : public TessaryCompetition,
   tessary::BadgePosition _badgePosition = tessary::BadgePosition::Left;
   Handle<HomeScreenBadge> _badgeTemplate;
   CompetitionBadgeController* _badgeController = nullptr;
+  // Whether the controller still stands: at the game's end it may go before the competitions.
+  std::weak_ptr<Asset> _badgeControllerLife;
   const IReadOnlyCoreProgressionUserStateModel* _userStateModel = nullptr;
   ITransactionController* _transactionController = nullptr;
   TessaryStatisticsSystem* _statisticsSystem = nullptr;
