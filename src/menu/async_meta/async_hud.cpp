@@ -13,10 +13,6 @@
 namespace tessary::menu {
 namespace {
 
-void SetActive(const Handle<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 bool IsTablet() {
   return DeviceTypeChecker::GetDeviceType() == DeviceTypeChecker::DeviceType::Tablet;
 }
@@ -25,9 +21,9 @@ bool IsTablet() {
 
 void AsyncPlayButton::Setup(const AsyncPlayButtonModel& model, bool continueActiveGame) {
   _model = &model;
-  if (_timerLabel) {
-    _timerLabel->OnTimeOut.Unsubscribe(*this);
-    _timerLabel->OnTimeOut.Subscribe(*this, &AsyncPlayButton::UpdateKeyringState);
+  if (_keyringLook.TimerLabel) {
+    _keyringLook.TimerLabel->OnTimeOut.Unsubscribe(*this);
+    _keyringLook.TimerLabel->OnTimeOut.Subscribe(*this, &AsyncPlayButton::UpdateKeyringState);
   }
   model.KeyringCurrency.OnUnlimitedSupplyTimeAdded.Unsubscribe(*this);
   model.KeyringCurrency.OnUnlimitedSupplyTimeAdded.Subscribe(*this,
@@ -45,25 +41,7 @@ void AsyncPlayButton::UpdateText(bool continueActiveGame) {
 
 void AsyncPlayButton::UpdateKeyringState() {
   if (!_model) return;
-  const std::optional<DateTime> end = _model->KeyringCurrency.GetUnlimitedSupplyEndTime();
-  const bool running = end.has_value();
-  SetActive(_keyring, running);
-  KeyRingUpdated.Raise(running);
-  SetActive(_timerLayout, running);
-  SetActive(_keyringGlow, running);
-  SetActive(_buttonBorder, !running);
-  SetActive(_shadow, !running);
-  if (!running) {
-    if (_keyringPs) _keyringPs->Stop();
-    return;
-  }
-  if (_keyringPs) _keyringPs->Play();
-  if (_timerLabel) _timerLabel->Initialize(*end, LabelTimer::Format::DoubleDigit);
-  if (_keyringMultiplier) {
-    const std::optional<PreGameTierData> tier = _model->PreGameModel.GetCurrentTierData();
-    const int multiplier = tier ? tier->Reward.Multiplier : 1;
-    _keyringMultiplier->SetText(fmt::format(" x{}", 2 * multiplier));
-  }
+  KeyRingUpdated.Raise(_keyringLook.Show(_model->KeyringCurrency, _model->PreGameModel));
 }
 
 void AsyncPlayButton::OnApplicationPause(bool paused) {
@@ -72,9 +50,8 @@ void AsyncPlayButton::OnApplicationPause(bool paused) {
 
 void AsyncPlayButton::Describe(Fields& f) {
   UIButton::Describe(f);
-  f("PlayText", _playText)("Keyring", _keyring)("KeyringMultiplier", _keyringMultiplier);
-  f("TimerLayout", _timerLayout)("TimerLabel", _timerLabel)("KeyringPs", _keyringPs);
-  f("ButtonBorder", _buttonBorder)("KeyringGlow", _keyringGlow)("Shadow", _shadow);
+  f("PlayText", _playText);
+  _keyringLook.Describe(f);
 }
 
 void AsyncHud::Awake() {

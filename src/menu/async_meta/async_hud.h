@@ -5,9 +5,8 @@
 
 #include <vector>
 
-#include "app/shell/widgets/label_timer.h"
 #include "app/ui/common/ui_button.h"
-#include "platform/engine/draw/particles.h"
+#include "menu/tabs/keyring_look.h"
 #include "platform/engine/text/text.h"
 
 namespace tessary {
@@ -45,14 +44,7 @@ class AsyncPlayButton final : public UIButton {
 
   const AsyncPlayButtonModel* _model = nullptr;
   Handle<Text> _playText;
-  Handle<SceneObject> _keyring;
-  Handle<Text> _keyringMultiplier;
-  Handle<SceneObject> _timerLayout;
-  Handle<LabelTimer> _timerLabel;
-  Handle<Particles> _keyringPs;
-  Handle<SceneObject> _buttonBorder;
-  Handle<SceneObject> _keyringGlow;
-  Handle<SceneObject> _shadow;
+  KeyringLook _keyringLook;
 };
 
 class AsyncHud final : public Component {

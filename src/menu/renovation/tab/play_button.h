@@ -2,9 +2,8 @@
 // it gives the next game's reward; in a running league it invites to a league game.
 #pragma once
 
-#include "app/shell/widgets/label_timer.h"
 #include "app/ui/common/ui_button.h"
-#include "platform/engine/draw/particles.h"
+#include "menu/tabs/keyring_look.h"
 
 namespace tessary {
 struct KeyringCurrencyModel;
@@ -41,14 +40,7 @@ class ProgressionPlayButton final : public UIButton {
 
   const PlayButtonModel* _model = nullptr;
   Handle<Text> _playText;
-  Handle<SceneObject> _keyring;
-  Handle<Text> _keyringMultiplier;
-  Handle<SceneObject> _timerLayout;
-  Handle<LabelTimer> _timerLabel;
-  Handle<Particles> _keyringPs;
-  Handle<SceneObject> _buttonBorder;
-  Handle<SceneObject> _keyringGlow;
-  Handle<SceneObject> _shadow;
+  KeyringLook _keyringLook;
 };
 
 }  // namespace tessary::menu

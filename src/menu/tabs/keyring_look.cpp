@@ -1,0 +1,45 @@
+#include "menu/tabs/keyring_look.h"
+
+#include <fmt/format.h>
+
+#include "app/game/pre_game/pre_game_model.h"
+#include "app/shell/currencies/currency_models.h"
+
+namespace tessary::menu {
+namespace {
+
+void SetActive(const Handle<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+bool KeyringLook::Show(const KeyringCurrencyModel& keyring, const PreGameModel& preGame) const {
+  const std::optional<DateTime> end = keyring.GetUnlimitedSupplyEndTime();
+  const bool running = end.has_value();
+  SetActive(Keyring, running);
+  SetActive(TimerLayout, running);
+  SetActive(KeyringGlow, running);
+  SetActive(ButtonBorder, !running);
+  SetActive(Shadow, !running);
+  if (!running) {
+    if (KeyringPs) KeyringPs->Stop();
+    return false;
+  }
+  if (KeyringPs) KeyringPs->Play();
+  if (TimerLabel) TimerLabel->Initialize(*end, LabelTimer::Format::DoubleDigit);
+  if (KeyringMultiplier) {
+    const std::optional<PreGameTierData> tier = preGame.GetCurrentTierData();
+    const int multiplier = tier ? tier->Reward.Multiplier : 1;
+    KeyringMultiplier->SetText(fmt::format(" x{}", 2 * multiplier));
+  }
+  return true;
+}
+
+void KeyringLook::Describe(Fields& f) {
+  f("Keyring", Keyring)("KeyringMultiplier", KeyringMultiplier);
+  f("TimerLayout", TimerLayout)("TimerLabel", TimerLabel)("KeyringPs", KeyringPs);
+  f("ButtonBorder", ButtonBorder)("KeyringGlow", KeyringGlow)("Shadow", Shadow);
+}
+
+}  // namespace tessary::menu
