@@ -87,7 +87,6 @@ MiniEventWelcomePopupController::MiniEventWelcomePopupController(
 CompetitionPopupController& MiniEventWelcomePopupController::Setup(
     CompetitionPopupDataPtr popupData) {
   _viewData = std::dynamic_pointer_cast<const CollectionGameEventPopupData>(popupData);
-  _viewResult = false;
   return CompetitionPopupController::Setup(std::move(popupData));
 }
 
@@ -101,23 +100,14 @@ void MiniEventWelcomePopupController::ViewWillShow() {
   view.SetBoardAddons(BoardAddonIds(_coreInput));
   view.SetViewData(_viewData);
   view.Init();
-  view.OnPlayClicked.Subscribe(*this, &MiniEventWelcomePopupController::PlayPressed);
-}
-
-void MiniEventWelcomePopupController::PlayPressed() {
-  if (_viewResult) return;
-  _viewResult = true;
-  CloseView();
-  // The scheduler hears one answer: Play is the call to action, and no dismissal follows it.
-  _metaPopupSchedulerSystem.CallToAction();
-  _metaPopupSchedulerSystem.CancelCurrentSchedule();
-  _coreMetaController.LoadCoreWithRandomOpponent([] {});
+  view.OnPlayClicked.Subscribe(
+      *this, [this] { PlayPressed(_metaPopupSchedulerSystem, _coreMetaController); });
 }
 
 void MiniEventWelcomePopupController::ViewWillHide() {
   CompetitionPopupController::ViewWillHide();
   if (IsViewValid()) View<MiniEventWelcomePopupView>().OnPlayClicked.Unsubscribe(*this);
-  if (!_viewResult) _metaPopupSchedulerSystem.DismissPopup();
+  DismissUnlessPlayed(_metaPopupSchedulerSystem);
 }
 
 }  // namespace tessary

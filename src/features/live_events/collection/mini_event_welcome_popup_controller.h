@@ -25,16 +25,13 @@ class MiniEventWelcomePopupController final : public CompetitionPopupController 
   CompetitionPopupController& Setup(CompetitionPopupDataPtr popupData) override;
   std::string ViewResource() const override;
   // True once Play was pressed.
-  std::any ViewResult() const override { return _viewResult; }
+  std::any ViewResult() const override { return _playPressed; }
 
  protected:
   void ViewWillShow() override;
   void ViewWillHide() override;
 
  private:
-  void PlayPressed();
-
-  bool _viewResult = false;
   std::shared_ptr<const CollectionGameEventPopupData> _viewData;
   MetaPopupSchedulerSystem& _metaPopupSchedulerSystem;
   CoreMetaController& _coreMetaController;

@@ -6,6 +6,9 @@
 
 namespace tessary {
 
+class CoreMetaController;
+class MetaPopupSchedulerSystem;
+
 class CompetitionPopupController : public NavigationLayerController {
  public:
   using NavigationLayerController::NavigationLayerController;
@@ -13,12 +16,20 @@ class CompetitionPopupController : public NavigationLayerController {
   // Before AddToFlow.
   virtual CompetitionPopupController& Setup(CompetitionPopupDataPtr popupData) {
     _popupData = std::move(popupData);
+    _playPressed = false;
     return *this;
   }
   const CompetitionPopupDataPtr& PopupData() const { return _popupData; }
 
  protected:
+  // A welcome popup's two answers, of which the scheduler hears exactly one: Play is the call to
+  // action and starts a game; a close without it is a dismissal.
+  void PlayPressed(MetaPopupSchedulerSystem& scheduler, CoreMetaController& coreMetaController);
+  void DismissUnlessPlayed(MetaPopupSchedulerSystem& scheduler) const;
+
   CompetitionPopupDataPtr _popupData;
+  // True once Play was pressed.
+  bool _playPressed = false;
 };
 
 }  // namespace tessary

@@ -153,7 +153,6 @@ LeaderboardCollectionWelcomePopupController::LeaderboardCollectionWelcomePopupCo
 
 CompetitionPopupController& LeaderboardCollectionWelcomePopupController::Setup(
     CompetitionPopupDataPtr popupData) {
-  _viewResult = false;
   return CompetitionPopupController::Setup(std::move(popupData));
 }
 
@@ -161,23 +160,14 @@ void LeaderboardCollectionWelcomePopupController::ViewWillShow() {
   CompetitionPopupController::ViewWillShow();
   auto& view = View<LeaderboardCollectionWelcomePopupView>();
   if (_popupData) view.Init(*_popupData);
-  view.OnPlayClicked.Subscribe(*this, &LeaderboardCollectionWelcomePopupController::PlayPressed);
-}
-
-void LeaderboardCollectionWelcomePopupController::PlayPressed() {
-  if (_viewResult) return;
-  _viewResult = true;
-  CloseView();
-  // The scheduler hears one answer: Play is the call to action, and no dismissal follows it.
-  _metaPopupSchedulerSystem.CallToAction();
-  _metaPopupSchedulerSystem.CancelCurrentSchedule();
-  _coreMetaController.LoadCoreWithRandomOpponent([] {});
+  view.OnPlayClicked.Subscribe(
+      *this, [this] { PlayPressed(_metaPopupSchedulerSystem, _coreMetaController); });
 }
 
 void LeaderboardCollectionWelcomePopupController::ViewWillHide() {
   CompetitionPopupController::ViewWillHide();
   if (IsViewValid()) View<LeaderboardCollectionWelcomePopupView>().OnPlayClicked.Unsubscribe(*this);
-  if (!_viewResult) _metaPopupSchedulerSystem.DismissPopup();
+  DismissUnlessPlayed(_metaPopupSchedulerSystem);
 }
 
 }  // namespace tessary

@@ -19,16 +19,13 @@ class LeaderboardCollectionWelcomePopupController final : public CompetitionPopu
   CompetitionPopupController& Setup(CompetitionPopupDataPtr popupData) override;
   std::string ViewResource() const override { return "LeaderboardCollectionWelcomePopup"; }
   // True when the player pressed Play.
-  std::any ViewResult() const override { return _viewResult; }
+  std::any ViewResult() const override { return _playPressed; }
 
  protected:
   void ViewWillShow() override;
   void ViewWillHide() override;
 
  private:
-  void PlayPressed();
-
-  bool _viewResult = false;
   MetaPopupSchedulerSystem& _metaPopupSchedulerSystem;
   CoreMetaController& _coreMetaController;
 };
