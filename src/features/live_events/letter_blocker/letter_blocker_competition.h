@@ -123,7 +123,7 @@ class LetterBlockerCompetition final : public TessaryCompetition,
   // Pays the grand prize unless its payment has begun before, then completes the competition.
   Task<> ClaimGrandPrize();
   Task<> CompleteCompetition();
-  void Refresh(int delaySeconds) { UpdateBoardPropertiesRequest(delaySeconds).Forget(); }
+  void InternalUpdate() { UpdateBoardPropertiesRequest(0).Forget(); }
 
   puzzle::CoreInput* _coreInput = nullptr;
   std::shared_ptr<LetterBlockerViewData> _popupViewData;
