@@ -63,8 +63,7 @@ LetterBlockerCompetition::LetterBlockerCompetition(
   }
   _badgePosition = reference->BadgePosition;
   _badgeTemplate = reference->BadgeTemplate.As<CompetitionTimerBadge>();
-  _badgeController = &badgeController;
-  _badgeControllerLife = badgeController.weak_from_this();
+  _badgeController = badgeController;
   _coreInput = &coreInput;
   _userStateModel = &userStateModel;
   _collectionMessagesModel = &collectionMessagesModel;
@@ -440,7 +439,7 @@ void LetterBlockerCompetition::UpdateBadge() {
 
 void LetterBlockerCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  if (!_badgeControllerLife.expired()) RemoveBadge();
+  RemoveBadge();
   if (_badgeService) {
     _badgeService->OnBadgeClickedEvent.Unsubscribe(*this);
     _badgeService->OnTimerFinished.Unsubscribe(*this);
