@@ -70,6 +70,21 @@ class MultiplayerEventCommands {
 void AddParameter(ClientParameters& parameters, const std::string& key, std::string value);
 // The first updated room with the result's room id.
 RoomPtr AssignedRoom(const MatchmakingResult& result);
+
+// Hands the callback a room object of the assigned room, or none when the result names none.
+// Room objects need only the rooms API, which outlives the backend that asked.
+template <class TRoomObject>
+ResultCallback<MatchmakingResult> MapAssignedRoom(
+    IMultiplayerMethods& methods, ResultCallback<std::shared_ptr<TRoomObject>> callback) {
+  return
+      [methods = &methods, callback = std::move(callback)](OrbellResult<MatchmakingResult> answer) {
+        if (!callback) return;
+        callback(answer.Select([methods](const MatchmakingResult& result) {
+          const RoomPtr room = AssignedRoom(result);
+          return room ? std::make_shared<TRoomObject>(*methods, room) : nullptr;
+        }));
+      };
+}
 // Reading the snapshot, which does not depend on the state types.
 EventStatus EventStatusOf(const IRoom& room);
 std::optional<std::string> EventIdOf(const IRoom& room);
@@ -145,7 +160,9 @@ class MultiplayerEventRoom
     return _room && !_room->Id().empty() && other._room && typeid(*this) == typeid(other) &&
            _room->Id() == other._room->Id();
   }
-  std::size_t GetHashCode() const { return _room ? std::hash<std::string>()(_room->Id()) : 0; }
+  std::size_t GetHashCode() const {
+    return _room && !_room->Id().empty() ? std::hash<std::string>()(_room->Id()) : 0;
+  }
 
  protected:
   std::shared_ptr<TSelf> Me() { return std::static_pointer_cast<TSelf>(this->shared_from_this()); }
@@ -244,15 +261,7 @@ class MultiplayerEventBackend {
     return client;
   }
   ResultCallback<MatchmakingResult> MapAssigned(ResultCallback<RoomObject> callback) {
-    // The backend may be gone by the answer; the rooms API is not.
-    return [methods = &_multiplayerMethods,
-            callback = std::move(callback)](OrbellResult<MatchmakingResult> answer) {
-      if (!callback) return;
-      callback(answer.Select([methods](const MatchmakingResult& result) -> RoomObject {
-        const RoomPtr room = AssignedRoom(result);
-        return room ? std::make_shared<TRoomObject>(*methods, room) : nullptr;
-      }));
-    };
+    return MapAssignedRoom<TRoomObject>(_multiplayerMethods, std::move(callback));
   }
 
   IMultiplayerMethods& _multiplayerMethods;

@@ -144,8 +144,9 @@ TEST_F(RoomStateTest, AMergeKeepsWhatTheAnswerLeavesOut) {
   const auto two = merged->ParticipantStates()->GetParticipantState(2);
   EXPECT_EQ(two->State()->GetByteArray(), Bytes{9});
   EXPECT_EQ(two->GenericState()->GetPayloadDictionary().at("b").as_int64(), 2);
-  // A clan's participant id survives the merge.
+  // A clan's participant id survives the merge, also for a participant the held state lacked.
   EXPECT_EQ(two->ParticipantId(), 22);
+  EXPECT_EQ(merged->ParticipantStates()->GetParticipantState(4)->ParticipantId(), 44);
   EXPECT_EQ(merged->ParticipantStates()->GetParticipantState(1)->State()->GetByteArray(), Bytes{1});
   EXPECT_EQ(merged->ParticipantStates()->GetAllParticipantState().size(), 4u);
 }
