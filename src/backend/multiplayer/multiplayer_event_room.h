@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/multiplayer/i_multiplayer_methods.h"
 #include "backend/multiplayer/round_based_engines.h"
 
@@ -125,9 +127,9 @@ class MultiplayerEventRoom
     return participants;
   }
   EventStatus GetStatus() const { return EventStatusOf(*_room); }
-  // Throws when the room-level state is empty.
+  // Throws when the room has no game state or its room-level state is empty.
   const EventDictionaryState& GetDictionaryState() const {
-    return _room->GameState()->GenericState()->template GetPayload<EventDictionaryState>();
+    return HeldGameState().GenericState()->template GetPayload<EventDictionaryState>();
   }
   DateTime GetStartedAtTime() const {
     return Utils::ToDateTime(GetDictionaryState().StartedEventAtUtc);
@@ -135,7 +137,7 @@ class MultiplayerEventRoom
   DateTime GetEndTime() const { return Utils::ToDateTime(GetDictionaryState().WillEndEventAtUtc); }
   DateTime GetFinishTime() const { return Utils::ToDateTime(GetDictionaryState().WillFinishAtUtc); }
   TBytePayload GetBytePayload() const {
-    return PayLoadExtensions::GetPayload<TBytePayload>(*_room->GameState()->State());
+    return PayLoadExtensions::GetPayload<TBytePayload>(*HeldGameState().State());
   }
 
   void UpdateMyPlayerState(const TPlayerState& playerState, Callback callback = {}) {
@@ -165,6 +167,12 @@ class MultiplayerEventRoom
   }
 
  protected:
+  // An answer may bring a room without its state: reading it is then an error, not a crash.
+  const IMultiplayerGameState& HeldGameState() const {
+    const GameStatePtr state = _room->GameState();
+    if (!state) throw std::logic_error(fmt::format("The room {} has no game state", _room->Id()));
+    return *state;
+  }
   std::shared_ptr<TSelf> Me() { return std::static_pointer_cast<TSelf>(this->shared_from_this()); }
   void TakePredictedSnapshot() {
     for (const RoomPtr& room : _multiplayerMethods.CurrentRefreshResult().Rooms) {
