@@ -13,6 +13,10 @@ namespace tessary {
 
 class AsyncGamesCellView final : public CellView<AsyncGameCellPtr> {
  public:
+  // The names of the two row layouts.
+  static constexpr std::string_view TypeCell = "Cell";
+  static constexpr std::string_view TypeHeader = "Header";
+
   void Describe(Fields& f) override;
 
   // A row asked to be redrawn; the list then rebuilds.

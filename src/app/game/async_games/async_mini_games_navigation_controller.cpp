@@ -23,7 +23,7 @@ void PlaceAtY(SceneObject& object, float y) {
 }  // namespace
 
 void AsyncGamesMiniView::Awake() {
-  AsyncGamesView::Awake();
+  AsyncGamesViewBase::Awake();
   PlaceAtY(*_sheet, HiddenY());
   if (_outsideClickZone)
     _outsideClickZone->OnButtonClick.Subscribe(*this, &AsyncGamesMiniView::ClosePressed);
@@ -53,7 +53,7 @@ void AsyncGamesMiniView::OnDisable() {
 
 void AsyncGamesMiniView::OnDestroy() {
   if (_outsideClickZone) _outsideClickZone->OnButtonClick.Unsubscribe(*this);
-  AsyncGamesView::OnDestroy();
+  AsyncGamesViewBase::OnDestroy();
 }
 
 void AsyncGamesMiniView::AnimateCharacterEntry(const std::string& message) {
@@ -73,7 +73,7 @@ void AsyncGamesMiniView::AnimateCharacterExit() {
 }
 
 void AsyncGamesMiniView::Describe(Fields& f) {
-  AsyncGamesView::Describe(f);
+  AsyncGamesViewBase::Describe(f);
   f("Sheet", _sheet)("OutsideClickZone", _outsideClickZone)("MessageAnimator", _messageAnimator);
   f("MessageText", _messageText);
 }
@@ -85,28 +85,37 @@ AsyncMiniGamesNavigationController::AsyncMiniGamesNavigationController(
     AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
     TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
     puzzle::CoreInput& coreInput)
-    : AsyncGamesNavigationLayerController(flow, audio, model, topBarModel, removeConfirmation,
-                                          scheduler, tracking, objectiveTracker, motorEvents),
+    : AsyncGamesNavigationLayerControllerBase(flow, audio, model, topBarModel, removeConfirmation,
+                                              scheduler, tracking, objectiveTracker, motorEvents),
       _model(model),
       _config(config),
       _userstateModel(userstateModel),
       _coreInput(coreInput) {}
 
-AsyncGamesNavigationLayerController::StartPoints
-AsyncMiniGamesNavigationController::GetStartPoints() const {
-  namespace StartPoint = AsyncGameStartPoint;
-  return {StartPoint::kNewMiniGamesListGameView, StartPoint::kRematchMiniGamesListGameView,
-          StartPoint::kChallengedRandomMiniGamesListGameView,
-          StartPoint::kChallengedRematchMiniGamesListGameView};
+// The same wherever the puzzle shows it.
+const char* AsyncMiniGamesNavigationController::GetStartPointNew() const {
+  return AsyncGameStartPoint::NewMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointRematch() const {
+  return AsyncGameStartPoint::RematchMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointChallengedRandom() const {
+  return AsyncGameStartPoint::ChallengedRandomMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointChallengedRematch() const {
+  return AsyncGameStartPoint::ChallengedRematchMiniGamesListGameView;
 }
 
 AsyncGamesMiniView* AsyncMiniGamesNavigationController::GetAsyncGamesMiniView() {
   if (!IsViewValid()) return nullptr;
-  return dynamic_cast<AsyncGamesMiniView*>(&View<AsyncGamesView>());
+  return dynamic_cast<AsyncGamesMiniView*>(&View<AsyncGamesViewBase>());
 }
 
 void AsyncMiniGamesNavigationController::ViewWillShow() {
-  AsyncGamesNavigationLayerController::ViewWillShow();
+  AsyncGamesNavigationLayerControllerBase::ViewWillShow();
   AsyncGamesMiniView* view = GetAsyncGamesMiniView();
   if (!view) {
     CDebug::LogError("AsyncGamesMiniView is null during initialization.");

@@ -15,7 +15,7 @@ namespace puzzle {
 class CoreInput;
 }
 
-class AsyncGamesMiniView final : public AsyncGamesView {
+class AsyncGamesMiniView final : public AsyncGamesViewBase {
  public:
   // Above the footer's banner, which says whose turn it is.
   static constexpr float kShownY = 340;
@@ -48,7 +48,7 @@ class AsyncGamesMiniView final : public AsyncGamesView {
   bool _animating = false;
 };
 
-class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLayerController {
+class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLayerControllerBase {
  public:
   static constexpr std::string_view MessagingAttemptsKey = "MessagingAttempts";
 
@@ -63,7 +63,7 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
                                      puzzle::CoreInput& coreInput);
 
   NavigationLayerController& Setup() {
-    return ScrollListNavigationLayerController::Setup(AsyncGameMiniScrollListData{});
+    return AsyncGamesNavigationLayerControllerBase::Setup(AsyncGameMiniScrollListData{});
   }
   AsyncGamesMiniView* GetAsyncGamesMiniView();
   // Counts the opening, and says whether the character greets the player on it.
@@ -72,7 +72,10 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
   int GetCurrencyFrequencyValue(const CharacterAnimationData& data) const;
 
  private:
-  StartPoints GetStartPoints() const override;
+  const char* GetStartPointNew() const override;
+  const char* GetStartPointRematch() const override;
+  const char* GetStartPointChallengedRandom() const override;
+  const char* GetStartPointChallengedRematch() const override;
   void ViewWillShow() override;
   void HandleCharacterAnimationEntry();
   void HandleCharacterAnimationExit();
