@@ -31,7 +31,7 @@ bool IsFinishedTrainerGame(const AsyncGameModel& game) {
   return game.OpponentId() == kTrainerBot && game.CurrentState == AsyncGameModel::State::GameOver;
 }
 
-std::string_view HeaderTerm(std::string_view key) {
+std::string_view GetHeaderString(std::string_view key) {
   if (key == Display::YourTurnHeaderText) return "async_games_cell_header_your_turn";
   if (key == Display::CompletedGamesHeaderText) return "async_games_cell_header_completed_games";
   if (key == Display::ChallengesHeaderText) return "async_games_cell_header_challenges";
@@ -89,7 +89,7 @@ AsyncGames AsyncMetaGamesDisplayHelper::FilterAndLimitGames(const AsyncGames& ga
 }
 
 void AsyncMetaGamesHeaderView::SetHeaderText(const std::string& headerKey) {
-  if (_dividerText) _dividerText->SetTerm(std::string(HeaderTerm(headerKey)));
+  if (_dividerText) _dividerText->SetTerm(std::string(GetHeaderString(headerKey)));
 }
 
 void AsyncMetaGamesCellContainer::AdjustGridColumns() {
@@ -189,7 +189,7 @@ void AsyncMetaGamesCellView::UpdateCellView(AsyncGameCellPtr row) {
 void AsyncMetaGamesCellView::DrawOpponent() {
   std::string name = _data->OpponentName;
   if (name.empty() && _data->OpponentData) name = _data->OpponentData->Name;
-  if (name.empty()) name = kAvatarNameFallback;
+  if (name.empty()) name = AvatarNameFallback;
   if (_nameText) _nameText->SetText(name);
   if (_avatarImage) _avatarImage->SetSprite(_data->OpponentSprite);
   SetFlag();

@@ -86,7 +86,7 @@ class AsyncMetaGamesCellContainer final : public Component {
 class AsyncMetaGamesCellView final : public Component {
  public:
   enum class ActionState { None, YourTurn, Challenged, TheirTurn, GameOverWon, GameOverLost };
-  static constexpr std::string_view kAvatarNameFallback = "Unknown";
+  static constexpr std::string_view AvatarNameFallback = "Unknown";
 
   static ActionState GetActionState(const AsyncGameCellData& row);
   void UpdateCellView(AsyncGameCellPtr row);
