@@ -11,6 +11,7 @@
 #include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
 #include "platform/engine/scene/world.h"
+#include "puzzle/model/contract/core_input.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary {
@@ -73,7 +74,8 @@ AsyncGamesNavigationLayerControllerBase::AsyncGamesNavigationLayerControllerBase
     UIFlowController& flow, device::AudioCenterController& audio, AsyncGamesModel& model,
     TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
     AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
-    TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents)
+    TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
+    const puzzle::CoreInput& coreInput)
     : ScrollListNavigationLayerController(flow, audio),
       _model(model),
       _topBarModel(topBarModel),
@@ -81,7 +83,8 @@ AsyncGamesNavigationLayerControllerBase::AsyncGamesNavigationLayerControllerBase
       _asyncGamesScheduler(scheduler),
       _trackingController(tracking),
       _objectiveTracker(objectiveTracker),
-      _motorEvents(motorEvents) {}
+      _motorEvents(motorEvents),
+      _coreInput(coreInput) {}
 
 void AsyncGamesNavigationLayerControllerBase::ViewWillShow() {
   ScrollListNavigationLayerController::ViewWillShow();
@@ -112,6 +115,10 @@ void AsyncGamesNavigationLayerControllerBase::ViewHidden() {
   _currentlyShowing = false;
 }
 
+AsyncGamePtr AsyncGamesNavigationLayerControllerBase::GetCurrentPlayingGame() const {
+  return _coreInput.AsyncGame;
+}
+
 void AsyncGamesNavigationLayerControllerBase::CloseView() {
   if (_currentlyShowing) ScrollListNavigationLayerController::CloseView();
 }
@@ -139,7 +146,7 @@ ScrollListCell& AsyncGamesNavigationLayerControllerBase::GetCellView(ScrollList&
 
 void AsyncGamesNavigationLayerControllerBase::RemoveGame(const AsyncGamePtr& game) {
   _model.RemoveGame(game);
-  ScrollListData->SetModel(_model);
+  ScrollListData->SetModel(_model, &_coreInput);
   if (IsViewValid()) ReloadScroller();
 }
 

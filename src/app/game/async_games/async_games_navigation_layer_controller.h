@@ -19,6 +19,9 @@ class IAsyncGameTracking;
 class IMotorEventsProvider;
 class TessaryQuestObjectiveTrackerSystem;
 class TopBarModel;
+namespace puzzle {
+class CoreInput;
+}
 
 struct AsyncGamesViewResult {
   // None for a new game.
@@ -104,7 +107,8 @@ class AsyncGamesNavigationLayerControllerBase
       UIFlowController& flow, device::AudioCenterController& audio, AsyncGamesModel& model,
       TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
       AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
-      TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents);
+      TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
+      const puzzle::CoreInput& coreInput);
 
   void CloseView() override;
   float GetCellViewSize(ScrollList& list, int dataIndex) override;
@@ -112,6 +116,8 @@ class AsyncGamesNavigationLayerControllerBase
 
  protected:
   void ViewWillShow() override;
+  // The game open in the puzzle, none outside a game.
+  AsyncGamePtr GetCurrentPlayingGame() const;
   // Start codes of a new game, a rematch, and an accepted challenge of a stranger or a rematch.
   virtual const char* GetStartPointNew() const = 0;
   virtual const char* GetStartPointRematch() const = 0;
@@ -119,7 +125,7 @@ class AsyncGamesNavigationLayerControllerBase
   virtual const char* GetStartPointChallengedRematch() const = 0;
 
  private:
-  void OnSetup(AsyncGameScrollListData& data) override { data.SetModel(_model); }
+  void OnSetup(AsyncGameScrollListData& data) override { data.SetModel(_model, &_coreInput); }
   void OnCellClicked(const AsyncGameCellPtr& row) override;
   void ViewShown() override;
   void ViewWillHide() override;
@@ -134,6 +140,7 @@ class AsyncGamesNavigationLayerControllerBase
   IAsyncGameTracking& _trackingController;
   TessaryQuestObjectiveTrackerSystem& _objectiveTracker;
   IMotorEventsProvider& _motorEvents;
+  const puzzle::CoreInput& _coreInput;
   bool _currentlyShowing = false;
 };
 
@@ -145,10 +152,11 @@ class AsyncGamesNavigationLayerController final : public AsyncGamesNavigationLay
                                       RemoveGameConfirmationViewController& removeConfirmation,
                                       AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
                                       TessaryQuestObjectiveTrackerSystem& objectiveTracker,
-                                      IMotorEventsProvider& motorEvents)
+                                      IMotorEventsProvider& motorEvents,
+                                      const puzzle::CoreInput& coreInput)
       : AsyncGamesNavigationLayerControllerBase(flow, audio, model, topBarModel, removeConfirmation,
-                                                scheduler, tracking, objectiveTracker,
-                                                motorEvents) {}
+                                                scheduler, tracking, objectiveTracker, motorEvents,
+                                                coreInput) {}
 
   using AsyncGamesNavigationLayerControllerBase::Setup;
   NavigationLayerController& Setup() { return Setup(AsyncGameScrollListData{}); }

@@ -84,13 +84,13 @@ AsyncMiniGamesNavigationController::AsyncMiniGamesNavigationController(
     TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
     AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
     TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
-    puzzle::CoreInput& coreInput)
+    const puzzle::CoreInput& coreInput)
     : AsyncGamesNavigationLayerControllerBase(flow, audio, model, topBarModel, removeConfirmation,
-                                              scheduler, tracking, objectiveTracker, motorEvents),
+                                              scheduler, tracking, objectiveTracker, motorEvents,
+                                              coreInput),
       _model(model),
       _config(config),
-      _userstateModel(userstateModel),
-      _coreInput(coreInput) {}
+      _userstateModel(userstateModel) {}
 
 // The same wherever the puzzle shows it.
 const char* AsyncMiniGamesNavigationController::GetStartPointNew() const {
@@ -129,7 +129,8 @@ void AsyncMiniGamesNavigationController::HandleCharacterAnimationEntry() {
   AsyncGamesMiniView* view = GetAsyncGamesMiniView();
   if (!view) return;
   // The bot of the game in play is off on a break.
-  const bool offline = _coreInput.AsyncGame && _coreInput.AsyncGame->IsOnLunch();
+  const AsyncGamePtr playing = GetCurrentPlayingGame();
+  const bool offline = playing && playing->IsOnLunch();
   _isAnimatingCharacter = ShouldShowCharacterAnimation(offline);
   if (_isAnimatingCharacter) {
     view->AnimateCharacterEntry(GetCharacterAnimationMessage(offline));

@@ -60,7 +60,7 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
                                      AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
                                      TessaryQuestObjectiveTrackerSystem& objectiveTracker,
                                      IMotorEventsProvider& motorEvents,
-                                     puzzle::CoreInput& coreInput);
+                                     const puzzle::CoreInput& coreInput);
 
   NavigationLayerController& Setup() {
     return AsyncGamesNavigationLayerControllerBase::Setup(AsyncGameMiniScrollListData{});
@@ -84,7 +84,6 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
   AsyncGamesModel& _model;
   AsyncGamesConfig& _config;
   CoreMetaProgressionUserStateModel& _userstateModel;
-  puzzle::CoreInput& _coreInput;
   bool _isAnimatingCharacter = false;
 };
 
