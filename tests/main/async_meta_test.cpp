@@ -208,6 +208,16 @@ class AsyncFooterTest : public AsyncMetaTest {
     Tap("StartButton");
     WaitForPuzzle();
   }
+  // While the bot thinks: past the short list, to the footer's button.
+  void OpenTheWholeList() {
+    Puzzle().OnSecondsUntilBotPlay.Raise(10);
+    Advance(1s);
+    Tap("//AsyncGamesMiniView/Outside");
+    WaitUntilGone("//AsyncGamesMiniView");
+    Tap("//Footer//ActiveGames");
+    WaitFor("//AsyncGamesView");
+    Advance(2s);
+  }
 };
 
 // With ten seconds to the bot's move the short list slides up and the footer shows its button; at
@@ -238,13 +248,7 @@ TEST_F(AsyncFooterTest, WaitingForTheBotOpensTheShortListAndItsEndClosesIt) {
 TEST_F(AsyncFooterTest, TheFootersButtonOpensTheWholeList) {
   InAGame();
   const int id = Service<CoreMetaController>().GetCurrentAsyncGame()->Id;
-  Puzzle().OnSecondsUntilBotPlay.Raise(10);
-  Advance(1s);
-  Tap("//AsyncGamesMiniView/Outside");
-  WaitUntilGone("//AsyncGamesMiniView");
-  Tap("//Footer//ActiveGames");
-  WaitFor("//AsyncGamesView");
-  Advance(2s);
+  OpenTheWholeList();
   Snapshot("async_list_in_game");
   Tap("//AsyncGamesView//CloseButton");
   WaitUntilGone("//AsyncGamesView");
@@ -258,13 +262,7 @@ TEST_F(AsyncFooterTest, TheGameInPlayCannotBeRemovedFromTheLists) {
   const AsyncGamePtr playing = Service<CoreMetaController>().GetCurrentAsyncGame();
   ASSERT_TRUE(playing);
   Game(GameState::PlayerTurn, 1, 2);
-  Puzzle().OnSecondsUntilBotPlay.Raise(10);
-  Advance(1s);
-  Tap("//AsyncGamesMiniView/Outside");
-  WaitUntilGone("//AsyncGamesMiniView");
-  Tap("//Footer//ActiveGames");
-  WaitFor("//AsyncGamesView");
-  Advance(2s);
+  OpenTheWholeList();
 
   AsyncGameScrollListData rows;
   rows.SetModel(Games(), &Service<puzzle::CoreInput>());
