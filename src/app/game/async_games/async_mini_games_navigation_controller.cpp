@@ -133,10 +133,15 @@ void AsyncMiniGamesNavigationController::HandleCharacterAnimationEntry() {
   const bool offline = playing && playing->IsOnLunch();
   _isAnimatingCharacter = ShouldShowCharacterAnimation(offline);
   if (_isAnimatingCharacter) {
-    view->AnimateCharacterEntry(GetCharacterAnimationMessage(offline));
+    ShowCharacterEntry(*view, offline);
   } else {
     view->HideCharacter();
   }
+}
+
+void AsyncMiniGamesNavigationController::ShowCharacterEntry(AsyncGamesMiniView& view,
+                                                            bool offline) const {
+  view.AnimateCharacterEntry(GetCharacterAnimationMessage(offline));
 }
 
 void AsyncMiniGamesNavigationController::HandleCharacterAnimationExit() {

@@ -78,6 +78,8 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
   const char* GetStartPointChallengedRematch() const override;
   void ViewWillShow() override;
   void HandleCharacterAnimationEntry();
+  // The character comes in with one of its messages.
+  void ShowCharacterEntry(AsyncGamesMiniView& view, bool offline) const;
   void HandleCharacterAnimationExit();
   const CharacterAnimationData& Data(bool offline) const;
 
