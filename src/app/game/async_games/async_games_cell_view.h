@@ -31,6 +31,8 @@ class AsyncGamesCellView final : public CellView<AsyncGameCellPtr> {
   void SetActionButton(const std::string& text, Color color);
   void SetInfoBubble(const std::string& text, Color color);
   void SetInfoText(const std::string& text);
+  // The rematch button shows only while no game with this opponent runs.
+  void SetRematchAvailable(bool available);
   void UpdateOnlineIndicator();
   std::string GetGameLeadText() const;
   std::string Scores(const std::string& text, int first, int second) const;
