@@ -121,7 +121,7 @@ void ApplicationUserStateModel::SetSlotModels(std::vector<SerializableCoinDropSl
   Store(Write::Batched, [&](auto& data) { data.FriendArcadeData.SlotModels = std::move(slots); });
 }
 
-void ApplicationUserStateModel::SetRewardLadderIndex(int index) {
+void ApplicationUserStateModel::SetCurrentRewardLadderIndex(int index) {
   Store(Write::Batched,
         [&](auto& data) { data.FriendArcadeData.CurrentRewardLadderIndex = index; });
 }

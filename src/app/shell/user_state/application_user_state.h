@@ -54,7 +54,7 @@ class ApplicationUserStateModel final
     return ParsedOrEarliest(Arcade().RewardClaimedDateTime);
   }
   void SetSlotModels(std::vector<SerializableCoinDropSlotModel> slots);
-  void SetRewardLadderIndex(int index);
+  void SetCurrentRewardLadderIndex(int index);
   void SetLastPlayedTime(DateTime time);
   void SetWelcomePopupShown();
   void SetRewardTimeStamp(DateTime time);

@@ -199,7 +199,7 @@ void FriendsArcadeSystem::UpdateAllRewardSlots() {
 
 void FriendsArcadeSystem::UpdateUserState() {
   _applicationUserStateModel.SetSlotModels(GetSerializableCoinDropSlotModels());
-  _applicationUserStateModel.SetRewardLadderIndex(_rewardLadderIndex);
+  _applicationUserStateModel.SetCurrentRewardLadderIndex(_rewardLadderIndex);
   _applicationUserStateModel.SetLastPlayedTime(GetTime());
 }
 
