@@ -367,7 +367,11 @@ TEST_F(CollectionLeaderboardTest, TheLadderOpensOnTheStepBeingWorkedOn) {
     for (const auto& [number, row] : scroll.Rows()) {
       const Rect area = row->GetTransform().WorldRect();
       const bool inView = area.Intersection(view).Height() >= area.Height() - 1;
-      if (number == focus) EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+      if (number != focus) continue;
+      EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+      // In the ladder's middle the row's pivot comes to the view's own; at the ends the content
+      // still covers the view.
+      if (score == 45) EXPECT_NEAR(area.Center().y, view.Center().y, 1);
     }
     ASSERT_TRUE(scroll.Top() && scroll.Bottom());
     const auto* pole = scroll.Bottom()->Object().Find("Pole");
