@@ -46,6 +46,12 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   Snapshot("letter_blocker_joined");
   EXPECT_TRUE(SeesText("Beat 5 levels to complete the challenge!"));
   EXPECT_TRUE(SeesText("0/5"));
+  const auto avatarClearOfStep1 = [this] {
+    const Rect face = Find("//LetterBlockerProgressionView//Avatar/Face").Area;
+    const Rect step = Find("//LetterBlockerProgressionView//Path5/Step1").Area;
+    return face.Intersection(step).IsEmpty();
+  };
+  EXPECT_TRUE(avatarClearOfStep1());
 
   const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
   ASSERT_TRUE(request);
@@ -67,6 +73,9 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   Advance(3s);
   Snapshot("letter_blocker_progressed");
   EXPECT_TRUE(SeesText("Congratulations! You advanced to the next step"));
+  // Standing on the first level, the avatar leaves its tile in sight.
+  EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
+  EXPECT_TRUE(avatarClearOfStep1());
 }
 
 // Two wins reach 2/5; a loss ends the run with a half-hour wait, after which the next run starts
@@ -101,6 +110,8 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
   Advance(3s);
   Snapshot("letter_blocker_two_wins");
   EXPECT_TRUE(SeesText("2/5"));
+  // The first win's path was closed while it still moved, and its level counts as seen.
+  EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
   CloseWhatIsOpen();
   play(10);
   Advance(3s);
@@ -109,6 +120,8 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
   OpenTheBadge();
   Snapshot("letter_blocker_cooldown");
   EXPECT_TRUE(SeesText("You failed the challenge. Next Vodeduz Quest will start in:"));
+  // Nothing offers a start before the cooldown ends.
+  EXPECT_FALSE(Sees("//StartButton"));
   CloseWhatIsOpen();
 
   Time().Jump(TimeSpan::FromMinutes(31));
