@@ -3,6 +3,7 @@
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "main/support/game_flow_test.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
 #include "puzzle/model/contract/core_input.h"
 
@@ -123,6 +124,17 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
   // Nothing offers a start before the cooldown ends.
   EXPECT_FALSE(Sees("//StartButton"));
   CloseWhatIsOpen();
+  // The same on a tablet, in Spanish.
+  Screen::Resize({1536, 2048});
+  Terms::Current().SetLanguage("es");
+  Advance(1s);
+  OpenTheBadge();
+  Snapshot("letter_blocker_cooldown_tablet_es");
+  EXPECT_FALSE(Sees("//StartButton"));
+  CloseWhatIsOpen();
+  Terms::Current().SetLanguage("en");
+  Screen::Resize(Screen::kDefaultSize);
+  Advance(1s);
 
   Time().Jump(TimeSpan::FromMinutes(31));
   Advance(3s);
