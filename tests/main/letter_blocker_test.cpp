@@ -158,6 +158,10 @@ TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
   OpenTheBadge();
   Snapshot("letter_blocker_welcome_tablet_es");
   EXPECT_TRUE(SeesText("¡Gana 5 partidas seguidas para llevarte el Gran Premio!"));
+  Tap("//StartButton");
+  Advance(3s);
+  Snapshot("letter_blocker_joined_tablet_es");
+  EXPECT_TRUE(SeesText("0/5"));
 }
 
 }  // namespace

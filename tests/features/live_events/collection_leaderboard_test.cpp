@@ -391,7 +391,8 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   Terms::Current().SetLanguage("es");
   auto competition = Standings(120, {300, 250, 180, 150, 140, 90});
   auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
-      R"({"NameKey": "collection_event_name", "DescriptionKey": "collection_event_description",
+      R"({"Name": "Tile Hunt", "NameKey": "collection_event_name",
+          "DescriptionKey": "collection_event_description",
           "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [{"Amount": 10}]}})"));
   auto welcome =
       std::make_shared<CollectionGameEventPopupData>(competition, settings, competition->Player());
@@ -406,6 +407,18 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   EXPECT_TRUE(SeesText("Jugar"));
   Snapshot("collection_event_welcome_tablet_es");
   first.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+
+  Showing main(flow, audio, "MiniEventView_RiruduZido", [&](NavigationLayerView& view) {
+    dynamic_cast<MiniEventView&>(view).SetViewData(welcome);
+  });
+  main.AddToFlow().Forget();
+  RunUntil([] { return false; }, Seconds(1.5));
+  // The main popup's title is the event's name as it stands.
+  EXPECT_TRUE(SeesText("Tile Hunt"));
+  EXPECT_TRUE(SeesText("Gana partidas para reunir fichas"));
+  Snapshot("collection_event_main_tablet_es");
+  main.ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
 
   const auto data = Data(competition);
