@@ -7,6 +7,7 @@
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary {
 namespace {
@@ -86,12 +87,18 @@ TEST_F(CollectionLeaderboardJourneyTest, ThePinnedRowCoversNoRowAndBringsThePlay
     Tap("//CollectionLeaderboardBadge");
     ASSERT_TRUE(RunUntil([this] { return Sees("//LeaderboardCollectionView//PinnedRow"); }, 10s));
     Advance(1s);
+    // What the list shows of its rows, which it clips to its own edges.
+    const auto shownOverlap = [this](const Rect& pin) {
+      const Rect list = Find("//LeaderboardCollectionView//Standings").Area;
+      float overlap = 0;
+      for (const auto& row : Find(By::Path, "//LeaderboardCollectionView//Standings/Rows/*")) {
+        overlap = std::max(overlap, row.Area.Intersection(list).Intersection(pin).Height());
+      }
+      return overlap;
+    };
     const Rect pinned = Find("//LeaderboardCollectionView//PinnedRow").Area;
-    const auto rows = Find(By::Path, "//LeaderboardCollectionView//Standings/Rows/*");
-    ASSERT_GE(rows.size(), 5u);
-    for (const auto& row : rows) {
-      EXPECT_LT(row.Area.Intersection(pinned).Height(), 1) << row.Area.Min.y;
-    }
+    ASSERT_GE(Find(By::Path, "//LeaderboardCollectionView//Standings/Rows/*").size(), 5u);
+    EXPECT_LT(shownOverlap(pinned), 1);
     Snapshot(window.x < 1000 ? "collection_leaderboard_pinned"
                              : "collection_leaderboard_pinned_tablet");
 
@@ -102,6 +109,17 @@ TEST_F(CollectionLeaderboardJourneyTest, ThePinnedRowCoversNoRowAndBringsThePlay
     ASSERT_EQ(you.size(), 1u);
     const Rect list = Find("//LeaderboardCollectionView//Standings").Area;
     EXPECT_GE(you.front().Area.Intersection(list).Height(), you.front().Area.Height() - 1);
+
+    // Scrolled past the player, the pin moves to the top, again over no row.
+    Find("//LeaderboardCollectionView//Standings")
+        .Object->GetComponent<ScrollView>()
+        ->SetFraction(1);
+    Advance(1s);
+    ASSERT_TRUE(Sees("//LeaderboardCollectionView//PinnedRow"));
+    const Rect top = Find("//LeaderboardCollectionView//PinnedRow").Area;
+    EXPECT_LT(top.Center().y, list.Center().y) << "the pin stands at the list's top";
+    EXPECT_LT(shownOverlap(top), 1);
+    if (window.x < 1000) Snapshot("collection_leaderboard_pinned_top");
     Tap("//LeaderboardCollectionView/Frame/CloseButton");
     WaitUntilGone("//LeaderboardCollectionView");
   }

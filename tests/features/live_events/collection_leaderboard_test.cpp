@@ -291,6 +291,12 @@ TEST_F(CollectionLeaderboardTest, TheStandingsShowEveryRowAndTheClaimOnceFinishe
     EXPECT_EQ(Sees("//ClaimButton"), finished);
     Snapshot(finished ? "collection_leaderboard_claim" : "collection_leaderboard_standings");
     if (finished) {
+      // The player's row ends just above the list's middle.
+      const Rect list = Find("//Standings").Area;
+      const float rowHeight = Find(By::Path, "//Standings/Rows/*").front().Area.Height();
+      const Rect you = Find(By::Text, Terms::Current().Translate("general_you")).front().Area;
+      EXPECT_LT(you.Center().y, list.Center().y);
+      EXPECT_GT(you.Center().y, list.Center().y - rowHeight);
       // Scrolled to its end, the list's last row stands clear of the claim button.
       Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
       RunUntil([] { return false; }, Seconds(0.2));
