@@ -244,7 +244,8 @@ void LeaderboardCollectionView::UpdatePlayerHighlight(PlayerHighlightCellPositio
 void LeaderboardCollectionView::SetPlayerHighlightCellVisibility(
     PlayerHighlightCellPosition position) {
   using enum PlayerHighlightCellPosition;
-  if (!_playerHighlightCell) return;
+  // Before its set-up the list's own edges are not known yet.
+  if (!_playerHighlightCell || !_model) return;
   _playerHighlightCell->Object().SetActive(position != None);
   // The list's edge steps back by the pinned row, which so covers no row; at the top the rows
   // keep their place on screen.
