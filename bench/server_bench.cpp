@@ -15,8 +15,11 @@
 #include "backend/connector/records/chat_records.h"
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/friends_records.h"
+#include "backend/connector/records/happenings_records.h"
 #include "backend/connector/records/inventory_records.h"
+#include "backend/connector/records/multiplayer_records.h"
 #include "backend/connector/records/settings_records.h"
+#include "backend/connector/records/share_records.h"
 #include "backend/connector/records/statistics_records.h"
 #include "backend/connector/records/user_state_records.h"
 #include "platform/core/support/temp_directory.h"
@@ -45,10 +48,32 @@ struct Load {
   }
 };
 
-// One of the hundred requests, by its number.
-Json Mixed(ProtocolClient& player, int number) {
+// What a player of the mix knows between its requests: a friend to invite, the competition that
+// the happenings list names, and the room that the player takes part in.
+struct Player {
+  ProtocolClient& Client;
+  std::int64_t Friend = 0;
+  std::string Competition;
+  std::string Room;
+};
+
+std::int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The error of an answer; a matchmaker's success says "done" where the others say "OK".
+std::string Failure(const Json& answer) {
+  return TryGetMember<std::string>(answer, "status") == "done" ? "" : ErrorOf(answer);
+}
+
+// One of the hundred requests, by its number: the economy, the user state, the statistics and
+// the inventory, then what the events, offers, competitions, friends and the arcade send.
+Json Mixed(Player& me, int number) {
   using namespace orbell;
-  switch (number % 10) {
+  ProtocolClient& player = me.Client;
+  switch (number % 20) {
     case 0: {
       RequestGetMultipleBalances request;
       request.Currencies = {1, 10};
@@ -97,10 +122,86 @@ Json Mixed(ProtocolClient& player, int number) {
       chat.TryFindExistingThread = true;
       return player.Send(chat);
     }
-    default: {
+    case 9: {
       InventoryRequests::RequestGetInventory inventory;
       inventory.InventoryIdentifier = {"user", std::to_string(player.UserId), "default"};
       return player.Send(inventory);
+    }
+    case 10: {
+      // The week's happenings, as the events and competitions read them on every start.
+      HappeningsRequests::ListHappeningsRequest list;
+      list.SearchStartEpochSecondsClientTimeZone = NowSeconds();
+      list.ClientTimeZoneId = "UTC";
+      list.SearchDurationSeconds = 7 * 24 * 3600;
+      Json answer = player.Send(list);
+      if (ErrorOf(answer).empty() && me.Competition.empty()) {
+        // One that runs now, as a player would open; else the first, whose room is closed.
+        for (const auto& instance : FromJson<HappeningsResponses>(answer).Instances) {
+          if (!instance.Type.starts_with("Competitions.")) continue;
+          if (me.Competition.empty()) me.Competition = instance.Id;
+          if (instance.MsUntilStart <= 0 && instance.MsUntilStart + instance.MsDuration > 0) {
+            me.Competition = instance.Id;
+            break;
+          }
+        }
+      }
+      return answer;
+    }
+    case 11: {
+      // The competition's room, joined again as the game does when it comes back to it.
+      RequestStartMatchmaking join;
+      join.ParticipantId = player.UserId;
+      join.MatchmakerTemplateName = "happenings_matchmaker_template";
+      join.MatchmakerParameters = MatchmakerParameters{
+          .ClientParameters = {{"happeningsInstanceId", me.Competition}, {"locale", "en"}}};
+      Json answer = player.Send(join);
+      if (Failure(answer).empty()) me.Room = FromJson<MatchmakingResponse>(answer).RoomId;
+      return answer;
+    }
+    case 12: {
+      RequestMultiplayerInvokeEngineCommands score;
+      score.ParticipantId = player.UserId;
+      score.RoomId = me.Room;
+      score.Commands = {{.GenericPayload = fmt::format(R"({{"score":{}}})", 1 + number % 7),
+                         .Command = "add_score"}};
+      return player.Send(score);
+    }
+    case 13: {
+      // A live event's shared room, and the player's part in it.
+      RequestStartMatchmaking join;
+      join.ParticipantId = player.UserId;
+      join.MatchmakerTemplateName = "event_matchmaker_template";
+      join.MatchmakerParameters = MatchmakerParameters{
+          .ClientParameters = {{"eventId", "weekly"}, {"maxParticipants", "20"}},
+          .Commands = {{.Payload = "c2NvcmU=", .Command = "update_participant_state"}}};
+      return player.Send(join);
+    }
+    case 14:
+      return player.Send(RequestMultiplayerRefresh());
+    case 15:
+      // The shop's offers.
+      return player.Send(RequestCommerceDetails());
+    case 16:
+      return player.Send(CreateShareLinkRequest());
+    case 17: {
+      RequestInviteToFriendship invite;
+      invite.FriendUserId = me.Friend;
+      return player.Send(invite);
+    }
+    case 18: {
+      // The arcade keeps its slots in the application's user state and shows the friends.
+      RequestWriteUserState2 write;
+      write.UserStateType = "private_client_read_write_type";
+      write.UserStateNamespace = "application";
+      write.UserStateData = fmt::format(
+          R"({{"SlotModels":[{{"Slot":{},"FriendId":{}}}],"CurrentRewardLadderIndex":{}}})",
+          number % 5, me.Friend, number / 20);
+      return player.Send(write);
+    }
+    default: {
+      RequestReadUsers users;
+      users.UserIds = {std::to_string(me.Friend)};
+      return player.Send(users);
     }
   }
 }
@@ -109,6 +210,7 @@ Json Mixed(ProtocolClient& player, int number) {
 Load RunPlayers(const std::vector<std::string>& servers, int players, int requests,
                 const std::string& prefix) {
   std::barrier ready(players + 1);
+  std::vector<std::int64_t> ids(static_cast<std::size_t>(players));
   std::vector<std::future<Load>> runs;
   for (int i = 0; i < players; ++i) {
     runs.push_back(std::async(std::launch::async, [&, i] {
@@ -116,10 +218,13 @@ Load RunPlayers(const std::vector<std::string>& servers, int players, int reques
       ProtocolClient player(servers[i % servers.size()], fmt::format("{}-device-{}", prefix, i));
       if (!ErrorOf(player.Register(fmt::format("{}{}", prefix, i), "pass-word")).empty())
         ++load.Errors;
+      ids[i] = player.UserId;
       ready.arrive_and_wait();
+      // Each invites the next, so that the friends and the arcade have someone to show.
+      Player me{.Client = player, .Friend = ids[(i + 1) % players]};
       for (int r = 0; r < requests; ++r) {
         const auto sent = Clock::now();
-        const std::string error = ErrorOf(Mixed(player, r));
+        const std::string error = Failure(Mixed(me, r));
         load.Milliseconds.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         if (!error.empty()) ++load.Errors;
