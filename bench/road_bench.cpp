@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -48,6 +49,7 @@ class Road final : public GameFlowTest {
 
   // One game from the menu's play button to the menu again, won or lost by decree.
   void PlayOneGame(bool win) {
+    CloseWhatTheMenuShows();
     Service<CoreMetaController>().LoadCoreWithRandomOpponent();
     // A tap while the popup is still opening counts for nothing.
     WaitFor("StartButton");
@@ -65,6 +67,19 @@ class Road final : public GameFlowTest {
     WaitForMenu();
     // The fixture keeps every line that the game logs; that is not the game's memory.
     log.Clear();
+  }
+
+  // The offers and the events put their popups over the menu now and then; the player closes them.
+  void CloseWhatTheMenuShows() {
+    for (int closed = 0; closed < 10; ++closed) {
+      const auto tappable = Tappable();
+      const auto close = std::ranges::find_if(tappable, [](const auto& found) {
+        return found.Path.starts_with("/Menu/Layers/") && found.Name == "CloseButton";
+      });
+      if (close == tappable.end()) return;
+      Tap(close->Area.Center());
+      Advance(2s);
+    }
   }
 
   static bool IsInMenu() { return World::Current().ActiveScene().Name() == "RenovationMeta"; }
