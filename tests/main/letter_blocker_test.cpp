@@ -1,8 +1,8 @@
 // The letter blocker in the whole game, as the server serves it: its badge after the fifth win, the
 // welcome popup, joining, and the path after each game.
+#include "app/shell/user_state/popup_scheduler_user_state.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
-#include "app/shell/user_state/popup_scheduler_user_state.h"
 #include "main/support/game_flow_test.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
@@ -104,7 +104,8 @@ TEST_F(LetterBlockerJourneyTest, TheScheduledWelcomeClosedByItsCrossCountsAsADis
   Tap("//LetterBlockerWelcomeView/../..//CloseButton");
   Advance(5s);
   EXPECT_FALSE(Sees("//LetterBlockerWelcomeView"));
-  EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("did not call back"))));
+  EXPECT_THAT(log.Errors(),
+              testing::Not(testing::Contains(testing::HasSubstr("did not call back"))));
   const auto popup = Service<PopupSchedulerUserStateModel>().GetPopup("letter_blocker_welcome");
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->TimesDismissed, 1);
