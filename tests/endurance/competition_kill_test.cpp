@@ -2,23 +2,13 @@
 // the collection event's ladder step, the collection leaderboard's suitcase claimed after the end
 // and the letter blocker's grand prize. After the restart each prize is paid exactly once, as the
 // event's own record says, nothing reached is left unpaid, and the wallet agrees with the server.
-// The first seed kills in the frame in which the prize's payment goes out, the others at a moment
-// drawn from the seed; TESSARY_LONG=1 draws many more.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <random>
-
 #include "app/game/collection/collection_messages.h"
-#include "app/shell/currencies/currency_model_provider.h"
 #include "competitions/competitions_api.h"
 #include "endurance/expected_errors.h"
+#include "endurance/payout_kill_test.h"
 #include "features/live_events/collection/collection_event_player_state.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_player_state.h"
-#include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
@@ -26,66 +16,14 @@
 namespace tessary {
 namespace {
 
-constexpr Seconds kAgreementLimit = 120s;
-
-int Seeds() { return std::getenv("TESSARY_LONG") ? 40 : 2; }
-
-class PayoutKillTest : public GameFlowTest, public testing::WithParamInterface<int> {
+class EventKillTest : public PayoutKillTest {
  protected:
-  PayoutKillTest() : _random(static_cast<uint64_t>(GetParam())) {
+  EventKillTest() {
     flags.Profile = "events";
     // Only the events' own popups come up.
     PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
-    PatchSetting("LikeUsOnFacebookConfig", R"({"EnableFeature": false})");
   }
 
-  // No moment for the first seed: the frame of the payment.
-  std::optional<int> Moment(int mostHundredths) {
-    if (GetParam() == 1) return std::nullopt;
-    return std::uniform_int_distribution(0, mostHundredths)(_random);
-  }
-
-  // Runs `act` in a child process, which then dies by SIGKILL: in the frame in which a prize's
-  // counter is held as its payment is sent (no moment), or that many hundredths of a second
-  // later. False if the child ended otherwise.
-  bool ActAndGetKilled(const std::function<void()>& act, std::optional<int> hundredths) {
-    const pid_t child = fork();
-    if (child == 0) {
-      try {
-        act();
-        if (hundredths) {
-          Advance(Seconds{0.01 * *hundredths});
-        } else {
-          RunUntil(
-              [this] {
-                for (const char* currency : {"Coin", "Gem", "Hint", "Swap"}) {
-                  if (!Service<ICurrencyModelProvider>()
-                           .Get(currency)
-                           ->VisualCurrencyUpdateAllowed())
-                    return true;
-                }
-                return false;
-              },
-              30s);
-        }
-      } catch (const std::exception& error) {
-        std::cerr << "The child failed before its kill: " << error.what() << '\n';
-        _exit(EXIT_FAILURE);
-      }
-      raise(SIGKILL);
-      _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  void CloseWhatIsOpen() {
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
-  }
   competitions::CompetitionPtr Competition(std::string_view gameType) {
     for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All())
       if (competition->Definition().GameType == gameType) return competition;
@@ -95,17 +33,11 @@ class PayoutKillTest : public GameFlowTest, public testing::WithParamInterface<i
   T StateOf(std::string_view gameType) {
     return TessaryCompetition::ReadPlayerState<T>(Competition(gameType));
   }
-  void ExpectAgreement() {
-    EXPECT_TRUE(RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit))
-        << WalletDisagreement();
-  }
-
-  std::mt19937_64 _random;
 };
 
 // Steps of 10, 20 and 30 items more pay 50 coins, 3 gems and 200 coins; 35 items reach the first
 // two.
-class CollectionStepKillTest : public PayoutKillTest {};
+class CollectionStepKillTest : public EventKillTest {};
 
 TEST_P(CollectionStepKillTest, EachReachedStepIsPaidOnceWithItsRecord) {
   OpenAsVeteran(5);
@@ -116,8 +48,7 @@ TEST_P(CollectionStepKillTest, EachReachedStepIsPaidOnceWithItsRecord) {
   Close();
 
   const std::optional<int> moment = Moment(600);
-  SCOPED_TRACE(moment ? fmt::format("killed {} hundredths after the items", *moment)
-                      : std::string("killed as the payment went out"));
+  SCOPED_TRACE(Describe(moment, "the items"));
   ASSERT_TRUE(ActAndGetKilled(
       [this] {
         Open();
@@ -147,10 +78,10 @@ TEST_P(CollectionStepKillTest, EachReachedStepIsPaidOnceWithItsRecord) {
   EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CollectionStepKillTest, testing::Range(1, Seeds() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, CollectionStepKillTest, testing::Range(1, PayoutKillSeeds() + 1));
 
 // The leaderboard's first place pays 500 coins and 20 gems from its suitcase after the end.
-class SuitcaseKillTest : public PayoutKillTest {
+class SuitcaseKillTest : public EventKillTest {
  protected:
   void OpenAfterTheEnd() {
     Launch();
@@ -195,8 +126,7 @@ TEST_P(SuitcaseKillTest, TheSuitcaseIsPaidOnceAndThenOffersNoClaim) {
   Close();
 
   const std::optional<int> moment = Moment(500);
-  SCOPED_TRACE(moment ? fmt::format("killed {} hundredths after the claim", *moment)
-                      : std::string("killed as the payment went out"));
+  SCOPED_TRACE(Describe(moment, "the claim"));
   ASSERT_TRUE(ActAndGetKilled(
       [this] {
         OpenAfterTheEnd();
@@ -230,10 +160,10 @@ TEST_P(SuitcaseKillTest, TheSuitcaseIsPaidOnceAndThenOffersNoClaim) {
   EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SuitcaseKillTest, testing::Range(1, Seeds() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, SuitcaseKillTest, testing::Range(1, PayoutKillSeeds() + 1));
 
 // Five wins in a row pay the grand prize of 50 gems (and 500 coins) as the path shows the last.
-class GrandPrizeKillTest : public PayoutKillTest {
+class GrandPrizeKillTest : public EventKillTest {
  protected:
   // The letter blocker alone, so that the wins pay no other event's gems.
   GrandPrizeKillTest() {
@@ -285,8 +215,7 @@ TEST_P(GrandPrizeKillTest, TheGrandPrizeIsPaidOnceWithItsRecord) {
   Close();
 
   const std::optional<int> moment = Moment(1500);
-  SCOPED_TRACE(moment ? fmt::format("killed {} hundredths after the fifth win", *moment)
-                      : std::string("killed as the payment went out"));
+  SCOPED_TRACE(Describe(moment, "the fifth win"));
   ASSERT_TRUE(ActAndGetKilled(
       [this] {
         Open();
@@ -315,7 +244,7 @@ TEST_P(GrandPrizeKillTest, TheGrandPrizeIsPaidOnceWithItsRecord) {
   EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GrandPrizeKillTest, testing::Range(1, Seeds() + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, GrandPrizeKillTest, testing::Range(1, PayoutKillSeeds() + 1));
 
 }  // namespace
 }  // namespace tessary
