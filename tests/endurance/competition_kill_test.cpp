@@ -142,9 +142,8 @@ TEST_P(SuitcaseKillTest, TheSuitcaseIsPaidOnceAndThenOffersNoClaim) {
     EXPECT_EQ(Balance("Coin"), coins);
     EXPECT_EQ(Balance("Gem"), gems);
   }
-  // A claim killed after its payment went out leaves the competition to complete: its claim is
-  // offered again, and pays nothing.
   if (ClaimIfOffered()) {
+    EXPECT_FALSE(paid) << "a paid suitcase offered its claim again";
     Advance(3s);
     CloseWhatIsOpen();
     Advance(5s);
