@@ -14,7 +14,6 @@
 namespace tessary {
 namespace {
 
-constexpr int kMostGamesToOpenTheMenu = 8;
 constexpr Seconds kSettle = 3s;
 
 class FirstWeek final : public RoadTest {
@@ -27,18 +26,7 @@ class FirstWeek final : public RoadTest {
     AcceptFirstStart();
     Note("first start");
 
-    int games = 0;
-    while (!IsInMenu()) {
-      if (++games > kMostGamesToOpenTheMenu)
-        throw std::runtime_error(
-            "The menu never opened: " + fmt::format("{}", fmt::join(_notes, "; ")) + " " +
-            Snapshot("first_week").string());
-      PlayTheGame();
-      Note(fmt::format("game {}", games));
-      Snapshot(fmt::format("first_week_game_{}", games));
-      Tap(Sees("GoHomeButton") ? "GoHomeButton" : "PlayAgainButton");
-      RunUntil([this] { return IsInMenu() || IsAGameOn(); });
-    }
+    PlayUntilTheMenuOpens("first_week");
     Note("menu");
 
     // The menu's guide points at the task list, and lets only that place be tapped.
@@ -84,26 +72,12 @@ class FirstWeek final : public RoadTest {
     RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
     Advance(kSettle);
     Note("restart");
-    return _notes;
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    return Notes();
   }
 
  private:
   void TestBody() override {}
-
-  void Note(std::string step) {
-    std::string line = step + ":";
-    for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models())
-      line += fmt::format(" {} {}", model->GetCurrencyId(), model->GetAmount());
-    if (IsPlaying()) {
-      const auto& scores = InGame<puzzle::GameState>().AggregatedScores;
-      line += fmt::format(" score {}:{}", scores.Local, scores.Opponent);
-    }
-    line += fmt::format(" in {} ({})", World::Current().ActiveScene().Name(),
-                        Terms::Current().Language());
-    _notes.push_back(std::move(line));
-  }
-
-  std::vector<std::string> _notes;
 };
 
 TEST(FirstWeekTest, ANewPlayerWalksTheRoadAndTheSameSeedWalksItAgain) {
