@@ -29,14 +29,7 @@ class FirstWeek final : public RoadTest {
     PlayUntilTheMenuOpens("first_week");
     Note("menu");
 
-    // The menu's guide points at the task list, and lets only that place be tapped.
-    Advance(3s);
-    Tap(Find("TaskButton").Area.Center());
-    Tap("Price");
-    Advance(kSettle);
-    PutAsideWhatStandsInTheWay();
-    if (Sees("TaskPopup")) Tap("TaskPopup//CloseButton");
-    Advance(1s);
+    DoTheGuidedTask();
     Note("task");
 
     Tap("PlayButton");

@@ -75,6 +75,16 @@ void RoadTest::PlayUntilTheMenuOpens(const std::string& road) {
   }
 }
 
+void RoadTest::DoTheGuidedTask() {
+  Advance(3s);
+  Tap(Find("TaskButton").Area.Center());
+  Tap("Price");
+  Advance(3s);
+  PutAsideWhatStandsInTheWay();
+  if (Sees("TaskPopup")) Tap("TaskPopup//CloseButton");
+  Advance(1s);
+}
+
 void RoadTest::Note(std::string step, std::string_view more) {
   std::string line = step + ":";
   for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models())

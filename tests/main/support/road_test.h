@@ -21,6 +21,10 @@ class RoadTest : public puzzle::PuzzleTest {
   // The games of a first start, by finger, until the menu opens; `road` names their snapshots.
   void PlayUntilTheMenuOpens(const std::string& road);
 
+  // The menu's guide points at the task list, and lets only that place be tapped: its first task
+  // is done, and the list closed.
+  void DoTheGuidedTask();
+
   // A line for a step of the road: what the player holds, the score of a game under way, where
   // the player is and in which language, and what `more` adds.
   void Note(std::string step, std::string_view more = {});
