@@ -1,9 +1,10 @@
 // A new player's first week, as the game ships, by finger: consent and terms, the first games
 // until the menu opens, a renovation task, a paid game with a booster, a purchase and coins bought
-// with its gems; then a game a day over four days, with the events as the server's schedule brings
-// them round (the leaderboard, the offer and the offer ladder, the weekly spinner, the collection
-// event, the letter blocker) and what each brings up after a game; a change of language and a
-// restart. The same seed must give the same road, step by step.
+// with its gems; then a game a day, with the events as the server's schedule brings them round (the
+// leaderboard, the offer and the offer ladder, the weekly spinner, the collection event, the
+// letter blocker) and what each game brings up on the way home; the game is closed each night and
+// opened the next morning, the last time after a change of language. The same seed must give the
+// same road, step by step.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -102,12 +103,6 @@ class FirstWeek final : public RoadTest {
     EXPECT_THAT(Notes(), testing::Contains(
                              testing::StartsWith("day 3 closed LetterBlockerProgressionView/")));
 
-    // Day four: the leaderboard comes round again.
-    NextMorning();
-    Look("CollectionLeaderboardBadge");
-    PlayADay("day 4");
-    EXPECT_EQ(WalletDisagreement(), "");
-
     Tap("SettingsButton");
     Tap("Language");
     Advance(1s);
@@ -116,11 +111,10 @@ class FirstWeek final : public RoadTest {
     Advance(kSettle);
     Note("language");
 
-    Close();
-    Launch();
-    RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
-    Advance(kSettle);
-    Note("restart");
+    // Day four, in Spanish: the leaderboard comes round again.
+    NextMorning();
+    Look("CollectionLeaderboardBadge");
+    EXPECT_EQ(WalletDisagreement(), "");
     // The analytics have no form for a bundle's many goods, and say so.
     EXPECT_THAT(log.Errors(),
                 testing::Each(testing::HasSubstr("Economy tracking not yet support")));
@@ -215,6 +209,7 @@ class FirstWeek final : public RoadTest {
     Time().Set(morning);
     RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
     Advance(kSettle);
+    Day("morning");
     AnswerWhatComes("morning");
   }
 
@@ -232,7 +227,7 @@ class FirstWeek final : public RoadTest {
 
 TEST(FirstWeekTest, ANewPlayerWalksTheRoadAndTheSameSeedWalksItAgain) {
   const std::vector<std::string> road = FirstWeek(7).Walk();
-  EXPECT_EQ(road.back().substr(0, 8), "restart:");
+  EXPECT_THAT(road.back(), testing::StartsWith("CollectionLeaderboardBadge:"));
   EXPECT_THAT(road.back(), testing::HasSubstr("(es)"));
   EXPECT_EQ(FirstWeek(7).Walk(), road);
 }

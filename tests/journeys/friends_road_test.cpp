@@ -119,7 +119,13 @@ class FriendsRoad final : public RoadTest {
     // And both see the room finished.
     As("ada");
     OpenTheMenu();
-    EXPECT_EQ(Held()->GetStatus(), RoundStatus::Finished);
+    const auto finished = Held();
+    EXPECT_EQ(finished->GetStatus(), RoundStatus::Finished);
+    std::vector<int> hers;
+    for (const auto& round : finished->GetOpponentRounds())
+      hers.push_back(round.RoundPayload().Value);
+    EXPECT_THAT(hers, testing::ElementsAre(20, 30));
+    EXPECT_EQ(finished->GetOpponentPlayerPayload()->Name, "bea");
     Step("sees the end");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
     return Notes();
