@@ -46,6 +46,13 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   Snapshot("letter_blocker_joined");
   EXPECT_TRUE(SeesText("Beat 5 levels to complete the challenge!"));
   EXPECT_TRUE(SeesText("0/5"));
+  // The path's info button opens how the challenge works, over the path.
+  Tap("//LetterBlockerProgressionView//InfoButton");
+  Advance(2s);
+  EXPECT_TRUE(SeesText("Win each level in a row to reach the Grand Prize."));
+  Tap("//LetterBlockerInfoPopup//CloseButton");
+  Advance(2s);
+  EXPECT_TRUE(Sees("//LetterBlockerProgressionView"));
 
   const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
   ASSERT_TRUE(request);

@@ -98,15 +98,6 @@ TessaryCompetitionReferences CompetitionsConfigurator::CreateUiReferences(
 }
 
 void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
-  builder.Register<MiniEventWelcomePopupController>();
-  builder.Register<MiniEventController>();
-  builder.Register<MiniEventInfoPopupController>();
-  builder.Register<LeaderboardCollectionWelcomePopupController>();
-  builder.Register<LeaderboardCollectionController>();
-  builder.Register<LeaderboardCollectionInfoPopupController>();
-  builder.Register<LetterBlockerWelcomeController>();
-  builder.Register<LetterBlockerInfoPopupController>();
-  builder.Register<LetterBlockerProgressionController>();
   RegisterAsset<CompetitionAssetReferenceList>(builder);
   RegisterAsset<CompetitionBadgeController>(builder);
   builder.Register<TessaryGameLocalePort>().As<competitions::IGameLocalePort>();
