@@ -27,7 +27,7 @@ class AsyncRoad final : public RoadTest {
     Launch();
     AcceptFirstStart();
     Step("first start");
-    PlayUntilTheMenuOpens("async_road");
+    PlayUntilTheMenuOpens();
     Advance(kSettle);
     Step("menu");
 
@@ -54,13 +54,11 @@ class AsyncRoad final : public RoadTest {
     RunUntil(IsInMenu);
     Advance(kSettle);
     PutAsideWhatStandsInTheWay();
-    Snapshot("async_road_their_turn");
     Step("their turn");
 
     // Half a day later a new day of quests has begun, and the game still waits.
     Time().Jump(TimeSpan::FromHours(12));
     Advance(kSettle);
-    Snapshot("async_road_your_turn");
     Step("half a day later");
     const auto waiting = Service<AsyncGamesModel>().GetPlayableGames();
     if (waiting.empty()) throw std::runtime_error("No game waits for the player");
@@ -103,7 +101,6 @@ class AsyncRoad final : public RoadTest {
   void ClaimTheQuests(const std::string& step) {
     Tap("//QuestBadge");
     Advance(2s);
-    Snapshot("async_road_" + step);
     for (int claims = 0; IsTappable("Claim") && claims < kMostClaims; ++claims) {
       Tap("//QuestRow/Claim");
       Advance(2s);
@@ -119,11 +116,9 @@ class AsyncRoad final : public RoadTest {
   bool PassTheLevelUp() {
     if (!RunUntil([this] { return Sees("//LeveledUpView//Continue"); }, 5s)) return false;
     Advance(1s);
-    Snapshot("async_road_level_up");
     Tap("//LeveledUpView//Continue");
     WaitFor("//PlayerLevelProgressionLadderView");
     Advance(6s);
-    Snapshot("async_road_ladder");
     Tap("//PlayerLevelProgressionLadderView//BackButton");
     WaitUntilGone("//PlayerLevelProgressionLadderView");
     Advance(1s);

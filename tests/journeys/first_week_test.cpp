@@ -36,7 +36,7 @@ class FirstWeek final : public RoadTest {
     AcceptFirstStart();
     Note("first start");
 
-    PlayUntilTheMenuOpens("first_week");
+    PlayUntilTheMenuOpens();
     Note("menu");
 
     DoTheGuidedTask();
@@ -184,7 +184,6 @@ class FirstWeek final : public RoadTest {
                                Snapshot("first_week_no_" + badge).string());
     Tap("//" + badge);
     Advance(2s);
-    Snapshot("first_week_" + badge);
     if (!then.empty()) {
       Tap("//" + then);
       Advance(kSettle);

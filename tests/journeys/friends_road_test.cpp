@@ -43,7 +43,7 @@ class FriendsRoad final : public RoadTest {
     // Ada's first start, and the link she shares from the friends tab.
     As("ada");
     AcceptFirstStart();
-    PlayUntilTheMenuOpens("friends_road_ada");
+    PlayUntilTheMenuOpens();
     DoTheGuidedTask();
     ada = Me();
     Step("in the menu");
@@ -63,14 +63,13 @@ class FriendsRoad final : public RoadTest {
     // Bea opens it as she starts the game for the first time, and writes to her new friend.
     As("bea", link);
     AcceptFirstStart();
-    PlayUntilTheMenuOpens("friends_road_bea");
+    PlayUntilTheMenuOpens();
     DoTheGuidedTask();
     bea = Me();
     WaitForFriend(ada);
     // Her friends tab shows Ada.
     Tap("FriendsButton");
     Advance(2s);
-    Snapshot("friends_road_bea_friends");
     EXPECT_TRUE(SeesText(Friends().GetFriends().at(0)->DisplayName()));
     Tap("HomeButton");
     Advance(1s);

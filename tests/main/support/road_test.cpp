@@ -63,13 +63,12 @@ void RoadTest::Stuck(const std::string& what) {
   throw std::runtime_error(what + "; see " + Snapshot("road").string());
 }
 
-void RoadTest::PlayUntilTheMenuOpens(const std::string& road) {
+void RoadTest::PlayUntilTheMenuOpens() {
   for (int games = 1; !IsInMenu(); ++games) {
     if (games > kMostGamesToOpenTheMenu)
       Stuck("The menu never opened: " + fmt::format("{}", fmt::join(_notes, "; ")));
     PlayTheGame();
     Note(fmt::format("game {}", games));
-    Snapshot(fmt::format("{}_game_{}", road, games));
     Tap(Sees("GoHomeButton") ? "GoHomeButton" : "PlayAgainButton");
     RunUntil([this] { return IsInMenu() || IsAGameOn(); });
   }

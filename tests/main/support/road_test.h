@@ -18,8 +18,8 @@ class RoadTest : public puzzle::PuzzleTest {
   void PlayTheGame(std::optional<int> turns = std::nullopt);
   // Taps away tutorials, prompts and warnings until none is left.
   void PutAsideWhatStandsInTheWay();
-  // The games of a first start, by finger, until the menu opens; `road` names their snapshots.
-  void PlayUntilTheMenuOpens(const std::string& road);
+  // The games of a first start, by finger, until the menu opens.
+  void PlayUntilTheMenuOpens();
 
   // The menu's guide points at the task list, and lets only that place be tapped: its first task
   // is done, and the list closed.
