@@ -291,6 +291,40 @@ TEST_P(HostileClientsTest, APlayerInAnEventRoomWritesOnlyTheirOwnState) {
   EXPECT_EQ(stateOfBo(own), stateOfBo(bos));
 }
 
+TEST_P(HostileClientsTest, AStrangerCannotReadARoomByLeavingOrDecliningIt) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  ProtocolClient cy = Player("Cy");
+  orbell::RequestMultiplayerCreateRoom create;
+  create.RoomTemplateName = "round_based";
+  create.Invitees = {bo.UserId};
+  create.Commands = {{.Payload = "e30=", .Command = "join_game"}};
+  const Json created = ada.Send(create);
+  ASSERT_EQ(ErrorOf(created), "");
+  const std::string room = FromJson<orbell::MultiplayerRoomResponse>(created).Room->Id;
+
+  const auto decline = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerDeclineRoomInvite request;
+    request.RoomId = room;
+    request.Commands = {{.GenericPayload = R"({"inviter":1})", .Command = "decline_game"}};
+    return player.Send(request);
+  };
+  const auto leave = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerLeaveRoom request;
+    request.RoomId = room;
+    return player.Send(request);
+  };
+  for (const Json& answer : {decline(cy), leave(cy)}) {
+    EXPECT_EQ(ErrorOf(answer), "wrong user");
+    EXPECT_FALSE(answer.as_object().contains("room"));
+  }
+  // A decline sent again, as a kept request is after a kill, answers the room once more.
+  ASSERT_EQ(ErrorOf(decline(bo)), "");
+  EXPECT_EQ(FromJson<orbell::MultiplayerRoomResponse>(decline(bo)).Room->Id, room);
+  ASSERT_EQ(ErrorOf(leave(ada)), "");
+  EXPECT_EQ(ErrorOf(leave(ada)), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, HostileClientsTest,
                          testing::Values(Dialect::SQLite, Dialect::PostgreSQL),
                          [](const auto& store) {

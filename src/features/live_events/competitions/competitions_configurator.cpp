@@ -148,8 +148,8 @@ void RegisterCompetitionTypes(TypeRegistry& types) {
             LetterBlockerCompetitionAssetReference>();
   types.Add<CompetitionTimerBadge, CompetitionCollectionBadge, LeaderboardCollectionBadge>();
   types.Add<RewardScrollTop, RewardScrollBottom, FlagPoleBottom>();
-  types.Add<CollectionBar, RewardFlag, RewardScroll, MiniEventView, MiniEventWelcomePopupView,
-            MiniEventInfoPopupView>();
+  types.Add<CollectionBar, RewardScrollItem, RewardFlag, RewardScroll, MiniEventView,
+            MiniEventWelcomePopupView, MiniEventInfoPopupView>();
   types.Add<LetterBlockerWelcomeView, LetterBlockerProgressionView, LetterBlockerInfoPopupView,
             LetterBlockerProgressionContainerView, LetterBlockerProgressionComponentView,
             LetterBlockerProgressionStepView>();
