@@ -51,7 +51,7 @@ constexpr int kKnownCluesCost = kUseCost;
 // A track board may hold one answer that the track has shown before for every so many layouts
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
-constexpr int kLayoutsPerRepeat = 15;
+constexpr int kLayoutsPerRepeat = 30;
 
 bool RepeatsAClue(const Board& board) {
   std::set<std::string> clues;
