@@ -11,8 +11,10 @@
 #include <thread>
 
 #include "backend/connector/envelope/payload.h"
+#include "backend/connector/records/chat_records.h"
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/inventory_records.h"
+#include "backend/connector/records/multiplayer_records.h"
 #include "backend/connector/records/settings_records.h"
 #include "backend/connector/records/user_state_records.h"
 #include "platform/core/config/app_config.h"
@@ -94,6 +96,18 @@ TEST_P(HostileClientsTest, DocumentsAreBoundedInSizeAndNumber) {
   EXPECT_EQ(ErrorOf(ada.Send(Document("one-more", "{}"))), "bad request");
   // One that is kept may still change.
   EXPECT_EQ(ErrorOf(ada.Send(Document("n3", R"({"a":1})"))), "");
+}
+
+TEST_P(HostileClientsTest, AChatThreadIsBoundedInPlayers) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::ChatRequests::RequestStartNewChatThread start;
+  start.Message = "hello";
+  for (std::int64_t i = 1; i <= 60; ++i) start.RecipientUserIds.push_back(bo.UserId + i * 1000);
+  start.RecipientUserIds.push_back(bo.UserId);
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "bad request");
+  start.RecipientUserIds = {bo.UserId};
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "");
 }
 
 TEST_P(HostileClientsTest, TextThatIsNotUtf8IsRefusedAndNotStored) {
@@ -231,6 +245,84 @@ TEST_P(HostileClientsTest, SettingsAreTheContentsWithTheCallersOwnTermsAndTime) 
   EXPECT_EQ(later.Properties.size(), first.Properties.size() + 1);
   ASSERT_NE(later.GetProperty("Changed"), nullptr);
   EXPECT_EQ(later.GetProperty("Changed")->Value, R"({"Size":3})");
+}
+
+TEST_P(HostileClientsTest, APlayerInAnEventRoomWritesOnlyTheirOwnState) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  const auto join = [](ProtocolClient& player, std::int64_t participantId) {
+    orbell::RequestStartMatchmaking request;
+    request.ParticipantId = participantId;
+    request.MatchmakerTemplateName = "event_matchmaker_template";
+    request.MatchmakerParameters = orbell::MatchmakerParameters{
+        .ClientParameters = {{"eventId", "weekly"}, {"maxParticipants", "5"}}};
+    return player.Send(request);
+  };
+  const auto write = [](ProtocolClient& player, const std::string& room, std::int64_t participantId,
+                        const std::string& state) {
+    orbell::RequestMultiplayerInvokeEngineCommands request;
+    request.ParticipantId = participantId;
+    request.RoomId = room;
+    request.Commands = {{.Payload = state, .Command = "update_participant_state"}};
+    return player.Send(request);
+  };
+  // Bo's state in the room as Ada last saw it; null when Bo has none.
+  const auto stateOfBo = [&bo](const Json& answer) -> Json {
+    const auto room = FromJson<orbell::MultiplayerRoomResponse>(answer).Room;
+    const Json state = ParseJson(room->GameState->JsonText);
+    for (const Json& entry : state.at("participantStates").at("states").as_array()) {
+      if (entry.at("userId").to_number<std::int64_t>() == bo.UserId) return entry.at("byteState");
+    }
+    return nullptr;
+  };
+
+  // Another player's id is no clan of Ada's.
+  EXPECT_EQ(ErrorOf(join(ada, bo.UserId)), "wrong user");
+  const std::string room = FromJson<orbell::MatchmakingResponse>(join(ada, 0)).RoomId;
+  ASSERT_FALSE(room.empty());
+  ASSERT_EQ(FromJson<orbell::MatchmakingResponse>(join(bo, bo.UserId)).RoomId, room);
+  const Json bos = write(bo, room, bo.UserId, "Ym8=");
+  ASSERT_EQ(ErrorOf(bos), "");
+  ASSERT_FALSE(stateOfBo(bos).is_null());
+
+  EXPECT_EQ(ErrorOf(write(ada, room, bo.UserId, "YWRh")), "wrong user");
+  const Json own = write(ada, room, ada.UserId, "YWRh");
+  ASSERT_EQ(ErrorOf(own), "");
+  EXPECT_EQ(stateOfBo(own), stateOfBo(bos));
+}
+
+TEST_P(HostileClientsTest, AStrangerCannotReadARoomByLeavingOrDecliningIt) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  ProtocolClient cy = Player("Cy");
+  orbell::RequestMultiplayerCreateRoom create;
+  create.RoomTemplateName = "round_based";
+  create.Invitees = {bo.UserId};
+  create.Commands = {{.Payload = "e30=", .Command = "join_game"}};
+  const Json created = ada.Send(create);
+  ASSERT_EQ(ErrorOf(created), "");
+  const std::string room = FromJson<orbell::MultiplayerRoomResponse>(created).Room->Id;
+
+  const auto decline = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerDeclineRoomInvite request;
+    request.RoomId = room;
+    request.Commands = {{.GenericPayload = R"({"inviter":1})", .Command = "decline_game"}};
+    return player.Send(request);
+  };
+  const auto leave = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerLeaveRoom request;
+    request.RoomId = room;
+    return player.Send(request);
+  };
+  for (const Json& answer : {decline(cy), leave(cy)}) {
+    EXPECT_EQ(ErrorOf(answer), "wrong user");
+    EXPECT_FALSE(answer.as_object().contains("room"));
+  }
+  // A decline sent again, as a kept request is after a kill, answers the room once more.
+  ASSERT_EQ(ErrorOf(decline(bo)), "");
+  EXPECT_EQ(FromJson<orbell::MultiplayerRoomResponse>(decline(bo)).Room->Id, room);
+  ASSERT_EQ(ErrorOf(leave(ada)), "");
+  EXPECT_EQ(ErrorOf(leave(ada)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, HostileClientsTest,

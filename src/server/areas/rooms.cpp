@@ -340,9 +340,12 @@ void RequireParticipant(Call& call, const Room& room) {
     throw Refusal(ServerError::kWrongUser, "Not in that room");
 }
 
-// A player stands for themselves; a clan id is taken as given, there being no clans here to ask.
+// A player stands for themselves. There are no clans here to vouch for another id, and an event
+// room keys each one's state by it: another player's id would write that player's state.
 std::int64_t ParticipantIdOf(Call& call, std::int64_t requested) {
-  return requested == 0 ? call.UserId : requested;
+  if (requested != 0 && requested != call.UserId)
+    throw Refusal(ServerError::kWrongUser, "Players take part only for themselves");
+  return call.UserId;
 }
 
 void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
@@ -413,11 +416,27 @@ bool IsInvited(Call& call, const std::string& roomId, std::int64_t userId) {
                         {roomId, userId});
 }
 
+// Whether the player is or was in the room, or invoked anything in it (a decline does): the
+// room's state is shown to such players only.
+bool HasTakenPart(Call& call, Room& room, std::int64_t userId) {
+  if (ParticipantOf(call, room.Id, userId)) return true;
+  return std::ranges::any_of(InvocationsOf(room), [&](const Json& invocation) {
+    const auto* invoker = invocation.as_object().if_contains("participantUserId");
+    return invoker && invoker->is_int64() && invoker->as_int64() == userId;
+  });
+}
+
+// The answer of the first time, once more, for a request that was applied before.
+MultiplayerRoomResponse AnswerAgain(Call& call, Room& room) {
+  if (!HasTakenPart(call, room, call.UserId))
+    throw Refusal(ServerError::kWrongUser, "Not in that room");
+  return Answer(call, room);
+}
+
 MultiplayerRoomResponse DeclineInvite(Call& call,
                                       const RequestMultiplayerDeclineRoomInvite& request) {
   Room room = LoadRoom(call, request.RoomId);
-  // Declined already: the answer of the first time, once more.
-  if (!IsInvited(call, room.Id, call.UserId)) return Answer(call, room);
+  if (!IsInvited(call, room.Id, call.UserId)) return AnswerAgain(call, room);
   call.Db.Execute("DELETE FROM room_invites WHERE room_id = ? AND invitee = ?",
                   {room.Id, call.UserId});
   ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
@@ -441,7 +460,7 @@ MultiplayerRoomResponse JoinRoom(Call& call, const RequestMultiplayerJoinRoom& r
 
 MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom& request) {
   Room room = LoadRoom(call, request.RoomId);
-  if (!IsPresent(call, room.Id, call.UserId)) return Answer(call, room);
+  if (!IsPresent(call, room.Id, call.UserId)) return AnswerAgain(call, room);
   ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
   RemoveParticipant(call, room, call.UserId);
   SaveRoom(call, room);
@@ -468,9 +487,8 @@ MultiplayerRoomResponse InvokeEngineCommands(
       [](const EngineCommand& command) { return command.Command == "set_player_end_state"; });
   if (room.Status == kFinished && !onlyEndStates)
     throw Refusal("room finished", "That room is finished");
-  const auto participant = ParticipantOf(call, room.Id, call.UserId);
   ApplyCommands(call, room, request.Commands, call.UserId,
-                request.ParticipantId != 0 ? request.ParticipantId : participant->ParticipantId);
+                ParticipantIdOf(call, request.ParticipantId));
   SaveRoom(call, room);
   return Answer(call, room);
 }
