@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -26,6 +27,10 @@ constexpr int kFewestMoves = 60;
 // boards.
 constexpr int kMostUses = 8;
 constexpr int kMostTrickyUses = 3;
+// An answer with fewer clues than this would come back with a clue that the player has seen, so
+// it goes on fewer boards.
+constexpr size_t kVariedClues = 3;
+constexpr int kMostUsesOfFewClues = 4;
 
 // An answer's place in the queue is a random number below kJitter plus these. A use costs more
 // than any jitter, so an answer comes back only once those of its length that fit have run out.
@@ -36,6 +41,17 @@ constexpr int kPluralCost = 500;  // a final S fits so easily that it would end 
 // On a themed board the theme's words go before every other answer of their length, in every slot,
 // so that the filler tries them first and fills around them.
 constexpr int kThemeWordBonus = kMostUses * kUseCost;
+// On the track, what counts is what the player has seen there: a use on a themed or packaged board
+// costs less, and an answer that the track showed in its last boards more.
+constexpr int kOffTrackUseCost = 400;
+constexpr int kRecentBoards = 100;
+constexpr int kRecentCost = 1500;
+// An answer whose every clue the track has shown would come back with a clue the player knows.
+constexpr int kKnownCluesCost = kUseCost;
+// A track board may hold one answer that the track has shown before for every so many layouts
+// tried for it, and none that it has shown more often than that, so that a board full of fresh
+// answers wins wherever one can be had.
+constexpr int kLayoutsPerRepeat = 30;
 
 bool RepeatsAClue(const Board& board) {
   std::set<std::string> clues;
@@ -61,11 +77,14 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon
 }
 
 Board BoardMaker::Make(const BoardOrder& order) {
+  int tried = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
     const Pools pools = RankAnswers(order);
     const int moves = std::max(kFewestMoves, kMostMoves - ranking * kMovesGivenUp);
-    for (int layout = 0; layout < kLayoutsPerRanking; ++layout) {
-      if (std::optional<Board> board = TryMake(order, moves, pools)) return *board;
+    for (int layout = 0; layout < kLayoutsPerRanking; ++layout, ++tried) {
+      const int repeats =
+          order.OnTrack ? tried / kLayoutsPerRepeat : std::numeric_limits<int>::max();
+      if (std::optional<Board> board = TryMake(order, moves, pools, repeats)) return *board;
     }
   }
   throw std::runtime_error(
@@ -73,7 +92,29 @@ Board BoardMaker::Make(const BoardOrder& order) {
 }
 
 int BoardMaker::MostUses(const Entry& entry) const {
-  return entry.Tricky ? kMostTrickyUses : kMostUses;
+  if (entry.Tricky) return kMostTrickyUses;
+  return _usableClues.at(&entry).size() >= kVariedClues ? kMostUses : kMostUsesOfFewClues;
+}
+
+int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
+  const auto count = [](const std::map<const Entry*, int>& counts, const Entry& of) {
+    const auto found = counts.find(&of);
+    return found == counts.end() ? 0 : found->second;
+  };
+  const int uses = count(_uses, entry);
+  int cost = uses * kUseCost;
+  if (order.OnTrack) {
+    const int onTrack = count(_trackUses, entry);
+    cost = onTrack * kUseCost + (uses - onTrack) * kOffTrackUseCost;
+    const auto last = _lastOnTrack.find(&entry);
+    if (last != _lastOnTrack.end() && _trackMade - last->second <= kRecentBoards) {
+      cost += kRecentCost;
+    }
+    if (onTrack >= std::ssize(_usableClues.at(&entry))) cost += kKnownCluesCost;
+  }
+  const bool inTheme = order.Theme && std::ranges::count(order.Theme->Answers, &entry) > 0;
+  return cost + (entry.Tricky ? kTrickyCost : 0) +
+         (entry.Letters.ends_with(U'S') ? kPluralCost : 0) - (inTheme ? kThemeWordBonus : 0);
 }
 
 BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
@@ -81,10 +122,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
-    const bool inTheme = order.Theme && std::ranges::count(order.Theme->Answers, &entry) > 0;
-    const int cost = _uses[&entry] * kUseCost + (entry.Tricky ? kTrickyCost : 0) +
-                     (letters.ends_with(U'S') ? kPluralCost : 0) - (inTheme ? kThemeWordBonus : 0);
-    ranked.emplace(cost + _random.Range(0, kJitter), &entry);
+    ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
 
   Pools pools;
@@ -158,7 +196,8 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
   return roles;
 }
 
-std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools) {
+std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
+                                         int repeats) {
   const std::optional<Layout> layout = Layout::Make(order.Size, moves, _random);
   if (!layout) return std::nullopt;
   const std::vector<Slot> slots = layout->Slots();
@@ -170,9 +209,19 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     const auto pool = pools.find({(*roles)[i], slots[i].Length});
     if (pool == pools.end()) return std::nullopt;
     candidates.push_back(pool->second);
+    // Nor does a track board take an answer that the track has shown more often than the board
+    // may hold repeats, so the filler need not look at those.
+    std::erase_if(candidates.back(), [&](const Entry* entry) {
+      const auto uses = _trackUses.find(entry);
+      return uses != _trackUses.end() && uses->second > repeats;
+    });
   }
   const auto entries = Fill(slots, candidates);
   if (!entries) return std::nullopt;
+  if (std::ranges::count_if(
+          *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
+    return std::nullopt;
+  }
   if (order.Theme && !ThemeIsFair(order, slots, *roles, *entries)) {
     ++_refused.AmbiguousThemes;
     return std::nullopt;
@@ -200,8 +249,13 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   for (const ClueKey& clue : shown) {
     ++_uses[clue.first];
     _lastShown[clue] = _made;
+    if (order.OnTrack) {
+      ++_trackUses[clue.first];
+      _lastOnTrack[clue.first] = _trackMade;
+    }
   }
   ++_made;
+  _trackMade += order.OnTrack;
   return board;
 }
 

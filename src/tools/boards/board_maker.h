@@ -23,6 +23,9 @@ struct BoardOrder {
   int Phrases = 0;
   const boards::Theme* Theme = nullptr;
   int ThemedAnswers = 0;
+  // A board of the start sequence or the default track, which a player meets in the order they are
+  // made: an answer that the track has shown before counts against it.
+  bool OnTrack = false;
 };
 
 // What the maker turned down on its way, by editorial fault: clues of the lexicon that it never
@@ -52,7 +55,9 @@ class BoardMaker {
   Pools RankAnswers(const BoardOrder& order);
   std::optional<std::vector<Role>> AssignRoles(const BoardOrder& order,
                                                const std::vector<Slot>& slots, const Pools& pools);
-  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools);
+  // `repeats`: how many answers that the track has shown before the board may hold.
+  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats);
+  int CostOf(const BoardOrder& order, const Entry& entry) const;
   Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry);
   // True when every themed answer is the only theme word that fits its length and the letters
   // that its plain crossings give.
@@ -66,6 +71,9 @@ class BoardMaker {
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;
+  std::map<const Entry*, int> _trackUses;
+  std::map<const Entry*, int> _lastOnTrack;  // the number of the track's board that showed it
+  int _trackMade = 0;
   Refusals _refused;
 };
 

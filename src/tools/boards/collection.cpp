@@ -79,7 +79,7 @@ class LanguageMaker {
 
   JsonObject Make() {
     const JsonArray start = AddSeries(_folder / "Boards", "start", _plan.Start.Count, [this](int) {
-      return BoardOrder{.Size = _plan.Start.Size, .Easy = true, .Pictures = 2};
+      return BoardOrder{.Size = _plan.Start.Size, .Easy = true, .Pictures = 2, .OnTrack = true};
     });
     // Themed boards are made first, while their theme's words are still fresh: the track has the
     // whole lexicon to choose from, a theme only its own few words.
@@ -153,7 +153,8 @@ class LanguageMaker {
       const Batch& batch = *batches.at(board.Size);
       const BoardOrder order{.Size = batch.Size,
                              .Pictures = board.Index % kPictureEvery == 0 ? 1 : 0,
-                             .Phrases = board.Index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0};
+                             .Phrases = board.Index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0,
+                             .OnTrack = true};
       _files[BucketFolder(batch, "") / fmt::format("{}_{}.json", board.Size, board.Index)] =
           ToLevelText(_maker.Make(order));
     }

@@ -21,6 +21,8 @@ constexpr int kRepeatsAfter[] = {50, 100, 200};
 constexpr int kLongAnswer = 7;
 constexpr Cell kBigBoard{8, 9};
 constexpr size_t kMostFindingsShown = 20;
+constexpr int kFewBoards = 4;
+constexpr int kVariedClues = 3;
 // The boards that the game carries for playing offline are made from this language.
 constexpr std::string_view kPackagedLocale = "en_US";
 
@@ -43,7 +45,7 @@ std::vector<const Answer*> AnswersOf(const Board& board) {
 class Measure {
  public:
   Measure(LanguageFigures& figures, const Lexicon& lexicon)
-      : _figures(figures), _weak(lexicon.Weak()) {
+      : _figures(figures), _lexicon(lexicon), _weak(lexicon.Weak()) {
     for (const Theme& theme : lexicon.Themes()) {
       std::set<std::string>& words = _themeWords[{theme.Category, theme.Title}];
       for (const Entry* entry : theme.Answers) words.insert(EncodeUtf8(entry->Letters));
@@ -59,6 +61,7 @@ class Measure {
             fmt::format("{}: {}: {}", name, NameOf(finding.Kind), finding.What));
       }
     }
+    for (const Answer* answer : AnswersOf(board)) ++_uses[answer->Letters];
     std::map<std::pair<int, int>, int> clueCells;
     for (const auto* list : {&board.Across, &board.Down}) {
       const Cell step = list == &board.Across ? kAcross : kDown;
@@ -81,6 +84,20 @@ class Measure {
     }
   }
 
+  // Once every board has been checked.
+  void CountReusedWithFewClues() {
+    for (const auto& [letters, uses] : _uses) {
+      if (uses <= kFewBoards) continue;
+      const auto entry = _lexicon.Entries().find(DecodeUtf8(letters));
+      const auto usable = [&](const std::string& clue) {
+        return FaultsOfClue(entry->first, clue, _weak).empty();
+      };
+      _figures.ReusedWithFewClues +=
+          entry == _lexicon.Entries().end() ||
+          std::ranges::count_if(entry->second.Clues, usable) < kVariedClues;
+    }
+  }
+
   void Track(const Board& board) {
     ++_figures.TrackBoards;
     bool hasLong = false;
@@ -98,7 +115,9 @@ class Measure {
 
  private:
   LanguageFigures& _figures;
+  const Lexicon& _lexicon;
   const WeakClues& _weak;
+  std::map<std::string, int> _uses;  // boards by answer
   std::map<std::pair<std::string, std::string>, std::set<std::string>> _themeWords;
 };
 
@@ -186,6 +205,7 @@ LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
       measure.Check(ReadBoard(file.path()), file.path().stem().string());
     }
   }
+  measure.CountReusedWithFewClues();
   return figures;
 }
 
@@ -241,6 +261,8 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
     text += fmt::format("  clue cells holding two clues: {}; empty cells: {}\n",
                         Percent(1.0 * f.SharedClueCells / std::max(1, f.ClueCells)),
                         Percent(1.0 * f.EmptyCells / std::max(1, f.Cells)));
+    text += fmt::format("  answers on more than {} boards with fewer than {} clues: {}\n",
+                        kFewBoards, kVariedClues, f.ReusedWithFewClues);
     for (const Fault fault : kFaults) {
       const auto found = f.Faults.find(fault);
       text += fmt::format("  check for {}: {}\n", NameOf(fault),

@@ -32,6 +32,8 @@ struct LanguageFigures {
   int SharedClueCells = 0;
   int Cells = 0;
   int EmptyCells = 0;
+  // Answers on more than four boards of the language that have fewer than three usable clues.
+  int ReusedWithFewClues = 0;
   std::map<Fault, int> Faults;  // over every board of the language
   std::vector<std::string> Findings;
 

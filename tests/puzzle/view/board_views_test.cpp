@@ -15,10 +15,16 @@ using testing::ElementsAre;
 
 class BoardViewsTest : public BoardTest {
  protected:
+  static bool IsSpanish(const std::filesystem::path& board) {
+    return std::ranges::any_of(board, [](const auto& part) { return part == "es_ES"; });
+  }
+
+  // The language is the board's own, which decides how its clues break.
   void UseBoard(std::string_view pathPart) {
     for (const auto& path : ShippedBoards()) {
       if (path.string().find(pathPart) == std::string::npos) continue;
       around.Input.LevelData = LoadedLevelData{ReadFileText(path), path.string()};
+      around.Progression.Language = IsSpanish(path) ? "es_ES" : "en_US";
       return;
     }
     FAIL() << "no board in " << pathPart;
@@ -70,9 +76,7 @@ TEST_F(BoardViewsTest, EveryShippedClueFitsItsCellAtASizeThatCanBeRead) {
     LevelData level;
     level.InitBoard(ReadFileText(path), false, false);
     // Spanish clues wrap by Spanish syllables.
-    const bool spanish =
-        std::ranges::any_of(path, [](const auto& part) { return part == "es_ES"; });
-    for (const BoardTileClues& clues : level.GetClues(spanish ? "es_ES" : "en_US")) {
+    for (const BoardTileClues& clues : level.GetClues(IsSpanish(path) ? "es_ES" : "en_US")) {
       SceneObject& cell = factory->CreateTileClueView(&clues, nullptr).Object();
       for (const Text* text : cell.GetComponentsInChildren<Text>()) {
         const TextLayout& layout = text->Typeset();
@@ -90,6 +94,7 @@ TEST_F(BoardViewsTest, TheBoardKeepsClearOfTheEdgesTheHeaderAndTheTrayInEveryWin
        {"en_US/Buckets/6x7", "en_US/Buckets/9x10", "es_ES/Buckets/9x10"}) {
     UseBoard(board);
     Open("BOARD");
+    EXPECT_EQ(game->State->Language, board.substr(0, 5)) << "its clues would break by another rule";
     for (const IVec2 window : {IVec2{540, 1080}, IVec2{540, 1260}, IVec2{810, 1080}}) {
       Screen::Resize(window);
       Advance(0.1s);

@@ -257,6 +257,7 @@ TEST(Boards, ServedTracksHaveABackboneFewShortAnswersAndNoEditorialFaults) {
     EXPECT_GT(figures.BigBoards, 0);
     EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
     EXPECT_TRUE(figures.Faults.empty()) << testing::PrintToString(figures.Findings);
+    EXPECT_EQ(figures.ReusedWithFewClues, 0);
     EXPECT_GT(figures.ThemeAnswers, 0);
   }
 }

@@ -31,7 +31,7 @@ std::string LargestShippedBoard();
 
 struct TestProgression : ICoreProgression {
   int StartedLevels() const override { return Started; }
-  std::string Locale() const override { return "en_US"; }
+  std::string Locale() const override { return Language; }
   void IncreaseProgressionTrack(const std::string& track) override { Tracks.push_back(track); }
   int CurrentRound() const override { return Round; }
   void SetCurrentRound(int round) override { Round = round; }
@@ -40,6 +40,7 @@ struct TestProgression : ICoreProgression {
   void ResetRoundStreak() override { Streak = 0; }
   void Write() override {}
 
+  std::string Language = "en_US";
   int Started = 1;
   int Round = 1;
   int Streak = 0;
