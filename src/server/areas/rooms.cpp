@@ -7,6 +7,7 @@
 #include "backend/connector/errors.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
+#include "server/areas/user_states.h"
 
 namespace tessary::server::rooms {
 
@@ -283,14 +284,24 @@ void AddInvocation(Call& call, Room& room, std::string_view command, const Json&
   if (invocations.size() > kMaxInvocationsKept) invocations.erase(invocations.begin());
 }
 
-MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
-                                               std::int64_t participantId, std::int64_t timestamp) {
+namespace {
+
+MultiplayerRoomParticipant BareParticipantRecord(std::int64_t userId, std::int64_t participantId,
+                                                 std::int64_t timestamp) {
   MultiplayerRoomParticipant record;
   record.UserId = userId;
   record.ParticipantId = participantId;
   record.ParticipantType = participantId == userId ? "user" : "clan";
   if (participantId != userId) record.ClanId = participantId;
   record.Timestamp = timestamp;
+  return record;
+}
+
+}  // namespace
+
+MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
+                                               std::int64_t participantId, std::int64_t timestamp) {
+  MultiplayerRoomParticipant record = BareParticipantRecord(userId, participantId, timestamp);
   if (const auto user = FindUser(call.Db, userId)) {
     record.Username = user->Username;
     record.UsernameForTag = user->UserNameForTag;
@@ -310,10 +321,26 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
   record.Visibility = "private";
   record.LastUpdatedInUtc = room.Updated;
   record.CreatedInUtc = room.Created;
-  for (const Participant& participant : ParticipantsOf(call, room.Id)) {
-    auto entry = ParticipantRecordOf(call, participant.UserId, participant.ParticipantId,
-                                     participant.Timestamp);
-    (participant.Present ? record.Participants : record.ParticipantHistory)
+  // One query for every participant and what the answer shows of them: a shared room holds
+  // dozens, and asking for each one apart made the room's answers the server's slowest.
+  const auto rows = call.Db.Query(
+      "SELECT p.user_id, p.participant_id, p.present, p.joined, a.id, a.username, a.tag_name, "
+      "a.tag_digits, a.avatar2, a.avatar_url, s.document FROM room_participants p "
+      "LEFT JOIN accounts a ON a.id = p.user_id "
+      "LEFT JOIN user_states s ON s.user_id = p.user_id AND s.type = ? AND s.namespace = ? "
+      "WHERE p.room_id = ? ORDER BY p.joined, p.user_id",
+      {kPublicRead, "", room.Id});
+  for (const Row& row : rows) {
+    auto entry = BareParticipantRecord(row[0].Int(), row[1].Int(), row[3].Int());
+    if (!row[4].IsNull()) {
+      entry.Username = row[5].Text();
+      entry.UsernameForTag = row[6].Text();
+      entry.UsernameDigitTag = row[7].IsNull() ? "" : row[7].Text();
+      entry.AvatarId = static_cast<int>(row[8].Int());
+      entry.AvatarUrl = row[9].Text();
+      entry.PublicReadState = row[10].IsNull() ? "" : row[10].Text();
+    }
+    (row[2].Int() != 0 ? record.Participants : record.ParticipantHistory)
         .push_back(std::move(entry));
   }
   record.GameId = room.Id;
