@@ -56,5 +56,36 @@ TEST_F(CollectionEventJourneyTest, ItemsClimbTheLadderAndEachStepPaysOnceAcrossA
   EXPECT_EQ(Amount("Gem"), gems + 3);
 }
 
+// The welcome that comes round after a game reads the ladder where the player stands: 35 items
+// show 5 of the third step's 30, as the badge does, not the first step.
+TEST_F(CollectionEventJourneyTest, TheScheduledWelcomeShowsTheStepOfTheCurrentScore) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionEventBadge"); }, 30s));
+  Service<MessageBus>().Publish(CollectionMessage{"TilesPlayed", 35, 1});
+  Service<ICollectionMessagesController>().AllocateCollectionMessages();
+  ASSERT_TRUE(RunUntil([this] { return SeesText("5/30"); }, 30s));
+  Advance(10s);
+  // Lost games add no items; back home, one due popup comes up after each.
+  const auto welcomed = [this] { return Sees("//MiniEventWelcomePopup_RiruduZido"); };
+  for (int game = 0; game < 3 && !welcomed(); ++game) {
+    CloseWhatIsOpen();
+    OpenPreGame();
+    Tap("//StartButton");
+    WaitForPuzzle();
+    End(10);
+    Advance(3s);
+    Tap("GoHomeButton");
+    WaitForMenu();
+    RunUntil(welcomed, 5s);
+  }
+  ASSERT_TRUE(welcomed());
+  Advance(1s);
+  Snapshot("collection_event_welcome_5_of_30");
+  EXPECT_TRUE(SeesText("5/30"));
+  EXPECT_FALSE(SeesText("0/10"));
+}
+
 }  // namespace
 }  // namespace tessary

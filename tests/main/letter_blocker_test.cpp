@@ -1,5 +1,6 @@
 // The letter blocker in the whole game, as the server serves it: its badge after the fifth win, the
 // welcome popup, joining, and the path after each game.
+#include "app/shell/user_state/popup_scheduler_user_state.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "main/support/game_flow_test.h"
@@ -78,6 +79,30 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   // Standing on the first level, the avatar leaves its tile in sight.
   EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
   EXPECT_TRUE(avatarClearOfStep1());
+}
+
+// The welcome that the scheduler shows, closed by its X, answers it with a dismissal: it backs off
+// and no popup is left unanswered.
+TEST_F(LetterBlockerJourneyTest, TheScheduledWelcomeClosedByItsCrossCountsAsADismissal) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  ASSERT_TRUE(RunUntil([this] { return Sees("//LetterBlockerWelcomeView"); }, 30s));
+  Advance(1s);
+  Tap("//LetterBlockerWelcomeView/../..//CloseButton");
+  Advance(5s);
+  EXPECT_FALSE(Sees("//LetterBlockerWelcomeView"));
+  EXPECT_THAT(log.Errors(),
+              testing::Not(testing::Contains(testing::HasSubstr("did not call back"))));
+  const auto popup = Service<PopupSchedulerUserStateModel>().GetPopup("letter_blocker_welcome");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->TimesDismissed, 1);
 }
 
 // Two wins reach 2/5; a loss ends the run with a half-hour wait, after which the next run starts

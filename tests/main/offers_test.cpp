@@ -64,7 +64,7 @@ TEST_F(OffersTest, AnOfferComesAtItsLevelAndItsBadgeGoesWithItsLastItem) {
   Tap("//OfferChestBadge");
   Advance(2s);
   Snapshot("offer_popup");
-  EXPECT_TRUE(SeesText("Weekend chest"));
+  EXPECT_TRUE(SeesText("Lucky chest"));
   EXPECT_TRUE(SeesText("+60%"));
   EXPECT_TRUE(SeesText("2 left"));
   Tap("//Buy");
@@ -123,7 +123,7 @@ TEST_F(OffersTest, TheOfferReadsInSpanishOnATablet) {
   Tap("//OfferChestBadge");
   Advance(2s);
   Snapshot("offer_popup_tablet_es");
-  EXPECT_TRUE(SeesText("Cofre de fin de semana"));
+  EXPECT_TRUE(SeesText("Cofre de la suerte"));
   EXPECT_TRUE(SeesText("Quedan 2"));
 }
 

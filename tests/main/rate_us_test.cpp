@@ -145,5 +145,59 @@ TEST_F(RateUsTest, AStoreThatFailsIsReportedAndTheRatingStillCounts) {
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("NoStore")));
 }
 
+// The shipped schedule: with the popups of higher priority each answered by their close buttons
+// and backed off, rate-us comes round after a won game within the player's first day of play.
+class RateUsInTheShippedContentTest : public GameFlowTest {
+ protected:
+  RateUsInTheShippedContentTest() { PatchSetting("ThemedGames", R"({"Enabled": false})"); }
+
+  void CloseWhatIsOpen() {
+    for (int i = 0; i < 5 && Sees("//Layers//CloseButton") && !Sees("RateUsPopup"); ++i) {
+      Tap("//Layers//CloseButton");
+      Advance(2s);
+    }
+  }
+
+  void WinAGame() {
+    for (const char* currency : {"Coin", "Gem", "FreeTicket"}) SetBalance(currency, 500);
+    Progress().ClearCurrentGame();
+    OpenPreGame();
+    if (Sees("StartButton")) Tap("StartButton");
+    WaitForPuzzle();
+    Finish(52);
+    Tap("GoHomeButton");
+    Advance(6s);
+    if (Sees("//TestAdvert//Close")) Tap("//TestAdvert//Close");
+    WaitForMenu();
+    Advance(3s);
+    // The weekly wheel's free spin has no close button.
+    if (Sees("SpinnersView")) {
+      Tap("SpinButton");
+      Advance(15s);
+    }
+  }
+};
+
+TEST_F(RateUsInTheShippedContentTest, ComesRoundOnceTheOtherPopupsHaveBackedOff) {
+  OpenAsVeteran(15);
+  CloseWhatIsOpen();
+  bool shown = false;
+  for (int game = 0; game < 10 && !shown; ++game) {
+    CloseWhatIsOpen();
+    Time().Jump(TimeSpan::FromHours(3));
+    WinAGame();
+    shown = RunUntil([this] { return Sees("RateUsPopup"); }, 3s);
+  }
+  ASSERT_TRUE(shown);
+  Snapshot("rate_us_in_the_first_day");
+  auto& popups = Service<PopupSchedulerUserStateModel>();
+  for (const char* id : {"RewardedInvites", "FriendArcade"}) {
+    const auto popup = popups.GetPopup(id);
+    ASSERT_TRUE(popup) << id;
+    EXPECT_EQ(popup->TimesDismissed, 1) << id;
+  }
+  EXPECT_THAT(log.Errors(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace tessary

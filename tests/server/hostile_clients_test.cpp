@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "backend/connector/envelope/payload.h"
+#include "backend/connector/records/chat_records.h"
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/inventory_records.h"
 #include "backend/connector/records/multiplayer_records.h"
@@ -95,6 +96,18 @@ TEST_P(HostileClientsTest, DocumentsAreBoundedInSizeAndNumber) {
   EXPECT_EQ(ErrorOf(ada.Send(Document("one-more", "{}"))), "bad request");
   // One that is kept may still change.
   EXPECT_EQ(ErrorOf(ada.Send(Document("n3", R"({"a":1})"))), "");
+}
+
+TEST_P(HostileClientsTest, AChatThreadIsBoundedInPlayers) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::ChatRequests::RequestStartNewChatThread start;
+  start.Message = "hello";
+  for (std::int64_t i = 1; i <= 60; ++i) start.RecipientUserIds.push_back(bo.UserId + i * 1000);
+  start.RecipientUserIds.push_back(bo.UserId);
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "bad request");
+  start.RecipientUserIds = {bo.UserId};
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "");
 }
 
 TEST_P(HostileClientsTest, TextThatIsNotUtf8IsRefusedAndNotStored) {

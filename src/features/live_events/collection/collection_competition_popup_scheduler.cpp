@@ -33,9 +33,13 @@ bool CollectionCompetitionPopupScheduler::ShouldShowPopup() {
          _viewData->Competition->Stage() == competitions::CompetitionStage::Running;
 }
 
+// Each answer of the server replaces the competition's participant, so the one taken at set-up
+// is stale by the time the popup shows: the welcome reads the score the player has now.
 void CollectionCompetitionPopupScheduler::ShowPopup() {
-  if (!_popupController) return;
-  _popupController->Setup(_viewData).AddToFlow().Forget();
+  if (!_popupController || !_viewData) return;
+  auto data = std::make_shared<CollectionGameEventPopupData>(*_viewData);
+  if (data->Competition) data->Player = data->Competition->Player();
+  _popupController->Setup(std::move(data)).AddToFlow().Forget();
 }
 
 Task<bool> CollectionCompetitionPopupScheduler::JoinIfOpen() {

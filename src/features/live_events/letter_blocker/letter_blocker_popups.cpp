@@ -11,9 +11,10 @@ namespace tessary {
 
 LetterBlockerWelcomeController::LetterBlockerWelcomeController(
     UIFlowController& flowController, device::AudioCenterController& audioCenterController,
-    TopBarController& topBarController)
+    TopBarController& topBarController, MetaPopupSchedulerService& metaPopupSchedulerService)
     : CompetitionPopupController(flowController, audioCenterController),
-      _topBarController(topBarController) {}
+      _topBarController(topBarController),
+      _metaPopupSchedulerService(metaPopupSchedulerService) {}
 
 CompetitionPopupController& LetterBlockerWelcomeController::Setup(
     CompetitionPopupDataPtr popupData) {
@@ -22,6 +23,7 @@ CompetitionPopupController& LetterBlockerWelcomeController::Setup(
 }
 
 void LetterBlockerWelcomeController::ViewWillShow() {
+  _started = false;
   auto& view = View<LetterBlockerWelcomeView>();
   view.WillShow(_viewData);
   view.OnStartButtonClicked.Subscribe(*this, &LetterBlockerWelcomeController::OnStartButtonClicked);
@@ -31,9 +33,12 @@ void LetterBlockerWelcomeController::ViewWillShow() {
 void LetterBlockerWelcomeController::ViewWillHide() {
   if (IsViewValid()) View<LetterBlockerWelcomeView>().OnStartButtonClicked.Unsubscribe(*this);
   _topBarController.SetVisible(true);
+  // Closed without joining, by its close button or the back key: the scheduler hears a dismissal.
+  if (!_started) _metaPopupSchedulerService.System().DismissPopup();
 }
 
 void LetterBlockerWelcomeController::OnStartButtonClicked() {
+  _started = true;
   if (_viewData) OnJoinCompetitionClicked.Raise(_viewData->Competition);
 }
 

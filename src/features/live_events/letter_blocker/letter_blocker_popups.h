@@ -20,7 +20,8 @@ class LetterBlockerWelcomeController final : public CompetitionPopupController {
  public:
   LetterBlockerWelcomeController(UIFlowController& flowController,
                                  device::AudioCenterController& audioCenterController,
-                                 TopBarController& topBarController);
+                                 TopBarController& topBarController,
+                                 MetaPopupSchedulerService& metaPopupSchedulerService);
 
   CompetitionPopupController& Setup(CompetitionPopupDataPtr popupData) override;
   std::string ViewResource() const override { return "LetterBlockerWelcomeView"; }
@@ -37,6 +38,8 @@ class LetterBlockerWelcomeController final : public CompetitionPopupController {
 
   std::shared_ptr<const LetterBlockerViewData> _viewData;
   TopBarController& _topBarController;
+  MetaPopupSchedulerService& _metaPopupSchedulerService;
+  bool _started = false;
 };
 
 struct LetterBlockerInfoPopupData {
