@@ -108,20 +108,11 @@ class SuitcaseKillTest : public EventKillTest {
 };
 
 TEST_P(SuitcaseKillTest, TheSuitcaseIsPaidOnceAndThenOffersNoClaim) {
-  OpenAsVeteran(5);
-  Advance(3s);
+  ASSERT_TRUE(JoinTheCollectionLeaderboard(100000));
   CloseWhatIsOpen();
-  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
-  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 100000, 1});
-  Service<ICollectionMessagesController>().AllocateCollectionMessages();
-  Advance(5s);
-  CloseWhatIsOpen();
-  for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
-    if (competition->Definition().GameType == "CollectionLeaderboard" &&
-        competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
-      _end = competition->Definition().EndTimeUtc;
-  }
-  ASSERT_TRUE(_end);
+  const competitions::CompetitionPtr joined = Registered("CollectionLeaderboard");
+  ASSERT_TRUE(joined);
+  _end = joined->Definition().EndTimeUtc;
   const int coins = Balance("Coin"), gems = Balance("Gem");
   Close();
 

@@ -1,29 +1,20 @@
 // The weekly spinner event's free spin is turned, and the game is killed at a chosen moment of its
 // payment, then started again on the same data. The prize is then in the wallet exactly when the
 // room no longer owes the spin, and the wallet agrees with the server's.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
-
 #include "app/game/collection/collection_messages.h"
-#include "app/shell/currencies/currency_model_provider.h"
 #include "backend/services/user/i_user_methods.h"
 #include "endurance/expected_errors.h"
+#include "endurance/payout_kill_test.h"
 #include "features/live_events/spinner_event/spinner_game_event.h"
-#include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
 #include "platform/engine/assets/asset_catalog.h"
 
 namespace tessary {
 namespace {
 
-constexpr Seconds kAgreementLimit = 120s;
-
-class SpinnerKillTest : public GameFlowTest, public testing::WithParamInterface<int> {
+class SpinnerKillTest : public PayoutKillTest {
  protected:
-  SpinnerKillTest() : _random(static_cast<uint64_t>(GetParam())) {
+  SpinnerKillTest() {
     // The menu's first hints would lie over the badge and the wheel.
     PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
   }
@@ -54,45 +45,19 @@ class SpinnerKillTest : public GameFlowTest, public testing::WithParamInterface<
   // goes out, before any answer (no hundredths given), or that many hundredths of a second after
   // the tap. False if the child ended otherwise.
   bool SpinAndGetKilled(std::optional<int> hundredths) {
-    const pid_t child = fork();
-    if (child == 0) {
-      try {
-        Open();
-        WaitForMenu();
-        if (!WaitForBadge()) _exit(EXIT_FAILURE);
-        Service<MessageBus>().Publish(CollectionMessage{"GameWon", 5, 5});
-        Service<ICollectionMessagesController>().AllocateCollectionMessages();
-        WaitFor("SpinnersView");
-        Advance(1s);
-        Tap("SpinButton");
-        if (hundredths) {
-          Advance(Seconds{0.01 * *hundredths});
-        } else {
-          // The prize's counter is held in the frame in which its payment is sent.
-          RunUntil(
-              [this] {
-                for (const char* currency : {"Coin", "Gem", "Hint", "Swap"}) {
-                  if (!Service<ICurrencyModelProvider>()
-                           .Get(currency)
-                           ->VisualCurrencyUpdateAllowed())
-                    return true;
-                }
-                return false;
-              },
-              20s);
-        }
-      } catch (...) {
-        _exit(EXIT_FAILURE);
-      }
-      raise(SIGKILL);
-      _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return ActAndGetKilled(
+        [this] {
+          Open();
+          WaitForMenu();
+          if (!WaitForBadge()) throw std::runtime_error("No badge of the spinner event");
+          Service<MessageBus>().Publish(CollectionMessage{"GameWon", 5, 5});
+          Service<ICollectionMessagesController>().AllocateCollectionMessages();
+          WaitFor("SpinnersView");
+          Advance(1s);
+          Tap("SpinButton");
+        },
+        hundredths, 20s);
   }
-
-  std::mt19937_64 _random;
 };
 
 TEST_P(SpinnerKillTest, AKilledSpinIsPaidAndUsedUpTogetherOrNeither) {
@@ -102,10 +67,8 @@ TEST_P(SpinnerKillTest, AKilledSpinIsPaidAndUsedUpTogetherOrNeither) {
   Close();
 
   // The first seed kills in the very frame of the payment; the others at a moment of the spin.
-  std::optional<int> moment;
-  if (GetParam() > 1) moment = std::uniform_int_distribution(0, 900)(_random);
-  SCOPED_TRACE(moment ? fmt::format("killed {} hundredths after the tap", *moment)
-                      : std::string("killed as the payment went out"));
+  const std::optional<int> moment = Moment(900);
+  SCOPED_TRACE(Describe(moment, "the tap"));
   ASSERT_TRUE(SpinAndGetKilled(moment)) << "the game ended before it was killed";
 
   Open();

@@ -11,11 +11,6 @@
 #include "endurance/payout_kill_test.h"
 #include "features/quests/tessary_quest_system.h"
 #include "features/social/arcade/friends_arcade_system.h"
-#include "features/social/friends/friends_service.h"
-#include "features/social/friends/tessary_friends_service.h"
-#include "framework/quenby/navigation/navigation_system.h"
-#include "framework/quenby/navigation/screen_layer.h"
-#include "platform/engine/assets/asset_catalog.h"
 
 namespace tessary {
 namespace {
@@ -23,15 +18,6 @@ namespace {
 class MetaKillTest : public PayoutKillTest {
  protected:
   MetaKillTest() { PatchSetting("ThemedGames", R"({"Enabled": false})"); }
-
-  void OpenLayer(const std::string& key) {
-    AssetCatalog& assets = AssetCatalog::Current();
-    Service<quenby::INavigationSystem>()
-        .AddScreenLayer(assets.LoadTemplate(key).RequireComponent<quenby::ScreenLayer>(),
-                        assets.Load<quenby::ScreenIdentity>("MainScreen").get())
-        .Forget();
-    Advance(2s);
-  }
 };
 
 // Every slot of the arcade pays 10 coins, and the payout closes the arcade for the day.
@@ -51,15 +37,7 @@ class ArcadeKillTest : public MetaKillTest {
 
 TEST_P(ArcadeKillTest, ASlotIsPaidOnceWithTheDayThatItCloses) {
   OpenAsVeteran(7);
-  auto& friends = quenby::DefaultService<social::TessaryFriendsService>();
-  friends.FriendsServiceUpdated(true);
-  ASSERT_TRUE(RunUntil([&] { return !friends.GetFriendListModel()->PendingFriends().empty(); }));
-  const auto pending = friends.GetFriendListModel()->PendingFriends();
-  for (const auto& player : pending)
-    quenby::DefaultService<social::FriendsService>().AcceptFriendRequest(player->UserId());
-  Advance(3s);
-  friends.FriendsServiceUpdated(true);
-  ASSERT_TRUE(RunUntil([&] { return friends.GetFriends().size() >= 2; }));
+  ASSERT_TRUE(BefriendTheSeededPlayers());
   const int coins = Balance("Coin");
   Close();
 

@@ -2,14 +2,8 @@
 // again on the same data. However often that happens, the server counts each purchase that it
 // charged for once, the player holds exactly what those purchases paid and brought, and no more is
 // sold than the offer holds.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
-
 #include "endurance/expected_errors.h"
-#include "main/support/game_flow_test.h"
+#include "endurance/payout_kill_test.h"
 #include "server/core/api.h"
 #include "server/local_server.h"
 
@@ -21,36 +15,24 @@ constexpr int kCoins = 2000;
 constexpr int kPrice = 900;
 constexpr int kGemsInside = 40;
 constexpr int kItems = 2;
-constexpr Seconds kAgreementLimit = 120s;
 
-class OfferKillTest : public GameFlowTest, public testing::WithParamInterface<int> {
+class OfferKillTest : public PayoutKillTest {
  protected:
-  OfferKillTest() : _random(static_cast<uint64_t>(GetParam())) {}
-
   // Taps the offer's badge and its buy button, and dies by SIGKILL that many hundredths of a
   // second later. False if the child ended otherwise.
   bool BuyAndGetKilled(int hundredths) {
-    const pid_t child = fork();
-    if (child == 0) {
-      try {
-        Open();
-        WaitForMenu();
-        Advance(2s);
-        if (Sees("//OfferChestBadge")) {
-          Tap("//OfferChestBadge");
-          Advance(1s);
-          Tap("//Buy");
-          Advance(Seconds{0.01 * hundredths});
-        }
-      } catch (...) {
-        _exit(EXIT_FAILURE);
-      }
-      raise(SIGKILL);
-      _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return ActAndGetKilled(
+        [this] {
+          Open();
+          WaitForMenu();
+          Advance(2s);
+          if (Sees("//OfferChestBadge")) {
+            Tap("//OfferChestBadge");
+            Advance(1s);
+            Tap("//Buy");
+          }
+        },
+        hundredths);
   }
 
   int CountedPurchases() {
@@ -64,8 +46,6 @@ class OfferKillTest : public GameFlowTest, public testing::WithParamInterface<in
     });
     return count;
   }
-
-  std::mt19937_64 _random;
 };
 
 TEST_P(OfferKillTest, AKilledPurchaseIsChargedAndDeliveredOnceOrNotAtAll) {
@@ -101,10 +81,7 @@ class LadderKillTest : public OfferKillTest {
 
   void OpenTheLadder() {
     Progress().ClearCurrentGame();
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
+    CloseWhatIsOpen();
     if (!RunUntil([this] { return Sees("//OfferLadderBadge"); }, 30s)) return;
     Advance(1s);
     Tap("//OfferLadderBadge");
@@ -112,24 +89,15 @@ class LadderKillTest : public OfferKillTest {
   }
 
   bool ClaimAndGetKilled(int hundredths) {
-    const pid_t child = fork();
-    if (child == 0) {
-      try {
-        Open();
-        WaitForMenu();
-        Advance(2s);
-        OpenTheLadder();
-        Tap("//OfferLadderView//Position1//Buy");
-        Advance(Seconds{0.01 * hundredths});
-      } catch (...) {
-        _exit(EXIT_FAILURE);
-      }
-      raise(SIGKILL);
-      _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return ActAndGetKilled(
+        [this] {
+          Open();
+          WaitForMenu();
+          Advance(2s);
+          OpenTheLadder();
+          Tap("//OfferLadderView//Position1//Buy");
+        },
+        hundredths);
   }
 };
 

@@ -38,9 +38,10 @@ class PayoutKillTest : public GameFlowTest, public testing::WithParamInterface<i
   }
 
   // Runs `act` in a child process, which then dies by SIGKILL: in the frame in which a prize's
-  // counter is held as its payment is sent (no moment), or that many hundredths of a second
-  // later. False if the child ended otherwise.
-  bool ActAndGetKilled(const std::function<void()>& act, std::optional<int> hundredths) {
+  // counter is held as its payment is sent (no moment; at the latest after `paymentLimit`), or
+  // that many hundredths of a second later. False if the child ended otherwise.
+  bool ActAndGetKilled(const std::function<void()>& act, std::optional<int> hundredths,
+                       Seconds paymentLimit = 30s) {
     const pid_t child = fork();
     if (child == 0) {
       try {
@@ -58,7 +59,7 @@ class PayoutKillTest : public GameFlowTest, public testing::WithParamInterface<i
                 }
                 return false;
               },
-              30s);
+              paymentLimit);
         }
       } catch (const std::exception& error) {
         std::cerr << "The child failed before its kill: " << error.what() << '\n';
@@ -72,12 +73,6 @@ class PayoutKillTest : public GameFlowTest, public testing::WithParamInterface<i
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
-  void CloseWhatIsOpen() {
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
-  }
   void ExpectAgreement() {
     EXPECT_TRUE(RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit))
         << WalletDisagreement();

@@ -31,18 +31,36 @@ std::vector<std::string> Seeds() {
 
 // A damaged happening goes through the game's reading into a competition definition: it is
 // listed only when its definition holds, and is otherwise skipped with its reason.
-class CompetitionsFuzz : public LoopTest {};
+class CompetitionsFuzz : public LoopTest {
+ protected:
+  CompetitionsFuzz() { settings.Values["CollectionItem"] = R"("Star")"; }
 
-TEST_F(CompetitionsFuzz, AHappeningBecomesAValidCompetitionOrIsSkipped) {
+  // The competitions that the game reads from `input`; none where it is no happening that the
+  // backend would hand on.
+  std::vector<ServerCompetitionState> Read(const std::string& input) const {
+    vantor::Happenings listed;
+    try {
+      listed.emplace_back(FromJson<orbell::ScheduledHappeningInstance>(ParseJson(input)));
+    } catch (const std::exception&) {
+      return {};
+    }
+    return server.ExtractCompetitionStates(listed, {});
+  }
+
   FixedSettings settings;
-  settings.Values["CollectionItem"] = R"("Star")";
   NoHappenings happenings;
   NoUser user;
   NoClan clan;
   NoEventRooms rooms;
-  const VantorServer server(happenings, user, clan, rooms,
+  const VantorServer server{happenings,
+                            user,
+                            clan,
+                            rooms,
                             CompetitionRewardSerializationInfo::Create<KeyAmountPair>(),
-                            ClientSettingsTextProcessor(settings));
+                            ClientSettingsTextProcessor(settings)};
+};
+
+TEST_F(CompetitionsFuzz, AHappeningBecomesAValidCompetitionOrIsSkipped) {
   const CompetitionDefinitionValidator validator;
   vantor::Happenings served;
   for (const std::string& seed : Seeds())
@@ -51,13 +69,7 @@ TEST_F(CompetitionsFuzz, AHappeningBecomesAValidCompetitionOrIsSkipped) {
             std::ranges::count_if(served, CompetitionHappenings::IsCompetitionEvent));
 
   Fuzz(Seeds(), 300, [&](const std::string& input) {
-    vantor::Happenings listed;
-    try {
-      listed.emplace_back(FromJson<orbell::ScheduledHappeningInstance>(ParseJson(input)));
-    } catch (const std::exception&) {
-      return;  // not a happening that the backend would hand on
-    }
-    for (const ServerCompetitionState& state : server.ExtractCompetitionStates(listed, {})) {
+    for (const ServerCompetitionState& state : Read(input)) {
       EXPECT_FALSE(validator.Validate(*state.Definition).HasFailed());
     }
   });
@@ -75,15 +87,6 @@ class SetTime final : public IServerTimeProvider {
 // paid for each position, and nothing of that may crash, hang or break the ladder's or the
 // standings' order.
 TEST_F(CompetitionsFuzz, ATakenConfigurationPlaysThroughItsRun) {
-  FixedSettings settings;
-  settings.Values["CollectionItem"] = R"("Star")";
-  NoHappenings happenings;
-  NoUser user;
-  NoClan clan;
-  NoEventRooms rooms;
-  const VantorServer server(happenings, user, clan, rooms,
-                            CompetitionRewardSerializationInfo::Create<KeyAmountPair>(),
-                            ClientSettingsTextProcessor(settings));
   // As many bots as the game's own database holds.
   std::vector<ScriptableBotsDatabase::BotEntry> entries;
   for (int bot = 0; bot < 60; ++bot) entries.push_back({fmt::format("Bot {}", bot), bot % 8, ""});
@@ -92,13 +95,7 @@ TEST_F(CompetitionsFuzz, ATakenConfigurationPlaysThroughItsRun) {
   BotsSystem botsSystem(bots, time);
 
   Fuzz(Seeds(), 300, [&](const std::string& input) {
-    vantor::Happenings listed;
-    try {
-      listed.emplace_back(FromJson<orbell::ScheduledHappeningInstance>(ParseJson(input)));
-    } catch (const std::exception&) {
-      return;
-    }
-    for (const ServerCompetitionState& state : server.ExtractCompetitionStates(listed, {})) {
+    for (const ServerCompetitionState& state : Read(input)) {
       const CompetitionDefinition& definition = *state.Definition;
       const UserParticipantPtr player = CompetitionsRefresher::CreatePlayer(
           state, UserData{.UserId = 7, .Username = "Me"}, std::nullopt);

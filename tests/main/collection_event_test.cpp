@@ -15,12 +15,6 @@ class CollectionEventJourneyTest : public GameFlowTest {
     PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
     PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
   }
-  void CloseWhatIsOpen() {
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
-  }
   int Amount(const char* currency) {
     return Service<ICurrencyModelProvider>().Get(currency)->GetAmount();
   }

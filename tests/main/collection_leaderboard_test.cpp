@@ -1,10 +1,7 @@
 // The collection leaderboard in the whole game, as the server serves it: the first items join it,
 // and the standings rank the player among the bots.
-#include "app/game/collection/collection_messages.h"
-#include "competitions/competitions_api.h"
 #include "competitions/core/leaderboard.h"
 #include "main/support/game_flow_test.h"
-#include "platform/core/events/message_bus.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/scroll/scroll_view.h"
@@ -19,32 +16,12 @@ class CollectionLeaderboardJourneyTest : public GameFlowTest {
     PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
     PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
   }
-  competitions::CompetitionPtr Joined() {
-    for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
-      if (competition->Definition().GameType == "CollectionLeaderboard" &&
-          competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
-        return competition;
-    }
-    return nullptr;
-  }
-  void CloseWhatIsOpen() {
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
-  }
 };
 
 // The first items register the player, who then stands among the bots with their own names and
 // avatars; the standings close again from their close button.
 TEST_F(CollectionLeaderboardJourneyTest, TheFirstItemsJoinAndTheStandingsCloseAgain) {
-  OpenAsVeteran(5);
-  Advance(3s);
-  CloseWhatIsOpen();
-  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
-  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 60, 1});
-  Service<ICollectionMessagesController>().AllocateCollectionMessages();
-  Advance(5s);
+  ASSERT_TRUE(JoinTheCollectionLeaderboard(60));
   if (!Sees("//LeaderboardCollectionView")) {
     Tap("//CollectionLeaderboardBadge");
     Advance(2s);
@@ -60,15 +37,9 @@ TEST_F(CollectionLeaderboardJourneyTest, TheFirstItemsJoinAndTheStandingsCloseAg
 // Among thirty, the player's row stays pinned to the list's foot while it is out of sight, and no
 // row lies under it; a tap on it brings the player's own row into view and takes the pin away.
 TEST_F(CollectionLeaderboardJourneyTest, ThePinnedRowCoversNoRowAndBringsThePlayerIntoView) {
-  OpenAsVeteran(5);
-  Advance(3s);
+  ASSERT_TRUE(JoinTheCollectionLeaderboard(60));
   CloseWhatIsOpen();
-  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
-  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 60, 1});
-  Service<ICollectionMessagesController>().AllocateCollectionMessages();
-  Advance(5s);
-  CloseWhatIsOpen();
-  const auto competition = Joined();
+  const auto competition = Registered("CollectionLeaderboard");
   ASSERT_TRUE(competition);
   // Nineteen rivals above the player's 60, ten below: the player is 20th.
   std::vector<competitions::ParticipantPtr> participants{competition->Player()};
@@ -129,23 +100,13 @@ TEST_F(CollectionLeaderboardJourneyTest, ThePinnedRowCoversNoRowAndBringsThePlay
 // After the end the badge opens the standings with their claim; the claim opens the suitcase, pays
 // the player's bracket once and takes the badge away; a restart pays nothing again.
 TEST_F(CollectionLeaderboardJourneyTest, AfterTheEndTheClaimPaysOnceAndTakesTheBadgeAway) {
-  OpenAsVeteran(5);
-  Advance(3s);
-  CloseWhatIsOpen();
-  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
-  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 100000, 1});
-  Service<ICollectionMessagesController>().AllocateCollectionMessages();
-  Advance(5s);
+  ASSERT_TRUE(JoinTheCollectionLeaderboard(100000));
   CloseWhatIsOpen();
 
-  std::optional<DateTime> end;
-  for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
-    if (competition->Definition().GameType == "CollectionLeaderboard" &&
-        competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
-      end = competition->Definition().EndTimeUtc;
-  }
-  ASSERT_TRUE(end);
-  Time().Set(*end + TimeSpan::FromHours(1));
+  const competitions::CompetitionPtr joined = Registered("CollectionLeaderboard");
+  ASSERT_TRUE(joined);
+  const DateTime end = joined->Definition().EndTimeUtc;
+  Time().Set(end + TimeSpan::FromHours(1));
   Advance(10s);
   CloseWhatIsOpen();
   const int coins = Balance("Coin"), gems = Balance("Gem");
@@ -168,7 +129,7 @@ TEST_F(CollectionLeaderboardJourneyTest, AfterTheEndTheClaimPaysOnceAndTakesTheB
 
   Close();
   Launch();
-  Time().Set(*end + TimeSpan::FromHours(1));
+  Time().Set(end + TimeSpan::FromHours(1));
   ASSERT_TRUE(StartUp());
   Advance(10s);
   CloseWhatIsOpen();

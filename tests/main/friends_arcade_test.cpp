@@ -6,13 +6,8 @@
 #include "features/social/arcade/coin_object.h"
 #include "features/social/arcade/friends_arcade_service.h"
 #include "features/social/arcade/friends_arcade_system.h"
-#include "features/social/friends/friends_service.h"
-#include "features/social/friends/tessary_friends_service.h"
-#include "framework/quenby/navigation/navigation_system.h"
-#include "framework/quenby/navigation/screen_layer.h"
 #include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
-#include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
 
@@ -33,25 +28,11 @@ class FriendsArcadeTest : public GameFlowTest {
   // The menu, with the seeded players' requests accepted.
   void StartWithFriends() {
     OpenAsVeteran(7);
-    auto& friends = quenby::DefaultService<social::TessaryFriendsService>();
-    friends.FriendsServiceUpdated(true);
-    ASSERT_TRUE(RunUntil([&] { return !friends.GetFriendListModel()->PendingFriends().empty(); }));
-    const auto pending = friends.GetFriendListModel()->PendingFriends();
-    for (const auto& player : pending)
-      quenby::DefaultService<social::FriendsService>().AcceptFriendRequest(player->UserId());
-    Advance(3s);
-    friends.FriendsServiceUpdated(true);
-    ASSERT_TRUE(RunUntil([&] { return friends.GetFriends().size() >= 2; }));
+    ASSERT_TRUE(BefriendTheSeededPlayers());
   }
 
   void OpenArcade() {
-    AssetCatalog& assets = AssetCatalog::Current();
-    SceneObject& layer = assets.LoadTemplate("FriendsArcadeLayer");
-    Service<quenby::INavigationSystem>()
-        .AddScreenLayer(layer.RequireComponent<quenby::ScreenLayer>(),
-                        assets.Load<quenby::ScreenIdentity>("MainScreen").get())
-        .Forget();
-    Advance(2s);
+    OpenLayer("FriendsArcadeLayer");
     if (Sees("FriendsArcadeLayer//Welcome/Start")) Tap("FriendsArcadeLayer//Welcome/Start");
     Advance(1s);
   }
@@ -182,12 +163,7 @@ TEST_F(FriendsArcadeTest, TheArcadeAndTheInvitesReadInSpanishOnATablet) {
   Snapshot("arcade_tablet_es");
   Tap("FriendsArcadeLayer//CloseButton");
   Advance(2s);
-  AssetCatalog& assets = AssetCatalog::Current();
-  Service<quenby::INavigationSystem>()
-      .AddScreenLayer(assets.LoadTemplate("InvitesLayer").RequireComponent<quenby::ScreenLayer>(),
-                      assets.Load<quenby::ScreenIdentity>("MainScreen").get())
-      .Forget();
-  Advance(2s);
+  OpenLayer("InvitesLayer");
   EXPECT_TRUE(SeesText(Terms::Current().Translate("invite_friends_button")));
   Snapshot("invites_tablet_es");
 }

@@ -6,11 +6,8 @@
 #include "backend/services/user/i_user_methods.h"
 #include "features/social/invites/rewarded_invites_service.h"
 #include "features/social/share/share_game_service.h"
-#include "framework/quenby/navigation/navigation_system.h"
-#include "framework/quenby/navigation/screen_layer.h"
 #include "main/data_directory_lock.h"
 #include "main/support/game_flow_test.h"
-#include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/input/clipboard.h"
 #include "platform/services/links/app_links.h"
 #include "server/local_server.h"
@@ -31,15 +28,6 @@ class InviteLinksTest : public GameFlowTest {
     Close();
     flags.DataDir = files.Path() / player;
     flags.Link = link;
-  }
-
-  void OpenLayer(const std::string& key) {
-    AssetCatalog& assets = AssetCatalog::Current();
-    Service<quenby::INavigationSystem>()
-        .AddScreenLayer(assets.LoadTemplate(key).RequireComponent<quenby::ScreenLayer>(),
-                        assets.Load<quenby::ScreenIdentity>("MainScreen").get())
-        .Forget();
-    Advance(2s);
   }
 
   std::int64_t Me() { return Service<vantor::IUserMethods>().GetUserId(); }
@@ -136,12 +124,7 @@ class InviteTiersTest : public GameFlowTest {
   // Opens the invites, collects every reward that is due, and gives the gems it brought.
   int Collect() {
     const int before = Balance("Gem");
-    AssetCatalog& assets = AssetCatalog::Current();
-    Service<quenby::INavigationSystem>()
-        .AddScreenLayer(assets.LoadTemplate("InvitesLayer").RequireComponent<quenby::ScreenLayer>(),
-                        assets.Load<quenby::ScreenIdentity>("MainScreen").get())
-        .Forget();
-    Advance(2s);
+    OpenLayer("InvitesLayer");
     if (Sees("InvitesLayer//Claim")) Tap("InvitesLayer//Claim");
     while (RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s)) {
       Advance(1s);

@@ -28,12 +28,6 @@ class LetterBlockerJourneyTest : public GameFlowTest {
     Tap("//LetterblockerBadge");
     Advance(2s);
   }
-  void CloseWhatIsOpen() {
-    for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
-      Tap("//Layers/*/Frame/CloseButton");
-      Advance(2s);
-    }
-  }
 };
 
 TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {

@@ -1,10 +1,18 @@
 #include "main/support/game_flow_test.h"
 
+#include "app/game/collection/collection_messages.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/game/flow/meta_layer.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
+#include "competitions/competitions_api.h"
+#include "features/social/friends/friends_service.h"
+#include "features/social/friends/tessary_friends_service.h"
+#include "framework/quenby/navigation/navigation_system.h"
+#include "framework/quenby/navigation/screen_layer.h"
+#include "platform/core/events/message_bus.h"
+#include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/world.h"
 #include "puzzle/view/scope/core_scope.h"
 
@@ -96,6 +104,55 @@ void GameFlowTest::SetBalance(const std::string& currency, int amount) {
       change < 0 ? TransactionResourceKeys::Spend({"test"}, pairs)
                  : TransactionResourceKeys::Receive({"test"}, pairs));
   Advance(1s);
+}
+
+void GameFlowTest::CloseWhatIsOpen() {
+  for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
+    Tap("//Layers/*/Frame/CloseButton");
+    Advance(2s);
+  }
+}
+
+void GameFlowTest::OpenLayer(const std::string& key) {
+  AssetCatalog& assets = AssetCatalog::Current();
+  Service<quenby::INavigationSystem>()
+      .AddScreenLayer(assets.LoadTemplate(key).RequireComponent<quenby::ScreenLayer>(),
+                      assets.Load<quenby::ScreenIdentity>("MainScreen").get())
+      .Forget();
+  Advance(2s);
+}
+
+bool GameFlowTest::JoinTheCollectionLeaderboard(int items) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  if (!RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s)) return false;
+  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", items, 1});
+  Service<ICollectionMessagesController>().AllocateCollectionMessages();
+  Advance(5s);
+  return true;
+}
+
+competitions::CompetitionPtr GameFlowTest::Registered(std::string_view gameType) {
+  for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
+    if (competition->Definition().GameType == gameType &&
+        competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
+      return competition;
+  }
+  return nullptr;
+}
+
+bool GameFlowTest::BefriendTheSeededPlayers() {
+  auto& friends = quenby::DefaultService<social::TessaryFriendsService>();
+  friends.FriendsServiceUpdated(true);
+  if (!RunUntil([&] { return !friends.GetFriendListModel()->PendingFriends().empty(); }))
+    return false;
+  const auto pending = friends.GetFriendListModel()->PendingFriends();
+  for (const auto& player : pending)
+    quenby::DefaultService<social::FriendsService>().AcceptFriendRequest(player->UserId());
+  Advance(3s);
+  friends.FriendsServiceUpdated(true);
+  return RunUntil([&] { return friends.GetFriends().size() >= 2; });
 }
 
 int GameFlowTest::Balance(std::string_view currency) {

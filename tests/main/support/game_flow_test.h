@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "competitions/core/competition.h"
 #include "main/support/game_test.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "tracking/support/tracked_events.h"
@@ -25,6 +26,19 @@ class GameFlowTest : public GameTest {
   void End(int score);
   void OpenPreGame();
   void SetBalance(const std::string& currency, int amount);
+  // Taps away what stands open with a close button, five at the most.
+  void CloseWhatIsOpen();
+  // Opens the screen layer of that template over the main screen.
+  void OpenLayer(const std::string& key);
+
+  // Opens the menu for a veteran of five games, waits for the collection leaderboard's badge and
+  // collects that many items, which join it; false if the badge does not come.
+  bool JoinTheCollectionLeaderboard(int items);
+  // The first competition of that game type for which the player is registered.
+  competitions::CompetitionPtr Registered(std::string_view gameType);
+  // Accepts the requests of the players whom the server seeds; false unless two friends are
+  // listed then.
+  bool BefriendTheSeededPlayers();
 
   int Balance(std::string_view currency);
   CoreMetaProgressionUserStateModel& Progress() {
