@@ -62,6 +62,10 @@ Room RoomOf(const Row& row) {
   room.StateUpdated = row[10].Int();
   const Json state = ParseJson(row[11].Text());
   room.State = state.is_object() ? state.as_object() : JsonObject();
+  if (state.is_object()) {
+    room.StoredState = row[11].Text();
+    room.StoredVersion = room.Version;
+  }
   return room;
 }
 
@@ -90,11 +94,13 @@ Room LoadRoom(Call& call, const std::string& roomId) {
 void SaveRoom(Call& call, Room& room) {
   room.Updated = NowMillis(call);
   ++room.Version;
+  room.StoredState = WriteJson(room.State);
+  room.StoredVersion = room.Version;
   call.Db.Execute(
       "UPDATE rooms SET status = ?, match_key = ?, capacity = ?, updated = ?, version = ?, "
       "latest_invocation = ?, state_updated = ?, state = ? WHERE id = ?",
       {room.Status, room.MatchKey, room.Capacity, room.Updated, room.Version, room.LatestInvocation,
-       room.StateUpdated, WriteJson(room.State), room.Id});
+       room.StateUpdated, room.StoredState, room.Id});
 }
 
 namespace {
@@ -147,22 +153,15 @@ Room NewRoom(Call& call, std::string templateName, std::string gameType,
   return room;
 }
 
-std::vector<Participant> ParticipantsOf(Call& call, const std::string& roomId) {
-  std::vector<Participant> participants;
-  for (const Row& row : call.Db.Query("SELECT user_id, participant_id, present, joined FROM "
-                                      "room_participants WHERE room_id = ? "
-                                      "ORDER BY joined, user_id",
-                                      {roomId}))
-    participants.push_back({row[0].Int(), row[1].Int(), row[2].Int() != 0, row[3].Int()});
-  return participants;
-}
-
 std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
                                          std::int64_t userId) {
-  for (const Participant& participant : ParticipantsOf(call, roomId)) {
-    if (participant.UserId == userId) return participant;
-  }
-  return std::nullopt;
+  const auto rows = call.Db.Query(
+      "SELECT participant_id, present, joined FROM room_participants WHERE room_id = ? AND "
+      "user_id = ?",
+      {roomId, userId});
+  if (rows.empty()) return std::nullopt;
+  const Row& row = rows.front();
+  return Participant{userId, row[0].Int(), row[1].Int() != 0, row[2].Int()};
 }
 
 void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t participantId) {
@@ -346,8 +345,9 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
   record.GameId = room.Id;
   record.GameType = room.GameType;
   // The hash names this room's state; the version changes with every change of the room.
-  record.GameState =
-      MultiplayerGameState{WriteJson(room.State), fmt::format("{}:{}", room.Id, room.Version)};
+  record.GameState = MultiplayerGameState{
+      room.StoredVersion == room.Version ? room.StoredState : WriteJson(room.State),
+      fmt::format("{}:{}", room.Id, room.Version)};
   record.GameStateUpdatedTimestamp = room.StateUpdated;
   record.LatestCommandInvocationTimestamp = room.LatestInvocation;
   record.CacheKey = room.Id;

@@ -36,6 +36,10 @@ struct Room {
   std::int64_t LatestInvocation = 0;
   std::int64_t StateUpdated = 0;
   JsonObject State;
+  // The state's text as last read or written and the version it belongs to, so that an answer
+  // of an unchanged room sends it as it stands rather than writing the whole state again.
+  std::string StoredState;
+  std::int64_t StoredVersion = -1;
 };
 
 struct Participant {
@@ -57,7 +61,6 @@ Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<std::pair<std::string, std::string>>& serverParameters,
              std::string id = {});
 
-std::vector<Participant> ParticipantsOf(Call& call, const std::string& roomId);
 std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
                                          std::int64_t userId);
 void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t participantId);
