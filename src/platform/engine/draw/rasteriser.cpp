@@ -107,6 +107,7 @@ class Triangle {
     _alpha = Through(_a.Tint.A, _b.Tint.A, _c.Tint.A);
     _isOneTexel = _a.U == _b.U && _a.U == _c.U && _a.V == _b.V && _a.V == _c.V;
     _texel = _sampler.At(_a.U, _a.V);
+    _isOneTint = _a.Tint == _b.Tint && _a.Tint == _c.Tint;
     _isPlain = _isOneTexel && _texel == Pixel{255, 255, 255, 255} && _a.Tint == _b.Tint &&
                _a.Tint == _c.Tint;
   }
@@ -125,6 +126,7 @@ class Triangle {
     const float u = _u.At(dx, dy), v = _v.At(dx, dy);
     const float r = _red.At(dx, dy), g = _green.At(dx, dy), b = _blue.At(dx, dy),
                 a = _alpha.At(dx, dy);
+    if (_isOneTint) return ShadeTintedSpan(row, from, to, u, v);
     for (int x = from; x < to; ++x) {
       const float step = static_cast<float>(x - from);
       const Pixel t = _isOneTexel ? _texel : _sampler.At(u + _u.PerX * step, v + _v.PerX * step);
@@ -136,12 +138,37 @@ class Triangle {
     }
   }
 
+  // Most triangles carry one tint at all three corners, most often none, and most texels are
+  // either clear or opaque: the same sums, with what they do not need left out.
+  void ShadeTintedSpan(Pixel* row, int from, int to, float u, float v) const {
+    const Pixel tint = _a.Tint;
+    const bool isWhite = tint == Pixel{255, 255, 255, 255};
+    const auto r = static_cast<float>(tint.R), g = static_cast<float>(tint.G),
+               b = static_cast<float>(tint.B), a = static_cast<float>(tint.A);
+    for (int x = from; x < to; ++x) {
+      const float step = static_cast<float>(x - from);
+      const Pixel t = _isOneTexel ? _texel : _sampler.At(u + _u.PerX * step, v + _v.PerX * step);
+      if (t.A == 0) continue;
+      if (isWhite) {
+        if (t.A == 255) {
+          row[x] = t;
+        } else {
+          Blend(row[x], t.R, t.G, t.B, t.A);
+        }
+        continue;
+      }
+      Blend(row[x], static_cast<int>(r * t.R / 255 + 0.5f), static_cast<int>(g * t.G / 255 + 0.5f),
+            static_cast<int>(b * t.B / 255 + 0.5f), Byte(static_cast<int>(a * t.A / 255 + 0.5f)));
+    }
+  }
+
   const Vertex &_a, &_b, &_c;
   const Sampler& _sampler;
   float _area;
   Plane _u{}, _v{}, _red{}, _green{}, _blue{}, _alpha{};
   Pixel _texel{};
   bool _isOneTexel = false;
+  bool _isOneTint = false;
   bool _isPlain = false;
 };
 
@@ -149,21 +176,37 @@ class Triangle {
 
 Bitmap Rasterise(const DrawList& list) {
   Bitmap target(list.Size, list.Background);
+  RasteriseArea(list, {0, 0, list.Size.x, list.Size.y}, target, false);
+  return target;
+}
+
+void RasteriseArea(const DrawList& list, const PixelRect& area, Bitmap& target, bool isCleared) {
+  const PixelRect within = area.Within({0, 0, list.Size.x, list.Size.y});
+  if (within.IsEmpty()) return;
+  if (isCleared) {
+    for (int y = within.Top; y < within.Bottom; ++y)
+      std::fill(target.Row(y) + within.Left, target.Row(y) + within.Right, list.Background);
+  }
+  const auto left = static_cast<float>(within.Left), right = static_cast<float>(within.Right);
+  const auto top = static_cast<float>(within.Top), bottom = static_cast<float>(within.Bottom);
   for (const Batch& batch : list.Batches) {
-    const PixelRect clip = batch.Clip.Within({0, 0, list.Size.x, list.Size.y});
+    const PixelRect clip = batch.Clip.Within(within);
     if (clip.IsEmpty()) continue;
     const Sampler sampler(batch.Source->Pixels);
     for (int i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
       const Vertex* a = &list.Vertices[list.Indices[i]];
       const Vertex* b = &list.Vertices[list.Indices[i + 1]];
       const Vertex* c = &list.Vertices[list.Indices[i + 2]];
+      // A small area meets few of the frame's triangles; the rest are not set up at all.
+      if (std::max({a->X, b->X, c->X}) < left || std::min({a->X, b->X, c->X}) > right ||
+          std::max({a->Y, b->Y, c->Y}) < top || std::min({a->Y, b->Y, c->Y}) > bottom)
+        continue;
       if (b->Y < a->Y) std::swap(a, b);
       if (c->Y < b->Y) std::swap(b, c);
       if (b->Y < a->Y) std::swap(a, b);
       Triangle(*a, *b, *c, sampler).Draw(target, clip);
     }
   }
-  return target;
 }
 
 }  // namespace tessary

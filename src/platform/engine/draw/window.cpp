@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -78,15 +79,36 @@ bool KeepsShownPicture(SDL_Renderer* card) {
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// Without a graphics card that the process can reach, OpenGL could only be a software rasteriser:
+// tens of megabytes of library that draw no faster than the engine does by itself.
+bool HasOnlySoftwareGraphics() {
+  const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced && *forced && std::string_view(forced) != "0") return true;
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = node.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", error);
+}
+
 }  // namespace
 
 struct Window::Device {
-  Device(const std::string& title, std::optional<glm::ivec2> wanted) {
+  Device(const std::string& title, std::optional<glm::ivec2> wanted, WindowDrawing drawing) {
     const glm::ivec2 size = wanted ? *wanted : TallestPortrait();
     Frame.reset(
         Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
     SDL_SetWindowMinimumSize(Frame.get(), kSmallestWindow.x, kSmallestWindow.y);
+    IsOwnPixels = drawing == WindowDrawing::OwnPixels ||
+                  (drawing == WindowDrawing::Chosen && HasOnlySoftwareGraphics());
+    if (IsOwnPixels) {
+      // Otherwise SDL would show the window's pixels through a texture, and load OpenGL after all.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      Checked(SDL_GetWindowSurface(Frame.get()));
+      return;
+    }
     Card.reset(Checked(SDL_CreateRenderer(Frame.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     IsAccelerated = SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend()) == 0;
     KeepsShown = KeepsShownPicture(Card.get());
@@ -248,6 +270,36 @@ struct Window::Device {
     return shown;
   }
 
+  // The engine draws the changed areas into a picture of its own, which the window system shows.
+  void DrawOwnPixels(const DrawList& list, const Damage& changes, bool isWhole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
+    if (!surface) return;
+    // A surface made anew, as after a resize, holds nothing yet.
+    isWhole |= changes.Everything || Shown.Size() != list.Size || surface != ShownSurface;
+    ShownSurface = surface;
+    if (Shown.Size() != list.Size) Shown = Bitmap(list.Size);
+    const PixelRect whole{0, 0, list.Size.x, list.Size.y};
+    const PixelRect window{0, 0, surface->w, surface->h};
+    ShownAreas.clear();
+    for (const PixelRect& area : isWhole ? std::vector{whole} : changes.Areas) {
+      const PixelRect drawn = area.Within(whole);
+      if (drawn.IsEmpty()) continue;
+      RasteriseArea(list, drawn, Shown);
+      const PixelRect seen = drawn.Within(window);
+      if (seen.IsEmpty()) continue;
+      const int bytes = surface->format->BytesPerPixel;
+      SDL_ConvertPixels(seen.Right - seen.Left, seen.Bottom - seen.Top, SDL_PIXELFORMAT_RGBA32,
+                        Shown.Row(seen.Top) + seen.Left, Shown.Width() * 4, surface->format->format,
+                        static_cast<std::uint8_t*>(surface->pixels) + seen.Top * surface->pitch +
+                            seen.Left * bytes,
+                        surface->pitch);
+      ShownAreas.push_back({seen.Left, seen.Top, seen.Right - seen.Left, seen.Bottom - seen.Top});
+    }
+    if (!ShownAreas.empty())
+      SDL_UpdateWindowSurfaceRects(Frame.get(), ShownAreas.data(),
+                                   static_cast<int>(ShownAreas.size()));
+  }
+
   void DrawInSoftware(const DrawList& list) const {
     SDL_RenderCopy(Card.get(), Upload(Rasterise(list)).get(), nullptr, nullptr);
   }
@@ -264,10 +316,15 @@ struct Window::Device {
   glm::ivec2 ShownSize{0};
   std::vector<int> Kept;
   bool IsAccelerated = false;
+  // Drawn by the engine and shown through the window system, with no OpenGL at all.
+  bool IsOwnPixels = false;
+  Bitmap Shown;
+  SDL_Surface* ShownSurface = nullptr;
+  std::vector<SDL_Rect> ShownAreas;
 };
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size)
-    : _device(std::make_unique<Device>(title, size)) {}
+Window::Window(const std::string& title, std::optional<glm::ivec2> size, WindowDrawing drawing)
+    : _device(std::make_unique<Device>(title, size, drawing)) {}
 
 Window::~Window() = default;
 
@@ -279,12 +336,20 @@ glm::ivec2 Window::Size() const {
 
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
+  if (_device->IsOwnPixels) {
+    SDL_GetWindowSizeInPixels(_device->Frame.get(), &size.x, &size.y);
+    return size;
+  }
   SDL_GetRendererOutputSize(_device->Card.get(), &size.x, &size.y);
   return size;
 }
 
 bool Window::Present(const DrawList& list, const Damage& changes) {
   if (changes.IsEmpty() && !_isLost) return false;
+  if (_device->IsOwnPixels) {
+    _device->DrawOwnPixels(list, changes, std::exchange(_isLost, false));
+    return true;
+  }
   if (_device->IsAccelerated) {
     _device->DrawOnCard(list, changes, _isLost);
   } else {
