@@ -29,7 +29,7 @@ class Sampler {
   explicit Sampler(const Bitmap& bitmap)
       : _pixels(bitmap.Row(0)), _width(bitmap.Width()), _height(bitmap.Height()) {}
 
-  Pixel At(float u, float v) const {
+  [[gnu::always_inline]] Pixel At(float u, float v) const {
     // In 256ths of a texel.
     const int x = Clamp(u * static_cast<float>(_width) * 256 - 127.5f, (_width - 1) * 256);
     const int y = Clamp(v * static_cast<float>(_height) * 256 - 127.5f, (_height - 1) * 256);

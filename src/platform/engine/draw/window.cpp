@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace {
 constexpr int kTitleBarAllowance = 64;
 constexpr glm::ivec2 kSmallestWindow{240, 320};
 constexpr std::chrono::seconds kSettling{2};
+// An area of the engine's own drawing is shared out among threads in bands of about this many
+// pixels, up to this many bands.
+constexpr int kBandPixels = 128 * 1024;
+constexpr int kMostBands = 4;
 
 template <auto Destroy>
 struct Calls {
@@ -284,20 +289,38 @@ struct Window::Device {
     for (const PixelRect& area : isWhole ? std::vector{whole} : changes.Areas) {
       const PixelRect drawn = area.Within(whole);
       if (drawn.IsEmpty()) continue;
-      RasteriseArea(list, drawn, Shown);
+      DrawBands(list, drawn, window, *surface);
       const PixelRect seen = drawn.Within(window);
-      if (seen.IsEmpty()) continue;
-      const int bytes = surface->format->BytesPerPixel;
-      SDL_ConvertPixels(seen.Right - seen.Left, seen.Bottom - seen.Top, SDL_PIXELFORMAT_RGBA32,
-                        Shown.Row(seen.Top) + seen.Left, Shown.Width() * 4, surface->format->format,
-                        static_cast<std::uint8_t*>(surface->pixels) + seen.Top * surface->pitch +
-                            seen.Left * bytes,
-                        surface->pitch);
-      ShownAreas.push_back({seen.Left, seen.Top, seen.Right - seen.Left, seen.Bottom - seen.Top});
+      if (!seen.IsEmpty())
+        ShownAreas.push_back({seen.Left, seen.Top, seen.Right - seen.Left, seen.Bottom - seen.Top});
     }
     if (!ShownAreas.empty())
       SDL_UpdateWindowSurfaceRects(Frame.get(), ShownAreas.data(),
                                    static_cast<int>(ShownAreas.size()));
+  }
+
+  // A large area is drawn in bands side by side, each on a thread of its own, so that a whole
+  // window takes no longer to show than the card's rasteriser, which spreads over threads too.
+  void DrawBands(const DrawList& list, const PixelRect& area, const PixelRect& window,
+                 const SDL_Surface& surface) {
+    const int rows = area.Bottom - area.Top;
+    const int bands =
+        std::clamp((area.Right - area.Left) * rows / kBandPixels, 1, std::min(kMostBands, rows));
+    const auto band = [&](int at) {
+      const PixelRect part{area.Left, area.Top + rows * at / bands, area.Right,
+                           area.Top + rows * (at + 1) / bands};
+      RasteriseArea(list, part, Shown);
+      const PixelRect seen = part.Within(window);
+      if (seen.IsEmpty()) return;
+      SDL_ConvertPixels(seen.Right - seen.Left, seen.Bottom - seen.Top, SDL_PIXELFORMAT_RGBA32,
+                        Shown.Row(seen.Top) + seen.Left, Shown.Width() * 4, surface.format->format,
+                        static_cast<std::uint8_t*>(surface.pixels) + seen.Top * surface.pitch +
+                            seen.Left * surface.format->BytesPerPixel,
+                        surface.pitch);
+    };
+    std::vector<std::jthread> others;
+    for (int at = 1; at < bands; ++at) others.emplace_back(band, at);
+    band(0);
   }
 
   void DrawInSoftware(const DrawList& list) const {
