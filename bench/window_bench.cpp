@@ -1,8 +1,7 @@
 // What the window costs, in the process's CPU time over all its threads, to show a frame: in full
 // for 480 plain textured quads that tile it, which is the floor that a busy frame is measured
 // against, and again when one of them moves and only its part is redrawn; on the graphics card and
-// in the engine's own pixels. It needs a display and
-// says so where there is none.
+// in the engine's own pixels. It needs a display and says so where there is none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
