@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace tessary {
@@ -37,19 +38,26 @@ class Sampler {
     const Pixel* top = _pixels + (y >> 8) * _width + (x >> 8);
     if (fx == 0 && fy == 0) return *top;
     const Pixel* bottom = fy ? top + _width : top;
-    const Pixel a = top[0], b = top[fx ? 1 : 0], c = bottom[0], d = bottom[fx ? 1 : 0];
-    const int wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy,
-              wd = fx * fy;
-    return {Byte((a.R * wa + b.R * wb + c.R * wc + d.R * wd + 32768) >> 16),
-            Byte((a.G * wa + b.G * wb + c.G * wc + d.G * wd + 32768) >> 16),
-            Byte((a.B * wa + b.B * wb + c.B * wc + d.B * wd + 32768) >> 16),
-            Byte((a.A * wa + b.A * wb + c.A * wc + d.A * wd + 32768) >> 16)};
+    const std::uint64_t wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy,
+                        wd = fx * fy;
+    // Two channels a sum, each in a half of 64 bits: the weights add up to 65536, so neither half
+    // spills into the other, and the rounding is that of one channel at a time.
+    const auto mix = [&](std::uint64_t (*pair)(Pixel)) {
+      return pair(top[0]) * wa + pair(top[fx ? 1 : 0]) * wb + pair(bottom[0]) * wc +
+             pair(bottom[fx ? 1 : 0]) * wd + kHalfOfEach;
+    };
+    const std::uint64_t redBlue = mix([](Pixel p) { return p.R | std::uint64_t{p.B} << 32; });
+    const std::uint64_t greenAlpha = mix([](Pixel p) { return p.G | std::uint64_t{p.A} << 32; });
+    return {static_cast<std::uint8_t>(redBlue >> 16), static_cast<std::uint8_t>(greenAlpha >> 16),
+            static_cast<std::uint8_t>(redBlue >> 48), static_cast<std::uint8_t>(greenAlpha >> 48)};
   }
 
  private:
   [[gnu::always_inline]] static int Clamp(float value, int most) {
     return value <= 0 ? 0 : value >= static_cast<float>(most) ? most : static_cast<int>(value);
   }
+
+  static constexpr std::uint64_t kHalfOfEach = 32768 | std::uint64_t{32768} << 32;
 
   const Pixel* _pixels;
   int _width, _height;
