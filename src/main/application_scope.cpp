@@ -30,6 +30,7 @@
 #include "features/ads/ads_configurator.h"
 #include "features/live_events/competitions/competitions_configurator.h"
 #include "features/live_events/happenings_configurator.h"
+#include "features/live_events/letter_blocker/letter_blocker_popups.h"
 #include "features/quests/quests_configurator.h"
 #include "features/shop/shop_configurator.h"
 #include "features/social/arcade/friends_arcade_service.h"
@@ -137,6 +138,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
 
   CoreMetaConfigurator().Configure(builder);
   HappeningsConfigurator().Configure(builder);
+  builder.Register<LetterBlockerInfoPopupController>();
   CollectionMessagesConfigurator().Configure(builder);
   builder.RegisterValue(_levelTester);
   LevelsConfigurator().Configure(builder);

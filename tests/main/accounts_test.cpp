@@ -60,6 +60,7 @@ TEST_F(AccountsTest, AnAccountIsRenamedAndADeviceWithTwoAccountsOffersBoth) {
   EXPECT_THAT(Username(), testing::HasSubstr("!"));
   Tap(Find(By::Text, "Ok").at(0).Area.Center());
   Tap("CloseButton");
+  WaitUntilGone("UserUpdateView");
 
   const Task<> second = Service<ExtendedUserMethods>().Register("Grace", "secret1", "", true);
   RunUntil([&] { return second.IsDone(); });

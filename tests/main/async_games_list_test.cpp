@@ -98,5 +98,36 @@ TEST_F(AsyncGamesListTest, TheListReadsInSpanishOnATabletAndOffersNoNewGameWhenF
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// A running game goes only once the player confirms: closing the question keeps it, and the list
+// stays open either way.
+TEST_F(AsyncGamesListTest, ARunningGameIsRemovedOnlyOnceThePlayerConfirms) {
+  PatchSetting(
+      "AsyncGamesConfig",
+      R"({"ShowAsyncGamesInMetaScrollView": false, "ShowResignButtonForActiveGames": true})");
+  OpenAsVeteran(3);
+  Game(AsyncGameModel::State::PlayerTurn, 3, 9);
+  const int playable = Games().GetPlayableGamesCount();
+  Advance(1s);
+  Tap("//ActiveGames");
+  Advance(2s);
+  Tap("//AsyncGamesView//Remove");
+  Advance(1s);
+  ASSERT_TRUE(Sees("//RemoveGameConfirmationView"));
+  Tap("//RemoveGameConfirmationView//CloseButton");
+  Advance(1s);
+  EXPECT_FALSE(Sees("//RemoveGameConfirmationView"));
+  EXPECT_EQ(Games().GetPlayableGamesCount(), playable);
+  EXPECT_TRUE(SeesText("You trail 3-9"));
+
+  Tap("//AsyncGamesView//Remove");
+  Advance(1s);
+  Tap("//RemoveGameConfirmationView//Confirm");
+  Advance(1s);
+  EXPECT_EQ(Games().GetPlayableGamesCount(), playable - 1);
+  EXPECT_TRUE(Sees("//AsyncGamesView"));
+  EXPECT_FALSE(SeesText("You trail 3-9"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tessary

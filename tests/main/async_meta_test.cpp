@@ -1,5 +1,6 @@
 // The games' menu as the profile "async" serves it: the tab with its play button, the player's
 // level and the grid of games; and, in a game, the footer's lists of the other games.
+#include "app/game/async_games/async_game_cell_data.h"
 #include "app/game/async_games/async_mini_games_navigation_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/meta/async_games/async_games_model.h"
@@ -13,6 +14,7 @@
 #include "platform/core/time/clock.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
+#include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "puzzle/view/scope/core_scope.h"
 
@@ -206,6 +208,16 @@ class AsyncFooterTest : public AsyncMetaTest {
     Tap("StartButton");
     WaitForPuzzle();
   }
+  // While the bot thinks: past the short list, to the footer's button.
+  void OpenTheWholeList() {
+    Puzzle().OnSecondsUntilBotPlay.Raise(10);
+    Advance(1s);
+    Tap("//AsyncGamesMiniView/Outside");
+    WaitUntilGone("//AsyncGamesMiniView");
+    Tap("//Footer//ActiveGames");
+    WaitFor("//AsyncGamesView");
+    Advance(2s);
+  }
 };
 
 // With ten seconds to the bot's move the short list slides up and the footer shows its button; at
@@ -236,17 +248,32 @@ TEST_F(AsyncFooterTest, WaitingForTheBotOpensTheShortListAndItsEndClosesIt) {
 TEST_F(AsyncFooterTest, TheFootersButtonOpensTheWholeList) {
   InAGame();
   const int id = Service<CoreMetaController>().GetCurrentAsyncGame()->Id;
-  Puzzle().OnSecondsUntilBotPlay.Raise(10);
-  Advance(1s);
-  Tap("//AsyncGamesMiniView/Outside");
-  WaitUntilGone("//AsyncGamesMiniView");
-  Tap("//Footer//ActiveGames");
-  WaitFor("//AsyncGamesView");
-  Advance(2s);
+  OpenTheWholeList();
   Snapshot("async_list_in_game");
   Tap("//AsyncGamesView//CloseButton");
   WaitUntilGone("//AsyncGamesView");
   EXPECT_EQ(Service<CoreMetaController>().GetCurrentAsyncGame()->Id, id);
+}
+
+// In the puzzle the lists mark the game in play: its row offers no removal, so that it cannot be
+// taken from under the player, while another running game's row still does.
+TEST_F(AsyncFooterTest, TheGameInPlayCannotBeRemovedFromTheLists) {
+  InAGame();
+  const AsyncGamePtr playing = Service<CoreMetaController>().GetCurrentAsyncGame();
+  ASSERT_TRUE(playing);
+  Game(GameState::PlayerTurn, 1, 2);
+  OpenTheWholeList();
+
+  AsyncGameScrollListData rows;
+  rows.SetModel(Games(), &Service<puzzle::CoreInput>());
+  int running = 0;
+  for (const AsyncGameCellPtr& row : rows.Cells()) {
+    if (!row->AsyncGame || row->IsHeader || row->IsCoreStartGameCell) continue;
+    EXPECT_EQ(row->CurrentlyPlaying, row->AsyncGame->Id == playing->Id);
+    if (row->AsyncGame->CurrentState != GameState::GameOver) ++running;
+  }
+  ASSERT_GE(running, 2);
+  EXPECT_EQ(Find(By::Path, "//AsyncGamesView//Remove").size(), running - 1);
 }
 
 // With a frequency of 3 the character greets on openings 1, 4 and 7; a disabled record counts

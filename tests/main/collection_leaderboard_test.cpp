@@ -2,9 +2,12 @@
 // and the standings rank the player among the bots.
 #include "app/game/collection/collection_messages.h"
 #include "competitions/competitions_api.h"
+#include "competitions/core/leaderboard.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary {
 namespace {
@@ -15,6 +18,14 @@ class CollectionLeaderboardJourneyTest : public GameFlowTest {
     flags.Profile = "events";
     PatchSetting("CoreGameConfig", R"({"DisabledOnboardingIds": ["Meta"]})");
     PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
+  }
+  competitions::CompetitionPtr Joined() {
+    for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All()) {
+      if (competition->Definition().GameType == "CollectionLeaderboard" &&
+          competition->RegistrationStatus() == competitions::RegistrationStatus::Registered)
+        return competition;
+    }
+    return nullptr;
   }
   void CloseWhatIsOpen() {
     for (int i = 0; i < 5 && Sees("//Layers/*/Frame/CloseButton"); ++i) {
@@ -44,6 +55,75 @@ TEST_F(CollectionLeaderboardJourneyTest, TheFirstItemsJoinAndTheStandingsCloseAg
   Tap("//LeaderboardCollectionView/Frame/CloseButton");
   WaitUntilGone("//LeaderboardCollectionView");
   EXPECT_TRUE(Sees("//CollectionLeaderboardBadge"));
+}
+
+// Among thirty, the player's row stays pinned to the list's foot while it is out of sight, and no
+// row lies under it; a tap on it brings the player's own row into view and takes the pin away.
+TEST_F(CollectionLeaderboardJourneyTest, ThePinnedRowCoversNoRowAndBringsThePlayerIntoView) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionLeaderboardBadge"); }, 30s));
+  Service<MessageBus>().Publish(CollectionMessage{"MultipliersValueUsed", 60, 1});
+  Service<ICollectionMessagesController>().AllocateCollectionMessages();
+  Advance(5s);
+  CloseWhatIsOpen();
+  const auto competition = Joined();
+  ASSERT_TRUE(competition);
+  // Nineteen rivals above the player's 60, ten below: the player is 20th.
+  std::vector<competitions::ParticipantPtr> participants{competition->Player()};
+  for (int i = 0; i < 29; ++i) {
+    participants.push_back(std::make_shared<competitions::UserParticipant>(
+        competitions::Score{.Value = i < 19 ? 2000 - 50 * i : 50 - i},
+        competitions::UserData{.UserId = 900 + i, .Username = fmt::format("Rival{}", i)},
+        competitions::UserParticipantState{.IsRegistered = true}));
+  }
+  competition->SetLeaderboard(competitions::LeaderboardUtilities::CreateLeaderboard(
+      participants, competition->Definition().LeaderboardRewards, competition->Definition().Type));
+
+  for (const auto& window : {Vec2{540, 1080}, Vec2{1536, 2048}}) {
+    Screen::Resize(window);
+    Advance(0.5s);
+    Tap("//CollectionLeaderboardBadge");
+    ASSERT_TRUE(RunUntil([this] { return Sees("//LeaderboardCollectionView//PinnedRow"); }, 10s));
+    Advance(1s);
+    // What the list shows of its rows, which it clips to its own edges.
+    const auto shownOverlap = [this](const Rect& pin) {
+      const Rect list = Find("//LeaderboardCollectionView//Standings").Area;
+      float overlap = 0;
+      for (const auto& row : Find(By::Path, "//LeaderboardCollectionView//Standings/Rows/*")) {
+        overlap = std::max(overlap, row.Area.Intersection(list).Intersection(pin).Height());
+      }
+      return overlap;
+    };
+    const Rect pinned = Find("//LeaderboardCollectionView//PinnedRow").Area;
+    ASSERT_GE(Find(By::Path, "//LeaderboardCollectionView//Standings/Rows/*").size(), 5u);
+    EXPECT_LT(shownOverlap(pinned), 1);
+    Snapshot(window.x < 1000 ? "collection_leaderboard_pinned"
+                             : "collection_leaderboard_pinned_tablet");
+
+    Tap("//LeaderboardCollectionView//PinnedRow");
+    Advance(1.5s);
+    EXPECT_FALSE(Sees("//LeaderboardCollectionView//PinnedRow"));
+    const auto you = Find(By::Text, Terms::Current().Translate("general_you"));
+    ASSERT_EQ(you.size(), 1u);
+    const Rect list = Find("//LeaderboardCollectionView//Standings").Area;
+    EXPECT_GE(you.front().Area.Intersection(list).Height(), you.front().Area.Height() - 1);
+
+    // Scrolled past the player, the pin moves to the top, again over no row.
+    Find("//LeaderboardCollectionView//Standings")
+        .Object->GetComponent<ScrollView>()
+        ->SetFraction(1);
+    Advance(1s);
+    ASSERT_TRUE(Sees("//LeaderboardCollectionView//PinnedRow"));
+    const Rect top = Find("//LeaderboardCollectionView//PinnedRow").Area;
+    EXPECT_LT(top.Center().y, list.Center().y) << "the pin stands at the list's top";
+    EXPECT_LT(shownOverlap(top), 1);
+    if (window.x < 1000) Snapshot("collection_leaderboard_pinned_top");
+    Tap("//LeaderboardCollectionView/Frame/CloseButton");
+    WaitUntilGone("//LeaderboardCollectionView");
+  }
+  Screen::Resize(Screen::kDefaultSize);
 }
 
 // After the end the badge opens the standings with their claim; the claim opens the suitcase, pays

@@ -3,6 +3,7 @@
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "main/support/game_flow_test.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
 #include "puzzle/model/contract/core_input.h"
 
@@ -46,6 +47,19 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   Snapshot("letter_blocker_joined");
   EXPECT_TRUE(SeesText("Beat 5 levels to complete the challenge!"));
   EXPECT_TRUE(SeesText("0/5"));
+  const auto avatarClearOfStep1 = [this] {
+    const Rect face = Find("//LetterBlockerProgressionView//Avatar/Face").Area;
+    const Rect step = Find("//LetterBlockerProgressionView//Path5/Step1").Area;
+    return face.Intersection(step).IsEmpty();
+  };
+  EXPECT_TRUE(avatarClearOfStep1());
+  // The path's info button opens how the challenge works, over the path.
+  Tap("//LetterBlockerProgressionView//InfoButton");
+  Advance(2s);
+  EXPECT_TRUE(SeesText("Win each level in a row to reach the Grand Prize."));
+  Tap("//LetterBlockerInfoPopup//CloseButton");
+  Advance(2s);
+  EXPECT_TRUE(Sees("//LetterBlockerProgressionView"));
 
   const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
   ASSERT_TRUE(request);
@@ -67,6 +81,9 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   Advance(3s);
   Snapshot("letter_blocker_progressed");
   EXPECT_TRUE(SeesText("Congratulations! You advanced to the next step"));
+  // Standing on the first level, the avatar leaves its tile in sight.
+  EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
+  EXPECT_TRUE(avatarClearOfStep1());
 }
 
 // Two wins reach 2/5; a loss ends the run with a half-hour wait, after which the next run starts
@@ -101,6 +118,8 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
   Advance(3s);
   Snapshot("letter_blocker_two_wins");
   EXPECT_TRUE(SeesText("2/5"));
+  // The first win's path was closed while it still moved, and its level counts as seen.
+  EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
   CloseWhatIsOpen();
   play(10);
   Advance(3s);
@@ -109,7 +128,20 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
   OpenTheBadge();
   Snapshot("letter_blocker_cooldown");
   EXPECT_TRUE(SeesText("You failed the challenge. Next Vodeduz Quest will start in:"));
+  // Nothing offers a start before the cooldown ends.
+  EXPECT_FALSE(Sees("//StartButton"));
   CloseWhatIsOpen();
+  // The same on a tablet, in Spanish.
+  Screen::Resize({1536, 2048});
+  Terms::Current().SetLanguage("es");
+  Advance(1s);
+  OpenTheBadge();
+  Snapshot("letter_blocker_cooldown_tablet_es");
+  EXPECT_FALSE(Sees("//StartButton"));
+  CloseWhatIsOpen();
+  Terms::Current().SetLanguage("en");
+  Screen::Resize(Screen::kDefaultSize);
+  Advance(1s);
 
   Time().Jump(TimeSpan::FromMinutes(31));
   Advance(3s);
@@ -133,6 +165,10 @@ TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
   OpenTheBadge();
   Snapshot("letter_blocker_welcome_tablet_es");
   EXPECT_TRUE(SeesText("¡Gana 5 partidas seguidas para llevarte el Gran Premio!"));
+  Tap("//StartButton");
+  Advance(3s);
+  Snapshot("letter_blocker_joined_tablet_es");
+  EXPECT_TRUE(SeesText("0/5"));
 }
 
 }  // namespace

@@ -341,6 +341,27 @@ TEST_F(MenuTest, TheMapSpeaksTheLanguageChosenWhileItWasHidden) {
   EXPECT_EQ(TextOf("Seaside/Location2/Bubble//Label"), "Completa Punta del faro para desbloquear");
 }
 
+// The hint points at the task list once the first task can be paid for, exactly then and not one
+// coin short, and a tap on the list's button opens it and ends the hint.
+TEST_F(MenuTest, TheTaskListHintComesOnceTheFirstTaskCanBePaidAndOpensTheList) {
+  PatchSetting("CoreGameConfig", R"({"HowToPlayTutorial": null, "DisabledOnboardingIds": []})");
+  OpenAsVeteran(5);
+  SetBalance("Coin", 99);
+  Restart();
+  Advance(2s);
+  EXPECT_FALSE(SeesText("You can open your task list from here!"));
+
+  SetBalance("Coin", 100);
+  Restart();
+  Advance(2s);
+  Snapshot("renovation_hint");
+  EXPECT_TRUE(SeesText("You can open your task list from here!"));
+  Tap(Find("TaskButton").Area.Center());
+  Advance(2s);
+  EXPECT_FALSE(SeesText("You can open your task list from here!"));
+  EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
+}
+
 TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {
   flags.Profile = "async";
   OpenAsVeteran(5);

@@ -58,6 +58,17 @@ class PlayerCentreTest : public GameTest {
   }
 };
 
+// The licences show their text, and their own button closes them.
+TEST_F(PlayerCentreTest, TheLicencesCloseFromTheirButton) {
+  LaunchAndStartUp();
+  Centre().Licenses().Open(Language::EN_US);
+  Advance(3s);
+  ASSERT_TRUE(SeesText("Licences"));
+  Tap("//Done");
+  WaitUntilGone("//Done");
+  EXPECT_FALSE(SeesText("Licences"));
+}
+
 TEST_F(PlayerCentreTest, ARemovalCountsDownUntilItIsCancelled) {
   LaunchAndStartUp();
   OpenDataManagement();

@@ -13,6 +13,7 @@
 #include "backend/connector/envelope/payload.h"
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/inventory_records.h"
+#include "backend/connector/records/multiplayer_records.h"
 #include "backend/connector/records/settings_records.h"
 #include "backend/connector/records/user_state_records.h"
 #include "platform/core/config/app_config.h"
@@ -231,6 +232,50 @@ TEST_P(HostileClientsTest, SettingsAreTheContentsWithTheCallersOwnTermsAndTime) 
   EXPECT_EQ(later.Properties.size(), first.Properties.size() + 1);
   ASSERT_NE(later.GetProperty("Changed"), nullptr);
   EXPECT_EQ(later.GetProperty("Changed")->Value, R"({"Size":3})");
+}
+
+TEST_P(HostileClientsTest, APlayerInAnEventRoomWritesOnlyTheirOwnState) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  const auto join = [](ProtocolClient& player, std::int64_t participantId) {
+    orbell::RequestStartMatchmaking request;
+    request.ParticipantId = participantId;
+    request.MatchmakerTemplateName = "event_matchmaker_template";
+    request.MatchmakerParameters = orbell::MatchmakerParameters{
+        .ClientParameters = {{"eventId", "weekly"}, {"maxParticipants", "5"}}};
+    return player.Send(request);
+  };
+  const auto write = [](ProtocolClient& player, const std::string& room, std::int64_t participantId,
+                        const std::string& state) {
+    orbell::RequestMultiplayerInvokeEngineCommands request;
+    request.ParticipantId = participantId;
+    request.RoomId = room;
+    request.Commands = {{.Payload = state, .Command = "update_participant_state"}};
+    return player.Send(request);
+  };
+  // Bo's state in the room as Ada last saw it; null when Bo has none.
+  const auto stateOfBo = [&bo](const Json& answer) -> Json {
+    const auto room = FromJson<orbell::MultiplayerRoomResponse>(answer).Room;
+    const Json state = ParseJson(room->GameState->JsonText);
+    for (const Json& entry : state.at("participantStates").at("states").as_array()) {
+      if (entry.at("userId").to_number<std::int64_t>() == bo.UserId) return entry.at("byteState");
+    }
+    return nullptr;
+  };
+
+  // Another player's id is no clan of Ada's.
+  EXPECT_EQ(ErrorOf(join(ada, bo.UserId)), "wrong user");
+  const std::string room = FromJson<orbell::MatchmakingResponse>(join(ada, 0)).RoomId;
+  ASSERT_FALSE(room.empty());
+  ASSERT_EQ(FromJson<orbell::MatchmakingResponse>(join(bo, bo.UserId)).RoomId, room);
+  const Json bos = write(bo, room, bo.UserId, "Ym8=");
+  ASSERT_EQ(ErrorOf(bos), "");
+  ASSERT_FALSE(stateOfBo(bos).is_null());
+
+  EXPECT_EQ(ErrorOf(write(ada, room, bo.UserId, "YWRh")), "wrong user");
+  const Json own = write(ada, room, ada.UserId, "YWRh");
+  ASSERT_EQ(ErrorOf(own), "");
+  EXPECT_EQ(stateOfBo(own), stateOfBo(bos));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, HostileClientsTest,

@@ -1,4 +1,5 @@
-// Registers the happenings: the client that lists them, and the game events that play them.
+// Registers the happenings: the client that lists them, the game events that play them, and the
+// events' popups.
 #pragma once
 
 #include "platform/core/container/container.h"
@@ -14,6 +15,8 @@ class HappeningsConfigurator {
  private:
   void ConfigureHappenings(ContainerBuilder& builder);
   void ConfigureGameEvent(ContainerBuilder& builder);
+  // The popups of the competitions and of the offer ladder.
+  void ConfigurePopups(ContainerBuilder& builder);
 };
 
 void RegisterLiveEventTypes(TypeRegistry& types);

@@ -183,7 +183,7 @@ void AsyncMetaController::PlayButtonClicked() {
     _coreMetaController.LoadCoreWithAsyncGame(playable.front());
     return;
   }
-  _trackingController.SetGameStartCodeTrackingValue(AsyncGameStartPoint::kNewGameButtonHomeView);
+  _trackingController.SetGameStartCodeTrackingValue(AsyncGameStartPoint::NewGameButtonHomeView);
   _coreMetaController.LoadCoreWithRandomOpponent();
 }
 

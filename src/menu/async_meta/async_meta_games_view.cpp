@@ -31,11 +31,11 @@ bool IsFinishedTrainerGame(const AsyncGameModel& game) {
   return game.OpponentId() == kTrainerBot && game.CurrentState == AsyncGameModel::State::GameOver;
 }
 
-std::string_view HeaderTerm(std::string_view key) {
-  if (key == Display::kYourTurn) return "async_games_cell_header_your_turn";
-  if (key == Display::kCompletedGames) return "async_games_cell_header_completed_games";
-  if (key == Display::kChallenges) return "async_games_cell_header_challenges";
-  if (key == Display::kTheirTurn) return "async_games_cell_header_their_turn";
+std::string_view GetHeaderString(std::string_view key) {
+  if (key == Display::YourTurnHeaderText) return "async_games_cell_header_your_turn";
+  if (key == Display::CompletedGamesHeaderText) return "async_games_cell_header_completed_games";
+  if (key == Display::ChallengesHeaderText) return "async_games_cell_header_challenges";
+  if (key == Display::TheirTurnHeaderText) return "async_games_cell_header_their_turn";
   return "async_games_cell_header_fallback";
 }
 
@@ -44,14 +44,14 @@ std::string_view HeaderTerm(std::string_view key) {
 std::string AsyncMetaGamesDisplayHelper::GetHeaderText(State state) {
   switch (state) {
     case State::YourTurn:
-      return std::string(kYourTurn);
+      return std::string(YourTurnHeaderText);
     case State::Challenged:
-      return std::string(kChallenges);
+      return std::string(ChallengesHeaderText);
     case State::TheirTurn:
-      return std::string(kTheirTurn);
+      return std::string(TheirTurnHeaderText);
     case State::GameOverWon:
     case State::GameOverLost:
-      return std::string(kCompletedGames);
+      return std::string(CompletedGamesHeaderText);
     case State::None:
       break;
   }
@@ -89,7 +89,7 @@ AsyncGames AsyncMetaGamesDisplayHelper::FilterAndLimitGames(const AsyncGames& ga
 }
 
 void AsyncMetaGamesHeaderView::SetHeaderText(const std::string& headerKey) {
-  if (_dividerText) _dividerText->SetTerm(std::string(HeaderTerm(headerKey)));
+  if (_dividerText) _dividerText->SetTerm(std::string(GetHeaderString(headerKey)));
 }
 
 void AsyncMetaGamesCellContainer::AdjustGridColumns() {
@@ -189,7 +189,7 @@ void AsyncMetaGamesCellView::UpdateCellView(AsyncGameCellPtr row) {
 void AsyncMetaGamesCellView::DrawOpponent() {
   std::string name = _data->OpponentName;
   if (name.empty() && _data->OpponentData) name = _data->OpponentData->Name;
-  if (name.empty()) name = kAvatarNameFallback;
+  if (name.empty()) name = AvatarNameFallback;
   if (_nameText) _nameText->SetText(name);
   if (_avatarImage) _avatarImage->SetSprite(_data->OpponentSprite);
   SetFlag();
@@ -314,10 +314,10 @@ void AsyncMetaGamesView::UpdateAsyncGameViews(const std::vector<AsyncGameCellPtr
 const AsyncMetaGamesHeaderView* AsyncMetaGamesView::TryGetHeaderTemplate(
     std::string_view key) const {
   const Handle<AsyncMetaGamesHeaderView>* layout = nullptr;
-  if (key == Display::kYourTurn) layout = &_headerYourTurnTemplate;
-  if (key == Display::kCompletedGames) layout = &_headerCompletedTemplate;
-  if (key == Display::kChallenges) layout = &_headerChallengesTemplate;
-  if (key == Display::kTheirTurn) layout = &_headerTheirTurnTemplate;
+  if (key == Display::YourTurnHeaderText) layout = &_headerYourTurnTemplate;
+  if (key == Display::CompletedGamesHeaderText) layout = &_headerCompletedTemplate;
+  if (key == Display::ChallengesHeaderText) layout = &_headerChallengesTemplate;
+  if (key == Display::TheirTurnHeaderText) layout = &_headerTheirTurnTemplate;
   return layout && *layout ? layout->Get() : nullptr;
 }
 

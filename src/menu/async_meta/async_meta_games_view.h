@@ -29,10 +29,10 @@ namespace tessary::menu {
 // How the tab groups and trims its games; the tab's controller and its grid share it.
 namespace AsyncMetaGamesDisplayHelper {
 
-inline constexpr std::string_view kYourTurn = "Your Turn";
-inline constexpr std::string_view kChallenges = "Challenges";
-inline constexpr std::string_view kTheirTurn = "Their Turn";
-inline constexpr std::string_view kCompletedGames = "Completed Games";
+inline constexpr std::string_view YourTurnHeaderText = "Your Turn";
+inline constexpr std::string_view ChallengesHeaderText = "Challenges";
+inline constexpr std::string_view TheirTurnHeaderText = "Their Turn";
+inline constexpr std::string_view CompletedGamesHeaderText = "Completed Games";
 inline constexpr std::string_view kOtherGames = "Games";
 
 std::string GetHeaderText(AsyncGameCellData::State state);
@@ -86,7 +86,7 @@ class AsyncMetaGamesCellContainer final : public Component {
 class AsyncMetaGamesCellView final : public Component {
  public:
   enum class ActionState { None, YourTurn, Challenged, TheirTurn, GameOverWon, GameOverLost };
-  static constexpr std::string_view kAvatarNameFallback = "Unknown";
+  static constexpr std::string_view AvatarNameFallback = "Unknown";
 
   static ActionState GetActionState(const AsyncGameCellData& row);
   void UpdateCellView(AsyncGameCellPtr row);
@@ -143,8 +143,10 @@ class AsyncMetaGamesView final : public Component {
  public:
   using ActionState = AsyncMetaGamesCellView::ActionState;
   static constexpr std::string_view HeaderOrder[] = {
-      AsyncMetaGamesDisplayHelper::kYourTurn, AsyncMetaGamesDisplayHelper::kChallenges,
-      AsyncMetaGamesDisplayHelper::kTheirTurn, AsyncMetaGamesDisplayHelper::kCompletedGames};
+      AsyncMetaGamesDisplayHelper::YourTurnHeaderText,
+      AsyncMetaGamesDisplayHelper::ChallengesHeaderText,
+      AsyncMetaGamesDisplayHelper::TheirTurnHeaderText,
+      AsyncMetaGamesDisplayHelper::CompletedGamesHeaderText};
 
   void UpdateAsyncGameViews(const std::vector<AsyncGameCellPtr>* rows);
   void SetLimitDisplayGamesPerPlatform(int mobile, int tablet) {

@@ -32,9 +32,9 @@ void AsyncMetaGamesViewController::HandleActionButtonClicked(ActionState state,
                                                              const AsyncGameCellPtr& row) {
   if (!row) return;
   const bool inPuzzle = InPuzzle();
-  std::string startCode = StartPoint::kNotDefined;
+  std::string startCode = StartPoint::NotDefined;
   if (row->IsCoreStartGameCell) {
-    startCode = inPuzzle ? StartPoint::kNewGamesListGameView : StartPoint::kNewGamesListHomeView;
+    startCode = inPuzzle ? StartPoint::NewGamesListGameView : StartPoint::NewGamesListHomeView;
   } else {
     switch (state) {
       case ActionState::Challenged:
@@ -42,18 +42,18 @@ void AsyncMetaGamesViewController::HandleActionButtonClicked(ActionState state,
         tracking::TrackingApi::Trackgui_interaction(
             {.GuiElement = "active_games", .GuiScreen = "match_request", .GuiValue = "accept"});
         if (row->AsyncGame && row->AsyncGame->IsRematch) {
-          startCode = inPuzzle ? StartPoint::kChallengedRematchGamesListGameView
-                               : StartPoint::kChallengedRematchGamesListHomeView;
+          startCode = inPuzzle ? StartPoint::ChallengedRematchGamesListGameView
+                               : StartPoint::ChallengedRematchGamesListHomeView;
         } else {
-          startCode = inPuzzle ? StartPoint::kChallengedRandomGamesListGameView
-                               : StartPoint::kChallengedRandomGamesListHomeView;
+          startCode = inPuzzle ? StartPoint::ChallengedRandomGamesListGameView
+                               : StartPoint::ChallengedRandomGamesListHomeView;
         }
         break;
       case ActionState::GameOverWon:
       case ActionState::GameOverLost:
         _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent, 1);
-        startCode = inPuzzle ? StartPoint::kRematchGamesListGameView
-                             : StartPoint::kRematchGamesListHomeView;
+        startCode =
+            inPuzzle ? StartPoint::RematchGamesListGameView : StartPoint::RematchGamesListHomeView;
         break;
       case ActionState::YourTurn:
       case ActionState::TheirTurn:
@@ -61,7 +61,7 @@ void AsyncMetaGamesViewController::HandleActionButtonClicked(ActionState state,
         break;
     }
   }
-  if (startCode != StartPoint::kNotDefined)
+  if (startCode != StartPoint::NotDefined)
     _trackingController.SetGameStartCodeTrackingValue(startCode);
   AsyncGameSelected.Raise(row->IsCoreStartGameCell ? nullptr : row->AsyncGame);
 }

@@ -12,30 +12,21 @@ class ICollectionMessagesController;
 
 namespace tessary::menu {
 
-class AsyncMetaOnboardingController final : public Owner, public IDisposable {
+class AsyncMetaOnboardingController final : public MetaOnboardingFlow {
  public:
   AsyncMetaOnboardingController(MetaOnboardingView& view, MetaPopupSchedulerSystem& popupScheduler,
                                 const CoreMetaController& coreMeta, const UIFlowModel& flow,
                                 const ICollectionMessagesController& collectionMessages,
                                 const AsyncGamesConfig& asyncGamesConfig);
-  ~AsyncMetaOnboardingController() override { Dispose(); }
-
-  bool IsRunning() const { return _holdsLock; }
-  void Dispose() override { ReleaseLock(); }
 
  private:
   Task<> StartOnboardingFlow(CancellationToken token);
-  void OnAnyClick();
-  Task<> OnboardingCompleted();
-  void ReleaseLock();
+  Task<> StartAsyncOnboardingFlow(CancellationToken token);
+  // Not while the last game's rewards are still being collected.
+  bool TakesTaps() const override;
 
-  Handle<MetaOnboardingView> _view;
-  MetaPopupSchedulerSystem& _popupScheduler;
-  const UIFlowModel& _flow;
   const ICollectionMessagesController& _collectionMessages;
   const AsyncGamesConfig& _asyncGamesConfig;
-  CancellationSource _steps;
-  bool _holdsLock = false;
 };
 
 }  // namespace tessary::menu

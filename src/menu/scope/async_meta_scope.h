@@ -4,8 +4,7 @@
 #pragma once
 
 #include "foundation/scopes/configurator.h"
-#include "foundation/scopes/initializable_lifetime_scope.h"
-#include "menu/scope/scene_view.h"
+#include "menu/scope/menu_scene_scope.h"
 
 namespace tessary::menu {
 
@@ -19,22 +18,10 @@ class AsyncContentConfigurator final : public IConfigurator {
   const Component& _scene;
 };
 
-class AsyncMetaScope final : public InitializableLifetimeScope {
- public:
-  void Describe(Fields& f) override;
-
+class AsyncMetaScope final : public MenuSceneScope {
  private:
   void ConfigureLifetimeScope(ContainerBuilder& builder) override;
   std::vector<InitType> InitializationQueue() const override;
-  Task<> AfterInitialization(Container* resolver) override;
-
-  template <class T>
-  RegistrationBuilder<T> RegisterSceneView(ContainerBuilder& builder) const {
-    return menu::RegisterSceneView<T>(*this, builder);
-  }
-
-  // Switched on once every feature has offered its popups, which starts the popup scheduler.
-  Handle<SceneObject> _mainScreen;
 };
 
 }  // namespace tessary::menu

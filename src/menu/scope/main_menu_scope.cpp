@@ -1,12 +1,8 @@
 #include "menu/scope/main_menu_scope.h"
 
-#include "app/game/async_games/async_games_navigation_layer_controller.h"
-#include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
-#include "foundation/screens/loading_screen.h"
 #include "menu/debug/progression_debugger_initialization_adapter.h"
-#include "menu/force_update/local_force_update.h"
 #include "menu/gifts/welcome_back_controller.h"
 #include "menu/league/vip_background.h"
 #include "menu/league/vip_league_controller.h"
@@ -19,67 +15,40 @@
 #include "menu/simple_meta/simple_meta_controller.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
-#include "platform/core/async/waits.h"
 
 namespace tessary::menu {
-namespace {
 
-// For the first layout and the first pictures, behind the loading screen.
-constexpr Seconds kSettleTime = 0.1s;
-
-}  // namespace
+void ContentConfigurator::Configure(ContainerBuilder& builder) {
+  builder.Register<RenovationMetaController>();
+  RegisterSceneView<RenovationMetaView>(_scene, builder);
+  builder.Register<MapModel>();
+  builder.Register<MapController>();
+  RegisterSceneView<MapView>(_scene, builder);
+  builder.Register<ShopTabController>();
+  RegisterSceneView<ShopTabView>(_scene, builder);
+}
 
 void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
-  RegisterAsset<MainMenuConfig>(builder);
-  RegisterSceneView<MenuView>(builder);
-  RegisterSceneView<ContentView>(builder);
-  builder.Register<MenuModel>();
-  builder.Register<MenuController>();
-  builder.Register<ContentModel>();
-  builder.Register<ContentController>();
-  RegisterSceneView<ShopTabView>(builder);
-  builder.Register<ShopTabController>();
-
-  RegisterAsset<BadgeDisplayConfig>(builder);
-  RegisterSceneView<BadgeDisplayView>(builder);
-  builder.Register<BadgeDisplayModel>();
-  builder.Register<BadgeDisplayController>();
-
-  builder.Register<LocalForceUpdateController>();
-  builder.Register<WelcomeBackController>();
-  RegisterSceneView<MetaOnboardingView>(builder);
-  builder.Register<MetaOnboardingController>();
-  RegisterAsset<SimpleMetaModel>(builder);
-  builder.Register<SimpleMetaController>();
-
-  RegisterSceneView<LikeUsOnSocialView>(builder);
-  builder.Register<LikeUsOnSocialController>();
-  builder.Register<LikeUsOnSocialPopupController>();
-  builder.Register<LikeUsOnSocialRewardPopupController>();
-  builder.Register<LikeUsOnFacebookPopupScheduler>();
-
-  RegisterAsset<VipLeagueDataConfig>(builder);
-  RegisterSceneView<VipBackgroundView>(builder);
-  builder.Register<VipLeagueModel>();
-  builder.Register<VipLeagueController>();
-  builder.Register<AsyncGamesNavigationLayerController>();
-  builder.Register<RemoveGameConfirmationViewController>();
-  builder.Register<VipBackgroundController>();
-
-  builder.Register<DestinationsController>();
-  builder.Register<LocationsController>();
-  builder.Register<TasksModel>();
-  builder.Register<TasksController>();
-
+  RegisterSharedFeatures(builder, "MainMenuConfig");
   builder.Register<TaskPopupController>();
   builder.Register<NewAreaUnlockedPopupController>();
   builder.Register<NoMoreLocationsPopupController>();
   builder.Register<PlayButtonModel>();
-  RegisterSceneView<RenovationMetaView>(builder);
-  builder.Register<RenovationMetaController>();
-  builder.Register<MapModel>();
-  RegisterSceneView<MapView>(builder);
-  builder.Register<MapController>();
+  builder.Register<DestinationsController>();
+  builder.Register<LocationsController>();
+  builder.Register<TasksModel>();
+  builder.Register<TasksController>();
+  builder.Register<MetaOnboardingController>();
+
+  RegisterAsset<VipLeagueDataConfig>(builder);
+  builder.Register<VipLeagueController>();
+  builder.Register<VipLeagueModel>();
+  builder.Register<VipBackgroundController>();
+  RegisterSceneView<VipBackgroundView>(builder);
+  ContentConfigurator(*this).Configure(builder);
+
+  RegisterAsset<SimpleMetaModel>(builder);
+  builder.Register<SimpleMetaController>();
 }
 
 std::vector<InitType> MainMenuScope::InitializationQueue() const {
@@ -94,23 +63,11 @@ std::vector<InitType> MainMenuScope::InitializationQueue() const {
       InitType::Resolve<RenovationMetaController>(),
       InitType::Resolve<MapController>(),
       InitType::Resolve<ShopTabController>(),
+      InitType::Resolve<TasksController>(),
+      InitType::Resolve<BadgeDisplayConfig>(),
       InitType::Resolve<BadgeDisplayController>(),
       InitType::Resolve<SimpleMetaController>(),
   };
-}
-
-Task<> MainMenuScope::AfterInitialization(Container* resolver) {
-  resolver->Resolve<CoreMetaController>().MetaDidLoad();
-  co_await Delay(kSettleTime);
-  // It is up after the splash scene, but not on the way back from a game.
-  auto& loadingScreen = resolver->Resolve<ILoadingScreenController>();
-  if (loadingScreen.IsRequested()) loadingScreen.HideLoadingScreen();
-  _mainScreen->SetActive(true);
-}
-
-void MainMenuScope::Describe(Fields& f) {
-  InitializableLifetimeScope::Describe(f);
-  f("MainScreen", _mainScreen);
 }
 
 }  // namespace tessary::menu

@@ -2,27 +2,25 @@
 // whatever a controller decides in its constructor is decided once for each visit.
 #pragma once
 
-#include "foundation/scopes/initializable_lifetime_scope.h"
-#include "menu/scope/scene_view.h"
+#include "foundation/scopes/configurator.h"
+#include "menu/scope/menu_scene_scope.h"
 
 namespace tessary::menu {
 
-class MainMenuScope final : public InitializableLifetimeScope {
+// What the renovation and map tabs bring into the scope.
+class ContentConfigurator final : public IConfigurator {
  public:
-  void Describe(Fields& f) override;
+  explicit ContentConfigurator(const Component& scene) : _scene(scene) {}
+  void Configure(ContainerBuilder& builder) override;
 
+ private:
+  const Component& _scene;
+};
+
+class MainMenuScope final : public MenuSceneScope {
  private:
   void ConfigureLifetimeScope(ContainerBuilder& builder) override;
   std::vector<InitType> InitializationQueue() const override;
-  Task<> AfterInitialization(Container* resolver) override;
-
-  template <class T>
-  RegistrationBuilder<T> RegisterSceneView(ContainerBuilder& builder) const {
-    return menu::RegisterSceneView<T>(*this, builder);
-  }
-
-  // Switched on once every feature has offered its popups, which starts the popup scheduler.
-  Handle<SceneObject> _mainScreen;
 };
 
 }  // namespace tessary::menu

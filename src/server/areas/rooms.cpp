@@ -340,9 +340,12 @@ void RequireParticipant(Call& call, const Room& room) {
     throw Refusal(ServerError::kWrongUser, "Not in that room");
 }
 
-// A player stands for themselves; a clan id is taken as given, there being no clans here to ask.
+// A player stands for themselves. There are no clans here to vouch for another id, and an event
+// room keys each one's state by it: another player's id would write that player's state.
 std::int64_t ParticipantIdOf(Call& call, std::int64_t requested) {
-  return requested == 0 ? call.UserId : requested;
+  if (requested != 0 && requested != call.UserId)
+    throw Refusal(ServerError::kWrongUser, "Players take part only for themselves");
+  return call.UserId;
 }
 
 void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
@@ -468,9 +471,8 @@ MultiplayerRoomResponse InvokeEngineCommands(
       [](const EngineCommand& command) { return command.Command == "set_player_end_state"; });
   if (room.Status == kFinished && !onlyEndStates)
     throw Refusal("room finished", "That room is finished");
-  const auto participant = ParticipantOf(call, room.Id, call.UserId);
   ApplyCommands(call, room, request.Commands, call.UserId,
-                request.ParticipantId != 0 ? request.ParticipantId : participant->ParticipantId);
+                ParticipantIdOf(call, request.ParticipantId));
   SaveRoom(call, room);
   return Answer(call, room);
 }

@@ -11,8 +11,6 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "app/ui/support/layer_test.h"
-#include "backend/services/client/vantor_registration.h"
-#include "backend/services/statistics/statistic_methods.h"
 #include "economy/currencies/currency_api.h"
 #include "features/live_events/collection/collection_competition.h"
 #include "features/live_events/collection/competition_collection_badge.h"
@@ -39,16 +37,7 @@ class CollectionEventTest : public LayerTest {
 
   CollectionEventTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
-    shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
-    shell.Configure = [](ContainerBuilder& builder) {
-      vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
-      builder.Register<PopupSchedulerApplicationSetting>();
-      builder.Register<TessaryStatisticsSystem>();
-      builder.Register<puzzle::CoreInput>();
-      builder.RegisterInstance(quenby::DefaultService<MetaPopupSchedulerService>());
-      ScreenInputBlockerConfigurator().Configure(builder);
-    };
-    shell.Launch();
+    LaunchForCompetitions(shell);
     badgeTemplate = assets.LoadTemplate("CollectionEventBadge").GetComponent<HomeScreenBadge>();
     references.AddReference(std::make_shared<TessaryCompetitionUIReference>(
         "CollectionEvent", nullptr, nullptr, nullptr, badgeTemplate, BadgePosition::Left));

@@ -14,11 +14,14 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "app/ui/support/layer_test.h"
+#include "backend/services/user/i_user_methods.h"
 #include "competitions/bots/bots_system.h"
 #include "competitions/server/competition_configuration.h"
 #include "features/live_events/collection/mini_event_views.h"
+#include "features/live_events/competitions/competition_scroll_list_navigation_layer_controller.h"
 #include "features/live_events/competitions/competitions_configurator.h"
 #include "features/live_events/leaderboard/leaderboard_collection_badge.h"
+#include "features/live_events/leaderboard/leaderboard_collection_scroll_list_data.h"
 #include "features/live_events/leaderboard/leaderboard_collection_views.h"
 #include "features/live_events/leaderboard/leaderboard_competition.h"
 #include "features/live_events/support/live_events_rig.h"
@@ -74,12 +77,67 @@ class Showing final : public CompetitionPopupController {
   std::function<void(NavigationLayerView&)> _fill;
 };
 
+// Shows the standings' list through the competition popups' list base, without the top bar and
+// the claim of the game's own controller.
+class ListOnly final
+    : public CompetitionScrollListNavigationLayerController<LeaderboardCollectionView,
+                                                            LeaderboardCollectionScrollListData,
+                                                            LeaderboardParticipantCellData> {
+ public:
+  ListOnly(UIFlowController& flow, device::AudioCenterController& audio,
+           std::shared_ptr<const LeaderboardCollectionModel> model,
+           const LeaderboardCollectionPopupData& data)
+      : CompetitionScrollListNavigationLayerController(flow, audio),
+        _model(std::move(model)),
+        _data(data) {}
+
+  std::vector<int> Clicked;
+  std::vector<std::pair<int, int>> Visible;
+
+ protected:
+  void OnSetup(LeaderboardCollectionScrollListData& data) override { data.SetModel(_model); }
+  void OnCellClicked(const LeaderboardParticipantCellData& row) override {
+    Clicked.push_back(row.Position);
+  }
+  void ViewWillShow() override {
+    auto& view = View<LeaderboardCollectionView>();
+    view.SetViewData(_data);
+    view.Setup(_model, _data);
+    OnVisibleCellsChanged.Subscribe(
+        *this, [this](int first, int last) { Visible.emplace_back(first, last); });
+    CompetitionScrollListNavigationLayerController::ViewWillShow();
+  }
+
+ private:
+  std::shared_ptr<const LeaderboardCollectionModel> _model;
+  const LeaderboardCollectionPopupData& _data;
+};
+
 class CollectionLeaderboardTest : public LayerTest {
  protected:
   CollectionLeaderboardTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
     RegisterCurrencyTypes(assets.Types());
     assets.Types().Add<competitions::ScriptableBotsDatabase>();
+    shell.Launch();
+  }
+
+  std::shared_ptr<LeaderboardCollectionModel> Model(const LeaderboardCollectionPopupData& data) {
+    LeaderboardCollectionGameEventData settings =
+        FromJsonText<LeaderboardCollectionGameEventData>(kSettings);
+    settings.Competition = data.Competition;
+    return std::make_shared<LeaderboardCollectionModel>(avatars, shell.Get<vantor::IUserMethods>(),
+                                                        data, std::move(settings), currencies);
+  }
+
+  // Opens the standings through the list base and lets them settle.
+  std::unique_ptr<ListOnly> Open(const LeaderboardCollectionPopupData& data) {
+    auto listData = std::make_shared<LeaderboardCollectionScrollListData>(
+        data.Competition, data.ApplicationSetting, data.Player);
+    auto popup = std::make_unique<ListOnly>(flow, audio, Model(data), data);
+    popup->Setup(listData).AddToFlow().Forget();
+    RunUntil([] { return false; }, Seconds(1.5));
+    return popup;
   }
 
   // The player (id 7) among opponents of the given scores, with rewards for ranks 1 to 3.
@@ -127,6 +185,7 @@ class CollectionLeaderboardTest : public LayerTest {
             competition->Player()};
   }
 
+  ShellRig shell;
   AvatarConfig& avatars = *assets.Load<AvatarConfig>("AvatarConfig");
   NoCurrencies currencies;
 };
@@ -135,7 +194,7 @@ class CollectionLeaderboardTest : public LayerTest {
 // first among equals; a row without score gets no reward.
 TEST_F(CollectionLeaderboardTest, RanksAreSharedByEqualScoresAndZeroScoresEarnNothing) {
   const auto competition = Standings(50, {50, 40, 0});
-  const LeaderboardCollectionModel model(avatars, Data(competition));
+  const LeaderboardCollectionModel& model = *Model(Data(competition));
   std::vector<std::tuple<int, bool, int, std::size_t>> rows;
   for (const auto& row : model.Rows()) {
     rows.emplace_back(row.Position, row.IsPlayer, row.Score, row.Rewards.size());
@@ -162,6 +221,36 @@ TEST_F(CollectionLeaderboardTest, ThePlayersRowIsPinnedWhileItIsOutOfSight) {
 }
 
 // The badge marks a rank that the player has not seen, and a finished cup that waits for its claim.
+// Of thirty rows the list makes only those in view, and reports the range with every row it hands
+// out; a tap on a row reaches the controller with that row.
+TEST_F(CollectionLeaderboardTest, TheListMakesTheRowsInViewAndReportsThem) {
+  std::vector<std::int64_t> others;
+  for (int i = 0; i < 29; ++i) others.push_back(1000 - 10 * i);
+  auto competition = Standings(5, others);
+  const auto data = Data(competition);
+  auto popup = Open(data);
+  const auto made = Find(By::Path, "//Standings/Rows/*");
+  EXPECT_GT(made.size(), 3u);
+  EXPECT_LT(made.size(), 12u);
+  ASSERT_FALSE(popup->Visible.empty());
+  EXPECT_EQ(popup->Visible.back().first, 0);
+  const int lastInView = popup->Visible.back().second;
+  EXPECT_EQ(static_cast<int>(made.size()), lastInView + 1);
+
+  Tap(Find(By::Text, "Bo").front().Area.Center());
+  RunUntil([] { return false; }, Seconds(0.2));
+  EXPECT_THAT(popup->Clicked, ElementsAre(2));
+
+  Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
+  RunUntil([] { return false; }, Seconds(0.2));
+  EXPECT_EQ(popup->Visible.back().second, 29);
+  // The player's row, last with 5, is drawn as the player's own.
+  EXPECT_TRUE(SeesText(Terms::Current().Translate("general_you")));
+  EXPECT_LE(Find(By::Path, "//Standings/Rows/*").size(), made.size() + 1);
+  popup->ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+}
+
 TEST_F(CollectionLeaderboardTest, TheBadgeMarksAChangedRankAndAWaitingClaim) {
   auto competition = Standings(30, {90, 80, 70, 60, 50, 40, 20});
   auto& badge =
@@ -195,24 +284,25 @@ TEST_F(CollectionLeaderboardTest, TheStandingsShowEveryRowAndTheClaimOnceFinishe
     auto competition = Standings(120, {300, 250, 180, 150, 140, 90, 60, 20, 0},
                                  finished ? CompetitionStage::Finished : CompetitionStage::Running);
     const auto data = Data(competition);
-    const LeaderboardCollectionModel model(avatars, data);
-    Showing popup(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
-      auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
-      standings.SetViewData(data);
-      standings.Setup(model, currencies);
-    });
-    popup.AddToFlow().Forget();
-    RunUntil([] { return false; }, Seconds(1.5));
-    EXPECT_TRUE(SeesText("Ada"));
+    auto popup = Open(data);
+    // Once finished, the list opens on the player's row.
+    EXPECT_EQ(SeesText("Ada"), !finished);
+    EXPECT_TRUE(SeesText(Terms::Current().Translate("general_you")));
     EXPECT_EQ(Sees("//ClaimButton"), finished);
     Snapshot(finished ? "collection_leaderboard_claim" : "collection_leaderboard_standings");
     if (finished) {
+      // The player's row ends just above the list's middle.
+      const Rect list = Find("//Standings").Area;
+      const float rowHeight = Find(By::Path, "//Standings/Rows/*").front().Area.Height();
+      const Rect you = Find(By::Text, Terms::Current().Translate("general_you")).front().Area;
+      EXPECT_LT(you.Center().y, list.Center().y);
+      EXPECT_GT(you.Center().y, list.Center().y - rowHeight);
       // Scrolled to its end, the list's last row stands clear of the claim button.
       Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
       RunUntil([] { return false; }, Seconds(0.2));
       EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
     }
-    popup.ForceCloseView();
+    popup->ForceCloseView();
     RunUntil([] { return false; }, Seconds(1));
   }
 }
@@ -283,7 +373,11 @@ TEST_F(CollectionLeaderboardTest, TheLadderOpensOnTheStepBeingWorkedOn) {
     for (const auto& [number, row] : scroll.Rows()) {
       const Rect area = row->GetTransform().WorldRect();
       const bool inView = area.Intersection(view).Height() >= area.Height() - 1;
-      if (number == focus) EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+      if (number != focus) continue;
+      EXPECT_TRUE(inView) << "score " << score << ", row " << number;
+      // In the ladder's middle the row's pivot comes to the view's own; at the ends the content
+      // still covers the view.
+      if (score == 45) EXPECT_NEAR(area.Center().y, view.Center().y, 1);
     }
     ASSERT_TRUE(scroll.Top() && scroll.Bottom());
     const auto* pole = scroll.Bottom()->Object().Find("Pole");
@@ -303,7 +397,8 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   Terms::Current().SetLanguage("es");
   auto competition = Standings(120, {300, 250, 180, 150, 140, 90});
   auto settings = std::make_shared<CollectionGameEventData>(FromJsonText<CollectionGameEventData>(
-      R"({"NameKey": "collection_event_name", "DescriptionKey": "collection_event_description",
+      R"({"Name": "Tile Hunt", "NameKey": "collection_event_name",
+          "DescriptionKey": "collection_event_description",
           "CollectionItem": "TilesPlayed", "RewardLadder": {"Steps": [{"Amount": 10}]}})"));
   auto welcome =
       std::make_shared<CollectionGameEventPopupData>(competition, settings, competition->Player());
@@ -320,35 +415,33 @@ TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   first.ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
 
-  const auto data = Data(competition);
-  const LeaderboardCollectionModel model(avatars, data);
-  Showing second(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
-    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
-    standings.SetViewData(data);
-    standings.Setup(model, currencies);
+  Showing main(flow, audio, "MiniEventView_RiruduZido", [&](NavigationLayerView& view) {
+    dynamic_cast<MiniEventView&>(view).SetViewData(welcome);
   });
-  second.AddToFlow().Forget();
+  main.AddToFlow().Forget();
   RunUntil([] { return false; }, Seconds(1.5));
+  // The main popup's title is the event's name as it stands.
+  EXPECT_TRUE(SeesText("Tile Hunt"));
+  EXPECT_TRUE(SeesText("Gana partidas para reunir fichas"));
+  Snapshot("collection_event_main_tablet_es");
+  main.ForceCloseView();
+  RunUntil([] { return false; }, Seconds(1));
+
+  const auto data = Data(competition);
+  auto second = Open(data);
   EXPECT_TRUE(SeesText("Tú") || SeesText(Terms::Current().Translate("general_you")));
   Snapshot("collection_leaderboard_tablet_es");
-  second.ForceCloseView();
+  second->ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
 
   auto ended = Standings(120, {300, 250, 180, 150, 140, 90, 60, 20, 0}, CompetitionStage::Finished);
   const auto endedData = Data(ended);
-  const LeaderboardCollectionModel endedModel(avatars, endedData);
-  Showing third(flow, audio, "LeaderboardCollectionView", [&](NavigationLayerView& view) {
-    auto& standings = dynamic_cast<LeaderboardCollectionView&>(view);
-    standings.SetViewData(endedData);
-    standings.Setup(endedModel, currencies);
-  });
-  third.AddToFlow().Forget();
-  RunUntil([] { return false; }, Seconds(1.5));
+  auto third = Open(endedData);
   Find("//Standings").Object->GetComponent<ScrollView>()->SetFraction(1);
   RunUntil([] { return false; }, Seconds(0.2));
   Snapshot("collection_leaderboard_claim_tablet_es");
   EXPECT_FALSE(Find(By::Text, "Ivy").front().Area.Overlaps(Find("//ClaimButton").Area));
-  third.ForceCloseView();
+  third->ForceCloseView();
   RunUntil([] { return false; }, Seconds(1));
   Terms::Current().SetLanguage("en");
   Screen::Resize(Screen::kDefaultSize);

@@ -13,8 +13,6 @@
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "app/ui/support/layer_test.h"
-#include "backend/services/client/vantor_registration.h"
-#include "backend/services/statistics/statistic_methods.h"
 #include "features/live_events/competitions/competitions_configurator.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "features/live_events/support/live_events_rig.h"
@@ -41,15 +39,7 @@ class LetterBlockerTest : public LayerTest {
 
   LetterBlockerTest() {
     live_events::RegisterCompetitionTypes(assets.Types());
-    shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
-    shell.Configure = [](ContainerBuilder& builder) {
-      vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
-      builder.Register<PopupSchedulerApplicationSetting>();
-      builder.Register<TessaryStatisticsSystem>();
-      builder.Register<puzzle::CoreInput>();
-      builder.RegisterInstance(quenby::DefaultService<MetaPopupSchedulerService>());
-    };
-    shell.Launch();
+    LaunchForCompetitions(shell);
     shell.Get<CoreMetaProgressionUserStateModel>().SetWonLevels(5);
     references.AddReference(std::make_shared<TessaryCompetitionUIReference>(
         "Letterblocker", nullptr, nullptr, nullptr, nullptr, BadgePosition::Left));

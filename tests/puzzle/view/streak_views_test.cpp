@@ -31,5 +31,18 @@ TEST_F(StreakViewsTest, TheOfferRunsOutUnlessItsCountdownIsFrozen) {
   EXPECT_EQ(declined, 1);
 }
 
+// The close button declines the offer, once for one tap.
+TEST_F(StreakViewsTest, TheCloseButtonDeclinesOnce) {
+  auto& offer = Show("RestoreStreakPanel").RequireComponent<RestoreStreakView>();
+  int declined = 0;
+  offer.OnCloseWithoutRestore.Subscribe(owner, [&] { ++declined; });
+  offer.Setup(10s);
+  offer.Show(0s);
+  Advance(1s);
+  Tap("Decline");
+  Advance(0.5s);
+  EXPECT_EQ(declined, 1);
+}
+
 }  // namespace
 }  // namespace tessary::puzzle

@@ -10,6 +10,7 @@
 #include "foundation/logging/cdebug.h"
 #include "platform/core/async/waits.h"
 #include "platform/engine/terms/terms.h"
+#include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
 namespace {
@@ -152,8 +153,10 @@ std::size_t AsyncGameCellData::Hash() const {
   return hash;
 }
 
-void AsyncGameScrollListDataBase::SetModel(AsyncGamesModel& model) {
+void AsyncGameScrollListDataBase::SetModel(AsyncGamesModel& model,
+                                           const puzzle::CoreInput* coreInput) {
   _model = &model;
+  _coreInput = coreInput;
   _cellDataList.clear();
   UpdateDataList();
 }
@@ -197,12 +200,13 @@ void AsyncGameScrollListDataBase::UpdateDataList() {
   std::ranges::stable_sort(games, {}, [](const AsyncGamePtr& game) { return DisplayOrder(*game); });
 
   const AsyncGamesData& config = _model->Config().Settings();
+  const AsyncGamePtr playing = GetCurrentPlayingGame();
   const AsyncGameCellData* previous = nullptr;
   for (const AsyncGamePtr& game : games) {
     const OpponentPtr opponent = _model->GetOpponentData(game->OpponentId());
     auto row = std::make_shared<AsyncGameCellData>(
-        game, opponent, !_model->HasActiveGameWithOpponent(game->OpponentId()), false,
-        config.ShowResignButtonForActiveGames);
+        game, opponent, !_model->HasActiveGameWithOpponent(game->OpponentId()),
+        playing && playing->Id == game->Id, config.ShowResignButtonForActiveGames);
     if (opponent)
       row->SetOpponentData(opponent->Name, opponent->AvatarSprite, game->GetLanguage());
     else
@@ -212,6 +216,10 @@ void AsyncGameScrollListDataBase::UpdateDataList() {
     previous = row.get();
     _cellDataList.push_back(std::move(row));
   }
+}
+
+AsyncGamePtr AsyncGameScrollListDataBase::GetCurrentPlayingGame() const {
+  return _coreInput ? _coreInput->AsyncGame : nullptr;
 }
 
 }  // namespace tessary

@@ -16,6 +16,9 @@
 namespace tessary {
 
 class AsyncGamesModel;
+namespace puzzle {
+class CoreInput;
+}
 
 class AsyncGameCellData final : public Owner {
  public:
@@ -77,7 +80,8 @@ using AsyncGameCellPtr = std::shared_ptr<AsyncGameCellData>;
 
 class AsyncGameScrollListDataBase : public IScrollListData<AsyncGameCellPtr> {
  public:
-  void SetModel(AsyncGamesModel& model);
+  // In the puzzle the game in play is marked, so that it cannot be removed from under the player.
+  void SetModel(AsyncGamesModel& model, const puzzle::CoreInput* coreInput = nullptr);
   void UpdateDataList();
   int GetNumCells() const override { return static_cast<int>(_cellDataList.size()); }
   AsyncGameCellPtr GetDataForIndex(int index) const override { return _cellDataList.at(index); }
@@ -88,7 +92,11 @@ class AsyncGameScrollListDataBase : public IScrollListData<AsyncGameCellPtr> {
   bool OpenedFromCore = false;
 
  private:
+  // None outside a game, or in a game that is not one of these.
+  AsyncGamePtr GetCurrentPlayingGame() const;
+
   AsyncGamesModel* _model = nullptr;
+  const puzzle::CoreInput* _coreInput = nullptr;
   std::vector<AsyncGameCellPtr> _cellDataList;
 };
 

@@ -97,7 +97,7 @@ void AsyncGamesCellView::SetState() {
               : Scores(Say("async_games_cell_they_won"), game.OpponentScore, game.PlayerScore),
           won ? _bubbleGreen : _bubbleRed);
       SetActionButton(Say("async_games_cell_action_button_rematch"), _buttonBlue);
-      _actionButton->Object().SetActive(Data->RematchAvailable);
+      SetRematchAvailable(Data->RematchAvailable);
       UpdateOnlineIndicator();
       break;
     }
@@ -143,8 +143,12 @@ std::string AsyncGamesCellView::GetGameLeadText() const {
   return Say("async_game_youre_tied");
 }
 
+void AsyncGamesCellView::SetRematchAvailable(bool available) {
+  _actionButton->Object().SetActive(available);
+}
+
 std::string AsyncGamesCellView::Scores(const std::string& text, int first, int second) const {
-  return fmt::format("{} {}-{}", text, first, second);
+  return fmt::format("{0} {1}-{2}", text, first, second);
 }
 
 void AsyncGamesCellView::ActionButtonClicked() {

@@ -13,6 +13,10 @@ namespace tessary {
 
 class AsyncGamesCellView final : public CellView<AsyncGameCellPtr> {
  public:
+  // The names of the two row layouts.
+  static constexpr std::string_view TypeCell = "Cell";
+  static constexpr std::string_view TypeHeader = "Header";
+
   void Describe(Fields& f) override;
 
   // A row asked to be redrawn; the list then rebuilds.
@@ -27,6 +31,8 @@ class AsyncGamesCellView final : public CellView<AsyncGameCellPtr> {
   void SetActionButton(const std::string& text, Color color);
   void SetInfoBubble(const std::string& text, Color color);
   void SetInfoText(const std::string& text);
+  // The rematch button shows only while no game with this opponent runs.
+  void SetRematchAvailable(bool available);
   void UpdateOnlineIndicator();
   std::string GetGameLeadText() const;
   std::string Scores(const std::string& text, int first, int second) const;

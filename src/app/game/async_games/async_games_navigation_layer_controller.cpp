@@ -1,5 +1,6 @@
 #include "app/game/async_games/async_games_navigation_layer_controller.h"
 
+#include "app/game/flow/core_meta_controller.h"
 #include "app/meta/async_games/async_game_start_point.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/async_games/async_games_scheduler.h"
@@ -10,6 +11,7 @@
 #include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
 #include "platform/engine/scene/world.h"
+#include "puzzle/model/contract/core_input.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary {
@@ -21,9 +23,6 @@ namespace StartPoint = AsyncGameStartPoint;
 constexpr Seconds kShowDuration{0.3};
 constexpr Seconds kFadeDuration{0.099};
 
-// The puzzle's scene: a list opened there names the game view in its start codes.
-constexpr std::string_view kCoreSceneName = "Core";
-
 void TrackMatchRequest(std::string value) {
   tracking::TrackingApi::Trackgui_interaction(
       {.GuiElement = "active_games", .GuiScreen = "match_request", .GuiValue = std::move(value)});
@@ -31,9 +30,20 @@ void TrackMatchRequest(std::string value) {
 
 }  // namespace
 
-void AsyncGamesView::Describe(Fields& f) {
+void AsyncGamesViewBase::Describe(Fields& f) {
   ScrollListNavigationView::Describe(f);
-  f("CellTemplate", _cellTemplate)("HeaderTemplate", _headerTemplate)("CanvasGroup", _canvasGroup);
+  f("CellTemplate", _cellTemplate)("HeaderTemplate", _headerTemplate);
+}
+
+void AsyncGamesViewBase::OnDestroy() {
+  Tween::KillAll(Object());
+  GetTransform().SetLocalScale(1.0f);
+  ScrollListNavigationView::OnDestroy();
+}
+
+void AsyncGamesView::Describe(Fields& f) {
+  AsyncGamesViewBase::Describe(f);
+  f("CanvasGroup", _canvasGroup);
 }
 
 Task<> AsyncGamesView::ShowAnimation() {
@@ -49,27 +59,23 @@ Task<> AsyncGamesView::ShowAnimation() {
   co_await Delay(kShowDuration);
 }
 
-void AsyncGamesView::OnDestroy() {
-  Tween::KillAll(Object());
-  GetTransform().SetLocalScale(1.0f);
-  ScrollListNavigationView::OnDestroy();
-}
-
 void RemoveGameConfirmationViewController::ViewWillShow() {
-  View<NavigationLayerView>()
-      .Object()
-      .RequireComponent<RemoveGameConfirmationView>()
-      .OnConfirmRemove.Subscribe(*this, [this] {
-        _viewResult = RemoveGameConfirmationViewResult::RemoveGame;
-        CloseView();
-      });
+  auto& view = View<NavigationLayerView>().Object().RequireComponent<RemoveGameConfirmationView>();
+  view.OnConfirmRemove.Unsubscribe(*this);
+  view.OnConfirmRemove.Subscribe(*this, &RemoveGameConfirmationViewController::ConfirmRemove);
 }
 
-AsyncGamesNavigationLayerController::AsyncGamesNavigationLayerController(
+void RemoveGameConfirmationViewController::ConfirmRemove() {
+  _viewResult = RemoveGameConfirmationViewResult::RemoveGame;
+  CloseView();
+}
+
+AsyncGamesNavigationLayerControllerBase::AsyncGamesNavigationLayerControllerBase(
     UIFlowController& flow, device::AudioCenterController& audio, AsyncGamesModel& model,
     TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
     AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
-    TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents)
+    TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
+    const puzzle::CoreInput& coreInput)
     : ScrollListNavigationLayerController(flow, audio),
       _model(model),
       _topBarModel(topBarModel),
@@ -77,9 +83,10 @@ AsyncGamesNavigationLayerController::AsyncGamesNavigationLayerController(
       _asyncGamesScheduler(scheduler),
       _trackingController(tracking),
       _objectiveTracker(objectiveTracker),
-      _motorEvents(motorEvents) {}
+      _motorEvents(motorEvents),
+      _coreInput(coreInput) {}
 
-void AsyncGamesNavigationLayerController::ViewWillShow() {
+void AsyncGamesNavigationLayerControllerBase::ViewWillShow() {
   ScrollListNavigationLayerController::ViewWillShow();
   _topBarModel.SetVisibility(false, false);
   _viewResult.reset();
@@ -87,72 +94,63 @@ void AsyncGamesNavigationLayerController::ViewWillShow() {
   _motorEvents.OnApplicationFocusChanged.Subscribe(*this, [this](bool focused) {
     if (focused) UpdateList();
   });
-  _asyncGamesScheduler.OnUpdated.Subscribe(*this, &AsyncGamesNavigationLayerController::UpdateList);
+  _asyncGamesScheduler.OnUpdated.Subscribe(*this,
+                                           &AsyncGamesNavigationLayerControllerBase::UpdateList);
 }
 
-void AsyncGamesNavigationLayerController::ViewShown() {
+void AsyncGamesNavigationLayerControllerBase::ViewShown() {
   _currentlyShowing = true;
   ScrollListNavigationLayerController::ViewShown();
 }
 
-void AsyncGamesNavigationLayerController::ViewWillHide() {
+void AsyncGamesNavigationLayerControllerBase::ViewWillHide() {
   ScrollListNavigationLayerController::ViewWillHide();
   _topBarModel.SetVisibility(true, true);
   _motorEvents.OnApplicationFocusChanged.Unsubscribe(*this);
   _asyncGamesScheduler.OnUpdated.Unsubscribe(*this);
 }
 
-void AsyncGamesNavigationLayerController::ViewHidden() {
+void AsyncGamesNavigationLayerControllerBase::ViewHidden() {
   ScrollListNavigationLayerController::ViewHidden();
   _currentlyShowing = false;
 }
 
-void AsyncGamesNavigationLayerController::CloseView() {
+AsyncGamePtr AsyncGamesNavigationLayerControllerBase::GetCurrentPlayingGame() const {
+  return _coreInput.AsyncGame;
+}
+
+void AsyncGamesNavigationLayerControllerBase::CloseView() {
   if (_currentlyShowing) ScrollListNavigationLayerController::CloseView();
 }
 
-void AsyncGamesNavigationLayerController::UpdateList() {
+void AsyncGamesNavigationLayerControllerBase::UpdateList() {
   if (!ScrollListData || !IsViewValid()) return;
   ScrollListData->UpdateDataList();
   ReloadScroller();
 }
 
-float AsyncGamesNavigationLayerController::GetCellViewSize(ScrollList&, int dataIndex) {
+float AsyncGamesNavigationLayerControllerBase::GetCellViewSize(ScrollList&, int dataIndex) {
   return ScrollListData->GetDataForIndex(dataIndex)->IsHeader ? kHeaderHeight : kRowHeight;
 }
 
-ScrollListCell& AsyncGamesNavigationLayerController::GetCellView(ScrollList& list, int dataIndex,
-                                                                 int /*cellIndex*/) {
+ScrollListCell& AsyncGamesNavigationLayerControllerBase::GetCellView(ScrollList& list,
+                                                                     int dataIndex,
+                                                                     int /*cellIndex*/) {
   const bool header = ScrollListData->GetDataForIndex(dataIndex)->IsHeader;
-  auto& cell = static_cast<AsyncGamesCellView&>(
-      GetCellViewOfType(list, dataIndex, header ? "Header" : "Cell"));
+  auto& cell = static_cast<AsyncGamesCellView&>(GetCellViewOfType(
+      list, dataIndex, header ? AsyncGamesCellView::TypeHeader : AsyncGamesCellView::TypeCell));
   cell.CellUpdated.Unsubscribe(*this);
-  cell.CellUpdated.Subscribe(*this, &AsyncGamesNavigationLayerController::UpdateList);
+  cell.CellUpdated.Subscribe(*this, &AsyncGamesNavigationLayerControllerBase::UpdateList);
   return cell;
 }
 
-AsyncGamesNavigationLayerController::StartPoints
-AsyncGamesNavigationLayerController::GetStartPoints() const {
-  if (InPuzzle())
-    return {StartPoint::kNewGamesListGameView, StartPoint::kRematchGamesListGameView,
-            StartPoint::kChallengedRandomGamesListGameView,
-            StartPoint::kChallengedRematchGamesListGameView};
-  return {StartPoint::kNewGamesListHomeView, StartPoint::kRematchGamesListHomeView,
-          StartPoint::kChallengedRandomGamesListHomeView,
-          StartPoint::kChallengedRematchGamesListHomeView};
-}
-
-bool AsyncGamesNavigationLayerController::InPuzzle() {
-  return World::Current().ActiveScene().Name() == kCoreSceneName;
-}
-
-void AsyncGamesNavigationLayerController::RemoveGame(const AsyncGamePtr& game) {
+void AsyncGamesNavigationLayerControllerBase::RemoveGame(const AsyncGamePtr& game) {
   _model.RemoveGame(game);
-  ScrollListData->SetModel(_model);
+  ScrollListData->SetModel(_model, &_coreInput);
   if (IsViewValid()) ReloadScroller();
 }
 
-void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& row) {
+void AsyncGamesNavigationLayerControllerBase::OnCellClicked(const AsyncGameCellPtr& row) {
   if (row->DidClickDeclineButton) {
     TrackMatchRequest("decline");
     return RemoveGame(row->AsyncGame);
@@ -170,17 +168,16 @@ void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& 
     return;
   }
 
-  const StartPoints codes = GetStartPoints();
-  std::string startCode = StartPoint::kNotDefined;
+  std::string startCode = StartPoint::NotDefined;
   if (row->IsCoreStartGameCell) {
     _viewResult = std::optional(AsyncGamesViewResult{});
-    startCode = codes.New;
+    startCode = GetStartPointNew();
   } else {
     switch (row->ClickedState) {
       case State::GameOverWon:
       case State::GameOverLost:
         _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
-        startCode = codes.Rematch;
+        startCode = GetStartPointRematch();
         _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent, 1);
         break;
       case State::YourTurn:
@@ -188,7 +185,8 @@ void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& 
         break;
       case State::Challenged:
         _viewResult = std::optional(AsyncGamesViewResult{row->AsyncGame});
-        startCode = row->AsyncGame->IsRematch ? codes.ChallengedRematch : codes.ChallengedRandom;
+        startCode = row->AsyncGame->IsRematch ? GetStartPointChallengedRematch()
+                                              : GetStartPointChallengedRandom();
         _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::accept_a_challenge, 1);
         TrackMatchRequest("accept");
         break;
@@ -197,9 +195,36 @@ void AsyncGamesNavigationLayerController::OnCellClicked(const AsyncGameCellPtr& 
         return;
     }
   }
-  if (startCode != StartPoint::kNotDefined)
+  if (startCode != StartPoint::NotDefined)
     _trackingController.SetGameStartCodeTrackingValue(startCode);
   CloseView();
+}
+
+namespace {
+
+// A list opened in the puzzle names the game view in its start codes.
+bool InPuzzle() {
+  return World::Current().ActiveScene().Name() == CoreMetaController::CoreSceneName;
+}
+
+}  // namespace
+
+const char* AsyncGamesNavigationLayerController::GetStartPointNew() const {
+  return InPuzzle() ? StartPoint::NewGamesListGameView : StartPoint::NewGamesListHomeView;
+}
+
+const char* AsyncGamesNavigationLayerController::GetStartPointRematch() const {
+  return InPuzzle() ? StartPoint::RematchGamesListGameView : StartPoint::RematchGamesListHomeView;
+}
+
+const char* AsyncGamesNavigationLayerController::GetStartPointChallengedRandom() const {
+  return InPuzzle() ? StartPoint::ChallengedRandomGamesListGameView
+                    : StartPoint::ChallengedRandomGamesListHomeView;
+}
+
+const char* AsyncGamesNavigationLayerController::GetStartPointChallengedRematch() const {
+  return InPuzzle() ? StartPoint::ChallengedRematchGamesListGameView
+                    : StartPoint::ChallengedRematchGamesListHomeView;
 }
 
 }  // namespace tessary

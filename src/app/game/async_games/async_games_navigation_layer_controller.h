@@ -19,6 +19,9 @@ class IAsyncGameTracking;
 class IMotorEventsProvider;
 class TessaryQuestObjectiveTrackerSystem;
 class TopBarModel;
+namespace puzzle {
+class CoreInput;
+}
 
 struct AsyncGamesViewResult {
   // None for a new game.
@@ -27,21 +30,31 @@ struct AsyncGamesViewResult {
 // What the list closes with: none when the player just left it.
 using AsyncGamesListResult = std::optional<AsyncGamesViewResult>;
 
-class AsyncGamesView : public ScrollListNavigationView<AsyncGameCellPtr> {
+// What both lists of games show: a row for each game under its header.
+class AsyncGamesViewBase : public ScrollListNavigationView<AsyncGameCellPtr> {
  public:
   const CellView<AsyncGameCellPtr>& GetCellTemplate(std::string_view type) const override {
-    return type == "Header" ? *_headerTemplate : *_cellTemplate;
+    return type == AsyncGamesCellView::TypeHeader ? *_headerTemplate : *_cellTemplate;
   }
   void Describe(Fields& f) override;
 
  protected:
-  // Springs up from a little smaller while it fades in.
-  Task<> ShowAnimation() override;
+  // Stops its tweens and stands at its own size again.
   void OnDestroy() override;
 
  private:
   Handle<AsyncGamesCellView> _cellTemplate;
   Handle<AsyncGamesCellView> _headerTemplate;
+};
+
+class AsyncGamesView final : public AsyncGamesViewBase {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  // Springs up from a little smaller while it fades in.
+  Task<> ShowAnimation() override;
+
   Handle<CanvasGroup> _canvasGroup;
 };
 
@@ -75,52 +88,50 @@ class RemoveGameConfirmationViewController final : public NavigationLayerControl
 
  private:
   void ViewWillShow() override;
+  // The player gives the game up.
+  void ConfirmRemove();
 
   RemoveGameConfirmationViewResult _viewResult = RemoveGameConfirmationViewResult::KeepGame;
 };
 
-class AsyncGamesNavigationLayerController
-    : public ScrollListNavigationLayerController<AsyncGamesView, AsyncGameScrollListData,
+// The screen logic of both lists of games, the whole one and the short one in the puzzle. They
+// differ in their view and in what analytics calls a game started from them.
+class AsyncGamesNavigationLayerControllerBase
+    : public ScrollListNavigationLayerController<AsyncGamesViewBase, AsyncGameScrollListData,
                                                  AsyncGameCellPtr> {
  public:
-  // What analytics calls a game started from the list.
-  struct StartPoints {
-    const char* New;
-    const char* Rematch;
-    const char* ChallengedRandom;
-    const char* ChallengedRematch;
-  };
-
   static constexpr float kHeaderHeight = 120;
   static constexpr float kRowHeight = 180;
 
-  AsyncGamesNavigationLayerController(UIFlowController& flow, device::AudioCenterController& audio,
-                                      AsyncGamesModel& model, TopBarModel& topBarModel,
-                                      RemoveGameConfirmationViewController& removeConfirmation,
-                                      AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
-                                      TessaryQuestObjectiveTrackerSystem& objectiveTracker,
-                                      IMotorEventsProvider& motorEvents);
+  AsyncGamesNavigationLayerControllerBase(
+      UIFlowController& flow, device::AudioCenterController& audio, AsyncGamesModel& model,
+      TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
+      AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
+      TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
+      const puzzle::CoreInput& coreInput);
 
-  using ScrollListNavigationLayerController::Setup;
-  NavigationLayerController& Setup() { return ScrollListNavigationLayerController::Setup({}); }
   void CloseView() override;
   float GetCellViewSize(ScrollList& list, int dataIndex) override;
   ScrollListCell& GetCellView(ScrollList& list, int dataIndex, int cellIndex) override;
 
  protected:
-  // The home view's codes, or the game view's in the puzzle.
-  virtual StartPoints GetStartPoints() const;
   void ViewWillShow() override;
+  // The game open in the puzzle, none outside a game.
+  AsyncGamePtr GetCurrentPlayingGame() const;
+  // Start codes of a new game, a rematch, and an accepted challenge of a stranger or a rematch.
+  virtual const char* GetStartPointNew() const = 0;
+  virtual const char* GetStartPointRematch() const = 0;
+  virtual const char* GetStartPointChallengedRandom() const = 0;
+  virtual const char* GetStartPointChallengedRematch() const = 0;
 
  private:
-  void OnSetup(AsyncGameScrollListData& data) override { data.SetModel(_model); }
+  void OnSetup(AsyncGameScrollListData& data) override { data.SetModel(_model, &_coreInput); }
   void OnCellClicked(const AsyncGameCellPtr& row) override;
   void ViewShown() override;
   void ViewWillHide() override;
   void ViewHidden() override;
   void UpdateList();
   void RemoveGame(const AsyncGamePtr& game);
-  static bool InPuzzle();
 
   AsyncGamesModel& _model;
   TopBarModel& _topBarModel;
@@ -129,7 +140,33 @@ class AsyncGamesNavigationLayerController
   IAsyncGameTracking& _trackingController;
   TessaryQuestObjectiveTrackerSystem& _objectiveTracker;
   IMotorEventsProvider& _motorEvents;
+  const puzzle::CoreInput& _coreInput;
   bool _currentlyShowing = false;
+};
+
+// The whole list, opened from either menu or from the puzzle's footer.
+class AsyncGamesNavigationLayerController final : public AsyncGamesNavigationLayerControllerBase {
+ public:
+  AsyncGamesNavigationLayerController(UIFlowController& flow, device::AudioCenterController& audio,
+                                      AsyncGamesModel& model, TopBarModel& topBarModel,
+                                      RemoveGameConfirmationViewController& removeConfirmation,
+                                      AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
+                                      TessaryQuestObjectiveTrackerSystem& objectiveTracker,
+                                      IMotorEventsProvider& motorEvents,
+                                      const puzzle::CoreInput& coreInput)
+      : AsyncGamesNavigationLayerControllerBase(flow, audio, model, topBarModel, removeConfirmation,
+                                                scheduler, tracking, objectiveTracker, motorEvents,
+                                                coreInput) {}
+
+  using AsyncGamesNavigationLayerControllerBase::Setup;
+  NavigationLayerController& Setup() { return Setup(AsyncGameScrollListData{}); }
+
+ private:
+  // The game view's codes in the puzzle, the home view's elsewhere.
+  const char* GetStartPointNew() const override;
+  const char* GetStartPointRematch() const override;
+  const char* GetStartPointChallengedRandom() const override;
+  const char* GetStartPointChallengedRematch() const override;
 };
 
 }  // namespace tessary

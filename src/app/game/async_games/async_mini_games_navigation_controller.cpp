@@ -23,7 +23,7 @@ void PlaceAtY(SceneObject& object, float y) {
 }  // namespace
 
 void AsyncGamesMiniView::Awake() {
-  AsyncGamesView::Awake();
+  AsyncGamesViewBase::Awake();
   PlaceAtY(*_sheet, HiddenY());
   if (_outsideClickZone)
     _outsideClickZone->OnButtonClick.Subscribe(*this, &AsyncGamesMiniView::ClosePressed);
@@ -53,7 +53,7 @@ void AsyncGamesMiniView::OnDisable() {
 
 void AsyncGamesMiniView::OnDestroy() {
   if (_outsideClickZone) _outsideClickZone->OnButtonClick.Unsubscribe(*this);
-  AsyncGamesView::OnDestroy();
+  AsyncGamesViewBase::OnDestroy();
 }
 
 void AsyncGamesMiniView::AnimateCharacterEntry(const std::string& message) {
@@ -73,7 +73,7 @@ void AsyncGamesMiniView::AnimateCharacterExit() {
 }
 
 void AsyncGamesMiniView::Describe(Fields& f) {
-  AsyncGamesView::Describe(f);
+  AsyncGamesViewBase::Describe(f);
   f("Sheet", _sheet)("OutsideClickZone", _outsideClickZone)("MessageAnimator", _messageAnimator);
   f("MessageText", _messageText);
 }
@@ -84,29 +84,38 @@ AsyncMiniGamesNavigationController::AsyncMiniGamesNavigationController(
     TopBarModel& topBarModel, RemoveGameConfirmationViewController& removeConfirmation,
     AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
     TessaryQuestObjectiveTrackerSystem& objectiveTracker, IMotorEventsProvider& motorEvents,
-    puzzle::CoreInput& coreInput)
-    : AsyncGamesNavigationLayerController(flow, audio, model, topBarModel, removeConfirmation,
-                                          scheduler, tracking, objectiveTracker, motorEvents),
+    const puzzle::CoreInput& coreInput)
+    : AsyncGamesNavigationLayerControllerBase(flow, audio, model, topBarModel, removeConfirmation,
+                                              scheduler, tracking, objectiveTracker, motorEvents,
+                                              coreInput),
       _model(model),
       _config(config),
-      _userstateModel(userstateModel),
-      _coreInput(coreInput) {}
+      _userstateModel(userstateModel) {}
 
-AsyncGamesNavigationLayerController::StartPoints
-AsyncMiniGamesNavigationController::GetStartPoints() const {
-  namespace StartPoint = AsyncGameStartPoint;
-  return {StartPoint::kNewMiniGamesListGameView, StartPoint::kRematchMiniGamesListGameView,
-          StartPoint::kChallengedRandomMiniGamesListGameView,
-          StartPoint::kChallengedRematchMiniGamesListGameView};
+// The same wherever the puzzle shows it.
+const char* AsyncMiniGamesNavigationController::GetStartPointNew() const {
+  return AsyncGameStartPoint::NewMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointRematch() const {
+  return AsyncGameStartPoint::RematchMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointChallengedRandom() const {
+  return AsyncGameStartPoint::ChallengedRandomMiniGamesListGameView;
+}
+
+const char* AsyncMiniGamesNavigationController::GetStartPointChallengedRematch() const {
+  return AsyncGameStartPoint::ChallengedRematchMiniGamesListGameView;
 }
 
 AsyncGamesMiniView* AsyncMiniGamesNavigationController::GetAsyncGamesMiniView() {
   if (!IsViewValid()) return nullptr;
-  return dynamic_cast<AsyncGamesMiniView*>(&View<AsyncGamesView>());
+  return dynamic_cast<AsyncGamesMiniView*>(&View<AsyncGamesViewBase>());
 }
 
 void AsyncMiniGamesNavigationController::ViewWillShow() {
-  AsyncGamesNavigationLayerController::ViewWillShow();
+  AsyncGamesNavigationLayerControllerBase::ViewWillShow();
   AsyncGamesMiniView* view = GetAsyncGamesMiniView();
   if (!view) {
     CDebug::LogError("AsyncGamesMiniView is null during initialization.");
@@ -120,13 +129,19 @@ void AsyncMiniGamesNavigationController::HandleCharacterAnimationEntry() {
   AsyncGamesMiniView* view = GetAsyncGamesMiniView();
   if (!view) return;
   // The bot of the game in play is off on a break.
-  const bool offline = _coreInput.AsyncGame && _coreInput.AsyncGame->IsOnLunch();
+  const AsyncGamePtr playing = GetCurrentPlayingGame();
+  const bool offline = playing && playing->IsOnLunch();
   _isAnimatingCharacter = ShouldShowCharacterAnimation(offline);
   if (_isAnimatingCharacter) {
-    view->AnimateCharacterEntry(GetCharacterAnimationMessage(offline));
+    ShowCharacterEntry(*view, offline);
   } else {
     view->HideCharacter();
   }
+}
+
+void AsyncMiniGamesNavigationController::ShowCharacterEntry(AsyncGamesMiniView& view,
+                                                            bool offline) const {
+  view.AnimateCharacterEntry(GetCharacterAnimationMessage(offline));
 }
 
 void AsyncMiniGamesNavigationController::HandleCharacterAnimationExit() {

@@ -15,7 +15,7 @@ namespace puzzle {
 class CoreInput;
 }
 
-class AsyncGamesMiniView final : public AsyncGamesView {
+class AsyncGamesMiniView final : public AsyncGamesViewBase {
  public:
   // Above the footer's banner, which says whose turn it is.
   static constexpr float kShownY = 340;
@@ -48,7 +48,7 @@ class AsyncGamesMiniView final : public AsyncGamesView {
   bool _animating = false;
 };
 
-class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLayerController {
+class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLayerControllerBase {
  public:
   static constexpr std::string_view MessagingAttemptsKey = "MessagingAttempts";
 
@@ -60,10 +60,10 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
                                      AsyncGamesScheduler& scheduler, IAsyncGameTracking& tracking,
                                      TessaryQuestObjectiveTrackerSystem& objectiveTracker,
                                      IMotorEventsProvider& motorEvents,
-                                     puzzle::CoreInput& coreInput);
+                                     const puzzle::CoreInput& coreInput);
 
   NavigationLayerController& Setup() {
-    return ScrollListNavigationLayerController::Setup(AsyncGameMiniScrollListData{});
+    return AsyncGamesNavigationLayerControllerBase::Setup(AsyncGameMiniScrollListData{});
   }
   AsyncGamesMiniView* GetAsyncGamesMiniView();
   // Counts the opening, and says whether the character greets the player on it.
@@ -72,16 +72,20 @@ class AsyncMiniGamesNavigationController final : public AsyncGamesNavigationLaye
   int GetCurrencyFrequencyValue(const CharacterAnimationData& data) const;
 
  private:
-  StartPoints GetStartPoints() const override;
+  const char* GetStartPointNew() const override;
+  const char* GetStartPointRematch() const override;
+  const char* GetStartPointChallengedRandom() const override;
+  const char* GetStartPointChallengedRematch() const override;
   void ViewWillShow() override;
   void HandleCharacterAnimationEntry();
+  // The character comes in with one of its messages.
+  void ShowCharacterEntry(AsyncGamesMiniView& view, bool offline) const;
   void HandleCharacterAnimationExit();
   const CharacterAnimationData& Data(bool offline) const;
 
   AsyncGamesModel& _model;
   AsyncGamesConfig& _config;
   CoreMetaProgressionUserStateModel& _userstateModel;
-  puzzle::CoreInput& _coreInput;
   bool _isAnimatingCharacter = false;
 };
 

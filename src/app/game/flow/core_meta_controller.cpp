@@ -149,7 +149,7 @@ Task<> CoreMetaController::PlayAsync(std::optional<PreGameTierData> tierData, bo
 
 Task<> CoreMetaController::PlayRegularGameMode() {
   co_await WhenAll(_preGameView.HideContent(), _setup.PrepareRegularGame());
-  const Task<> puzzle = _scopeInitializer.InitializeScope(kCoreSceneName);
+  const Task<> puzzle = _scopeInitializer.InitializeScope(CoreSceneName);
   co_await Delay(kPreGameLinger);
   CloseIfOpen(_preGameView);
   co_await puzzle;
@@ -165,7 +165,7 @@ Task<> CoreMetaController::PlayAsyncGameMode(AsyncGamePtr asyncGame, bool search
   CloseIfOpen(_preGameView);
   // A notification may bring the player here from the end of another game.
   CloseIfOpen(_gameOverScreen);
-  co_await _scopeInitializer.InitializeScope(kCoreSceneName);
+  co_await _scopeInitializer.InitializeScope(CoreSceneName);
   OnCoreInitializedFromAsyncPlay.Raise();
   co_await Delay(kVersusLinger);
   CloseIfOpen(_versusView);

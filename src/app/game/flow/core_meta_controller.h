@@ -37,7 +37,7 @@ class IGameTrackingController;
 
 class CoreMetaController final : public Owner {
  public:
-  static constexpr const char* kCoreSceneName = "Core";
+  static constexpr const char* CoreSceneName = "Core";
 
   using Callback = std::function<void()>;
 

@@ -11,7 +11,7 @@ namespace tessary {
 void LoadAsyncGameNotificationAction::Run(const std::string& intentJson) {
   const auto intent = FromJsonText<device::AsyncGameNotificationIntentData>(intentJson);
   const AsyncGamePtr& current = _coreMeta.GetCurrentAsyncGame();
-  const bool inPuzzle = World::Current().ActiveScene().Name() == CoreMetaController::kCoreSceneName;
+  const bool inPuzzle = World::Current().ActiveScene().Name() == CoreMetaController::CoreSceneName;
   if (inPuzzle && current && current->Id == intent.GameId) return;
 
   if (const AsyncGamePtr game = FindGame(intent)) {

@@ -75,10 +75,10 @@ void GameOverScreenController::ViewWillShow() {
 
   view.OnHomeButtonClicked.Subscribe(*this, [this] { Leave({}); });
   view.OnPlayAgainTimerExpire.Subscribe(
-      *this, [this] { Leave(AsyncGameStartPoint::kRematchAutoGameOverView); });
+      *this, [this] { Leave(AsyncGameStartPoint::RematchAutoGameOverView); });
   view.OnPlayAgainButtonClicked.Subscribe(*this, [this] {
     _objectives.UpdateObjective(TessaryQuestObjectiveTypes::Type::rematch_opponent);
-    Leave(AsyncGameStartPoint::kRematchButtonGameOverView);
+    Leave(AsyncGameStartPoint::RematchButtonGameOverView);
   });
   view.OnThumbsUpButtonClicked.Subscribe(*this, [this](Sprite up) { GiveFeedback(true, up); });
   view.OnThumbsDownButtonClicked.Subscribe(*this,

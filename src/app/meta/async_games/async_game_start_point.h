@@ -3,27 +3,27 @@
 
 namespace tessary::AsyncGameStartPoint {
 
-inline constexpr const char* kNotDefined = "not_defined";
-inline constexpr const char* kNewGameButtonHomeView = "new_game_button_home_view";
-inline constexpr const char* kRematchButtonGameOverView = "rematch_game_button_game_over_view";
-inline constexpr const char* kRematchAutoGameOverView = "rematch_game_auto_game_over_view";
-inline constexpr const char* kNewGamesListHomeView = "new_games_list_home_view";
-inline constexpr const char* kChallengedRematchGamesListHomeView =
+inline constexpr const char* NotDefined = "not_defined";
+inline constexpr const char* NewGameButtonHomeView = "new_game_button_home_view";
+inline constexpr const char* RematchButtonGameOverView = "rematch_game_button_game_over_view";
+inline constexpr const char* RematchAutoGameOverView = "rematch_game_auto_game_over_view";
+inline constexpr const char* NewGamesListHomeView = "new_games_list_home_view";
+inline constexpr const char* ChallengedRematchGamesListHomeView =
     "challenged_rematch_games_list_home_view";
-inline constexpr const char* kChallengedRandomGamesListHomeView =
+inline constexpr const char* ChallengedRandomGamesListHomeView =
     "challenged_random_games_list_home_view";
-inline constexpr const char* kRematchGamesListHomeView = "rematch_games_list_home_view";
-inline constexpr const char* kNewGamesListGameView = "new_games_list_game_view";
-inline constexpr const char* kChallengedRematchGamesListGameView =
+inline constexpr const char* RematchGamesListHomeView = "rematch_games_list_home_view";
+inline constexpr const char* NewGamesListGameView = "new_games_list_game_view";
+inline constexpr const char* ChallengedRematchGamesListGameView =
     "challenged_rematch_games_list_game_view";
-inline constexpr const char* kChallengedRandomGamesListGameView =
+inline constexpr const char* ChallengedRandomGamesListGameView =
     "challenged_random_games_list_game_view";
-inline constexpr const char* kRematchGamesListGameView = "rematch_games_list_game_view";
-inline constexpr const char* kNewMiniGamesListGameView = "new_mini_games_list_game_view";
-inline constexpr const char* kChallengedRematchMiniGamesListGameView =
+inline constexpr const char* RematchGamesListGameView = "rematch_games_list_game_view";
+inline constexpr const char* NewMiniGamesListGameView = "new_mini_games_list_game_view";
+inline constexpr const char* ChallengedRematchMiniGamesListGameView =
     "challenged_rematch_mini_games_list_game_view";
-inline constexpr const char* kChallengedRandomMiniGamesListGameView =
+inline constexpr const char* ChallengedRandomMiniGamesListGameView =
     "challenged_random_mini_games_list_game_view";
-inline constexpr const char* kRematchMiniGamesListGameView = "rematch_mini_games_list_game_view";
+inline constexpr const char* RematchMiniGamesListGameView = "rematch_mini_games_list_game_view";
 
 }  // namespace tessary::AsyncGameStartPoint

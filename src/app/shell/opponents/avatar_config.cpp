@@ -17,8 +17,7 @@ std::vector<int> AvatarConfig::GetAvailableAvatarIds() const {
   return ids;
 }
 
-// An id that is taken moves to the smallest one that is not.
-void AvatarConfig::OnLoaded() {
+void AvatarConfig::RebuildDictionary() {
   if (_avatars.empty()) throw std::invalid_argument("There has to be an avatar to fall back on");
   std::set<int> taken;
   for (AvatarIdData& avatar : _avatars) {

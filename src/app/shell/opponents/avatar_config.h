@@ -25,7 +25,9 @@ class AvatarConfig final : public quenby::BaseAvatarProvider {
   void Describe(Fields& f) override { f("Avatars", _avatars); }
 
  private:
-  void OnLoaded() override;
+  void OnLoaded() override { RebuildDictionary(); }
+  // An id that is taken moves to the smallest one that is not.
+  void RebuildDictionary();
 
   std::vector<AvatarIdData> _avatars;
 };

@@ -55,8 +55,7 @@ CollectionCompetition::CollectionCompetition(
   _badgeTemplate = reference->BadgeTemplate.As<CompetitionCollectionBadge>();
   _userStateModel = &userStateModel;
   _transactionController = &transactionController;
-  _badgeController = &badgeController;
-  _badgeControllerLife = badgeController.weak_from_this();
+  _badgeController = badgeController;
   _coreInput = &coreInput;
   _tessaryStatisticsSystem = &statisticsSystem;
   _popupSchedulerUserStateModel = &popupSchedulerUserStateModel;
@@ -211,8 +210,7 @@ void CollectionCompetition::OnCompleted() {
 
 void CollectionCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  if (_badgeController && !_badgeControllerLife.expired())
-    _badgeController->RemoveBadge(Definition().Id);
+  if (_badgeController) _badgeController->RemoveBadge(Definition().Id);
   if (_messageService) {
     _messageService->UnregisterAsReceiver();
     _messageService->OnMessageReceived.Unsubscribe(*this);

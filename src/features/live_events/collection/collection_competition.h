@@ -128,9 +128,8 @@ class CollectionCompetition final : public TessaryCompetition,
   Handle<MiniEventInfoPopupController> _infoPopupController;
   tessary::BadgePosition _badgePosition = tessary::BadgePosition::Left;
   Handle<HomeScreenBadge> _badgeTemplate;
-  CompetitionBadgeController* _badgeController = nullptr;
-  // Whether the controller still stands: at the game's end it may go before the competitions.
-  std::weak_ptr<Asset> _badgeControllerLife;
+  // Empty once the controller has gone: at the game's end it may go before the competitions.
+  Handle<CompetitionBadgeController> _badgeController;
   CoreMetaProgressionUserStateModel* _userStateModel = nullptr;
   std::unique_ptr<CompetitionMessageService> _messageService;
   std::unique_ptr<CollectionBadgeService> _badgeService;

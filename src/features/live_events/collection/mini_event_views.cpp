@@ -101,8 +101,26 @@ std::optional<ResourceAmountPair> CollectionBar::GetRewardResourceAmountPair() c
 
 // A row of the ladder.
 
+void RewardScrollItem::Describe(Fields& f) { f("RewardNumber", _rewardNumber); }
+
+RewardState RewardScrollItem::StateOf(int rewardNumber, int completedSteps) {
+  if (completedSteps >= rewardNumber) return RewardState::Claimed;
+  return rewardNumber == completedSteps + 1 ? RewardState::Current : RewardState::Locked;
+}
+
+void RewardScrollItem::SetItemData(int rewardNumber, int completedSteps, const ItemView*,
+                                   const std::optional<ResourceAmountPair>&) {
+  SetNumber(rewardNumber);
+  _state = StateOf(rewardNumber, completedSteps);
+}
+
+void RewardScrollItem::SetNumber(int rewardNumber) {
+  if (_rewardNumber) _rewardNumber->SetText(std::to_string(rewardNumber));
+}
+
 void RewardFlag::Describe(Fields& f) {
-  f("RewardNumber", _rewardNumber)("Badge", _badge)("Rays", _rays);
+  RewardScrollItem::Describe(f);
+  f("Badge", _badge)("Rays", _rays);
   f("PreviousPole", _previousPole)("NextPole", _nextPole)("RewardParent", _rewardParent);
   f("ClaimedObject", _claimedObject)("CompletedColor", _completedColor);
   f("CurrentColor", _currentColor)("LockedColor", _lockedColor);
@@ -113,13 +131,17 @@ void RewardFlag::SetItemData(int rewardNumber, int completedSteps, const ItemVie
                              const std::optional<ResourceAmountPair>& reward) {
   const int n = rewardNumber;
   const int c = completedSteps;
-  _state = c >= n ? RewardState::Claimed : n == c + 1 ? RewardState::Current : RewardState::Locked;
-  const RewardState next = c >= n + 1 ? RewardState::Claimed
-                           : c == n   ? RewardState::Current
-                                      : RewardState::Locked;
-  const RewardState previous = c < n - 1 ? RewardState::Locked : RewardState::Claimed;
-  if (_rewardNumber) {
-    _rewardNumber->SetText(_state == RewardState::Locked ? "" : std::to_string(n));
+  _state = StateOf(n, c);
+  _nextPoleState = c >= n + 1 ? RewardState::Claimed
+                   : c == n   ? RewardState::Current
+                              : RewardState::Locked;
+  _previousPoleState = c < n - 1 ? RewardState::Locked : RewardState::Claimed;
+  const RewardState next = _nextPoleState;
+  const RewardState previous = _previousPoleState;
+  if (_state == RewardState::Locked) {
+    if (_rewardNumber) _rewardNumber->SetText("");
+  } else {
+    SetNumber(n);
   }
   if (_badge) {
     _badge->SetColor(_state == RewardState::Current   ? _currentColor
@@ -185,10 +207,10 @@ void RewardScroll::SetRewardLadder(const RewardLadder& rewardLadder, const ItemV
     }
   }
   for (int index = count - 1; index >= 0; --index) {
-    const RewardFlag& prototype = index == completedRewards && _overrideCurrentRewardView
-                                      ? *_overrideCurrentRewardView
-                                      : *_rewardView;
-    RewardFlag* row = Place(prototype);
+    const RewardScrollItem& prototype = index == completedRewards && _overrideCurrentRewardView
+                                            ? *_overrideCurrentRewardView
+                                            : *_rewardView;
+    RewardScrollItem* row = Place(prototype);
     if (!row) continue;
     row->SetItemData(index + 1, completedRewards, rewardItemView,
                      FirstReward(rewardLadder.Steps[index]));
@@ -206,7 +228,7 @@ void RewardScroll::SetFocusOnRewardNumber(int rewardNumber) {
   if (_rewardScrollItems.empty() || !_scrollRect) return;
   const int count = static_cast<int>(_rewardScrollItems.size());
   const int n = std::clamp(rewardNumber, 1, count);
-  if (const RewardFlag* row = _rewardScrollItems.at(n).Get()) ScrollTo(row->GetTransform());
+  if (const RewardScrollItem* row = _rewardScrollItems.at(n).Get()) ScrollTo(row->GetTransform());
 }
 
 Rect RewardScroll::TransformRectFromTo(const RectTransform* from, const RectTransform* to) {
@@ -225,18 +247,30 @@ void RewardScroll::ScrollTo(const RectTransform& target) {
   if (!_scrollRect) return;
   ScrollView& scroll = *_scrollRect;
   Layout::RebuildNow(scroll.Object());
+  RectTransform& content = scroll.Content();
+  // The scroll area is its own viewport: in its own space the viewport stands at the origin.
   const RectTransform& viewport = scroll.GetTransform();
-  const Rect view = viewport.LocalRect();
-  // The content moves up as the offset grows: bring the target's middle to the view's.
-  const Rect aim = TransformRectFromTo(&target, &viewport);
-  float offset = scroll.Offset() + (view.Center().y - aim.Center().y);
-  // Then keep the content covering the view: its bottom no higher than the view's, its top no
-  // lower.
-  const Rect content = TransformRectFromTo(&scroll.Content(), &viewport);
-  const float start = scroll.Offset();
-  if (const float gap = content.Min.y + (offset - start) - view.Min.y; gap > 0) offset -= gap;
-  if (const float gap = view.Max.y - (content.Max.y + (offset - start)); gap > 0) offset += gap;
-  scroll.SetOffset(offset);
+  const Vec2 viewportAt = Vec2{0};
+  const Vec2 targetAt{target.LocalPosition()};
+  const Vec2 contentScale = content.LocalScale();
+  const Vec2 viewportScale = viewport.LocalScale();
+  Vec2 at = -(targetAt * contentScale + viewportAt * viewportScale);
+  const Vec3 before = content.LocalPosition();
+  content.SetLocalPosition(Vec3{at, 0});
+
+  // Then keep the content covering the view on every side that it can.
+  const Rect r = TransformRectFromTo(&content, &viewport);
+  const Rect v = viewport.LocalRect();
+  if (r.Min.x > v.Min.x) at.x -= r.Min.x - v.Min.x;
+  if (r.Min.y > v.Min.y) at.y -= r.Min.y - v.Min.y;
+  if (const float d = r.Max.x - v.Max.x; d < 0) at.x -= d;
+  if (const float d = r.Max.y - v.Max.y; d < 0) at.y -= d;
+
+  // The scroll view moves its content along one axis, and keeps it within its ends.
+  content.SetLocalPosition(before);
+  const int axis = Index(scroll.Direction());
+  const float sign = scroll.Direction() == Orientation::Vertical ? 1 : -1;
+  scroll.SetOffset(scroll.Offset() + (at[axis] - before[axis]) * sign);
   Layout::RebuildNow(scroll.Object());
 }
 

@@ -41,17 +41,33 @@ class CollectionBar final : public Component {
   std::vector<ResourceAmountPair> _resourceAmountPairs;
 };
 
-// One step of the ladder, drawn as a flag on a pole.
-class RewardFlag final : public Component {
+// One step of the ladder: its number, and whether it is paid, worked on or still locked.
+class RewardScrollItem : public Component {
  public:
-  void SetItemData(int rewardNumber, int completedSteps, const ItemView* itemView,
-                   const std::optional<ResourceAmountPair>& reward);
+  // `rewardNumber` counts from 1; `completedSteps` are paid.
+  virtual void SetItemData(int rewardNumber, int completedSteps, const ItemView* itemView,
+                           const std::optional<ResourceAmountPair>& reward);
+  virtual void SetNumber(int rewardNumber);
   RewardState State() const { return _state; }
 
   void Describe(Fields& f) override;
 
- private:
+ protected:
+  static RewardState StateOf(int rewardNumber, int completedSteps);
+
   Handle<Text> _rewardNumber;
+  RewardState _state = RewardState::Locked;
+};
+
+// A step drawn as a flag on a pole, joined to the steps below and above.
+class RewardFlag final : public RewardScrollItem {
+ public:
+  void SetItemData(int rewardNumber, int completedSteps, const ItemView* itemView,
+                   const std::optional<ResourceAmountPair>& reward) override;
+
+  void Describe(Fields& f) override;
+
+ private:
   Handle<Image> _badge;
   Handle<SceneObject> _rays;
   Handle<Image> _previousPole;
@@ -63,7 +79,8 @@ class RewardFlag final : public Component {
   Color _lockedColor;
   Color _completedPole;
   Color _regularPole;
-  RewardState _state = RewardState::Locked;
+  RewardState _nextPoleState = RewardState::Locked;
+  RewardState _previousPoleState = RewardState::Locked;
 };
 
 // What stands above the highest step of the ladder.
@@ -97,13 +114,13 @@ class RewardScroll final : public Component {
   void SetRewardLadder(const RewardLadder& rewardLadder, const ItemView* rewardItemView,
                        int completedRewards);
   void SetFocusOnRewardNumber(int rewardNumber);
-  // Moves the content so that `target` sits at the middle of the view, as far as the content
-  // still covers the view.
+  // Moves the content so that `target`'s pivot comes to the scroll area's own, as far as the
+  // content still covers the view.
   void ScrollTo(const RectTransform& target);
   // `from`'s rectangle in `to`'s own space; empty when either is missing.
   static Rect TransformRectFromTo(const RectTransform* from, const RectTransform* to);
   // By reward number, from 1.
-  const std::map<int, Handle<RewardFlag>>& Rows() const { return _rewardScrollItems; }
+  const std::map<int, Handle<RewardScrollItem>>& Rows() const { return _rewardScrollItems; }
   RewardScrollTop* Top() const { return _top.Get(); }
   RewardScrollBottom* Bottom() const { return _bottom.Get(); }
 
@@ -115,11 +132,11 @@ class RewardScroll final : public Component {
 
   Handle<ScrollView> _scrollRect;
   Handle<SceneObject> _scrollContent;
-  Handle<RewardFlag> _rewardView;
-  Handle<RewardFlag> _overrideCurrentRewardView;
+  Handle<RewardScrollItem> _rewardView;
+  Handle<RewardScrollItem> _overrideCurrentRewardView;
   Handle<RewardScrollTop> _rewardTop;
   Handle<RewardScrollBottom> _rewardBottom;
-  std::map<int, Handle<RewardFlag>> _rewardScrollItems;
+  std::map<int, Handle<RewardScrollItem>> _rewardScrollItems;
   Handle<RewardScrollTop> _top;
   Handle<RewardScrollBottom> _bottom;
 };

@@ -98,15 +98,6 @@ TessaryCompetitionReferences CompetitionsConfigurator::CreateUiReferences(
 }
 
 void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
-  builder.Register<MiniEventWelcomePopupController>();
-  builder.Register<MiniEventController>();
-  builder.Register<MiniEventInfoPopupController>();
-  builder.Register<LeaderboardCollectionWelcomePopupController>();
-  builder.Register<LeaderboardCollectionController>();
-  builder.Register<LeaderboardCollectionInfoPopupController>();
-  builder.Register<LetterBlockerWelcomeController>();
-  builder.Register<LetterBlockerInfoPopupController>();
-  builder.Register<LetterBlockerProgressionController>();
   RegisterAsset<CompetitionAssetReferenceList>(builder);
   RegisterAsset<CompetitionBadgeController>(builder);
   builder.Register<TessaryGameLocalePort>().As<competitions::IGameLocalePort>();
@@ -157,8 +148,8 @@ void RegisterCompetitionTypes(TypeRegistry& types) {
             LetterBlockerCompetitionAssetReference>();
   types.Add<CompetitionTimerBadge, CompetitionCollectionBadge, LeaderboardCollectionBadge>();
   types.Add<RewardScrollTop, RewardScrollBottom, FlagPoleBottom>();
-  types.Add<CollectionBar, RewardFlag, RewardScroll, MiniEventView, MiniEventWelcomePopupView,
-            MiniEventInfoPopupView>();
+  types.Add<CollectionBar, RewardScrollItem, RewardFlag, RewardScroll, MiniEventView,
+            MiniEventWelcomePopupView, MiniEventInfoPopupView>();
   types.Add<LetterBlockerWelcomeView, LetterBlockerProgressionView, LetterBlockerInfoPopupView,
             LetterBlockerProgressionContainerView, LetterBlockerProgressionComponentView,
             LetterBlockerProgressionStepView>();

@@ -3,18 +3,24 @@
 // the reward popup and reports the claim to the competition.
 #pragma once
 
-#include "features/live_events/competitions/competition_popup_controller.h"
-#include "features/live_events/leaderboard/leaderboard_collection_model.h"
+#include "features/live_events/competitions/competition_scroll_list_navigation_layer_controller.h"
+#include "features/live_events/leaderboard/leaderboard_collection_scroll_list_data.h"
+#include "features/live_events/leaderboard/leaderboard_collection_views.h"
 
 namespace tessary {
 
 class LeaderboardCollectionInfoPopupController;
-class LeaderboardCollectionView;
 class RewardPopupController;
 class TessaryStatisticsSystem;
 class TopBarController;
+namespace vantor {
+class IUserMethods;
+}
 
-class LeaderboardCollectionController final : public CompetitionPopupController {
+class LeaderboardCollectionController final
+    : public CompetitionScrollListNavigationLayerController<LeaderboardCollectionView,
+                                                            LeaderboardCollectionScrollListData,
+                                                            LeaderboardParticipantCellData> {
  public:
   static constexpr std::string_view kEconomyReason = "leaderboard_collection_event";
 
@@ -22,29 +28,37 @@ class LeaderboardCollectionController final : public CompetitionPopupController 
                                   LeaderboardCollectionInfoPopupController& infoPopupController,
                                   RewardPopupController& rewardPopupController,
                                   const AvatarConfig& avatarConfig,
+                                  vantor::IUserMethods& userMethods,
                                   economy::ICurrencyApi& currencyApi,
                                   UIFlowController& flowController,
                                   TessaryStatisticsSystem& statisticsSystem,
                                   device::AudioCenterController& audioCenterController);
 
+  // Takes the standings popup's data; its result is then the player state with the rank that
+  // the player saw.
   CompetitionPopupController& Setup(CompetitionPopupDataPtr popupData) override;
-  std::string ViewResource() const override { return "LeaderboardCollectionView"; }
-  // The player state with the rank the player saw.
-  std::any ViewResult() const override;
+  ScrollListCell& GetCellView(ScrollList& list, int dataIndex, int cellIndex) override;
+  void Dispose() override;
 
   // Closes the popup once the competition has been completed.
   void CompetitionCompleted();
-  const LeaderboardCollectionModel* Model() const { return _model ? &*_model : nullptr; }
+  const LeaderboardCollectionModel* Model() const { return _model.get(); }
 
   // With the competition's id, once the claim has been shown or there was nothing to claim.
   Event<std::string> OnClaimFlowDone;
 
  protected:
+  void OnSetup(LeaderboardCollectionScrollListData& data) override { data.SetModel(_model); }
+  void OnCellClicked(const LeaderboardParticipantCellData&) override {}
   void ViewWillShow() override;
   void ViewShown() override;
   void ViewWillHide() override;
 
  private:
+  void VisibleCellsChanged(int first, int last);
+  void PlayerHighlightCellClicked(const LeaderboardParticipantCellData& row);
+  // The row view that shows the player's row, while one does.
+  LeaderboardParticipantCellView* PlayerCell() const;
   void InfoButtonClicked();
   void ClaimButtonClicked();
   Task<> ClaimFlow();
@@ -55,11 +69,12 @@ class LeaderboardCollectionController final : public CompetitionPopupController 
   LeaderboardCollectionInfoPopupController& _infoPopupController;
   RewardPopupController& _rewardPopupController;
   const AvatarConfig& _avatarConfig;
+  vantor::IUserMethods& _userMethods;
   economy::ICurrencyApi& _currencyApi;
   TessaryStatisticsSystem& _tessaryStatisticsSystem;
   std::shared_ptr<const LeaderboardCollectionPopupData> _viewData;
-  std::optional<LeaderboardCompetitionPlayerState> _viewResult;
-  std::optional<LeaderboardCollectionModel> _model;
+  std::shared_ptr<LeaderboardCollectionModel> _model;
+  Handle<LeaderboardParticipantCellView> _playerCell;
 };
 
 }  // namespace tessary

@@ -18,71 +18,122 @@ LeaderboardCollectionController::LeaderboardCollectionController(
     TopBarController& topBarController,
     LeaderboardCollectionInfoPopupController& infoPopupController,
     RewardPopupController& rewardPopupController, const AvatarConfig& avatarConfig,
-    economy::ICurrencyApi& currencyApi, UIFlowController& flowController,
-    TessaryStatisticsSystem& statisticsSystem, device::AudioCenterController& audioCenterController)
-    : CompetitionPopupController(flowController, audioCenterController),
+    vantor::IUserMethods& userMethods, economy::ICurrencyApi& currencyApi,
+    UIFlowController& flowController, TessaryStatisticsSystem& statisticsSystem,
+    device::AudioCenterController& audioCenterController)
+    : CompetitionScrollListNavigationLayerController(flowController, audioCenterController),
       _topBarController(topBarController),
       _infoPopupController(infoPopupController),
       _rewardPopupController(rewardPopupController),
       _avatarConfig(avatarConfig),
+      _userMethods(userMethods),
       _currencyApi(currencyApi),
-      _tessaryStatisticsSystem(statisticsSystem) {}
+      _tessaryStatisticsSystem(statisticsSystem) {
+  _viewResource = "LeaderboardCollectionView";
+}
 
 CompetitionPopupController& LeaderboardCollectionController::Setup(
     CompetitionPopupDataPtr popupData) {
   _viewData = std::dynamic_pointer_cast<const LeaderboardCollectionPopupData>(popupData);
   _viewResult.reset();
   _model.reset();
-  if (_viewData && _viewData->Competition) _model.emplace(_avatarConfig, *_viewData);
-  return CompetitionPopupController::Setup(std::move(popupData));
-}
-
-std::any LeaderboardCollectionController::ViewResult() const {
-  if (!_viewResult) return {};
-  return *_viewResult;
+  _playerCell = nullptr;
+  if (!_viewData || !_viewData->Competition) {
+    return CompetitionScrollListNavigationLayerController::Setup(std::move(popupData));
+  }
+  auto listData = std::make_shared<LeaderboardCollectionScrollListData>(
+      _viewData->Competition, _viewData->ApplicationSetting, _viewData->Player);
+  LeaderboardCollectionGameEventData eventData;
+  if (const auto* settings = dynamic_cast<const LeaderboardCollectionGameEventData*>(
+          _viewData->ApplicationSetting.get()))
+    eventData = *settings;
+  eventData.Competition = _viewData->Competition;
+  _model = std::make_shared<LeaderboardCollectionModel>(_avatarConfig, _userMethods, *_viewData,
+                                                        std::move(eventData), _currencyApi);
+  return CompetitionScrollListNavigationLayerController::Setup(std::move(listData));
 }
 
 void LeaderboardCollectionController::ViewWillShow() {
-  CompetitionPopupController::ViewWillShow();
-  if (!_viewData || !_model) return;
+  if (!_viewData || !_model) {
+    CompetitionScrollListNavigationLayerController::ViewWillShow();
+    return;
+  }
   auto& view = View<LeaderboardCollectionView>();
   view.SetViewData(*_viewData);
   view.OnInfoButtonClicked.Subscribe(*this, &LeaderboardCollectionController::InfoButtonClicked);
   view.OnClaimButtonClicked.Subscribe(*this, &LeaderboardCollectionController::ClaimButtonClicked);
   _topBarController.SetVisible(false);
-  view.Setup(*_model, _currencyApi);
-  _viewResult = _viewData->PlayerState;
-  _viewResult->LastSeenPosition = _model->GetPlayerCellData().Position;
+  view.Setup(_model, *_viewData);
+  auto state = _viewData->PlayerState;
+  state.LastSeenPosition = _model->GetPlayerCellData().Position;
+  _viewResult = state;
   view.UpdatePlayerHighlight(PlayerHighlightCellPosition::None);
-  view.OnPlayerHighlightCellClicked.Subscribe(*this, [this] {
-    if (!IsViewValid() || !_model) return;
-    View<LeaderboardCollectionView>()
-        .ScrollToIndex(_model->GetPlayerPositionIndex() + 1, Seconds(0))
-        .Forget();
-  });
-  view.OnVisibleCellsChanged.Subscribe(*this, [this](int first, int last) {
-    if (!IsViewValid() || !_model) return;
-    View<LeaderboardCollectionView>().UpdatePlayerHighlight(
-        PlayerHighlightFor(first, last, _model->GetPlayerPositionIndex()));
-  });
+  view.OnPlayerHighlightCellClicked.Subscribe(
+      *this, &LeaderboardCollectionController::PlayerHighlightCellClicked);
+  OnVisibleCellsChanged.Unsubscribe(*this);
+  OnVisibleCellsChanged.Subscribe(*this, &LeaderboardCollectionController::VisibleCellsChanged);
+  // The view becomes the list, which asks this controller for its rows.
+  CompetitionScrollListNavigationLayerController::ViewWillShow();
+}
+
+ScrollListCell& LeaderboardCollectionController::GetCellView(ScrollList& list, int dataIndex,
+                                                             int cellIndex) {
+  ScrollListCell& cell =
+      CompetitionScrollListNavigationLayerController::GetCellView(list, dataIndex, cellIndex);
+  if (_model && dataIndex == _model->GetPlayerPositionIndex())
+    _playerCell = static_cast<LeaderboardParticipantCellView*>(&cell);
+  return cell;
+}
+
+LeaderboardParticipantCellView* LeaderboardCollectionController::PlayerCell() const {
+  LeaderboardParticipantCellView* cell = _playerCell.Get();
+  // A row view that scrolled away shows another row by now.
+  if (!cell || !_model || cell->DataIndex() != _model->GetPlayerPositionIndex()) return nullptr;
+  return cell;
+}
+
+void LeaderboardCollectionController::VisibleCellsChanged(int first, int last) {
+  if (!IsViewValid() || !_model) return;
+  View<LeaderboardCollectionView>().UpdatePlayerHighlight(
+      PlayerHighlightFor(first, last, _model->GetPlayerPositionIndex()));
+}
+
+void LeaderboardCollectionController::PlayerHighlightCellClicked(
+    const LeaderboardParticipantCellData& row) {
+  if (!IsViewValid() || !_model) return;
+  View<LeaderboardCollectionView>()
+      .ScrollToIndex(row.Position, _model->GetPlayerPositionIndex(), Seconds(0),
+                     [this] {
+                       if (!IsViewValid()) return;
+                       const auto [first, last] = View<LeaderboardCollectionView>().VisibleRows();
+                       VisibleCellsChanged(first, last);
+                     })
+      .Forget();
 }
 
 void LeaderboardCollectionController::ViewShown() {
-  CompetitionPopupController::ViewShown();
-  if (!_model || !_viewResult || !IsViewValid()) return;
-  _viewResult->LastSeenPosition = _model->GetPlayerCellData().Position;
-  auto& view = View<LeaderboardCollectionView>();
-  const auto [first, last] = view.VisibleRows();
-  view.UpdatePlayerHighlight(PlayerHighlightFor(first, last, _model->GetPlayerPositionIndex()));
+  CompetitionScrollListNavigationLayerController::ViewShown();
+  if (!_model || !IsViewValid() || !_viewResult.has_value()) return;
+  auto state = std::any_cast<LeaderboardCompetitionPlayerState>(_viewResult);
+  state.LastSeenPosition = _model->GetPlayerCellData().Position;
+  _viewResult = state;
+  const auto [first, last] = View<LeaderboardCollectionView>().VisibleRows();
+  VisibleCellsChanged(first, last);
 }
 
 void LeaderboardCollectionController::ViewWillHide() {
-  CompetitionPopupController::ViewWillHide();
+  CompetitionScrollListNavigationLayerController::ViewWillHide();
   _topBarController.SetVisible(true);
+  if (IsViewValid()) View<LeaderboardCollectionView>().OnInfoButtonClicked.Unsubscribe(*this);
+}
+
+void LeaderboardCollectionController::Dispose() {
+  OnVisibleCellsChanged.Unsubscribe(*this);
+  CompetitionScrollListNavigationLayerController::Dispose();
 }
 
 void LeaderboardCollectionController::InfoButtonClicked() {
-  _infoPopupController.Setup(_popupData).AddToFlow().Forget();
+  _infoPopupController.Setup(_viewData).AddToFlow().Forget();
 }
 
 std::string LeaderboardCollectionController::CompetitionIdOfView() const {
@@ -105,11 +156,10 @@ Task<> LeaderboardCollectionController::ClaimFlow() {
   const std::string competitionId = CompetitionIdOfView();
   const auto rewards = _model->GetRewardsForPlayerPos();
   const auto competition = _viewData->Competition;
+  const auto model = _model;
   Handle<IRewardBox> box;
-  if (IsViewValid()) {
-    if (auto* row = View<LeaderboardCollectionView>().PlayerRow()) {
-      if (auto* suitcase = row->ActivateRewardBox()) box = static_cast<IRewardBox*>(suitcase);
-    }
+  if (auto* row = PlayerCell()) {
+    if (auto* suitcase = row->ActivateRewardBox()) box = static_cast<IRewardBox*>(suitcase);
   }
   CloseView();
   RewardPopupData data{.Rewards = rewards,
@@ -126,7 +176,7 @@ Task<> LeaderboardCollectionController::ClaimFlow() {
         });
   }
   co_await _rewardPopupController.Setup(std::move(data)).AddToFlow();
-  if (_model) _model->IsDoingRewardFlow = false;
+  model->IsDoingRewardFlow = false;
 }
 
 void LeaderboardCollectionController::UpdatePlayerMedalStatistics(int position) {

@@ -4,6 +4,7 @@
 
 #include "app/shell/language/script_localization.h"
 #include "app/shell/opponents/avatar_config.h"
+#include "backend/services/user/i_user_methods.h"
 #include "competitions/server/competition_configuration.h"
 
 namespace tessary {
@@ -21,10 +22,13 @@ std::vector<KeyAmountPair> AsPairs(const competitions::CompetitionRewards& rewar
 }  // namespace
 
 LeaderboardCollectionModel::LeaderboardCollectionModel(
-    const AvatarConfig& avatarConfig, const LeaderboardCollectionPopupData& eventPopupData)
-    : _competition(eventPopupData.Competition) {
-  const auto& player = _competition->Player();
-  if (const auto& leaderboard = _competition->GetLeaderboard()) {
+    const AvatarConfig& avatarConfig, vantor::IUserMethods& userMethods,
+    const LeaderboardCollectionPopupData& eventPopupData,
+    LeaderboardCollectionGameEventData eventData, economy::ICurrencyApi& currencyApi)
+    : _eventData(std::move(eventData)) {
+  if (!_eventData.Competition) _eventData.Competition = eventPopupData.Competition;
+  const auto& player = Competition().Player();
+  if (const auto& leaderboard = Competition().GetLeaderboard()) {
     for (const competitions::Standing& standing : leaderboard->GetStandings()) {
       const auto& participant = standing.Participant;
       if (!participant || (player && participant->Id() == player->Id())) continue;
@@ -38,6 +42,7 @@ LeaderboardCollectionModel::LeaderboardCollectionModel(
         row.AvatarSprite = avatarConfig.GetAvatar(user->GetUserData().AvatarId);
       }
       row.Score = static_cast<int>(participant->GetScore());
+      row.CurrencyApi = &currencyApi;
       _cellDataList.push_back(std::move(row));
     }
   }
@@ -45,8 +50,9 @@ LeaderboardCollectionModel::LeaderboardCollectionModel(
   own.Id = std::string(LeaderboardParticipantCellData::kPlayerId);
   own.Name = ScriptLocalization::general_you();
   own.IsPlayer = true;
+  own.CurrencyApi = &currencyApi;
   own.Score = eventPopupData.Player ? static_cast<int>(eventPopupData.Player->GetScore()) : 0;
-  if (player) own.AvatarSprite = avatarConfig.GetAvatar(player->GetUserData().AvatarId);
+  own.SetAvatarSprite(avatarConfig.GetAvatar(userMethods.CorePlayerData().GetAvatarId()));
   _cellDataList.push_back(std::move(own));
 
   std::ranges::stable_sort(_cellDataList, [](const auto& a, const auto& b) {
@@ -75,17 +81,17 @@ void LeaderboardCollectionModel::SetRewards() {
 }
 
 std::vector<KeyAmountPair> LeaderboardCollectionModel::GetRewardsForPos(int position) const {
-  const auto& rewards = _competition->Definition().LeaderboardRewards;
+  const auto& rewards = Competition().Definition().LeaderboardRewards;
   return rewards ? AsPairs(rewards->GetRewardsForPosition(position)) : std::vector<KeyAmountPair>();
 }
 
 std::int64_t LeaderboardCollectionModel::GetPlayerScore() const {
-  return _competition->Player() ? _competition->Player()->GetScore() : 0;
+  return Competition().Player() ? Competition().Player()->GetScore() : 0;
 }
 
 std::vector<KeyAmountPair> LeaderboardCollectionModel::GetRewardsForPlayerPos() const {
-  const auto& player = _competition->Player();
-  const auto& leaderboard = _competition->GetLeaderboard();
+  const auto& player = Competition().Player();
+  const auto& leaderboard = Competition().GetLeaderboard();
   if (!player || player->GetScore() == 0 || !leaderboard) return {};
   return GetRewardsForPos(leaderboard->GetPositionOf(*player));
 }

@@ -16,6 +16,9 @@ class AvatarConfig;
 namespace economy {
 class ICurrencyApi;
 }
+namespace vantor {
+class IUserMethods;
+}
 
 struct LeaderboardParticipantCellData {
   static constexpr std::string_view kPlayerId = "player";
@@ -31,6 +34,8 @@ struct LeaderboardParticipantCellData {
   std::string Name;
   Sprite AvatarSprite;
   std::vector<KeyAmountPair> Rewards;
+  // Shows the rewards' currencies.
+  economy::ICurrencyApi* CurrencyApi = nullptr;
   bool IsPlayer = false;
   int Score = 0;
 
@@ -46,8 +51,10 @@ struct LeaderboardParticipantCellData {
 
 class LeaderboardCollectionModel {
  public:
-  LeaderboardCollectionModel(const AvatarConfig& avatarConfig,
-                             const LeaderboardCollectionPopupData& eventPopupData);
+  LeaderboardCollectionModel(const AvatarConfig& avatarConfig, vantor::IUserMethods& userMethods,
+                             const LeaderboardCollectionPopupData& eventPopupData,
+                             LeaderboardCollectionGameEventData eventData,
+                             economy::ICurrencyApi& currencyApi);
 
   int GetNumCells() const { return static_cast<int>(_cellDataList.size()); }
   const LeaderboardParticipantCellData& GetDataForIndex(int index) const {
@@ -60,6 +67,8 @@ class LeaderboardCollectionModel {
   // The player's row index, which is its rank less one.
   int GetPlayerPositionIndex() const { return GetPlayerCellData().Position - 1; }
   std::int64_t GetPlayerScore() const;
+  std::string GetPlayerUserId() const { return GetPlayerCellData().Id; }
+  const Sprite& GetPlayerAvtarSprite() const { return GetPlayerCellData().AvatarSprite; }
   // The rewards of the player's rank, as the competition ranks it; none without a score.
   std::vector<KeyAmountPair> GetRewardsForPlayerPos() const;
   bool HasPlayerRewards() const { return !GetRewardsForPlayerPos().empty(); }
@@ -70,7 +79,9 @@ class LeaderboardCollectionModel {
   std::vector<KeyAmountPair> GetRewardsForPos(int position) const;
   void SetRewards();
 
-  competitions::CompetitionPtr _competition;
+  const competitions::Competition& Competition() const { return *_eventData.Competition; }
+
+  LeaderboardCollectionGameEventData _eventData;
   std::vector<LeaderboardParticipantCellData> _cellDataList;
   int _playerIndex = 0;
 };

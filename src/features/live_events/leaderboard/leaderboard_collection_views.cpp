@@ -14,13 +14,10 @@
 #include "platform/engine/animation/tween.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/text/text.h"
-#include "platform/engine/ui/scroll/scroll_view.h"
+#include "platform/engine/ui/scroll/scroll_list.h"
 
 namespace tessary {
 namespace {
-
-constexpr float kRowHeight = 162;
-constexpr Seconds kScroll = Seconds(0.6);
 
 GiftboxType SuitcaseOf(int rank) {
   switch (rank) {
@@ -55,6 +52,7 @@ void LeaderboardParticipantCellView::Describe(Fields& f) {
   f("CustomizableSuitcase", _customizableSuitcase)("SuitCaseImageButton", _suitCaseImageButton);
   f("RewardBubble", _rewardBubble)("RewardBubbleContent", _rewardBubbleContent);
   f("RewardTemplate", _rewardTemplate)("PositionFontSizes", _positionFontSizes);
+  f("PlayerHighlightPositionFontSize", _playerHighlightPositionFontSize);
   f("PositionSprites", _positionSprites)("BackgroundDefault", _backgroundDefault);
   f("BackgroundPlayer", _backgroundPlayer)("DefaultNameColor", _defaultNameColor);
   f("PlayerHighlightNameColor", _playerHighlightNameColor);
@@ -69,12 +67,11 @@ void LeaderboardParticipantCellView::OnEnable() {
 }
 
 void LeaderboardParticipantCellView::OnSuitcaseClicked() {
-  if (_rewardBubble && !_data.Rewards.empty()) _rewardBubble->Toggle();
+  if (_rewardBubble && !Data.Rewards.empty()) _rewardBubble->Toggle();
 }
 
-void LeaderboardParticipantCellView::SetData(const LeaderboardParticipantCellData& data,
-                                             economy::ICurrencyApi& currencyApi) {
-  _data = data;
+void LeaderboardParticipantCellView::OnDataSet() {
+  const LeaderboardParticipantCellData& data = Data;
   const int rank = data.Position;
   if (_position) _position->SetText(std::to_string(rank));
   if (_name) _name->SetText(data.Name);
@@ -86,7 +83,9 @@ void LeaderboardParticipantCellView::SetData(const LeaderboardParticipantCellDat
                                              : Color::White());
   }
   if (_name) _name->SetColor(data.IsPlayer ? _playerHighlightNameColor : _defaultNameColor);
-  if (_position && _positionFontSizes.size() >= 4) {
+  if (_position && data.IsPlayer && _playerHighlightPositionFontSize > 0) {
+    _position->SetFontSize(_playerHighlightPositionFontSize);
+  } else if (_position && _positionFontSizes.size() >= 4) {
     const int font = data.Score == 0 ? 3 : std::clamp(rank, 1, 4) - 1;
     _position->SetFontSize(_positionFontSizes[font]);
   }
@@ -100,17 +99,20 @@ void LeaderboardParticipantCellView::SetData(const LeaderboardParticipantCellDat
   if (_customizableSuitcase) _customizableSuitcase->SetType(SuitcaseOf(rank));
   const bool hasRewards = !data.Rewards.empty();
   if (_suitCaseImage) _suitCaseImage->SetActive(hasRewards);
+  // A recycled row may still show the bubble of the row it showed before.
+  if (_rewardBubble && _rewardBubble->Object().IsActiveSelf() && !hasRewards)
+    _rewardBubble->Object().SetActive(false);
   if (_rewardBubbleContent) {
     auto children = _rewardBubbleContent->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Destroy();
-    if (hasRewards && _rewardTemplate) {
+    if (hasRewards && _rewardTemplate && data.CurrencyApi) {
       for (const KeyAmountPair& reward : data.Rewards) {
         ItemView* entry = nullptr;
         _rewardTemplate->Clone(&*_rewardBubbleContent, [&entry](SceneObject& clone) {
           entry = clone.GetComponent<ItemView>();
           clone.SetActive(true);
         });
-        if (entry) entry->Setup(currencyApi.Get(reward.Key), reward.Amount);
+        if (entry) entry->Setup(data.CurrencyApi->Get(reward.Key), reward.Amount);
       }
     }
   }
@@ -124,7 +126,7 @@ CustomizableSuitcase* LeaderboardParticipantCellView::ActivateRewardBox() {
       nullptr, [&copy](SceneObject& clone) { copy = clone.GetComponent<CustomizableSuitcase>(); });
   if (!copy) return nullptr;
   copy->GetTransform().SetPosition(original.GetTransform().Position());
-  copy->SetType(SuitcaseOf(_data.Position));
+  copy->SetType(SuitcaseOf(Data.Position));
   copy->Object().SetActive(true);
   if (_suitCaseImage) _suitCaseImage->SetActive(false);
   _customizableSuitcase = *copy;
@@ -134,28 +136,27 @@ CustomizableSuitcase* LeaderboardParticipantCellView::ActivateRewardBox() {
 // The standings.
 
 void LeaderboardCollectionView::Describe(Fields& f) {
-  UIPopupView::Describe(f);
+  ScrollListPopupView::Describe(f);
   f("Timer", _timer)("EventTitle", _eventTitle)("InfoButton", _infoButton);
-  f("ClaimRewardsButton", _claimRewardsButton);
-  f("ScrollList", _scrollList)("Rows", _rows)("ParticipantCellTemplate", _participantCellTemplate);
+  f("ClaimRewardsButton", _claimRewardsButton)("ParticipantCellTemplate", _participantCellTemplate);
   f("PlayerHighlightCell", _playerHighlightCell)("PlayerPosTop", _playerPosTop);
   f("PlayerPosBottom", _playerPosBottom)("RewardOverlay", _rewardOverlay);
 }
 
 void LeaderboardCollectionView::Awake() {
-  UIPopupView::Awake();
+  ScrollListPopupView::Awake();
   if (_infoButton) _infoButton->Clicked.Subscribe(*this, [this] { OnInfoButtonClicked.Raise(); });
-  if (_scrollList) {
-    _scrollList->Scrolled.Subscribe(*this, [this] {
-      const auto [first, last] = VisibleRows();
-      OnVisibleCellsChanged.Raise(first, last);
-    });
-  }
-  if (_playerHighlightCell) {
-    if (auto* button = _playerHighlightCell->Object().GetComponent<UIButton>()) {
-      button->Clicked.Subscribe(*this, [this] { OnPlayerHighlightCellClicked.Raise(); });
-    }
-  }
+}
+
+void LeaderboardCollectionView::OnDestroy() {
+  if (_infoButton) _infoButton->Clicked.Unsubscribe(*this);
+  _scrollTween.Kill();
+  if (_claimRewardsButton) _claimRewardsButton->Clicked.Unsubscribe(*this);
+}
+
+const LeaderboardParticipantCellView& LeaderboardCollectionView::GetCellTemplate(
+    std::string_view) const {
+  return *_participantCellTemplate;
 }
 
 void LeaderboardCollectionView::SetViewData(const LeaderboardCollectionPopupData& viewData) {
@@ -167,40 +168,39 @@ void LeaderboardCollectionView::SetViewData(const LeaderboardCollectionPopupData
     const auto& settings = *viewData.ApplicationSetting;
     _eventTitle->SetText(GameEventText(settings.NameKey, settings.Name));
   }
-  _running = viewData.Competition &&
-             viewData.Competition->Stage() == competitions::CompetitionStage::Running;
 }
 
-void LeaderboardCollectionView::Setup(const LeaderboardCollectionModel& model,
-                                      economy::ICurrencyApi& currencyApi) {
-  _model = &model;
-  _playerPos = model.GetPlayerPositionIndex();
-  for (const auto& cell : _cells) {
-    if (cell) cell->Object().Destroy();
+void LeaderboardCollectionView::Setup(std::shared_ptr<const LeaderboardCollectionModel> model,
+                                      const LeaderboardCollectionPopupData& viewData) {
+  _model = std::move(model);
+  if (!_model) return;
+  _playerCellData = _model->GetPlayerCellData();
+  if (_playerPosTop) _playerPosTop->SetAsLastSibling();
+  if (_playerPosBottom) _playerPosBottom->SetAsLastSibling();
+  if (_playerHighlightCell) _playerHighlightCell->Object().SetAsLastSibling();
+  _playerPos = _model->GetPlayerPositionIndex();
+  const RectTransform& list = ScrollListComponent().GetTransform();
+  _listOffsetMin = list.OffsetMin();
+  _listOffsetMax = list.OffsetMax();
+  const auto stage = viewData.Competition ? viewData.Competition->Stage()
+                                          : competitions::CompetitionStage::Finished;
+  _running = stage == competitions::CompetitionStage::Running;
+  if (_running && _playerHighlightCell) {
+    _playerHighlightCell->SetData(
+        *this,
+        [this](const LeaderboardParticipantCellData& row) {
+          OnPlayerHighlightCellClicked.Raise(LeaderboardParticipantCellData(row));
+        },
+        _playerCellData);
+  } else if (stage == competitions::CompetitionStage::Finished) {
+    SetEndState();
+    ScrollToIndex(_playerPos + 1, _playerPos, kFinishedScrollDelay).Forget();
   }
-  _cells.clear();
-  if (_rows && _participantCellTemplate) {
-    for (const auto& row : model.Rows()) {
-      LeaderboardParticipantCellView* cell = nullptr;
-      _participantCellTemplate->Object().Clone(&*_rows, [&cell](SceneObject& clone) {
-        cell = clone.GetComponent<LeaderboardParticipantCellView>();
-        clone.SetActive(true);
-      });
-      if (!cell) continue;
-      cell->SetData(row, currencyApi);
-      _cells.push_back(*cell);
-    }
-  }
-  if (_playerHighlightCell) {
-    _playerHighlightCell->SetData(model.GetPlayerCellData(), currencyApi);
-    _playerHighlightCell->Object().SetActive(false);
-  }
-  _hasRewards = model.HasPlayerRewards();
-  if (!_running) SetClaimState();
-}
-
-void LeaderboardCollectionView::SetClaimState() {
   UpdatePlayerHighlight(PlayerHighlightCellPosition::None);
+}
+
+void LeaderboardCollectionView::SetEndState() {
+  if (_playerHighlightCell) _playerHighlightCell->Object().SetActive(false);
   if (_timer) {
     _timer->StopTimer();
     _timer->SetText(ScriptLocalization::timer_ended());
@@ -209,7 +209,7 @@ void LeaderboardCollectionView::SetClaimState() {
   if (_claimRewardsButton) {
     _claimRewardsButton->Object().SetActive(true);
     // The list ends above the button, so the last row stays in reach.
-    if (SceneObject* table = _scrollList ? _scrollList->Object().Parent() : nullptr) {
+    if (SceneObject* table = ScrollListComponent().Object().Parent()) {
       RectTransform& button = _claimRewardsButton->GetTransform();
       RectTransform& rect = table->GetTransform();
       const float gap = 24;
@@ -219,57 +219,70 @@ void LeaderboardCollectionView::SetClaimState() {
     _claimRewardsButton->Clicked.Unsubscribe(*this);
     _claimRewardsButton->Clicked.Subscribe(*this, [this] { ClaimReward().Forget(); });
   }
-  ScrollToIndex(_playerPos + 1, Seconds(0.3)).Forget();
 }
 
 Task<> LeaderboardCollectionView::ClaimReward() {
   if (_claimRewardsButton) _claimRewardsButton->SetInteractable(false);
-  if (_hasRewards) {
+  if (_model && _model->HasPlayerRewards()) {
     if (_rewardOverlay) _rewardOverlay->SetActive(true);
-    co_await ScrollToIndex(_playerPos + 1, Seconds(0));
+    co_await ScrollToIndex(_playerPos + 1, _playerPos, Seconds(0));
     co_await Delay(Seconds(0.3));
   }
   OnClaimButtonClicked.Raise();
 }
 
 std::pair<int, int> LeaderboardCollectionView::VisibleRows() const {
-  if (!_scrollList || _cells.empty()) return {0, 0};
-  const float offset = _scrollList->Offset();
-  const float view = _scrollList->GetTransform().Size().y;
-  const int count = static_cast<int>(_cells.size());
-  const int first = std::clamp(static_cast<int>(offset / kRowHeight), 0, count - 1);
-  const int last = std::clamp(static_cast<int>((offset + view) / kRowHeight - 0.5f), 0, count - 1);
-  return {first, last};
+  const ScrollList& list = ScrollListComponent();
+  return {list.StartDataIndex(), list.EndDataIndex()};
 }
 
 void LeaderboardCollectionView::UpdatePlayerHighlight(PlayerHighlightCellPosition position) {
-  _highlight = position;
-  if (!_playerHighlightCell) return;
-  const bool visible = position != PlayerHighlightCellPosition::None && _running;
-  _playerHighlightCell->Object().SetActive(visible);
-  const Handle<SceneObject>& anchor =
-      position == PlayerHighlightCellPosition::Top ? _playerPosTop : _playerPosBottom;
-  if (visible && anchor) {
+  _highlight = _running ? position : PlayerHighlightCellPosition::None;
+  SetPlayerHighlightCellVisibility(_highlight);
+}
+
+void LeaderboardCollectionView::SetPlayerHighlightCellVisibility(
+    PlayerHighlightCellPosition position) {
+  using enum PlayerHighlightCellPosition;
+  // Before its set-up the list's own edges are not known yet.
+  if (!_playerHighlightCell || !_model) return;
+  _playerHighlightCell->Object().SetActive(position != None);
+  // The list's edge steps back by the pinned row, which so covers no row; at the top the rows
+  // keep their place on screen.
+  ScrollList& list = ScrollListComponent();
+  RectTransform& rect = list.GetTransform();
+  const float pinned = _playerHighlightCell->GetTransform().Size().y;
+  const float topBefore = _listOffsetMax.y - rect.OffsetMax().y;
+  const float top = position == Top ? pinned : 0;
+  const float bottom = position == Bottom ? pinned : 0;
+  if (top != topBefore || rect.OffsetMin().y != _listOffsetMin.y + bottom) {
+    const float offset = list.Offset();
+    rect.SetOffsets({_listOffsetMin.x, _listOffsetMin.y + bottom},
+                    {_listOffsetMax.x, _listOffsetMax.y - top});
+    if (top != topBefore) list.SetOffset(offset + (top - topBefore));
+  }
+  const Handle<SceneObject>& anchor = position == Top ? _playerPosTop : _playerPosBottom;
+  if (position != None && anchor) {
     _playerHighlightCell->GetTransform().SetPosition(anchor->GetTransform().Position());
   }
 }
 
-LeaderboardParticipantCellView* LeaderboardCollectionView::PlayerRow() const {
-  if (_playerPos < 0 || _playerPos >= static_cast<int>(_cells.size())) return nullptr;
-  return _cells[_playerPos].Get();
-}
-
-Task<> LeaderboardCollectionView::ScrollToIndex(int cellDataPosition, Seconds delay) {
+Task<> LeaderboardCollectionView::ScrollToIndex(int cellDataPosition, int /*playerIndex*/,
+                                                Seconds delay, std::function<void()> onStep) {
   if (delay > Seconds(0)) co_await Delay(delay);
-  if (!_scrollList) co_return;
-  const float view = _scrollList->GetTransform().Size().y;
-  const float target =
-      std::clamp(cellDataPosition * kRowHeight - view / 2, 0.0f, _scrollList->MaxOffset());
-  const float start = _scrollList->Offset();
+  ScrollList& list = ScrollListComponent();
+  list.StopMovement();
+  const float half = list.GetTransform().Size().y / 2;
+  const float target = std::clamp(list.CellStart(cellDataPosition) - half, 0.0f, list.MaxOffset());
+  _scrollTween.Kill();
+  _scrollTween = Tween::Value<float>(*this, list.Offset(), target, kScrollDuration,
+                                     [this, onStep = std::move(onStep)](float value) {
+                                       ScrollListComponent().SetOffset(value);
+                                       if (onStep) onStep();
+                                     })
+                     .With(Ease::InOutCubic);
   UpdatePlayerHighlight(PlayerHighlightCellPosition::None);
-  co_await Tween::Value<float>(*this, start, target, kScroll, [this](float value) {
-    if (_scrollList) _scrollList->SetOffset(value);
-  }).With(Ease::InOutCubic);
+  co_await _scrollTween;
 }
 
 Task<> LeaderboardCollectionView::HideAnimation() { co_await NextFrame(); }

@@ -3,34 +3,36 @@
 #pragma once
 
 #include "app/ui/common/ui_popup_view.h"
+#include "features/live_events/competitions/scroll_list_popup_view.h"
 #include "features/live_events/leaderboard/leaderboard_collection_model.h"
+#include "platform/engine/animation/tween.h"
 
 namespace tessary {
 
 class CustomizableSuitcase;
-namespace economy {
-class ICurrencyApi;
-}
 class LabelTimer;
-class ScrollView;
 class SpeechBubble;
 class Text;
 class UIButton;
 
 enum class PlayerHighlightCellPosition { None = 0, Bottom = 1, Top = 2 };
 
-class LeaderboardParticipantCellView final : public Component {
+// One participant's row: rank or medal, avatar, name, score, and the suitcase of the rank whose
+// tap shows the rank's rewards in a bubble.
+class LeaderboardParticipantCellView final : public CellView<LeaderboardParticipantCellData> {
  public:
-  void SetData(const LeaderboardParticipantCellData& data, economy::ICurrencyApi& currencyApi);
-  const LeaderboardParticipantCellData& Data() const { return _data; }
-  CustomizableSuitcase* Suitcase() const { return _customizableSuitcase.Get(); }
+  const LeaderboardParticipantCellData& GetData() const { return Data; }
+  // The suitcase, as the box that the reward popup opens.
+  CustomizableSuitcase* RewardBox() const { return _customizableSuitcase.Get(); }
   // Opens a copy of the row's suitcase at the scene's root, where it outlives the popup.
   CustomizableSuitcase* ActivateRewardBox();
+  void ShowRewardPopup() { OnSuitcaseClicked(); }
 
   void Describe(Fields& f) override;
 
  private:
   void OnEnable() override;
+  void OnDataSet() override;
   void OnSuitcaseClicked();
 
   Handle<Text> _position;
@@ -48,60 +50,74 @@ class LeaderboardParticipantCellView final : public Component {
   Handle<SceneObject> _rewardTemplate;
   // Ranks 1, 2, 3 and the rest.
   std::vector<float> _positionFontSizes;
+  float _playerHighlightPositionFontSize = 0;
   std::vector<Sprite> _positionSprites;
   Color _backgroundDefault;
   Color _backgroundPlayer;
   Color _defaultNameColor;
   Color _playerHighlightNameColor;
   Color _playerHighlightScoreBackgroundColor;
-  LeaderboardParticipantCellData _data;
   Subscription _clicks;
 };
 
-class LeaderboardCollectionView final : public UIPopupView {
+// The standings. While the competition runs, the player's row is pinned to the nearer edge of the
+// list whenever it is out of sight, and the list gives way to it so that no row lies under it;
+// once finished, the claim button replaces the close button.
+class LeaderboardCollectionView final : public ScrollListPopupView<LeaderboardParticipantCellData> {
  public:
+  static constexpr Seconds kScrollDuration = Seconds(0.6);
+  static constexpr Seconds kFinishedScrollDelay = Seconds(0.3);
+
   void SetViewData(const LeaderboardCollectionPopupData& viewData);
-  void Setup(const LeaderboardCollectionModel& model, economy::ICurrencyApi& currencyApi);
+  void Setup(std::shared_ptr<const LeaderboardCollectionModel> model,
+             const LeaderboardCollectionPopupData& viewData);
+  const LeaderboardParticipantCellView& GetCellTemplate(std::string_view type) const override;
   // The first and last row in view.
   std::pair<int, int> VisibleRows() const;
   void UpdatePlayerHighlight(PlayerHighlightCellPosition position);
   PlayerHighlightCellPosition HighlightPosition() const { return _highlight; }
-  Task<> ScrollToIndex(int cellDataPosition, Seconds delay);
-  LeaderboardParticipantCellView* PlayerRow() const;
-  void SetClaimState();
+  // Brings the row of that rank to the middle edge of the list: the player's row, whose rank is
+  // its index plus one, ends just above the middle. `onStep` follows every step of the scroll.
+  Task<> ScrollToIndex(int cellDataPosition, int playerIndex, Seconds delay,
+                       std::function<void()> onStep = {});
+  const LeaderboardParticipantCellView* PlayerHighlightCell() const {
+    return _playerHighlightCell.Get();
+  }
 
   void Describe(Fields& f) override;
 
   Event<> OnInfoButtonClicked;
-  Event<> OnPlayerHighlightCellClicked;
+  Event<LeaderboardParticipantCellData> OnPlayerHighlightCellClicked;
   Event<> OnClaimButtonClicked;
-  // Whenever the list has moved.
-  Event<int, int> OnVisibleCellsChanged;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
   Task<> HideAnimation() override;
 
  private:
+  void SetEndState();
+  void SetPlayerHighlightCellVisibility(PlayerHighlightCellPosition position);
   Task<> ClaimReward();
 
   Handle<LabelTimer> _timer;
   Handle<Text> _eventTitle;
   Handle<UIButton> _infoButton;
   Handle<UIButton> _claimRewardsButton;
-  Handle<ScrollView> _scrollList;
-  Handle<SceneObject> _rows;
   Handle<LeaderboardParticipantCellView> _participantCellTemplate;
   Handle<LeaderboardParticipantCellView> _playerHighlightCell;
   Handle<SceneObject> _playerPosTop;
   Handle<SceneObject> _playerPosBottom;
   Handle<SceneObject> _rewardOverlay;
-  std::vector<Handle<LeaderboardParticipantCellView>> _cells;
-  const LeaderboardCollectionModel* _model = nullptr;
+  std::shared_ptr<const LeaderboardCollectionModel> _model;
+  LeaderboardParticipantCellData _playerCellData;
+  Tween _scrollTween;
   bool _running = false;
-  bool _hasRewards = false;
   int _playerPos = 0;
   PlayerHighlightCellPosition _highlight = PlayerHighlightCellPosition::None;
+  // The list's edges without a pinned row.
+  Vec2 _listOffsetMin{0};
+  Vec2 _listOffsetMax{0};
 };
 
 class LeaderboardCollectionWelcomePopupView final : public UIPopupView {

@@ -140,8 +140,7 @@ LeaderboardCompetition::LeaderboardCompetition(
   _infoPopupController = PopupOf<LeaderboardCollectionInfoPopupController>(reference->InfoPopup);
   _badgePosition = reference->BadgePosition;
   _badgeTemplate = reference->BadgeTemplate.As<LeaderboardCollectionBadge>();
-  _badgeController = &badgeController;
-  _badgeControllerLife = badgeController.weak_from_this();
+  _badgeController = badgeController;
   _popupSchedulerApplicationSetting = &popupSchedulerApplicationSetting;
   _popupSchedulerUserStateModel = &popupSchedulerUserStateModel;
   _metaPopupSchedulerService = &metaPopupSchedulerService;
@@ -295,8 +294,7 @@ void LeaderboardCompetition::OnCompleted() {
 
 void LeaderboardCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  if (_badgeController && !_badgeControllerLife.expired())
-    _badgeController->RemoveBadge(Definition().Id);
+  if (_badgeController) _badgeController->RemoveBadge(Definition().Id);
   _claims.Cancel();
   if (_messageService) {
     _messageService->UnregisterAsReceiver();

@@ -134,9 +134,8 @@ class LeaderboardCompetition final : public TessaryCompetition,
   Handle<LeaderboardCollectionInfoPopupController> _infoPopupController;
   tessary::BadgePosition _badgePosition = tessary::BadgePosition::Left;
   Handle<HomeScreenBadge> _badgeTemplate;
-  CompetitionBadgeController* _badgeController = nullptr;
-  // Whether the controller still stands: at the game's end it may go before the competitions.
-  std::weak_ptr<Asset> _badgeControllerLife;
+  // Empty once the controller has gone: at the game's end it may go before the competitions.
+  Handle<CompetitionBadgeController> _badgeController;
   const PopupSchedulerApplicationSetting* _popupSchedulerApplicationSetting = nullptr;
   PopupSchedulerUserStateModel* _popupSchedulerUserStateModel = nullptr;
   MetaPopupSchedulerService* _metaPopupSchedulerService = nullptr;

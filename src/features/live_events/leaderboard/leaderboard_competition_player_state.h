@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "app/shell/records/scheduled_popup.h"
+#include "app/shell/user_state/meta_progression_user_state_data.h"
 #include "features/live_events/competitions/tessary_competition.h"
 
 namespace tessary {
-
-struct LeaderboardBotPersistedData {
-  std::string Id;
-  int GamesTotal = 0;
-
-  void Describe(Fields& f) { f("Id", Id)("GamesTotal", GamesTotal); }
-};
 
 // The scheduled popup as it is stored: its two time spans stay behind.
 struct StoredScheduledPopup {

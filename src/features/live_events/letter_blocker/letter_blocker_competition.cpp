@@ -63,8 +63,7 @@ LetterBlockerCompetition::LetterBlockerCompetition(
   }
   _badgePosition = reference->BadgePosition;
   _badgeTemplate = reference->BadgeTemplate.As<CompetitionTimerBadge>();
-  _badgeController = &badgeController;
-  _badgeControllerLife = badgeController.weak_from_this();
+  _badgeController = badgeController;
   _coreInput = &coreInput;
   _userStateModel = &userStateModel;
   _collectionMessagesModel = &collectionMessagesModel;
@@ -256,7 +255,7 @@ Task<> LetterBlockerCompetition::OnLevelCompleted(GameResult result) {
   co_await StoreState(state);
   UpdateViewData(false);
   UpdateBadge();
-  Refresh(0);
+  InternalUpdate();
 }
 
 Task<> LetterBlockerCompetition::StoreState(LetterBlockerCompetitionPlayerState state) {
@@ -381,33 +380,33 @@ void LetterBlockerCompetition::RemoveBadge() {
 }
 
 Task<> LetterBlockerCompetition::OnEventStart() {
-  Refresh(0);
+  InternalUpdate();
   co_await TessaryCompetition::OnEventStart();
 }
 
 Task<> LetterBlockerCompetition::OnEventEnd() {
   if (_badgeService) _badgeService->OnTimerFinished.Unsubscribe(*this);
   RemoveBadge();
-  Refresh(0);
+  InternalUpdate();
   co_await TessaryCompetition::OnEventEnd();
 }
 
 Task<> LetterBlockerCompetition::OnClaimPeriodEnd() {
-  Refresh(0);
+  InternalUpdate();
   co_await TessaryCompetition::OnClaimPeriodEnd();
 }
 
 void LetterBlockerCompetition::OnUpdate() {
-  Refresh(0);
+  InternalUpdate();
   const auto state = GetPlayerState<LetterBlockerCompetitionPlayerState>();
   if (state.GrandPrizePaid && _competition->RegistrationStatus() == RegistrationStatus::Registered)
     CompleteCompetition().Forget();
 }
 
-void LetterBlockerCompetition::OnRegistered() { Refresh(0); }
+void LetterBlockerCompetition::OnRegistered() { InternalUpdate(); }
 
 void LetterBlockerCompetition::OnCompleted() {
-  Refresh(0);
+  InternalUpdate();
   _updates.Cancel();
   RemoveBadge();
   if (_badgeController) _badgeController->UpdateBadgeList();
@@ -417,7 +416,7 @@ void LetterBlockerCompetition::OnCompetitionUpdated() {
   if (_badgeController) _badgeController->UpdateBadgeList();
 }
 
-void LetterBlockerCompetition::OnTimerFinished() { Refresh(1); }
+void LetterBlockerCompetition::OnTimerFinished() { UpdateBoardPropertiesRequest(1).Forget(); }
 
 std::string LetterBlockerCompetition::CompetitionId() const {
   return _competition ? Definition().Id : std::string();
@@ -429,7 +428,7 @@ bool LetterBlockerCompetition::BadgeShouldBeDisplayed() {
 
 void LetterBlockerCompetition::OnBadgeAdded(HomeScreenBadge& badge) {
   if (_badgeService) _badgeService->OnBadgeAdded(badge);
-  Refresh(0);
+  InternalUpdate();
 }
 
 void LetterBlockerCompetition::OnBadgeClicked(HomeScreenBadge& /*badge*/) { OnBadgeClicked(); }
@@ -440,7 +439,7 @@ void LetterBlockerCompetition::UpdateBadge() {
 
 void LetterBlockerCompetition::Dispose() {
   // A dropped competition leaves no badge behind that would open nothing.
-  if (!_badgeControllerLife.expired()) RemoveBadge();
+  RemoveBadge();
   if (_badgeService) {
     _badgeService->OnBadgeClickedEvent.Unsubscribe(*this);
     _badgeService->OnTimerFinished.Unsubscribe(*this);

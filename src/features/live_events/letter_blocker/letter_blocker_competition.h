@@ -123,7 +123,7 @@ class LetterBlockerCompetition final : public TessaryCompetition,
   // Pays the grand prize unless its payment has begun before, then completes the competition.
   Task<> ClaimGrandPrize();
   Task<> CompleteCompetition();
-  void Refresh(int delaySeconds) { UpdateBoardPropertiesRequest(delaySeconds).Forget(); }
+  void InternalUpdate() { UpdateBoardPropertiesRequest(0).Forget(); }
 
   puzzle::CoreInput* _coreInput = nullptr;
   std::shared_ptr<LetterBlockerViewData> _popupViewData;
@@ -140,9 +140,8 @@ class LetterBlockerCompetition final : public TessaryCompetition,
   Handle<LetterBlockerProgressionController> _progressionPopupController;
   tessary::BadgePosition _badgePosition = tessary::BadgePosition::Left;
   Handle<HomeScreenBadge> _badgeTemplate;
-  CompetitionBadgeController* _badgeController = nullptr;
-  // Whether the controller still stands: at the game's end it may go before the competitions.
-  std::weak_ptr<Asset> _badgeControllerLife;
+  // Empty once the controller has gone: at the game's end it may go before the competitions.
+  Handle<CompetitionBadgeController> _badgeController;
   const IReadOnlyCoreProgressionUserStateModel* _userStateModel = nullptr;
   ITransactionController* _transactionController = nullptr;
   TessaryStatisticsSystem* _statisticsSystem = nullptr;

@@ -71,9 +71,12 @@ void LetterBlockerWelcomeView::WillShow(std::shared_ptr<const LetterBlockerViewD
   }
   if (_welcome) _welcome->SetActive(!cooldown);
   if (_failed) _failed->SetActive(cooldown);
+  // A failed run cannot be joined again before its cooldown ends: the popup then only tells when.
+  if (_startButton) _startButton->Object().SetActive(!cooldown);
 }
 
 void LetterBlockerWelcomeView::StartButtonClicked() {
+  if (_viewData && _viewData->IsInCooldown()) return;
   OnStartButtonClicked.Raise();
   quenby::DefaultService<MetaPopupSchedulerService>().System().CallToAction();
 }
@@ -203,6 +206,9 @@ void LetterBlockerProgressionView::OnDisable() {
 void LetterBlockerProgressionView::OnDestroy() {
   KillCustomTween();
   _destroyed.Cancel();
+  // The view's own tasks end with it: a progress that was on show counts as seen all the same.
+  if (std::exchange(_progressShowing, false) && _viewData)
+    _viewData->OnVisuallyProgressedToCurrentLevel();
   UIPopupView::OnDestroy();
 }
 
@@ -267,6 +273,7 @@ void LetterBlockerProgressionView::SetStateFailed() {
 }
 
 Task<> LetterBlockerProgressionView::AnimateProgress() {
+  _progressShowing = true;
   const CancellationToken token = _destroyed.Token();
   const auto viewData = _viewData;
   try {
@@ -282,8 +289,7 @@ Task<> LetterBlockerProgressionView::AnimateProgress() {
   } catch (const std::exception& failure) {
     if (!dynamic_cast<const OperationCanceled*>(&failure)) CDebug::LogError(failure.what());
   }
-  // Also when the view has gone: the player has seen the level.
-  viewData->OnVisuallyProgressedToCurrentLevel();
+  if (std::exchange(_progressShowing, false)) viewData->OnVisuallyProgressedToCurrentLevel();
   if (!_destroyed.IsCancellationRequested()) AnimateProgressComplete(0).Forget();
 }
 

@@ -132,6 +132,8 @@ class LetterBlockerProgressionView final : public UIPopupView {
   std::shared_ptr<const LetterBlockerViewData> _viewData;
   Tween _customFadeTween;
   CancellationSource _destroyed;
+  // From the start of a progress on show until the player has seen it.
+  bool _progressShowing = false;
   Subscription _infoClicks;
   Subscription _tapClicks;
 };

@@ -64,7 +64,12 @@ void OfferLadderContainer::SetupContainer(const AnimatableItemView& itemTemplate
     view->Setup(granted[i]);
     _itemViews.emplace_back(*view);
   }
-  if (_lockAnimation) _lockAnimation->Object().SetActive(!unlocked);
+  if (_lockAnimation) {
+    // Back to its first pose: a container that comes round again may have played it open.
+    _lockAnimation->Play().Forget();
+    _lockAnimation->Stop();
+    _lockAnimation->Object().SetActive(!unlocked);
+  }
   if (_lockedForeground) {
     _lockedForeground->Object().SetActive(!unlocked);
     _lockedForeground->SetAlpha(1);
@@ -74,12 +79,15 @@ void OfferLadderContainer::SetupContainer(const AnimatableItemView& itemTemplate
     group->Object().SetActive(unlocked);
     if (unlocked) group->SetAlpha(1);
   }
-  if (_priceView) {
-    if (const auto* product = dynamic_cast<const TransactionProduct*>(_productTransaction.get()))
-      _priceView->Setup(product->SharedProduct());
-  }
+  SetupPrice();
   _clicks.Cancel();
   if (_button) _clicks = _button->Clicked.Subscribe(*this, &OfferLadderContainer::ButtonClicked);
+}
+
+void OfferLadderContainer::SetupPrice() {
+  if (!_priceView) return;
+  if (const auto* product = dynamic_cast<const TransactionProduct*>(_productTransaction.get()))
+    _priceView->Setup(product->SharedProduct());
 }
 
 void OfferLadderContainer::UpdateContainer(bool unlocked) {
@@ -153,10 +161,12 @@ void OfferLadderPopupView::SetViewData(GameEventPopupDataPtr viewData) {
   }
 }
 
+void OfferLadderPopupView::PurchaseButtonClicked(const TransactionPtr& transaction) {
+  OnPurchaseButtonClicked.Raise(transaction);
+}
+
 void OfferLadderPopupView::Forward(OfferLadderContainer& container) {
-  container.OnButtonClick.Subscribe(*this, [this](const TransactionPtr& transaction) {
-    OnPurchaseButtonClicked.Raise(transaction);
-  });
+  container.OnButtonClick.Subscribe(*this, &OfferLadderPopupView::PurchaseButtonClicked);
 }
 
 void OfferLadderPopupView::SetupOffers(std::vector<TransactionPtr> transactions) {

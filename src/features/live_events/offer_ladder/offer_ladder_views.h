@@ -37,6 +37,7 @@ class OfferLadderContainer final : public Component {
  private:
   void OnDestroy() override { Dispose(); }
   void ButtonClicked() { OnButtonClick.Raise(_productTransaction); }
+  void SetupPrice();
 
   std::vector<Handle<SceneObject>> _contentParents;
   Handle<UIButton> _button;
@@ -69,6 +70,7 @@ class OfferLadderPopupView final : public UIPopupView {
   void ClosePressed() override;
   void OnDestroy() override;
   int ClaimedStep() const;
+  void PurchaseButtonClicked(const TransactionPtr& transaction);
   void Forward(OfferLadderContainer& container);
 
   Handle<Text> _title;

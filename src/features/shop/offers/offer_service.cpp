@@ -10,6 +10,7 @@
 #include "foundation/logging/cdebug.h"
 #include "framework/quenby/navigation/screen_layer.h"
 #include "framework/quenby/ports/value_component.h"
+#include "platform/core/async/waits.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/terms/terms.h"
@@ -77,10 +78,27 @@ void OfferService::SchedulePopup(const vantor::OfferData& offer, const OfferConf
         data, *_offerSystem, *_popupUserState, *_progression, *_popupSetting));
     _metaPopupSchedulerService->RegisterPopupScheduler(scheduler);
     scheduler.OnShouldShowPopup.Subscribe(*this, &OfferService::UpdateModel);
+    PreloadBackground(config.BackgroundImageKey);
   } catch (const std::exception& failure) {
     CDebug::LogError("Could not schedule the popup of offer " + offer.CampaignKey + ": " +
                      failure.what());
   }
+}
+
+// Nothing waits for it: the popup shows the picture once it is there.
+void OfferService::PreloadBackground(const std::string& key) {
+  if (key.empty()) return;
+  NextFrame()
+      .Then(*this,
+            [this, key] {
+              const Sprite picture = Sprite::Find(key);
+              if (!picture) {
+                CDebug::LogError("The offer popup's background " + key + " is not there");
+                return;
+              }
+              _popupBackgroundHandles.push_back(picture);
+            })
+      .Forget();
 }
 
 void OfferService::UpdateModel(const std::string& campaignKey) {
@@ -140,6 +158,7 @@ void OfferService::Dispose() {
   StopListening();
   for (const auto& scheduler : _popupSchedulers) scheduler->OnShouldShowPopup.Unsubscribe(*this);
   _popupSchedulers.clear();
+  _popupBackgroundHandles.clear();
   if (_actionsContextObject) _actionsContextObject->Destroy();
 }
 

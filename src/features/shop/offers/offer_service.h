@@ -11,6 +11,7 @@
 #include "features/shop/offers/offer_popup_scheduler.h"
 #include "framework/quenby/actions/action.h"
 #include "framework/quenby/services/service_base.h"
+#include "platform/engine/draw/sprite.h"
 
 namespace tessary {
 class CoreMetaProgressionUserStateModel;
@@ -50,6 +51,7 @@ class OfferService final : public quenby::DataService<> {
   void PurchaseSuccess(const vantor::OfferData& offer);
   void OfferExpired(const vantor::OfferData& offer);
   void StopListening();
+  void PreloadBackground(const std::string& key);
 
   // Where the popup opens. The layer is named, as its screen reaches back to this service.
   std::string _popupLayerKey;
@@ -65,6 +67,7 @@ class OfferService final : public quenby::DataService<> {
 
   // Kept after they are unregistered, so that an offer is scheduled once a run.
   std::vector<std::unique_ptr<OfferPopupScheduler>> _popupSchedulers;
+  std::vector<Sprite> _popupBackgroundHandles;
   std::shared_ptr<OfferModel> _offerModel = std::make_shared<OfferModel>();
   Handle<SceneObject> _actionsContextObject;
 };

@@ -142,28 +142,22 @@ void OfferSystem::PurchaseOffer(const std::string& id) {
   if (!transaction || !_transactionController.PredictTransaction(transaction).Success) return;
 
   // The counters wait for the reward flow that follows a purchase to show the gain.
-  HoldCounters(transaction, true);
+  SetCurrencyAutoUpdateValue(transaction, false);
   const vantor::OfferData offer = entry->Data;
   _transactionController.HandleTransaction(
       transaction, *this,
       {.OnActualResult =
            [this, transaction, offer](const TransactionResult& result) {
              if (!result.Success) {
-               HoldCounters(transaction, false);
+               SetCurrencyAutoUpdateValue(transaction, true);
                return;
              }
-             const auto count = std::ranges::find(_sessionPurchases, offer.CampaignKey,
-                                                  &std::pair<std::string, int>::first);
-             if (count == _sessionPurchases.end()) {
-               _sessionPurchases.emplace_back(offer.CampaignKey, 1);
-             } else {
-               ++count->second;
-             }
+             AddSessionPurchase(offer.CampaignKey);
              OnPurchaseSuccess.Raise(offer);
            },
        .OnError =
            [this, transaction](std::exception_ptr error) {
-             HoldCounters(transaction, false);
+             SetCurrencyAutoUpdateValue(transaction, true);
              try {
                std::rethrow_exception(error);
              } catch (const std::exception& failure) {
@@ -172,9 +166,19 @@ void OfferSystem::PurchaseOffer(const std::string& id) {
            }});
 }
 
-void OfferSystem::HoldCounters(const TransactionPtr& transaction, bool held) {
+void OfferSystem::SetCurrencyAutoUpdateValue(const TransactionPtr& transaction, bool value) {
   for (const CurrencyModelAmountPair& pair : transaction->CurrenciesToReceive()) {
-    if (pair.CurrencyModel) pair.CurrencyModel->AllowVisualCurrencyUpdate(!held);
+    if (pair.CurrencyModel) pair.CurrencyModel->AllowVisualCurrencyUpdate(value);
+  }
+}
+
+void OfferSystem::AddSessionPurchase(const std::string& campaignKey) {
+  const auto count =
+      std::ranges::find(_sessionPurchases, campaignKey, &std::pair<std::string, int>::first);
+  if (count == _sessionPurchases.end()) {
+    _sessionPurchases.emplace_back(campaignKey, 1);
+  } else {
+    ++count->second;
   }
 }
 

@@ -75,7 +75,9 @@ class OfferSystem final : public Owner, public IDisposable {
   void RaiseExpired();
   void ApplicationPauseChanged(bool paused);
   const Entry* Find(const std::string& id) const;
-  void HoldCounters(const TransactionPtr& transaction, bool held);
+  // The visual update of the counters of what the transaction grants.
+  void SetCurrencyAutoUpdateValue(const TransactionPtr& transaction, bool value);
+  void AddSessionPurchase(const std::string& campaignKey);
   std::int64_t NowMilliseconds() const;
 
   vantor::ICommerceMethods& _commerceMethods;

@@ -65,7 +65,7 @@ void TrackingController::SetupPing() {
 }
 
 void TrackingController::SetGameStartCodeTrackingValue(std::optional<std::string> value) {
-  _asyncGameStartCodeTracking = value.value_or(AsyncGameStartPoint::kNotDefined);
+  _asyncGameStartCodeTracking = value.value_or(AsyncGameStartPoint::NotDefined);
 }
 
 void TrackingController::ResetAsyncTrackingValues() {

@@ -8,15 +8,38 @@
 #include "app/game/collection/collection_messages.h"
 #include "app/shell/currencies/tessary_currency_data.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
+#include "app/shell/statistics/statistics_system.h"
+#include "app/shell/support/shell_rig.h"
 #include "app/shell/transactions/transaction_controller.h"
+#include "app/ui/common/screen_input_blocker.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
+#include "app/ui/scheduler/popup_scheduler_setting.h"
+#include "backend/services/client/vantor_registration.h"
+#include "backend/services/statistics/statistic_methods.h"
 #include "economy/currencies/currency.h"
 #include "economy/currencies/currency_api.h"
 #include "economy/wallet/currency_instance.h"
 #include "economy/wallet/i_wallet_storage.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/support/competitions_rig.h"
+#include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
+
+// Starts the shell with what the game's competitions take from the root scope besides it: the
+// statistics, the popup scheduler, the board requests and the input blocker.
+inline void LaunchForCompetitions(ShellRig& shell) {
+  shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
+  shell.Configure = [](ContainerBuilder& builder) {
+    vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
+    builder.Register<PopupSchedulerApplicationSetting>();
+    builder.Register<TessaryStatisticsSystem>();
+    builder.Register<puzzle::CoreInput>();
+    builder.RegisterInstance(quenby::DefaultService<MetaPopupSchedulerService>());
+    ScreenInputBlockerConfigurator().Configure(builder);
+  };
+  shell.Launch();
+}
 
 class FakeWallet final : public economy::IWalletStorage {
  public:

@@ -68,6 +68,12 @@ float ScrollList::OffsetOf(int dataIndex, float alignment) const {
   return std::clamp(Lerp(row.Start, row.End - ViewLength(), alignment), 0.0f, MaxOffset());
 }
 
+float ScrollList::CellStart(int dataIndex) const {
+  if (_rows.empty() || dataIndex < 0) return _rows.empty() ? 0 : _rows.front().Start;
+  if (dataIndex >= NumberOfCells()) return _rows.back().End + _spacing;
+  return _rows[dataIndex].Start;
+}
+
 void ScrollList::JumpToDataIndex(int dataIndex, float alignment) {
   if (_pendingReload) ReloadData(*_pendingReload);
   SetOffset(OffsetOf(dataIndex, alignment));

@@ -61,6 +61,9 @@ class ScrollList final : public ScrollView {
   // The offset that shows the row at the view's start (0), middle (0.5) or end (1).
   float OffsetOf(int dataIndex, float alignment = 0) const;
   void JumpToDataIndex(int dataIndex, float alignment = 0);
+  // The offset at which the row begins, unlimited by the list's ends; a row past the last one
+  // begins where the last one ends.
+  float CellStart(int dataIndex) const;
 
   void Describe(Fields& f) override;
 

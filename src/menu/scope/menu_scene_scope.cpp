@@ -1,0 +1,65 @@
+#include "menu/scope/menu_scene_scope.h"
+
+#include "app/game/async_games/async_games_navigation_layer_controller.h"
+#include "app/game/flow/core_meta_controller.h"
+#include "app/ui/badges/badge_display.h"
+#include "foundation/scopes/register_asset.h"
+#include "foundation/screens/loading_screen.h"
+#include "menu/force_update/local_force_update.h"
+#include "menu/gifts/welcome_back_controller.h"
+#include "menu/like_us/like_us_controller.h"
+#include "menu/onboarding/meta_onboarding.h"
+#include "menu/tabs/menu_controller.h"
+#include "platform/core/async/waits.h"
+
+namespace tessary::menu {
+namespace {
+
+// For the first layout and the first pictures, behind the loading screen.
+constexpr Seconds kSettleTime = 0.1s;
+
+}  // namespace
+
+void MenuSceneScope::RegisterSharedFeatures(ContainerBuilder& builder,
+                                            const std::string& menuConfig) const {
+  RegisterAsset<MainMenuConfig>(builder, menuConfig);
+  RegisterSceneView<MenuView>(builder);
+  RegisterSceneView<ContentView>(builder);
+  builder.Register<MenuModel>();
+  builder.Register<MenuController>();
+  builder.Register<ContentModel>();
+  builder.Register<ContentController>();
+
+  RegisterAsset<BadgeDisplayConfig>(builder);
+  RegisterSceneView<BadgeDisplayView>(builder);
+  builder.Register<BadgeDisplayModel>();
+  builder.Register<BadgeDisplayController>();
+
+  RegisterSceneView<LikeUsOnSocialView>(builder);
+  builder.Register<LikeUsOnSocialController>();
+  builder.Register<LikeUsOnSocialPopupController>();
+  builder.Register<LikeUsOnSocialRewardPopupController>();
+  builder.Register<LikeUsOnFacebookPopupScheduler>();
+
+  builder.Register<LocalForceUpdateController>();
+  builder.Register<WelcomeBackController>();
+  RegisterSceneView<MetaOnboardingView>(builder);
+  builder.Register<AsyncGamesNavigationLayerController>();
+  builder.Register<RemoveGameConfirmationViewController>();
+}
+
+Task<> MenuSceneScope::AfterInitialization(Container* resolver) {
+  resolver->Resolve<CoreMetaController>().MetaDidLoad();
+  co_await Delay(kSettleTime);
+  // It is up after the splash scene, but not on the way back from a game.
+  auto& loadingScreen = resolver->Resolve<ILoadingScreenController>();
+  if (loadingScreen.IsRequested()) loadingScreen.HideLoadingScreen();
+  _mainScreen->SetActive(true);
+}
+
+void MenuSceneScope::Describe(Fields& f) {
+  InitializableLifetimeScope::Describe(f);
+  f("MainScreen", _mainScreen);
+}
+
+}  // namespace tessary::menu
