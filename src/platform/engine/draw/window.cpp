@@ -111,8 +111,9 @@ struct Window::Device {
     if (IsOwnPixels) {
       // Otherwise SDL would show the window's pixels through a texture, and load OpenGL after all.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      Checked(SDL_GetWindowSurface(Frame.get()));
-      return;
+      if (SDL_GetWindowSurface(Frame.get())) return;
+      // A window system that cannot take pixels is shown through OpenGL after all.
+      IsOwnPixels = false;
     }
     Card.reset(Checked(SDL_CreateRenderer(Frame.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     IsAccelerated = SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend()) == 0;
