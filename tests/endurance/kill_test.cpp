@@ -1,5 +1,6 @@
 // The game is killed, as a phone kills an app, at random moments of play and purchase, and started
-// again on the same data. Every restart must reach a screen that can be played, with no error; a
+// again on the same data, in the default profile and in those of the events and of the asynchronous
+// meta. Every restart must reach a screen that can be played, with no error; a
 // game that comes back keeps every turn that the player had finished; and the wallet must come to
 // agree with the server without a negative balance. TESSARY_LONG=1 runs the long form.
 #include <signal.h>
@@ -33,9 +34,16 @@ struct FinishedTurns {
   int Turns = 0;
 };
 
-class KillTest : public RoadTest, public testing::WithParamInterface<int> {
+struct Killed {
+  const char* Profile;
+  int Seed;
+};
+
+class KillTest : public RoadTest, public testing::WithParamInterface<Killed> {
  protected:
-  KillTest() : RoadTest(GetParam()), _random(static_cast<uint64_t>(GetParam())) {}
+  KillTest() : RoadTest(GetParam().Seed), _random(static_cast<uint64_t>(GetParam().Seed)) {
+    if (*GetParam().Profile) flags.Profile = GetParam().Profile;
+  }
 
   // Plays in a child process that dies by SIGKILL after `events` of play, and tells the turns that
   // it had finished by the last time that the player could move; nothing if it ended otherwise, a
@@ -105,7 +113,7 @@ TEST_P(KillTest, EveryRestartPlaysOnAndTheWalletAgreesWithTheServer) {
     Launch();
     ASSERT_TRUE(RunUntil([this] { return HasStartedUp() && HasAWayOn(); }, kRestartLimit))
         << "the restart did not come to a playable screen; see "
-        << Snapshot(fmt::format("kill_{}_{}", GetParam(), round));
+        << Snapshot(fmt::format("kill_{}{}_{}", GetParam().Profile, GetParam().Seed, round));
     if (*finished && IsPlaying() && State().GetBoardId() == (*finished)->Board)
       EXPECT_GE(State().AggregatedTurns.Local, (*finished)->Turns) << "a finished turn was lost";
     RunUntil([this] { return WalletDisagreement().empty(); }, kAgreementLimit);
@@ -115,7 +123,16 @@ TEST_P(KillTest, EveryRestartPlaysOnAndTheWalletAgreesWithTheServer) {
   EXPECT_THAT(UnexpectedErrors(log.Errors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Range(1, kSeeds + 1));
+std::vector<Killed> Runs() {
+  std::vector<Killed> runs;
+  for (int seed = 1; seed <= kSeeds; ++seed) runs.push_back({"", seed});
+  for (const char* profile : {"events", "async"}) runs.push_back({profile, 1});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KillTest, testing::ValuesIn(Runs()), [](const auto& info) {
+  return fmt::format("{}{}", *info.param.Profile ? info.param.Profile : "default", info.param.Seed);
+});
 
 }  // namespace
 }  // namespace tessary

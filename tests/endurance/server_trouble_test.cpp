@@ -1,15 +1,18 @@
-// The server goes wrong in the middle of a game, in each way that it can: play goes on against the
-// bot, and once the server is well again the wallet and the progress come out as they would have
-// with a healthy server, but for the grants that a failing server refused. And a disk that fills
-// up in the middle of a game keeps its last good save.
+// The server goes wrong in the middle of a game, in each way that it can, in the default profile
+// and in those of the events and of the asynchronous meta: play goes on against the bot, and once
+// the server is well again the wallet, the progress, the player's level and the events' scores come
+// out as they would have with a healthy server, but for the grants that a failing server refused.
+// And a disk that fills up in the middle of a game keeps its last good save.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/meta/player_level/player_level_progression_model.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/currency_models.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "competitions/competitions_api.h"
 #include "endurance/expected_errors.h"
 #include "main/support/road_test.h"
 
@@ -30,18 +33,25 @@ constexpr Seconds kAgreementLimit = 600s;
 struct Outcome {
   std::map<std::string, int> Balances;
   int WonLevels = 0;
+  std::int64_t Level = 0, Experience = 0;
+  // Each competition's score, by its game type.
+  std::map<std::string, std::int64_t> Scores;
 
   bool operator==(const Outcome&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
     for (const auto& [currency, amount] : outcome.Balances)
       out << currency << " " << amount << ", ";
-    return out << outcome.WonLevels << " won";
+    out << outcome.WonLevels << " won, level " << outcome.Level << " and " << outcome.Experience;
+    for (const auto& [type, score] : outcome.Scores) out << ", " << type << " " << score;
+    return out;
   }
 };
 
 class ServerTroubleTest : public RoadTest {
  protected:
-  ServerTroubleTest() : RoadTest(kSeed) {}
+  explicit ServerTroubleTest(const char* profile = "") : RoadTest(kSeed) {
+    if (*profile) flags.Profile = profile;
+  }
 
   // Plays the first games of a new player, the server failing so from the first move on, and
   // waits for the game and the server to agree.
@@ -66,18 +76,26 @@ class ServerTroubleTest : public RoadTest {
     // What stays after a restart is what counts.
     Launch();
     RunUntil([this] { return HasStartedUp() && !Tappable().empty(); });
-    Outcome outcome{.WonLevels = Service<CoreMetaProgressionUserStateModel>().WonLevels()};
+    // The competitions are read again from the server a little after the start.
+    Advance(5s);
+    auto& level = Service<PlayerLevelProgressionModel>();
+    Outcome outcome{.WonLevels = Service<CoreMetaProgressionUserStateModel>().WonLevels(),
+                    .Level = level.Level(),
+                    .Experience = level.Experience()};
     for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models())
       outcome.Balances[model->GetCurrencyId()] = model->GetAmount();
+    for (const auto& competition : Service<competitions::ICompetitionsApi>().Competitions().All())
+      outcome.Scores[competition->Definition().GameType] = competition->Player()->GetScore();
     Close();
     return outcome;
   }
 
-  // With a healthy server, once for all the tests.
+  // With a healthy server, once for all the tests of a profile.
   const Outcome& Healthy() {
-    static std::optional<Outcome> healthy;
-    if (!healthy) healthy = PlayThrough("healthy", std::nullopt);
-    return *healthy;
+    static std::map<std::string, Outcome> healthy;
+    const std::string profile = flags.Profile;
+    if (!healthy.contains(profile)) healthy[profile] = PlayThrough("healthy", std::nullopt);
+    return healthy.at(profile);
   }
 };
 
@@ -86,9 +104,13 @@ struct Trouble {
   Fault Kind;
   // A refused grant is taken back on both sides, as a refused purchase is; the rest comes through.
   bool Refused = false;
+  const char* Profile = "";
 };
 
-class ServerFaultTest : public ServerTroubleTest, public testing::WithParamInterface<Trouble> {};
+class ServerFaultTest : public ServerTroubleTest, public testing::WithParamInterface<Trouble> {
+ protected:
+  ServerFaultTest() : ServerTroubleTest(GetParam().Profile) {}
+};
 
 TEST_P(ServerFaultTest, PlayGoesOnAndTheGameComesToAgreeWithTheServer) {
   const Outcome healthy = Healthy();
@@ -105,13 +127,19 @@ TEST_P(ServerFaultTest, PlayGoesOnAndTheGameComesToAgreeWithTheServer) {
     EXPECT_LE(amount, healthy.Balances.at(currency)) << currency << " was granted twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ServerFaultTest,
-                         testing::Values(Trouble{"Dropped", Fault::DropRequest},
-                                         Trouble{"DroppedAnswers", Fault::DropAnswer},
-                                         Trouble{"Slow", Fault::Delay},
-                                         Trouble{"Failing", Fault::Fail, true},
-                                         Trouble{"Garbage", Fault::Garble}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServerFaultTest,
+    testing::Values(Trouble{"Dropped", Fault::DropRequest},
+                    Trouble{"DroppedAnswers", Fault::DropAnswer}, Trouble{"Slow", Fault::Delay},
+                    Trouble{"Failing", Fault::Fail, true}, Trouble{"Garbage", Fault::Garble},
+                    // The events' scores and ladders, and the asynchronous
+                    // meta's rooms, quests and level, where a request sent
+                    // again must not count twice.
+                    Trouble{"EventsDroppedAnswers", Fault::DropAnswer, false, "events"},
+                    Trouble{"EventsFailing", Fault::Fail, true, "events"},
+                    Trouble{"AsyncDroppedAnswers", Fault::DropAnswer, false, "async"},
+                    Trouble{"AsyncFailing", Fault::Fail, true, "async"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The disk fills up after a few turns: the game plays on, and a restart resumes from the last
 // turn that could be saved.

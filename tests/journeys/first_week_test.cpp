@@ -1,12 +1,17 @@
 // A new player's first week, as the game ships, by finger: consent and terms, the first games
-// until the menu opens, a paid game with a booster, a purchase, a renovation task, a change of
-// language and a restart. The same seed must give the same road, step by step.
+// until the menu opens, a renovation task, a paid game with a booster, a purchase and coins bought
+// with its gems; then a game a day, with the events as the server's schedule brings them round (the
+// leaderboard, the offer and the offer ladder, the weekly spinner, the collection event, the
+// letter blocker) and what each game brings up on the way home; the game is closed each night and
+// opened the next morning, the last time after a change of language. The same seed must give the
+// same road, step by step.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/currency_models.h"
 #include "main/support/road_test.h"
+#include "platform/core/time/clock.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
 #include "puzzle/model/game/game_state_controller.h"
@@ -14,8 +19,12 @@
 namespace tessary {
 namespace {
 
-constexpr int kMostGamesToOpenTheMenu = 8;
 constexpr Seconds kSettle = 3s;
+constexpr int kMostSwipes = 4;
+constexpr int kMostPopups = 6;
+constexpr std::array kBadges = {
+    "CollectionLeaderboardBadge", "CollectionEventBadge", "LetterblockerBadge",
+    "OfferLadderBadge",           "OfferChestBadge",      "SpinnerEventBadge"};
 
 class FirstWeek final : public RoadTest {
  public:
@@ -27,28 +36,10 @@ class FirstWeek final : public RoadTest {
     AcceptFirstStart();
     Note("first start");
 
-    int games = 0;
-    while (!IsInMenu()) {
-      if (++games > kMostGamesToOpenTheMenu)
-        throw std::runtime_error(
-            "The menu never opened: " + fmt::format("{}", fmt::join(_notes, "; ")) + " " +
-            Snapshot("first_week").string());
-      PlayTheGame();
-      Note(fmt::format("game {}", games));
-      Snapshot(fmt::format("first_week_game_{}", games));
-      Tap(Sees("GoHomeButton") ? "GoHomeButton" : "PlayAgainButton");
-      RunUntil([this] { return IsInMenu() || IsAGameOn(); });
-    }
+    PlayUntilTheMenuOpens();
     Note("menu");
 
-    // The menu's guide points at the task list, and lets only that place be tapped.
-    Advance(3s);
-    Tap(Find("TaskButton").Area.Center());
-    Tap("Price");
-    Advance(kSettle);
-    PutAsideWhatStandsInTheWay();
-    if (Sees("TaskPopup")) Tap("TaskPopup//CloseButton");
-    Advance(1s);
+    DoTheGuidedTask();
     Note("task");
 
     Tap("PlayButton");
@@ -70,6 +61,47 @@ class FirstWeek final : public RoadTest {
     Tap("TestPurchaseSheet//Buy");
     Advance(kSettle);
     Note("purchase");
+    // The coins lie further down the shop, and are paid in gems.
+    const auto coinsInSight = [this] {
+      return std::ranges::any_of(Tappable(), [](const FoundObject& found) {
+        return found.Path.ends_with("coins_bag/Buy");
+      });
+    };
+    for (int swipes = 0; swipes < kMostSwipes && !coinsInSight(); ++swipes) {
+      const Vec2 from = Find("gems_pouch/Buy").Area.Center();
+      Swipe(from, from - Vec2{0, 500}, 0.4s);
+      Advance(1s);
+    }
+    Tap("//coins_bag/Buy");
+    Advance(kSettle);
+    Day("coins");
+    Tap("HomeButton");
+    Advance(kSettle);
+
+    // Day one: the leaderboard runs, and the fifth win brings the offer, the offer ladder and the
+    // weekly spinner. The offer is bought with the coins, and the ladder's first step is free.
+    Look("CollectionLeaderboardBadge");
+    const int coins = Balance("Coin");
+    PlayADay("day 1");
+    EXPECT_TRUE(_boughtTheOffer);
+    const int afterTheOffer = Balance("Coin");
+    EXPECT_LT(afterTheOffer, coins);
+    Look("OfferLadderBadge", "Position1//Buy");
+    EXPECT_EQ(Balance("Coin"), afterTheOffer + 100);
+    Look("SpinnerEventBadge");
+
+    // Day two: the collection event, and the leaderboard's end is paid.
+    NextMorning();
+    Look("CollectionEventBadge");
+    PlayADay("day 2");
+
+    // Day three: the letter blocker, joined from its badge and played.
+    NextMorning();
+    Look("LetterblockerBadge", "StartButton");
+    PlayADay("day 3");
+    // The won game moved the player up its path, which showed on the way home.
+    EXPECT_THAT(Notes(), testing::Contains(
+                             testing::StartsWith("day 3 closed LetterBlockerProgressionView/")));
 
     Tap("SettingsButton");
     Tap("Language");
@@ -79,36 +111,122 @@ class FirstWeek final : public RoadTest {
     Advance(kSettle);
     Note("language");
 
-    Close();
-    Launch();
-    RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
-    Advance(kSettle);
-    Note("restart");
-    return _notes;
+    // Day four, in Spanish: the leaderboard comes round again.
+    NextMorning();
+    Look("CollectionLeaderboardBadge");
+    EXPECT_EQ(WalletDisagreement(), "");
+    // The analytics have no form for a bundle's many goods, and say so.
+    EXPECT_THAT(log.Errors(),
+                testing::Each(testing::HasSubstr("Economy tracking not yet support")));
+    return Notes();
   }
 
  private:
   void TestBody() override {}
 
-  void Note(std::string step) {
-    std::string line = step + ":";
-    for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models())
-      line += fmt::format(" {} {}", model->GetCurrencyId(), model->GetAmount());
-    if (IsPlaying()) {
-      const auto& scores = InGame<puzzle::GameState>().AggregatedScores;
-      line += fmt::format(" score {}:{}", scores.Local, scores.Opponent);
-    }
-    line += fmt::format(" in {} ({})", World::Current().ActiveScene().Name(),
-                        Terms::Current().Language());
-    _notes.push_back(std::move(line));
+  int Balance(std::string_view currency) {
+    return Service<ICurrencyModelProvider>().Get(currency)->GetAmount();
   }
 
-  std::vector<std::string> _notes;
+  // The game of the day from the menu's play button, and home again to what it brings up.
+  void PlayADay(const std::string& day) {
+    Tap("PlayButton");
+    WaitFor("StartButton");
+    Advance(1s);
+    Tap("StartButton");
+    Advance(kSettle);
+    if (Sees("ChooseCategoryView")) Tap(Find(By::Name, "ChooseButton").front().Area.Center());
+    PlayTheGame();
+    Day(day + " game");
+    Tap("GoHomeButton");
+    RunUntil(IsInMenu);
+    Advance(kSettle);
+    AnswerWhatComes(day);
+  }
+
+  // The popups that a return to the menu brings, each answered as a player would: the first offer
+  // is bought, rewards are claimed, a free spin is spun, and the rest are closed.
+  void AnswerWhatComes(const std::string& day) {
+    for (int popups = 0; popups < kMostPopups; ++popups) {
+      PutAsideWhatStandsInTheWay();
+      if (Sees("//OfferPopup//Buy") && !_boughtTheOffer) {
+        _boughtTheOffer = true;
+        Advance(1s);
+        Tap("//OfferPopup//Buy");
+        Advance(kSettle);
+        Day(day + " offer bought");
+        continue;
+      }
+      const std::vector<FoundObject> tappable = Tappable();
+      const auto answer = std::ranges::find_if(tappable, [](const FoundObject& found) {
+        return found.Name == "ClaimButton" || found.Name == "Collect" || found.Name == "SpinButton";
+      });
+      if (answer != tappable.end()) {
+        const std::string name = answer->Path.substr(answer->Path.rfind("Layers/") + 7);
+        Tap(answer->Area.Center());
+        Advance(kSettle);
+        Day(day + " " + name);
+        continue;
+      }
+      if (!Sees("//Layers/*/Frame/CloseButton")) return;
+      const std::string path = Find("//Layers/*/Frame/CloseButton").Path;
+      Day(day + " closed " + path.substr(path.rfind("Layers/") + 7));
+      Tap("//Layers/*/Frame/CloseButton");
+      Advance(2s);
+    }
+  }
+
+  // Opens the event behind a badge that the schedule has brought, taps `then` in it, and closes
+  // it again.
+  void Look(const std::string& badge, const std::string& then = "") {
+    if (!RunUntil([&] { return IsTappable(badge); }, 10s))
+      throw std::runtime_error("No " + badge + " on " + Clock::UtcNow().ToString() + "; see " +
+                               Snapshot("first_week_no_" + badge).string());
+    Tap("//" + badge);
+    Advance(2s);
+    if (!then.empty()) {
+      Tap("//" + then);
+      Advance(kSettle);
+    }
+    Day(badge);
+    CloseTheLayers();
+  }
+
+  void CloseTheLayers() {
+    for (int i = 0; i < kMostPopups && Sees("//Layers/*/Frame/CloseButton"); ++i) {
+      Tap("//Layers/*/Frame/CloseButton");
+      Advance(2s);
+    }
+  }
+
+  // The game is closed for the night and opened the morning after, at nine: the events of the
+  // day before are over, and their rewards are still there to claim.
+  void NextMorning() {
+    const DateTime morning = Clock::UtcNow().Date().AddDays(1).AddHours(9);
+    Close();
+    Launch();
+    Time().Set(morning);
+    RunUntil([this] { return HasStartedUp() && IsInMenu() && !Tappable().empty(); });
+    Advance(kSettle);
+    Day("morning");
+    AnswerWhatComes("morning");
+  }
+
+  // The step, with the events' badges that the menu shows.
+  void Day(std::string step) {
+    std::string badges = "badges";
+    for (const char* badge : kBadges) {
+      if (Sees(std::string("//") + badge)) badges += std::string(" ") + badge;
+    }
+    Note(std::move(step), badges);
+  }
+
+  bool _boughtTheOffer = false;
 };
 
 TEST(FirstWeekTest, ANewPlayerWalksTheRoadAndTheSameSeedWalksItAgain) {
   const std::vector<std::string> road = FirstWeek(7).Walk();
-  EXPECT_EQ(road.back().substr(0, 8), "restart:");
+  EXPECT_THAT(road.back(), testing::StartsWith("CollectionLeaderboardBadge:"));
   EXPECT_THAT(road.back(), testing::HasSubstr("(es)"));
   EXPECT_EQ(FirstWeek(7).Walk(), road);
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "backend/connector/envelope/payload.h"
+#include "backend/connector/records/chat_records.h"
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/inventory_records.h"
 #include "backend/connector/records/multiplayer_records.h"
@@ -95,6 +96,18 @@ TEST_P(HostileClientsTest, DocumentsAreBoundedInSizeAndNumber) {
   EXPECT_EQ(ErrorOf(ada.Send(Document("one-more", "{}"))), "bad request");
   // One that is kept may still change.
   EXPECT_EQ(ErrorOf(ada.Send(Document("n3", R"({"a":1})"))), "");
+}
+
+TEST_P(HostileClientsTest, AChatThreadIsBoundedInPlayers) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::ChatRequests::RequestStartNewChatThread start;
+  start.Message = "hello";
+  for (std::int64_t i = 1; i <= 60; ++i) start.RecipientUserIds.push_back(bo.UserId + i * 1000);
+  start.RecipientUserIds.push_back(bo.UserId);
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "bad request");
+  start.RecipientUserIds = {bo.UserId};
+  EXPECT_EQ(ErrorOf(ada.Send(start)), "");
 }
 
 TEST_P(HostileClientsTest, TextThatIsNotUtf8IsRefusedAndNotStored) {
@@ -276,6 +289,40 @@ TEST_P(HostileClientsTest, APlayerInAnEventRoomWritesOnlyTheirOwnState) {
   const Json own = write(ada, room, ada.UserId, "YWRh");
   ASSERT_EQ(ErrorOf(own), "");
   EXPECT_EQ(stateOfBo(own), stateOfBo(bos));
+}
+
+TEST_P(HostileClientsTest, AStrangerCannotReadARoomByLeavingOrDecliningIt) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  ProtocolClient cy = Player("Cy");
+  orbell::RequestMultiplayerCreateRoom create;
+  create.RoomTemplateName = "round_based";
+  create.Invitees = {bo.UserId};
+  create.Commands = {{.Payload = "e30=", .Command = "join_game"}};
+  const Json created = ada.Send(create);
+  ASSERT_EQ(ErrorOf(created), "");
+  const std::string room = FromJson<orbell::MultiplayerRoomResponse>(created).Room->Id;
+
+  const auto decline = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerDeclineRoomInvite request;
+    request.RoomId = room;
+    request.Commands = {{.GenericPayload = R"({"inviter":1})", .Command = "decline_game"}};
+    return player.Send(request);
+  };
+  const auto leave = [&room](ProtocolClient& player) {
+    orbell::RequestMultiplayerLeaveRoom request;
+    request.RoomId = room;
+    return player.Send(request);
+  };
+  for (const Json& answer : {decline(cy), leave(cy)}) {
+    EXPECT_EQ(ErrorOf(answer), "wrong user");
+    EXPECT_FALSE(answer.as_object().contains("room"));
+  }
+  // A decline sent again, as a kept request is after a kill, answers the room once more.
+  ASSERT_EQ(ErrorOf(decline(bo)), "");
+  EXPECT_EQ(FromJson<orbell::MultiplayerRoomResponse>(decline(bo)).Room->Id, room);
+  ASSERT_EQ(ErrorOf(leave(ada)), "");
+  EXPECT_EQ(ErrorOf(leave(ada)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, HostileClientsTest,

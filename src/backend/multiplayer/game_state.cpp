@@ -111,19 +111,19 @@ MutableParticipantState::MutableParticipantState(const IParticipantState& source
       // The id of a clan that takes part is not the user's: it must survive a merge.
       _participantId(source.ParticipantId()) {}
 
-MutableParticipantState::MutableParticipantState(std::int64_t userId)
+MutableParticipantState::MutableParticipantState(std::int64_t userId, std::int64_t participantId)
     : MutableGenericState(std::make_shared<DictionaryGenericPayload>()),
       MutableState(std::make_shared<ByteArrayPayload>()),
       _userId(userId),
-      _participantId(0) {}
+      _participantId(participantId) {}
 
 MutableParticipantState& WrappedMutableDictionaryParticipantStates::GetMutableParticipantState(
-    std::int64_t userId) {
+    std::int64_t userId, std::int64_t participantId) {
   auto& entry = _overrideDictionary[userId];
   if (!entry) {
     const ParticipantStatePtr source = _wrapped ? _wrapped->GetParticipantState(userId) : nullptr;
     entry = source ? std::make_shared<MutableParticipantState>(*source)
-                   : std::make_shared<MutableParticipantState>(userId);
+                   : std::make_shared<MutableParticipantState>(userId, participantId);
   }
   return *entry;
 }

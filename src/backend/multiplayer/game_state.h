@@ -250,7 +250,8 @@ class DictionaryParticipantStates final : public IParticipantStates {
 class MutableParticipantState final : public IParticipantState {
  public:
   explicit MutableParticipantState(const IParticipantState& source);
-  explicit MutableParticipantState(std::int64_t userId);
+  // A state made new: empty payloads, and participant id 0 unless one is known.
+  explicit MutableParticipantState(std::int64_t userId, std::int64_t participantId = 0);
 
   std::int64_t UserId() const override { return _userId; }
   std::int64_t ParticipantId() const override { return _participantId; }
@@ -272,7 +273,9 @@ class WrappedMutableDictionaryParticipantStates final : public IParticipantState
   explicit WrappedMutableDictionaryParticipantStates(ParticipantStatesPtr wrapped)
       : _wrapped(std::move(wrapped)) {}
 
-  MutableParticipantState& GetMutableParticipantState(std::int64_t userId);
+  // A state made for a user who has none takes `participantId`.
+  MutableParticipantState& GetMutableParticipantState(std::int64_t userId,
+                                                      std::int64_t participantId = 0);
   std::vector<ParticipantStatePtr> GetAllParticipantState() const override;
   ParticipantStatePtr GetParticipantState(std::int64_t userId) const override;
 

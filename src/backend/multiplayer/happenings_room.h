@@ -90,15 +90,7 @@ class HappeningsBackend {
     _multiplayerMethods.StartMatchmaking(
         {MatchmakerTemplateName(std::string(HappeningsNames::MatchmakerTemplate)),
          StartMatchmakingMatchmakerParameters{std::move(client), std::move(commands)}},
-        clanId,
-        [methods = &_multiplayerMethods,
-         callback = std::move(callback)](OrbellResult<MatchmakingResult> answer) {
-          if (!callback) return;
-          callback(answer.Select([methods](const MatchmakingResult& result) -> RoomObject {
-            const RoomPtr room = AssignedRoom(result);
-            return room ? std::make_shared<TRoomObject>(*methods, room) : nullptr;
-          }));
-        });
+        clanId, MapAssignedRoom<TRoomObject>(_multiplayerMethods, std::move(callback)));
   }
   static bool RegisterEngine() {
     static const bool registered = [] {

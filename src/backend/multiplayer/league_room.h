@@ -18,7 +18,8 @@ struct LeagueScoreUpdate {
 };
 
 struct LeagueScoreReport {
-  static constexpr NameFormatting kGenericPayloadNaming = NameFormatting::CamelCase;
+  static constexpr GenericPayloadAttribute<LeagueScoreReport> kGenericPayload{
+      NameFormatting::CamelCase};
   std::int64_t Score = 0;
   void Describe(Fields& f) { f("Score", Score); }
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/multiplayer/i_multiplayer_methods.h"
 #include "backend/multiplayer/round_based_engines.h"
 
@@ -70,6 +72,21 @@ class MultiplayerEventCommands {
 void AddParameter(ClientParameters& parameters, const std::string& key, std::string value);
 // The first updated room with the result's room id.
 RoomPtr AssignedRoom(const MatchmakingResult& result);
+
+// Hands the callback a room object of the assigned room, or none when the result names none.
+// Room objects need only the rooms API, which outlives the backend that asked.
+template <class TRoomObject>
+ResultCallback<MatchmakingResult> MapAssignedRoom(
+    IMultiplayerMethods& methods, ResultCallback<std::shared_ptr<TRoomObject>> callback) {
+  return
+      [methods = &methods, callback = std::move(callback)](OrbellResult<MatchmakingResult> answer) {
+        if (!callback) return;
+        callback(answer.Select([methods](const MatchmakingResult& result) {
+          const RoomPtr room = AssignedRoom(result);
+          return room ? std::make_shared<TRoomObject>(*methods, room) : nullptr;
+        }));
+      };
+}
 // Reading the snapshot, which does not depend on the state types.
 EventStatus EventStatusOf(const IRoom& room);
 std::optional<std::string> EventIdOf(const IRoom& room);
@@ -110,9 +127,9 @@ class MultiplayerEventRoom
     return participants;
   }
   EventStatus GetStatus() const { return EventStatusOf(*_room); }
-  // Throws when the room-level state is empty.
+  // Throws when the room has no game state or its room-level state is empty.
   const EventDictionaryState& GetDictionaryState() const {
-    return _room->GameState()->GenericState()->template GetPayload<EventDictionaryState>();
+    return HeldGameState().GenericState()->template GetPayload<EventDictionaryState>();
   }
   DateTime GetStartedAtTime() const {
     return Utils::ToDateTime(GetDictionaryState().StartedEventAtUtc);
@@ -120,7 +137,7 @@ class MultiplayerEventRoom
   DateTime GetEndTime() const { return Utils::ToDateTime(GetDictionaryState().WillEndEventAtUtc); }
   DateTime GetFinishTime() const { return Utils::ToDateTime(GetDictionaryState().WillFinishAtUtc); }
   TBytePayload GetBytePayload() const {
-    return PayLoadExtensions::GetPayload<TBytePayload>(*_room->GameState()->State());
+    return PayLoadExtensions::GetPayload<TBytePayload>(*HeldGameState().State());
   }
 
   void UpdateMyPlayerState(const TPlayerState& playerState, Callback callback = {}) {
@@ -145,9 +162,17 @@ class MultiplayerEventRoom
     return _room && !_room->Id().empty() && other._room && typeid(*this) == typeid(other) &&
            _room->Id() == other._room->Id();
   }
-  std::size_t GetHashCode() const { return _room ? std::hash<std::string>()(_room->Id()) : 0; }
+  std::size_t GetHashCode() const {
+    return _room && !_room->Id().empty() ? std::hash<std::string>()(_room->Id()) : 0;
+  }
 
  protected:
+  // An answer may bring a room without its state: reading it is then an error, not a crash.
+  const IMultiplayerGameState& HeldGameState() const {
+    const GameStatePtr state = _room->GameState();
+    if (!state) throw std::logic_error(fmt::format("The room {} has no game state", _room->Id()));
+    return *state;
+  }
   std::shared_ptr<TSelf> Me() { return std::static_pointer_cast<TSelf>(this->shared_from_this()); }
   void TakePredictedSnapshot() {
     for (const RoomPtr& room : _multiplayerMethods.CurrentRefreshResult().Rooms) {
@@ -244,15 +269,7 @@ class MultiplayerEventBackend {
     return client;
   }
   ResultCallback<MatchmakingResult> MapAssigned(ResultCallback<RoomObject> callback) {
-    // The backend may be gone by the answer; the rooms API is not.
-    return [methods = &_multiplayerMethods,
-            callback = std::move(callback)](OrbellResult<MatchmakingResult> answer) {
-      if (!callback) return;
-      callback(answer.Select([methods](const MatchmakingResult& result) -> RoomObject {
-        const RoomPtr room = AssignedRoom(result);
-        return room ? std::make_shared<TRoomObject>(*methods, room) : nullptr;
-      }));
-    };
+    return MapAssignedRoom<TRoomObject>(_multiplayerMethods, std::move(callback));
   }
 
   IMultiplayerMethods& _multiplayerMethods;

@@ -16,12 +16,25 @@ namespace tessary::multiplayer {
 
 enum class NameFormatting : int { None = 0, CamelCase = 1, SnakeCase = 2 };
 
-// A record chooses its member-name rule in generic payloads with
-// `static constexpr NameFormatting kGenericPayloadNaming`; without one it is CamelCase.
+// The marking by which a record type chooses its member-name rule in generic payloads:
+//   static constexpr GenericPayloadAttribute<LeagueScoreReport> kGenericPayload{};
+// It names the type that carries it, since a derived record does not take over the marking of
+// its base. A record without a marking of its own is written in CamelCase.
+template <class TRecord>
+struct GenericPayloadAttribute {
+  using Record = TRecord;
+  NameFormatting nameFormatting = NameFormatting::CamelCase;
+};
+
 template <class T>
 constexpr NameFormatting GenericPayloadNamingOf() {
-  if constexpr (requires { T::kGenericPayloadNaming; }) {
-    return T::kGenericPayloadNaming;
+  if constexpr (requires { typename std::remove_cvref_t<decltype(T::kGenericPayload)>::Record; }) {
+    using Marked = typename std::remove_cvref_t<decltype(T::kGenericPayload)>::Record;
+    if constexpr (std::is_same_v<Marked, T>) {
+      return T::kGenericPayload.nameFormatting;
+    } else {
+      return NameFormatting::CamelCase;
+    }
   } else {
     return NameFormatting::CamelCase;
   }

@@ -1,5 +1,6 @@
 #include "backend/multiplayer/refresh_cache.h"
 
+#include "backend/multiplayer/multiplayer_methods.h"
 #include "backend/multiplayer/state_merge.h"
 
 namespace tessary::multiplayer {
@@ -10,11 +11,7 @@ using orbell::MultiplayerRoom;
 namespace {
 
 MultiplayerRoom Stripped(const MultiplayerRoom& room) {
-  MultiplayerRoom stripped;
-  stripped.Id = room.Id;
-  stripped.CacheKey = room.Id;
-  stripped.CacheTimestamp = room.CacheTimestamp;
-  return stripped;
+  return MultiplayerMethods::StripRoom(room);
 }
 
 }  // namespace

@@ -57,83 +57,6 @@ std::shared_ptr<DictionaryParameters> ReadParameters(const Json& value, std::str
   return std::make_shared<DictionaryParameters>(std::move(dictionary));
 }
 
-std::shared_ptr<const IGameMetadata> ReadMetadata(const Json& value) {
-  auto metadata = std::make_shared<CommonGameMetadata>();
-  if (ObjectOrNull(value, "gameMetadata")) {
-    const Json& time = MemberOf(value, "initializationUtcTimeInMilliseconds");
-    if (!time.is_null())
-      metadata->InitializationTime = IntegerOf(time, "initializationUtcTimeInMilliseconds");
-    metadata->Server = ReadParameters(MemberOf(value, "serverParameters"), "serverParameters");
-    metadata->Client = ReadParameters(MemberOf(value, "clientParameters"), "clientParameters");
-  }
-  return metadata;
-}
-
-std::shared_ptr<const IGenericPayload> ReadGeneric(const Json& value, std::string_view where) {
-  if (const JsonObject* object = ObjectOrNull(value, where))
-    return std::make_shared<DictionaryGenericPayload>(*object);
-  return std::make_shared<DictionaryGenericPayload>();
-}
-
-std::shared_ptr<const IPayload> ReadBytes(const Json& value, std::string_view where) {
-  if (value.is_null()) return std::make_shared<ByteArrayPayload>();
-  if (!value.is_string()) Refuse(where, "a base64 text or null");
-  try {
-    return std::make_shared<ByteArrayPayload>(FromBase64(value.as_string()));
-  } catch (const std::exception&) {
-    Refuse(where, "base64");
-  }
-}
-
-StackPtr ReadStack(const Json& value) {
-  if (!ObjectOrNull(value, "commandInvocationStack"))
-    return std::make_shared<ListCommandInvocationStack>();
-  std::vector<InvocationPtr> invocations;
-  if (const JsonArray* items = ArrayOrNull(MemberOf(value, "invocations"), "invocations")) {
-    for (const Json& item : *items) {
-      if (!item.is_object()) Refuse("invocations", "objects");
-      invocations.push_back(std::make_shared<CommonCommandInvocation>(
-          IntegerOr0(item, "utcTimeInMilliSeconds"), TextOf(MemberOf(item, "command"), "command"),
-          ReadGeneric(MemberOf(item, "dictionaryPayload"), "dictionaryPayload"),
-          ReadBytes(MemberOf(item, "bytePayload"), "bytePayload"),
-          IntegerOr0(item, "participantUserId"), IntegerOr0(item, "participantId")));
-    }
-  }
-  const std::int64_t total = IntegerOr0(value, "totalInvocations");
-  if (total < INT32_MIN || total > INT32_MAX) Refuse("totalInvocations", "a 32-bit integer");
-  return std::make_shared<ListCommandInvocationStack>(static_cast<int>(total),
-                                                      std::move(invocations));
-}
-
-ParticipantStatesPtr ReadParticipants(const Json& value) {
-  auto dictionary = std::make_shared<DictionaryParticipantStates::Dictionary>();
-  if (ObjectOrNull(value, "participantStates")) {
-    if (const JsonArray* items = ArrayOrNull(MemberOf(value, "states"), "states")) {
-      for (const Json& item : *items) {
-        if (!item.is_object()) Refuse("states", "objects");
-        auto state = std::make_shared<CommonParticipantState>();
-        state->User = IntegerOr0(item, "userId");
-        state->Participant = IntegerOr0(item, "participantId");
-        state->Generic = ReadGeneric(MemberOf(item, "dictionaryState"), "dictionaryState");
-        state->Bytes = ReadBytes(MemberOf(item, "byteState"), "byteState");
-        if (!dictionary->try_emplace(state->User, state).second)
-          throw DataError(fmt::format("states: the user {} is listed twice", state->User));
-      }
-    }
-  }
-  return std::make_shared<DictionaryParticipantStates>(std::move(dictionary));
-}
-
-Json WriteGeneric(const std::shared_ptr<const IGenericPayload>& payload) {
-  if (!payload || payload->Empty()) return nullptr;
-  return payload->GetPayloadDictionary();
-}
-
-Json WriteBytes(const std::shared_ptr<const IPayload>& payload) {
-  if (!payload || payload->Empty()) return nullptr;
-  return Json(ToBase64(payload->GetByteArray()));
-}
-
 Json WriteParameters(const std::shared_ptr<const IParameters>& parameters) {
   JsonObject object;
   if (parameters) {
@@ -141,6 +64,139 @@ Json WriteParameters(const std::shared_ptr<const IParameters>& parameters) {
   }
   return object;
 }
+
+// One converter for each member kind of the state: each reads one JSON value and writes it back.
+
+struct GameMetadataJsonConverter {
+  static std::shared_ptr<const IGameMetadata> Read(const Json& value) {
+    auto metadata = std::make_shared<CommonGameMetadata>();
+    if (ObjectOrNull(value, "gameMetadata")) {
+      const Json& time = MemberOf(value, "initializationUtcTimeInMilliseconds");
+      if (!time.is_null())
+        metadata->InitializationTime = IntegerOf(time, "initializationUtcTimeInMilliseconds");
+      metadata->Server = ReadParameters(MemberOf(value, "serverParameters"), "serverParameters");
+      metadata->Client = ReadParameters(MemberOf(value, "clientParameters"), "clientParameters");
+    }
+    return metadata;
+  }
+  static Json Write(const std::shared_ptr<const IGameMetadata>& metadata) {
+    JsonObject object;
+    const auto time = metadata ? metadata->InitializationUtcTimeInMilliseconds() : std::nullopt;
+    object["initializationUtcTimeInMilliseconds"] = time ? Json(*time) : Json(nullptr);
+    object["serverParameters"] = WriteParameters(metadata ? metadata->ServerParameters() : nullptr);
+    object["clientParameters"] = WriteParameters(metadata ? metadata->ClientParameters() : nullptr);
+    return object;
+  }
+};
+
+struct GenericPayloadJsonConverter {
+  static std::shared_ptr<const IGenericPayload> Read(const Json& value, std::string_view where) {
+    if (const JsonObject* object = ObjectOrNull(value, where))
+      return std::make_shared<DictionaryGenericPayload>(*object);
+    return std::make_shared<DictionaryGenericPayload>();
+  }
+  static Json Write(const std::shared_ptr<const IGenericPayload>& payload) {
+    if (!payload || payload->Empty()) return nullptr;
+    return payload->GetPayloadDictionary();
+  }
+};
+
+struct Base64PayloadJsonConverter {
+  static std::shared_ptr<const IPayload> Read(const Json& value, std::string_view where) {
+    if (value.is_null()) return std::make_shared<ByteArrayPayload>();
+    if (!value.is_string()) Refuse(where, "a base64 text or null");
+    try {
+      return std::make_shared<ByteArrayPayload>(FromBase64(value.as_string()));
+    } catch (const std::exception&) {
+      Refuse(where, "base64");
+    }
+  }
+  static Json Write(const std::shared_ptr<const IPayload>& payload) {
+    if (!payload || payload->Empty()) return nullptr;
+    return Json(ToBase64(payload->GetByteArray()));
+  }
+};
+
+struct CommandInvocationStackJsonConverter {
+  static StackPtr Read(const Json& value) {
+    if (!ObjectOrNull(value, "commandInvocationStack"))
+      return std::make_shared<ListCommandInvocationStack>();
+    std::vector<InvocationPtr> invocations;
+    if (const JsonArray* items = ArrayOrNull(MemberOf(value, "invocations"), "invocations")) {
+      for (const Json& item : *items) {
+        if (!item.is_object()) Refuse("invocations", "objects");
+        invocations.push_back(std::make_shared<CommonCommandInvocation>(
+            IntegerOr0(item, "utcTimeInMilliSeconds"), TextOf(MemberOf(item, "command"), "command"),
+            GenericPayloadJsonConverter::Read(MemberOf(item, "dictionaryPayload"),
+                                              "dictionaryPayload"),
+            Base64PayloadJsonConverter::Read(MemberOf(item, "bytePayload"), "bytePayload"),
+            IntegerOr0(item, "participantUserId"), IntegerOr0(item, "participantId")));
+      }
+    }
+    const std::int64_t total = IntegerOr0(value, "totalInvocations");
+    if (total < INT32_MIN || total > INT32_MAX) Refuse("totalInvocations", "a 32-bit integer");
+    return std::make_shared<ListCommandInvocationStack>(static_cast<int>(total),
+                                                        std::move(invocations));
+  }
+  static Json Write(const StackPtr& stack) {
+    JsonObject object;
+    JsonArray invocations;
+    object["totalInvocations"] = stack ? stack->TotalInvocations() : 0;
+    if (stack) {
+      for (const InvocationPtr& invocation : stack->GetAllAvailableInvocations()) {
+        JsonObject item;
+        item["command"] = invocation->Command();
+        item["utcTimeInMilliSeconds"] = invocation->UtcTimeInMilliSeconds();
+        item["dictionaryPayload"] =
+            GenericPayloadJsonConverter::Write(invocation->GenericPayload());
+        item["bytePayload"] = Base64PayloadJsonConverter::Write(invocation->Payload());
+        item["participantUserId"] = invocation->InvokerUserId();
+        item["participantId"] = invocation->ParticipantId();
+        invocations.push_back(std::move(item));
+      }
+    }
+    object["invocations"] = std::move(invocations);
+    return object;
+  }
+};
+
+struct ParticipantStatesStackJsonConverter {
+  static ParticipantStatesPtr Read(const Json& value) {
+    auto dictionary = std::make_shared<DictionaryParticipantStates::Dictionary>();
+    if (ObjectOrNull(value, "participantStates")) {
+      if (const JsonArray* items = ArrayOrNull(MemberOf(value, "states"), "states")) {
+        for (const Json& item : *items) {
+          if (!item.is_object()) Refuse("states", "objects");
+          auto state = std::make_shared<CommonParticipantState>();
+          state->User = IntegerOr0(item, "userId");
+          state->Participant = IntegerOr0(item, "participantId");
+          state->Generic = GenericPayloadJsonConverter::Read(MemberOf(item, "dictionaryState"),
+                                                             "dictionaryState");
+          state->Bytes = Base64PayloadJsonConverter::Read(MemberOf(item, "byteState"), "byteState");
+          if (!dictionary->try_emplace(state->User, state).second)
+            throw DataError(fmt::format("states: the user {} is listed twice", state->User));
+        }
+      }
+    }
+    return std::make_shared<DictionaryParticipantStates>(std::move(dictionary));
+  }
+  static Json Write(const ParticipantStatesPtr& participants) {
+    JsonArray states;
+    if (participants) {
+      for (const ParticipantStatePtr& state : participants->GetAllParticipantState()) {
+        JsonObject item;
+        item["userId"] = state->UserId();
+        item["participantId"] = state->ParticipantId();
+        item["dictionaryState"] = GenericPayloadJsonConverter::Write(state->GenericState());
+        item["byteState"] = Base64PayloadJsonConverter::Write(state->State());
+        states.push_back(std::move(item));
+      }
+    }
+    JsonObject object;
+    object["states"] = std::move(states);
+    return object;
+  }
+};
 
 }  // namespace
 
@@ -163,57 +219,24 @@ std::shared_ptr<TextJsonMultiplayerGameState> TextJsonMultiplayerGameState::From
   const Json parsed = ParseJson(text);
   if (!parsed.is_object()) Refuse("game state", "an object");
   auto state = std::make_shared<TextJsonMultiplayerGameState>();
-  state->Metadata = ReadMetadata(MemberOf(parsed, "gameMetadata"));
-  state->Generic = ReadGeneric(MemberOf(parsed, "dictionaryState"), "dictionaryState");
-  state->Bytes = ReadBytes(MemberOf(parsed, "byteState"), "byteState");
-  state->Stack = ReadStack(MemberOf(parsed, "commandInvocationStack"));
-  state->Participants = ReadParticipants(MemberOf(parsed, "participantStates"));
+  state->Metadata = GameMetadataJsonConverter::Read(MemberOf(parsed, "gameMetadata"));
+  state->Generic =
+      GenericPayloadJsonConverter::Read(MemberOf(parsed, "dictionaryState"), "dictionaryState");
+  state->Bytes = Base64PayloadJsonConverter::Read(MemberOf(parsed, "byteState"), "byteState");
+  state->Stack =
+      CommandInvocationStackJsonConverter::Read(MemberOf(parsed, "commandInvocationStack"));
+  state->Participants =
+      ParticipantStatesStackJsonConverter::Read(MemberOf(parsed, "participantStates"));
   return state;
 }
 
 Json TextJsonMultiplayerGameState::ToJsonValue() const {
   JsonObject object;
-  JsonObject metadata;
-  const auto time = Metadata ? Metadata->InitializationUtcTimeInMilliseconds() : std::nullopt;
-  metadata["initializationUtcTimeInMilliseconds"] = time ? Json(*time) : Json(nullptr);
-  metadata["serverParameters"] = WriteParameters(Metadata ? Metadata->ServerParameters() : nullptr);
-  metadata["clientParameters"] = WriteParameters(Metadata ? Metadata->ClientParameters() : nullptr);
-  object["gameMetadata"] = std::move(metadata);
-  object["dictionaryState"] = WriteGeneric(Generic);
-  object["byteState"] = WriteBytes(Bytes);
-
-  JsonObject stack;
-  JsonArray invocations;
-  stack["totalInvocations"] = Stack ? Stack->TotalInvocations() : 0;
-  if (Stack) {
-    for (const InvocationPtr& invocation : Stack->GetAllAvailableInvocations()) {
-      JsonObject item;
-      item["command"] = invocation->Command();
-      item["utcTimeInMilliSeconds"] = invocation->UtcTimeInMilliSeconds();
-      item["dictionaryPayload"] = WriteGeneric(invocation->GenericPayload());
-      item["bytePayload"] = WriteBytes(invocation->Payload());
-      item["participantUserId"] = invocation->InvokerUserId();
-      item["participantId"] = invocation->ParticipantId();
-      invocations.push_back(std::move(item));
-    }
-  }
-  stack["invocations"] = std::move(invocations);
-  object["commandInvocationStack"] = std::move(stack);
-
-  JsonArray states;
-  if (Participants) {
-    for (const ParticipantStatePtr& state : Participants->GetAllParticipantState()) {
-      JsonObject item;
-      item["userId"] = state->UserId();
-      item["participantId"] = state->ParticipantId();
-      item["dictionaryState"] = WriteGeneric(state->GenericState());
-      item["byteState"] = WriteBytes(state->State());
-      states.push_back(std::move(item));
-    }
-  }
-  JsonObject participants;
-  participants["states"] = std::move(states);
-  object["participantStates"] = std::move(participants);
+  object["gameMetadata"] = GameMetadataJsonConverter::Write(Metadata);
+  object["dictionaryState"] = GenericPayloadJsonConverter::Write(Generic);
+  object["byteState"] = Base64PayloadJsonConverter::Write(Bytes);
+  object["commandInvocationStack"] = CommandInvocationStackJsonConverter::Write(Stack);
+  object["participantStates"] = ParticipantStatesStackJsonConverter::Write(Participants);
   return object;
 }
 

@@ -91,7 +91,12 @@ DateTime RoundBasedRoomBase::GetTimeoutTime() const {
                                              .value_or(RoundBasedDictionaryState())
                                              .TimeoutAt
                                        : 0;
-  return DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(timeoutAt));
+  try {
+    return DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(timeoutAt));
+  } catch (const std::exception&) {
+    // The room's state comes from outside: a deadline that no clock can show is damaged data.
+    throw DataError(fmt::format("A timeout {} milliseconds after 1970 is not a time", timeoutAt));
+  }
 }
 
 DateTime RoundBasedRoomBase::GetFinishedTime() const {

@@ -26,8 +26,9 @@ void MergeStates(const IMultiplayerGameState& refreshed, MutableMultiplayerGameS
 void MergeParticipantStates(const IMultiplayerGameState& refreshed,
                             MutableMultiplayerGameState& target) {
   for (const ParticipantStatePtr& state : refreshed.ParticipantStates()->GetAllParticipantState()) {
-    MutableParticipantState& merged =
-        target.MutableParticipantStates->GetMutableParticipantState(state->UserId());
+    // A participant new to the held state takes the server's participant id, a clan's among them.
+    MutableParticipantState& merged = target.MutableParticipantStates->GetMutableParticipantState(
+        state->UserId(), state->ParticipantId());
     if (!state->State()->Empty()) merged.MutableState->SetByteArray(state->State()->GetByteArray());
     if (!state->GenericState()->Empty())
       merged.MutableGenericState->SetPayload(state->GenericState()->GetPayloadDictionary());

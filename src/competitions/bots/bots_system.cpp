@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "competitions/utilities/random_utilities.h"
@@ -43,17 +44,26 @@ std::vector<Score> BotsScoringCalculator::CalculateScores(const BotsConfiguratio
   std::vector<Score> scores;
   for (const BotTemplate& botTemplate : configuration.BotTemplates()) {
     const std::int64_t base = botTemplate.ScoreCurve->GetScore(t);
-    const int v =
-        static_cast<int>(std::nearbyint(static_cast<float>(configuration.ScoreVariation()) * t));
+    // The configuration comes from outside: a variation is a size either way, and no larger than
+    // the random draw can span.
+    constexpr float kLargestVariation = 1 << 29;
+    const int v = static_cast<int>(std::nearbyint(std::min(
+        std::abs(static_cast<float>(configuration.ScoreVariation()) * t), kLargestVariation)));
     const DateTime timestamp =
         definition.StartTimeUtc +
         TimeSpan::FromMinutes(length * FindFirstTimeForScore(base, t, *botTemplate.ScoreCurve));
     for (int i = 0; i < botTemplate.TotalBots; ++i) {
       const int r = v == 0 ? 0 : RandomUtilities::Next(random, -v, v);
-      const float product = static_cast<float>(base + r) * scoreFactor;
-      const std::int64_t value = std::isfinite(product)
-                                     ? std::max<std::int64_t>(0, static_cast<std::int64_t>(product))
-                                     : 0;
+      std::int64_t varied = 0;
+      if (__builtin_add_overflow(base, r, &varied))
+        varied = r > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+      const float product = static_cast<float>(varied) * scoreFactor;
+      // Scores beyond what the counter holds stay at its largest.
+      constexpr float kBeyondLargest = 0x1p63f;
+      const std::int64_t value = !std::isfinite(product) || product <= 0 ? 0
+                                 : product >= kBeyondLargest
+                                     ? std::numeric_limits<std::int64_t>::max()
+                                     : static_cast<std::int64_t>(product);
       scores.push_back({value, timestamp});
     }
   }

@@ -234,6 +234,14 @@ Task<CompetitionsExpect<const CompetitionsContainer*>> CompetitionsSystem::Updat
 Task<CompetitionsExpect<const CompetitionsContainer*>> CompetitionsSystem::RunUpdate() {
   const auto refreshed = co_await _refresher.RefreshCompetitions();
   if (refreshed.HasFailed()) co_return refreshed;
+  // A completion whose payment went out before the last run ended is finished now: its claim
+  // would otherwise be offered again, and pay nothing.
+  for (const CompetitionPtr& competition : _competitionsContainer.All()) {
+    if (competition->Player() &&
+        _journal.Find(CompetitionPaymentJournal::LeaderboardKey(competition->Player()->UserId(),
+                                                                competition->Definition().Id)))
+      co_await Guard(_completionHandler.Complete(competition));
+  }
   co_await _registrator.ProcessAutoRegistration(_competitionsContainer.All());
   co_await _botsUpdater.UpdateBots(_competitionsContainer.All());
   _autoUpdater.UpdateSchedule(_competitionsContainer);

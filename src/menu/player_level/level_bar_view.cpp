@@ -133,6 +133,8 @@ void LevelBarView::Inject(Container& container) {
   _playerLevelProgressionModel = &container.Resolve<PlayerLevelProgressionModel>();
   _screenInputBlockerController = &container.Resolve<ScreenInputBlockerController>();
   _collectionMessagesModel = &container.Resolve<CollectionMessagesModel>();
+  // A bar that its scene switched on before the scope reached it plays a left level-up now.
+  if (IsActiveAndEnabled()) TryRunSleepingLevelUpFlow().Forget();
 }
 
 void LevelBarView::OnEnable() {

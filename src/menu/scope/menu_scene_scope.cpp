@@ -3,6 +3,7 @@
 #include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
+#include "foundation/scopes/lifetime_scope.h"
 #include "foundation/scopes/register_asset.h"
 #include "foundation/screens/loading_screen.h"
 #include "menu/force_update/local_force_update.h"
@@ -49,6 +50,9 @@ void MenuSceneScope::RegisterSharedFeatures(ContainerBuilder& builder,
 }
 
 Task<> MenuSceneScope::AfterInitialization(Container* resolver) {
+  // Before the main screen comes on: the level bar plays a level-up left unseen by the last run as
+  // it is shown, and needs its services for that.
+  InjectInto(Object(), *resolver);
   resolver->Resolve<CoreMetaController>().MetaDidLoad();
   co_await Delay(kSettleTime);
   // It is up after the splash scene, but not on the way back from a game.

@@ -1,6 +1,8 @@
 // Chat threads, which only their members can read or write.
 #include <set>
 
+#include <fmt/format.h>
+
 #include "backend/connector/errors.h"
 #include "backend/connector/records/chat_records.h"
 #include "server/areas/accounts.h"
@@ -27,6 +29,7 @@ constexpr Sql kSchema = R"(
 
 constexpr std::size_t kLongestMessage = 2000;
 constexpr int kMessagesAnswered = 200;
+constexpr std::size_t kMostMembers = 50;
 constexpr std::int64_t kSystemSender = -1;
 
 std::vector<std::int64_t> MembersOf(Call& call, std::int64_t threadId) {
@@ -112,6 +115,8 @@ CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& te
 CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) {
   std::set members(request.RecipientUserIds.begin(), request.RecipientUserIds.end());
   members.erase(call.UserId);
+  if (members.size() + 1 > kMostMembers)
+    throw Refusal("bad request", fmt::format("A thread has at most {} players", kMostMembers));
   for (const std::int64_t member : members) RequireReachable(call, member);
   members.insert(call.UserId);
 

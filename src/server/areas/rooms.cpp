@@ -416,11 +416,27 @@ bool IsInvited(Call& call, const std::string& roomId, std::int64_t userId) {
                         {roomId, userId});
 }
 
+// Whether the player is or was in the room, or invoked anything in it (a decline does): the
+// room's state is shown to such players only.
+bool HasTakenPart(Call& call, Room& room, std::int64_t userId) {
+  if (ParticipantOf(call, room.Id, userId)) return true;
+  return std::ranges::any_of(InvocationsOf(room), [&](const Json& invocation) {
+    const auto* invoker = invocation.as_object().if_contains("participantUserId");
+    return invoker && invoker->is_int64() && invoker->as_int64() == userId;
+  });
+}
+
+// The answer of the first time, once more, for a request that was applied before.
+MultiplayerRoomResponse AnswerAgain(Call& call, Room& room) {
+  if (!HasTakenPart(call, room, call.UserId))
+    throw Refusal(ServerError::kWrongUser, "Not in that room");
+  return Answer(call, room);
+}
+
 MultiplayerRoomResponse DeclineInvite(Call& call,
                                       const RequestMultiplayerDeclineRoomInvite& request) {
   Room room = LoadRoom(call, request.RoomId);
-  // Declined already: the answer of the first time, once more.
-  if (!IsInvited(call, room.Id, call.UserId)) return Answer(call, room);
+  if (!IsInvited(call, room.Id, call.UserId)) return AnswerAgain(call, room);
   call.Db.Execute("DELETE FROM room_invites WHERE room_id = ? AND invitee = ?",
                   {room.Id, call.UserId});
   ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
@@ -444,7 +460,7 @@ MultiplayerRoomResponse JoinRoom(Call& call, const RequestMultiplayerJoinRoom& r
 
 MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom& request) {
   Room room = LoadRoom(call, request.RoomId);
-  if (!IsPresent(call, room.Id, call.UserId)) return Answer(call, room);
+  if (!IsPresent(call, room.Id, call.UserId)) return AnswerAgain(call, room);
   ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
   RemoveParticipant(call, room, call.UserId);
   SaveRoom(call, room);

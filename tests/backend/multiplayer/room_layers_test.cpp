@@ -248,6 +248,13 @@ TEST_F(RoomLayersTest, AnEventRoomShowsTheOwnStateAtOnceAndKeepsIt) {
   rooms.RoomAnswer(OrbellResult<RoomPtr>::CreateWithError("offline"));
   EXPECT_EQ(happening->GetAllPlayerStates().at(1).Name, "ann");
   EXPECT_EQ(happening->GetStatus(), EventStatus::Ongoing);
+  // An answer whose room comes without its state: the times are an error to read, not a crash.
+  orbell::MultiplayerRoom stateless;
+  stateless.Id = room->Id();
+  const Happening bare(rooms, std::make_shared<RoomFromOrbellConnector>(stateless));
+  EXPECT_TRUE(bare.GetAllPlayerStates().empty());
+  EXPECT_THROW(bare.GetStartedAtTime(), std::logic_error);
+  EXPECT_THROW(bare.GetBytePayload(), std::logic_error);
   EXPECT_EQ(Happening(rooms, Room("happenings",
                                   "[" + Command("end_event", -1) + "," + Command("x", 1) + "]"))
                 .GetStatus(),

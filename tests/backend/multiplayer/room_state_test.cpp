@@ -69,6 +69,31 @@ TEST_F(RoomStateTest, TheTextReadsAndWritesBackAsItCame) {
   EXPECT_EQ(state->ToJson(), text);
 }
 
+struct Deadline {
+  std::int64_t TimeoutAt = 0;
+  void Describe(Fields& f) { f("TimeoutAt", TimeoutAt); }
+};
+struct PlainDeadline : Deadline {
+  static constexpr GenericPayloadAttribute<PlainDeadline> kGenericPayload{NameFormatting::None};
+};
+// Carries its base's marking, which is not its own.
+struct LaterDeadline : PlainDeadline {};
+
+TEST_F(RoomStateTest, ARecordIsWrittenUnderItsOwnMarkingAndADictionaryKeepsItsKeys) {
+  const auto keyOf = [](const auto& value) {
+    DictionaryGenericPayload payload;
+    payload.SetPayload(value);
+    return std::string(payload.GetPayloadDictionary().begin()->key());
+  };
+  EXPECT_EQ(keyOf(Deadline{5}), "timeoutAt");
+  EXPECT_EQ(keyOf(PlainDeadline{{5}}), "TimeoutAt");
+  EXPECT_EQ(keyOf(LaterDeadline{{{5}}}), "timeoutAt");
+  EXPECT_EQ(keyOf(JsonObject{{"TimeoutAt", 5}}), "TimeoutAt");
+  DictionaryGenericPayload payload;
+  payload.SetPayload(LaterDeadline{{{5}}});
+  EXPECT_EQ(payload.GetPayload<LaterDeadline>().TimeoutAt, 5);
+}
+
 TEST_F(RoomStateTest, MissingAndNullMembersReadAsEmpty) {
   const auto state = TextJsonMultiplayerGameState::FromJson(R"({"commandInvocationStack":null})");
   EXPECT_EQ(state->CommandInvocationStack()->TotalInvocations(), 0);
@@ -144,8 +169,9 @@ TEST_F(RoomStateTest, AMergeKeepsWhatTheAnswerLeavesOut) {
   const auto two = merged->ParticipantStates()->GetParticipantState(2);
   EXPECT_EQ(two->State()->GetByteArray(), Bytes{9});
   EXPECT_EQ(two->GenericState()->GetPayloadDictionary().at("b").as_int64(), 2);
-  // A clan's participant id survives the merge.
+  // A clan's participant id survives the merge, also for a participant the held state lacked.
   EXPECT_EQ(two->ParticipantId(), 22);
+  EXPECT_EQ(merged->ParticipantStates()->GetParticipantState(4)->ParticipantId(), 44);
   EXPECT_EQ(merged->ParticipantStates()->GetParticipantState(1)->State()->GetByteArray(), Bytes{1});
   EXPECT_EQ(merged->ParticipantStates()->GetAllParticipantState().size(), 4u);
 }

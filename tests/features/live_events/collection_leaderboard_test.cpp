@@ -194,7 +194,8 @@ class CollectionLeaderboardTest : public LayerTest {
 // first among equals; a row without score gets no reward.
 TEST_F(CollectionLeaderboardTest, RanksAreSharedByEqualScoresAndZeroScoresEarnNothing) {
   const auto competition = Standings(50, {50, 40, 0});
-  const LeaderboardCollectionModel& model = *Model(Data(competition));
+  const auto held = Model(Data(competition));
+  const LeaderboardCollectionModel& model = *held;
   std::vector<std::tuple<int, bool, int, std::size_t>> rows;
   for (const auto& row : model.Rows()) {
     rows.emplace_back(row.Position, row.IsPlayer, row.Score, row.Rewards.size());

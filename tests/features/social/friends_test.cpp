@@ -269,10 +269,14 @@ TEST_F(FriendsWorldTest, ASearchFindsAPlayerWithHisStatusAndARequestIsAccepted) 
   RunUntil([&] { return !finder->Model()->SearchingForFriend(); });
   ASSERT_EQ(finder->Model()->SearchResultUserModel().size(), 1u);
   EXPECT_TRUE(finder->Model()->SearchResultUserModel()[0]->IsLocalPlayer());
+  EXPECT_FALSE(finder->Model()->FoundNobody());
 
   finder->FindFriend("nobody#0000");
   RunUntil([&] { return !finder->Model()->SearchingForFriend(); });
   EXPECT_THAT(finder->Model()->SearchResultUserModel(), IsEmpty());
+  EXPECT_TRUE(finder->Model()->FoundNobody()) << "the tab says that nobody was found";
+  finder->FindFriend(annTag);
+  EXPECT_FALSE(finder->Model()->FoundNobody()) << "until the next search begins";
 }
 
 TEST_F(FriendsWorldTest, ASentRequestShowsInTheSearchResultAndIsTrackedOnceSettled) {

@@ -124,6 +124,27 @@ TEST_F(PvpTest, AnInvitedFriendAcceptsBothPlayTheirRoundsAndEqualSumsDraw) {
   EXPECT_EQ(Game(id)->GameDetailedStatus, GameDetailedStatus::Draw);
 }
 
+// A room that the server lists damaged (here with four players, whom a duel cannot place) is left
+// out of the lists, and the player's other games are still listed.
+TEST_F(PvpTest, ADamagedRoomIsLeftOutOfTheListsAndTheOtherGamesStay) {
+  const std::int64_t cat = rig.Become("cat"), dan = rig.Become("dan");
+  Become("ann");
+  const PvpGamePtr damaged = Await(Games().InviteToGame(bea, {.GameType = "duel"}));
+  const PvpGamePtr kept = Await(Games().InviteToGame(cat, {.GameType = "duel"}));
+  rig.backend.Server().With([&](server::Api& api) {
+    for (const std::int64_t user : {cat, dan})
+      api.Db().Execute("INSERT INTO room_participants VALUES(?, ?, ?, 1, 0)",
+                       {damaged->GetRoomId(), user, user});
+  });
+  Refresh();
+  std::vector<std::string> listed;
+  for (const PvpGamePtr& game : Games().ListInvitesFromMe({"duel"}))
+    listed.push_back(game->GetRoomId());
+  EXPECT_THAT(listed, testing::ElementsAre(kept->GetRoomId()));
+  EXPECT_FALSE(Games().GetGameWithId(damaged->GetRoomId()));
+  EXPECT_TRUE(Games().GetGameWithId(kept->GetRoomId()));
+}
+
 TEST_F(PvpTest, AGameOfNoKnownTypeIsRefusedAndAForeignUpdateToo) {
   Games().RegisterGameHandler(rig.Get<DuelGame>());
   const auto refused = Games().InviteToGame(bea, {.GameType = "chess"});

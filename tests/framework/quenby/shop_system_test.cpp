@@ -168,6 +168,14 @@ TEST_F(ShopSystemTest, AScheduledCooldownHoldsABoughtOfferOnlyForTheRestOfItsPer
   const ShopOffer next = Shop().ListOffersInGroup("daily").at(0);
   EXPECT_EQ(next.RescheduleAt, DateTimeOffset(DateTime::Utc(2025, 3, 3)));
   EXPECT_FALSE(next.EnableAt) << "bought yesterday, so on sale again today";
+
+  // Bought early in a period, before the group was next listed: still this period's purchase.
+  SetTime(DateTime::Utc(2025, 3, 3, 0, 0, 30));
+  Buy("p4");
+  SetTime(DateTime::Utc(2025, 3, 3, 9, 0, 0));
+  const ShopOffer early = Shop().ListOffersInGroup("daily").at(0);
+  EXPECT_EQ(early.RescheduleAt, DateTimeOffset(DateTime::Utc(2025, 3, 4)));
+  EXPECT_EQ(early.EnableAt, early.RescheduleAt) << "bought today, before today's listing";
 }
 
 TEST_F(ShopSystemTest, FiltersShowAnOfferOnlyToItsAudience) {

@@ -1,6 +1,13 @@
 #include "main/support/road_test.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/game/flow/meta_layer.h"
+#include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/currencies/currency_models.h"
 #include "platform/engine/scene/world.h"
+#include "platform/engine/terms/terms.h"
 #include "puzzle/model/game/game_state_controller.h"
 
 namespace tessary {
@@ -11,6 +18,7 @@ constexpr float kAboveTheFingertip = 12;
 // A bot's turn, with its flights, is over well within this.
 constexpr Seconds kStall = 15s;
 constexpr int kMostStalls = 6;
+constexpr int kMostGamesToOpenTheMenu = 8;
 
 // What stands between a player and the next move, and the button that puts it aside.
 constexpr std::array kAsides = {"SkipButton", "TapToContinue", "ContinueButton",
@@ -28,7 +36,10 @@ void RoadTest::AcceptFirstStart() {
     Tap(button, 60s);
 }
 
-bool RoadTest::IsInMenu() { return World::Current().ActiveScene().Name() == "RenovationMeta"; }
+bool RoadTest::IsInMenu() {
+  const std::string_view scene = World::Current().ActiveScene().Name();
+  return scene == MetaLayer::kRenovationMetaScene || scene == MetaLayer::kAsyncMetaScene;
+}
 
 puzzle::CoreScope* RoadTest::Puzzle() {
   return World::Current().FindComponent<puzzle::CoreScope>();
@@ -50,6 +61,41 @@ bool RoadTest::SeesAnAside() const {
 
 void RoadTest::Stuck(const std::string& what) {
   throw std::runtime_error(what + "; see " + Snapshot("road").string());
+}
+
+void RoadTest::PlayUntilTheMenuOpens() {
+  for (int games = 1; !IsInMenu(); ++games) {
+    if (games > kMostGamesToOpenTheMenu)
+      Stuck("The menu never opened: " + fmt::format("{}", fmt::join(_notes, "; ")));
+    PlayTheGame();
+    Note(fmt::format("game {}", games));
+    Tap(Sees("GoHomeButton") ? "GoHomeButton" : "PlayAgainButton");
+    RunUntil([this] { return IsInMenu() || IsAGameOn(); });
+  }
+}
+
+void RoadTest::DoTheGuidedTask() {
+  Advance(3s);
+  Tap(Find("TaskButton").Area.Center());
+  Tap("Price");
+  Advance(3s);
+  PutAsideWhatStandsInTheWay();
+  if (Sees("TaskPopup")) Tap("TaskPopup//CloseButton");
+  Advance(1s);
+}
+
+void RoadTest::Note(std::string step, std::string_view more) {
+  std::string line = step + ":";
+  for (const CurrencyModel* model : Service<ICurrencyModelProvider>().Models())
+    line += fmt::format(" {} {}", model->GetCurrencyId(), model->GetAmount());
+  if (IsPlaying()) {
+    const auto& scores = InGame<puzzle::GameState>().AggregatedScores;
+    line += fmt::format(" score {}:{}", scores.Local, scores.Opponent);
+  }
+  if (!more.empty()) line += fmt::format(" {}", more);
+  line += fmt::format(" in {} ({})", World::Current().ActiveScene().Name(),
+                      Terms::Current().Language());
+  _notes.push_back(std::move(line));
 }
 
 void RoadTest::PutAsideWhatStandsInTheWay() {

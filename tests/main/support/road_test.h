@@ -18,7 +18,19 @@ class RoadTest : public puzzle::PuzzleTest {
   void PlayTheGame(std::optional<int> turns = std::nullopt);
   // Taps away tutorials, prompts and warnings until none is left.
   void PutAsideWhatStandsInTheWay();
+  // The games of a first start, by finger, until the menu opens.
+  void PlayUntilTheMenuOpens();
 
+  // The menu's guide points at the task list, and lets only that place be tapped: its first task
+  // is done, and the list closed.
+  void DoTheGuidedTask();
+
+  // A line for a step of the road: what the player holds, the score of a game under way, where
+  // the player is and in which language, and what `more` adds.
+  void Note(std::string step, std::string_view more = {});
+  const std::vector<std::string>& Notes() const { return _notes; }
+
+  // Either menu, as the profile names it.
   static bool IsInMenu();
   static puzzle::CoreScope* Puzzle();
   static bool IsPlaying() { return Puzzle() && Puzzle()->Initialized(); }
@@ -29,6 +41,8 @@ class RoadTest : public puzzle::PuzzleTest {
   bool SeesAnAside() const;
   // Names the test's snapshot when the road is blocked.
   [[noreturn]] void Stuck(const std::string& what);
+
+  std::vector<std::string> _notes;
 };
 
 }  // namespace tessary

@@ -110,6 +110,25 @@ TEST_F(ControlsTest, TextInputEditsByCodePointWhileItHasTheFocus) {
   EXPECT_FALSE(field.HasFocus());
 }
 
+TEST_F(ControlsTest, AFieldThatASubmittedTextDestroysEndsQuietly) {
+  Show(R"(<Object Name="Row"><TextInput Name="Field" Size="600 100" Label="Typed">
+            <Text Name="Typed"/>
+          </TextInput></Object>)");
+  auto& field = Get<TextInput>("Field");
+  std::string submitted;
+  field.Submitted.Subscribe(field, [&](const std::string& text) {
+    submitted = text;
+    Named("Row").Destroy();
+  });
+  const LogCapture log;
+  Tap("Field");
+  Send(TextEvent{"12"});
+  Send(KeyEvent{Key::Enter});
+  loop.RunFrame();
+  EXPECT_EQ(submitted, "12");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(ControlsTest, RayFindsTheNearestColliderAndTheWheelPinchesOverIt) {
   canvas = &Build(R"(<Object><Camera Name="Eye"/>
     <BoxCollider Name="Board" BoxSize="4 4"/>

@@ -244,6 +244,8 @@ void CollectionCompetition::OnBadgeAdded(HomeScreenBadge& badge) {
       _badgeTimeOut =
           timerBadge->OnTimeOut.Subscribe(*this, &CollectionCompetition::OnBadgeTimerEnded);
     }
+    // Steps that the score reached but that a quit left unpaid are paid now, to the new badge.
+    TryPlayRewardFlow().Forget();
   } catch (const std::exception& failure) {
     CDebug::LogError(failure.what());
   }

@@ -190,7 +190,10 @@ void LeaderboardCollectionController::UpdatePlayerMedalStatistics(int position) 
       });
 }
 
-void LeaderboardCollectionController::CompetitionCompleted() { ForceCloseView(); }
+// The claim closes the standings before the suitcase opens; only a view still shown is closed.
+void LeaderboardCollectionController::CompetitionCompleted() {
+  if (IsViewValid()) ForceCloseView();
+}
 
 // The welcome popup.
 

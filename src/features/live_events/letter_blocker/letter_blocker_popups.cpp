@@ -80,6 +80,8 @@ void LetterBlockerProgressionController::ViewWillHide() {
     view.OnTapToContinueClicked.Unsubscribe(*this);
   }
   _topBarController.SetVisible(true);
+  // A path that the scheduler showed and the player closed is a dismissal, as for any popup.
+  _metaPopupSchedulerService.System().DismissPopup();
 }
 
 void LetterBlockerProgressionController::OnInfoButtonClicked() {

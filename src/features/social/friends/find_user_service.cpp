@@ -22,6 +22,7 @@ void FindUserService::Inject(Container& container) {
 void FindUserService::FindFriend(std::string userName) {
   _findUserModel->SearchResultUserModel = FindUserModel::Results();
   _findUserModel->SearchingForFriend = true;
+  _findUserModel->FoundNobody = false;
   Search(std::move(userName)).Forget();
 }
 
@@ -34,6 +35,7 @@ Task<> FindUserService::Search(std::string userName) {
     throw;
   } catch (...) {
     _findUserModel->SearchingForFriend = false;
+    _findUserModel->FoundNobody = true;
     co_return;
   }
   auto playerModel = std::make_shared<quenby::PlayerModel>();

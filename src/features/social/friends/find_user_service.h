@@ -42,6 +42,8 @@ class FindUserModel final : public quenby::Model {
 
   quenby::Observable<Results> SearchResultUserModel{*this, "SearchResultUserModel"};
   quenby::Observable<bool> SearchingForFriend{*this, "SearchingForFriend"};
+  // True once a search has ended without a player, until the next one begins: the tab says so.
+  quenby::Observable<bool> FoundNobody{*this, "FoundNobody"};
 };
 
 class FindUserService final : public quenby::DataService<> {

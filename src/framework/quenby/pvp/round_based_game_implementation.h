@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/services/client/i_vantor.h"
+#include "foundation/logging/core_logger.h"
 #include "framework/quenby/pvp/round_based_adapter.h"
 
 namespace tessary::quenby {
@@ -53,7 +54,7 @@ class RoundBasedGameImplementation : public IPvpGameHandler, public Owner {
   }
   PvpGamePtr GetGameWithId(const std::string& gameId) override {
     for (const RoomPtr& room : _adapter.GetAllCurrentRooms()) {
-      if (Accepts(*room) && room->GetRoomId() == gameId) return room->GetGame(*this);
+      if (Accepts(*room) && room->GetRoomId() == gameId) return ReadGame(*room);
     }
     return nullptr;
   }
@@ -166,11 +167,30 @@ class RoundBasedGameImplementation : public IPvpGameHandler, public Owner {
     std::vector<PvpGamePtr> games;
     for (const RoomPtr& room : rooms) {
       if (!Accepts(*room)) continue;
-      if (!roundStatuses.empty() && !roundStatuses.contains(room->GetStatus())) continue;
-      std::shared_ptr<TGame> game = room->GetGame(*this);
-      if (statuses.contains(game->GameStatus)) games.push_back(std::move(game));
+      try {
+        if (!roundStatuses.empty() && !roundStatuses.contains(room->GetStatus())) continue;
+      } catch (const std::exception& error) {
+        LeaveOut(*room, error);
+        continue;
+      }
+      std::shared_ptr<TGame> game = ReadGame(*room);
+      if (game && statuses.contains(game->GameStatus)) games.push_back(std::move(game));
     }
     return games;
+  }
+  // None for a room that the server listed damaged: it is left out of the lists, which show the
+  // player's other games.
+  std::shared_ptr<TGame> ReadGame(Room& room) {
+    try {
+      return room.GetGame(*this);
+    } catch (const std::exception& error) {
+      LeaveOut(room, error);
+      return nullptr;
+    }
+  }
+  static void LeaveOut(const Room& room, const std::exception& error) {
+    CoreLogger::LogWarning(
+        fmt::format("The room {} cannot be read as a game: {}", room.GetRoomId(), error.what()));
   }
   typename Room::Callback Settle(Promise<PvpGamePtr> promise) {
     return [promise, self = Handle<RoundBasedGameImplementation>(*this)](

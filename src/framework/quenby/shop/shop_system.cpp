@@ -185,7 +185,7 @@ std::optional<ShopOffer> ShopSystem::CreateShopOffer(const OfferGroup& group,
         _storageHandler.GetStoredSelection(group.OfferGroupId);
     if (stored) {
       offer.RescheduleAt = stored->RescheduledTime(group);
-      periodStart = stored->Timestamp;
+      periodStart = stored->PeriodStart(group);
     }
   }
   if (group.Cooldown) {

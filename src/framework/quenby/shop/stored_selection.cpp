@@ -22,6 +22,18 @@ DateTimeOffset StoredSelection::RescheduledTime(const OfferGroup& group) const {
   }
 }
 
+DateTimeOffset StoredSelection::PeriodStart(const OfferGroup& group) const {
+  const DateTime reading = Timestamp.Reading();
+  switch (group.ScheduleKind()) {
+    case ScheduleType::Daily:
+      return GetTime(reading.Day(), 0, 0);
+    case ScheduleType::Hourly:
+      return GetTime(reading.Day(), reading.Hour(), 0);
+    default:
+      return GetTime(reading.Day(), reading.Hour(), reading.Minute());
+  }
+}
+
 DateTimeOffset StoredSelection::GetTime(int days, int hours, int minutes) const {
   const DateTime reading = Timestamp.Reading();
   const DateTime monthStart(reading.Year(), reading.Month(), 1);

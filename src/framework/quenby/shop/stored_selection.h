@@ -18,6 +18,8 @@ struct StoredSelection {
 
   // Throws economy::ConfigurationException for a schedule that is not picked again at fixed times.
   DateTimeOffset RescheduledTime(const OfferGroup& group) const;
+  // Where the period of the pick began: the start of its day, of its hour, or its whole minute.
+  DateTimeOffset PeriodStart(const OfferGroup& group) const;
   // From the first of the timestamp's month in its own offset, so that days and hours carry over.
   DateTimeOffset GetTime(int days, int hours, int minutes) const;
   void Describe(Fields& f) {

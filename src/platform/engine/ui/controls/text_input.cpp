@@ -97,7 +97,8 @@ void TextInput::Update() {
   for (const Keystroke& keystroke : Input::Current().Keystrokes()) {
     if (_hasFocus) Type(keystroke);
   }
-  ShowCaret();
+  // A submitted text may have rebuilt the screen that held this field, caret and all.
+  if (!IsDestroyed()) ShowCaret();
 }
 
 void TextInput::Type(const Keystroke& keystroke) {
