@@ -54,6 +54,11 @@ class Road final : public GameFlowTest {
     // A tap while the popup is still opening counts for nothing.
     WaitFor("StartButton");
     Advance(1s);
+    // Now and then a time-limited offer comes up by itself over it.
+    if (Sees("OfferPopup")) {
+      Tap("OfferPopup//CloseButton");
+      Advance(1s);
+    }
     Tap("StartButton");
     Advance(3s);
     // Now and then the game is themed, and the player picks a theme first.

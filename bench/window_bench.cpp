@@ -1,7 +1,7 @@
 // What the window costs, in the process's CPU time over all its threads, to show a frame: in full
 // for 480 plain textured quads that tile it, which is the floor that a busy frame is measured
-// against, and again when one of them moves and only its part is redrawn. It needs a display and
-// says so where there is none.
+// against, and again when one of them moves and only its part is redrawn; on the graphics card and
+// in the engine's own pixels. It needs a display and says so where there is none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,10 +46,10 @@ std::shared_ptr<Texture> Picture() {
   return std::make_shared<Texture>(std::move(pixels));
 }
 
-void Present(benchmark::State& state, bool isWhole) {
+void Present(benchmark::State& state, bool isWhole, WindowDrawing drawing) {
   std::unique_ptr<Window> window;
   try {
-    window = std::make_unique<Window>("Tessary", kWindow);
+    window = std::make_unique<Window>("Tessary", kWindow, drawing);
   } catch (const std::runtime_error& failure) {
     state.SkipWithError(failure.what());
     return;
@@ -67,10 +67,17 @@ void Present(benchmark::State& state, bool isWhole) {
   }
 }
 
-BENCHMARK_CAPTURE(Present, WholeWindowOf480Quads, true)
+BENCHMARK_CAPTURE(Present, WholeWindowOf480Quads, true, WindowDrawing::GraphicsCard)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Present, OneQuadMoved, false)
+BENCHMARK_CAPTURE(Present, OneQuadMoved, false, WindowDrawing::GraphicsCard)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+// The same, drawn by the engine and shown through the window system without OpenGL.
+BENCHMARK_CAPTURE(Present, OwnPixelsWholeWindowOf480Quads, true, WindowDrawing::OwnPixels)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Present, OwnPixelsOneQuadMoved, false, WindowDrawing::OwnPixels)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -82,6 +82,18 @@ TEST_F(RemoteAssetsTest, AnImageIsDownloadedOnceAndAgainOnlyWhenItsFileIsCorrupt
   EXPECT_THAT(Keys(), ElementsAre("badge.png"));
 }
 
+TEST_F(RemoteAssetsTest, OnlyTheAssetsNamedStayInMemoryAndTheRestComeBackFromDisk) {
+  const std::string kept = server.Address("/badge.png"), gone = server.Address("/notes.txt");
+  const RemoteAssetPtr keptAsset = Await(manager->Fetch(kept));
+  const RemoteAssetPtr goneAsset = Await(manager->Fetch(gone));
+  manager->ForgetOtherAssetsThan({kept});
+  EXPECT_EQ(Await(manager->Fetch(kept)), keptAsset);
+  const RemoteAssetPtr again = Await(manager->Fetch(gone));
+  EXPECT_NE(again, goneAsset);
+  EXPECT_EQ(AsReady<TextAsset>(again)->Text, "añejo");
+  EXPECT_EQ(requests, 2);
+}
+
 TEST_F(RemoteAssetsTest, AFailureIsReportedAndNotRemembered) {
   const std::string url = server.Address("/notes.txt");
   offline = true;

@@ -91,6 +91,14 @@ void AssetManagerApi::ResetMemoryCache() {
                 [](const auto& entry) { return entry.second->Status != AssetStatus::Downloading; });
 }
 
+void AssetManagerApi::ForgetOtherAssetsThan(const std::vector<std::string>& urls) {
+  if (!ValidateInitialization()) return;
+  const std::set<std::string, std::less<>> kept(urls.begin(), urls.end());
+  std::erase_if(_memoryCache, [&kept](const auto& entry) {
+    return entry.second->Status != AssetStatus::Downloading && !kept.contains(entry.first);
+  });
+}
+
 RemoteAssetPtr AssetManagerApi::FindOrLoad(const std::string& url) {
   if (const auto cached = _memoryCache.find(url); cached != _memoryCache.end())
     return cached->second;

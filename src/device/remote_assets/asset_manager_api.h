@@ -61,6 +61,8 @@ class AssetManagerApi : public IAssetManagerApi, public Owner {
   Task<RemoteAssetPtr> Fetch(const std::string& url);
   // Files stay, and downloads go on.
   void ResetMemoryCache();
+  // The same for all but the assets at `urls`.
+  void ForgetOtherAssetsThan(const std::vector<std::string>& urls);
 
  private:
   bool ValidateInitialization() const;

@@ -1,5 +1,6 @@
 #include "foundation/screens/hopping_row.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/async/main_loop.h"
@@ -27,14 +28,20 @@ bool IsCovered(SceneObject& row) {
 
 void HoppingRow::Update() {
   if (IsCovered(Object())) return;
-  double cycles = MainLoop::Current().RealTime() / _period;
+  MainLoop& loop = MainLoop::Current();
+  double cycles = loop.RealTime() / _period;
+  // While all stand, the loop may sleep until the next one leaves the ground.
+  double nextHop = 1;
   for (SceneObject& child : Object().EachChild()) {
-    const double hop = (cycles - std::floor(cycles)) / kHopLength;
+    const double share = cycles - std::floor(cycles);
+    const double hop = share / kHopLength;
     const double lift = hop < 1 ? 4 * hop * (1 - hop) : 0;
     RectTransform& transform = child.GetTransform();
     transform.SetLocalPosition(Vec2{transform.LocalPosition().x, _height * lift});
+    nextHop = std::min(nextHop, hop < 1 ? 0 : 1 - share);
     cycles -= kLag;
   }
+  loop.WakeAt(loop.RealTime() + _period * nextHop);
 }
 
 }  // namespace tessary

@@ -4,6 +4,7 @@
 
 #include "foundation/logging/core_logger.h"
 #include "foundation/motor/motor_event_system.h"
+#include "platform/core/async/main_loop.h"
 #include "platform/engine/draw/canvas_group.h"
 
 namespace tessary {
@@ -25,7 +26,11 @@ ScreenLocker::~ScreenLocker() {
 void ScreenLockerView::Awake() { Object().GetOrAddComponent<CanvasGroup>().SetAlpha(0); }
 
 void ScreenLockerView::Update() {
-  _age += MainLoop::Current().UnscaledDeltaTime();
+  MainLoop& loop = MainLoop::Current();
+  _age += loop.UnscaledDeltaTime();
+  // The sheet shows after a while even though nothing else changes meanwhile.
+  if (_age < kUnseenFor + kFadeIn)
+    loop.WakeAt(loop.RealTime() + std::max(kUnseenFor - _age, Seconds{}));
   RequireComponent<CanvasGroup>().SetAlpha(
       static_cast<float>(std::clamp((_age - kUnseenFor) / kFadeIn, 0.0, 1.0)));
 }

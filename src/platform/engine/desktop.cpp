@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "platform/engine/draw/renderer.h"
@@ -18,9 +19,6 @@ namespace {
 
 // Showing a frame normally waits for the display; this bounds the rate where it does not.
 constexpr int kHighestFrameRate = 240;
-// When nothing is due, the loop still looks this often, for whatever watches the clock in its
-// update without saying when it wants the next frame.
-constexpr Seconds kIdleFrame = 100ms;
 
 Uint32 wakeEvent = 0;
 
@@ -64,14 +62,19 @@ void Desktop::RunFrame() {
   Renderer& renderer = Renderer::Current();
   const bool wasShown = !_minimized && _window.Present(renderer.Render(), renderer.Changes());
   // A frame that showed or took in something is followed at once; otherwise the loop sleeps
-  // until the first wait is due, unless input or a result comes first.
+  // until the first wait is due, or what watches the clock said it next is, unless input or a
+  // result comes first.
   const Seconds due = loop.NextFrameDue() - loop.RealTime();
-  const Seconds frame =
-      wasShown || hadInput ? ShortestFrame() : std::clamp(due, ShortestFrame(), kIdleFrame);
   const auto after = [now](Seconds wait) {
     return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
   };
-  WaitForInputUntil(after(frame));
+  if (wasShown || hadInput) {
+    WaitForInputUntil(after(ShortestFrame()));
+  } else if (std::isfinite(due.count())) {
+    WaitForInputUntil(after(std::max(due, ShortestFrame())));
+  } else {
+    SDL_WaitEvent(nullptr);
+  }
   // A mouse sends far more moves than the display shows frames; they are taken in together.
   std::this_thread::sleep_until(after(ShortestFrame()));
 }

@@ -42,6 +42,20 @@ TEST_F(SystemsTest, TimersReplaceByNameRepeatAndEndWithTheirOwner) {
   EXPECT_EQ(fired, "tick once tick again ");
 }
 
+TEST_F(SystemsTest, TheFrameLoopMaySleepTillTheNextSecondOrTheFirstTimer) {
+  clock.Set(DateTime::Utc(2025, 1, 15, 12, 0, 0));
+  Start();
+  auto& time = scope->Resolve<ITimeSystem>();
+  const auto left = [this] { return loop.NextFrameDue() - loop.RealTime(); };
+  loop.Advance(0.25s);
+  EXPECT_GT(left(), 0.5s);
+  EXPECT_LE(left(), 0.75s + 1ms);
+  time.ScheduleTimer(owner, "Soon", 0.3s, false, [] {});
+  loop.RunFrame();
+  EXPECT_GT(left(), 0.2s);
+  EXPECT_LE(left(), 0.3s);
+}
+
 TEST_F(SystemsTest, TranslationsFillNamedParameters) {
   Terms::Current().Add("en", "left", "{count} for {name}, just {count}");
   const LocalisationSystem texts;

@@ -1,5 +1,7 @@
 #include "app/game/levels/remote_level_download_controller.h"
 
+#include <set>
+
 #include "app/shell/language/language_system.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "foundation/logging/report_error.h"
@@ -132,6 +134,8 @@ Task<> RemoteLevelDownloadController::DownloadAround(ProgressionTracks tracks,
                                                      std::string language) {
   const auto boardUrls = _boardsPrewarmData.GetBoardPathsForPrewarming(tracks, language);
   _boardAssetManager.DeleteFromDiskOtherAssetsThan(boardUrls);
+  // What the player has gone past is let go of in memory too, or it would grow game by game.
+  _boardAssetManager.ForgetOtherAssetsThan(boardUrls);
 
   std::vector<std::string> allImageUrls;
   std::size_t read = 0;
@@ -148,6 +152,9 @@ Task<> RemoteLevelDownloadController::DownloadAround(ProgressionTracks tracks,
     if (++read % kBoardsPerFrame == 0) co_await NextFrame();
   }
   _spriteAssetManager.DeleteFromDiskOtherAssetsThan(allImageUrls);
+  _spriteAssetManager.ForgetOtherAssetsThan(allImageUrls);
+  const std::set<std::string, std::less<>> around(allImageUrls.begin(), allImageUrls.end());
+  std::erase_if(_sprites, [&around](const auto& known) { return !around.contains(known.first); });
 }
 
 Task<> RemoteLevelDownloadController::DownloadImages(std::vector<std::string> urls) {

@@ -40,7 +40,13 @@ void LoadingTextComponent::Update() {
   const Seconds now = MainLoop::Current().Time();
   const bool replaced = _text->GetText().find(_originalText) == std::string::npos;
   if (replaced) _originalText = _text->GetText();
-  if (!replaced && now - _lastUpdateTime <= _updateRate) return;
+  if (!replaced && now - _lastUpdateTime <= _updateRate) {
+    // The next dot is due in game time; the frame loop counts in real time.
+    MainLoop& loop = MainLoop::Current();
+    if (loop.TimeScale() > 0)
+      loop.WakeAt(loop.RealTime() + (_lastUpdateTime + _updateRate - now) / loop.TimeScale());
+    return;
+  }
   _text->SetText(_originalText + std::string(_totalDotsCount++ % (kMaxDotsCount + 1), '.'));
   _lastUpdateTime = now;
 }

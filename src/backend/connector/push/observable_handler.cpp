@@ -1,11 +1,13 @@
 #include "backend/connector/push/observable_handler.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
 
 #include "backend/connector/support/connector_log.h"
 #include "foundation/motor/motor_events_provider.h"
+#include "platform/core/async/main_loop.h"
 
 namespace tessary::orbell {
 
@@ -36,6 +38,12 @@ void ObservableHandler::Update(Seconds deltaTime) {
   if (!_interval) return;
   _timeSinceLastNotify += deltaTime;
   if (_timeSinceLastNotify > *_interval && !_paused) Notify();
+  // The next notice is due in game time; the frame loop sleeps in real time.
+  MainLoop& loop = MainLoop::Current();
+  if (!_paused && loop.TimeScale() > 0) {
+    loop.WakeAt(loop.RealTime() +
+                std::max(*_interval - _timeSinceLastNotify, Seconds{}) / loop.TimeScale());
+  }
 }
 
 void ObservableHandler::OnClientPushNotify(const NotifyObservableMessage& message) {

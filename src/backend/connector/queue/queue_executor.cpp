@@ -165,7 +165,11 @@ void QueueExecutor::Update() {
 
 void QueueExecutor::Tick(Queue& queue) {
   if (queue.Wait > 0s) {
-    queue.Wait -= MainLoop::Current().DeltaTime();
+    MainLoop& loop = MainLoop::Current();
+    queue.Wait -= loop.DeltaTime();
+    // The retry is due in game time; the frame loop sleeps in real time.
+    if (loop.TimeScale() > 0)
+      loop.WakeAt(loop.RealTime() + std::max(queue.Wait, Seconds{}) / loop.TimeScale());
   } else if (!queue.Current) {
     if (!Stop && !queue.Jobs.empty() && _transport->CanReach(ApiUrl())) StartNext(queue);
   } else if (queue.Current->Http->Done()) {

@@ -2,8 +2,11 @@
 
 #include "framework/quenby/time/time_system_debug_options.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "platform/core/async/main_loop.h"
 #include "platform/core/log/log.h"
 
 namespace tessary::quenby {
@@ -47,6 +50,20 @@ void TimeSystem::OnUpdate() {
   if (advanced(TimeSpan::kTicksPerHour)) OnHourPassed.RaiseGuarded();
   if (advanced(TimeSpan::kTicksPerMinute)) OnMinutePassed.RaiseGuarded();
   if (advanced(TimeSpan::kTicksPerSecond)) OnSecondPassed.RaiseGuarded();
+  WakeWhenDue(now);
+}
+
+// Nothing here changes before the next second begins or a timer ends, so the frame loop may sleep
+// till then.
+void TimeSystem::WakeWhenDue(DateTimeOffset now) const {
+  const std::int64_t ticks = now.UtcDateTime().Ticks();
+  TimeSpan wait =
+      TimeSpan::FromTicks(TimeSpan::kTicksPerSecond - ticks % TimeSpan::kTicksPerSecond);
+  for (const auto& timer : _timers) {
+    if (timer->Life) wait = std::min(wait, timer->ExpirationTime - now);
+  }
+  MainLoop& loop = MainLoop::Current();
+  loop.WakeAt(loop.RealTime() + std::max(Seconds(wait), Seconds{}));
 }
 
 void TimeSystem::UpdateTimers(DateTimeOffset now) {

@@ -75,6 +75,7 @@ class TimeSystem final : public ITimeSystem, public Owner {
 
   void OnUpdate();
   void UpdateTimers(DateTimeOffset now);
+  void WakeWhenDue(DateTimeOffset now) const;
 
   ITimeProvider& _timeProvider;
   TimeSpan _timeOffset;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace tessary {
@@ -29,7 +30,7 @@ class Sampler {
   explicit Sampler(const Bitmap& bitmap)
       : _pixels(bitmap.Row(0)), _width(bitmap.Width()), _height(bitmap.Height()) {}
 
-  Pixel At(float u, float v) const {
+  [[gnu::always_inline]] Pixel At(float u, float v) const {
     // In 256ths of a texel.
     const int x = Clamp(u * static_cast<float>(_width) * 256 - 127.5f, (_width - 1) * 256);
     const int y = Clamp(v * static_cast<float>(_height) * 256 - 127.5f, (_height - 1) * 256);
@@ -37,19 +38,26 @@ class Sampler {
     const Pixel* top = _pixels + (y >> 8) * _width + (x >> 8);
     if (fx == 0 && fy == 0) return *top;
     const Pixel* bottom = fy ? top + _width : top;
-    const Pixel a = top[0], b = top[fx ? 1 : 0], c = bottom[0], d = bottom[fx ? 1 : 0];
-    const int wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy,
-              wd = fx * fy;
-    return {Byte((a.R * wa + b.R * wb + c.R * wc + d.R * wd + 32768) >> 16),
-            Byte((a.G * wa + b.G * wb + c.G * wc + d.G * wd + 32768) >> 16),
-            Byte((a.B * wa + b.B * wb + c.B * wc + d.B * wd + 32768) >> 16),
-            Byte((a.A * wa + b.A * wb + c.A * wc + d.A * wd + 32768) >> 16)};
+    const std::uint64_t wa = (256 - fx) * (256 - fy), wb = fx * (256 - fy), wc = (256 - fx) * fy,
+                        wd = fx * fy;
+    // Two channels a sum, each in a half of 64 bits: the weights add up to 65536, so neither half
+    // spills into the other, and the rounding is that of one channel at a time.
+    const auto mix = [&](std::uint64_t (*pair)(Pixel)) {
+      return pair(top[0]) * wa + pair(top[fx ? 1 : 0]) * wb + pair(bottom[0]) * wc +
+             pair(bottom[fx ? 1 : 0]) * wd + kHalfOfEach;
+    };
+    const std::uint64_t redBlue = mix([](Pixel p) { return p.R | std::uint64_t{p.B} << 32; });
+    const std::uint64_t greenAlpha = mix([](Pixel p) { return p.G | std::uint64_t{p.A} << 32; });
+    return {static_cast<std::uint8_t>(redBlue >> 16), static_cast<std::uint8_t>(greenAlpha >> 16),
+            static_cast<std::uint8_t>(redBlue >> 48), static_cast<std::uint8_t>(greenAlpha >> 48)};
   }
 
  private:
   [[gnu::always_inline]] static int Clamp(float value, int most) {
     return value <= 0 ? 0 : value >= static_cast<float>(most) ? most : static_cast<int>(value);
   }
+
+  static constexpr std::uint64_t kHalfOfEach = 32768 | std::uint64_t{32768} << 32;
 
   const Pixel* _pixels;
   int _width, _height;
@@ -107,6 +115,7 @@ class Triangle {
     _alpha = Through(_a.Tint.A, _b.Tint.A, _c.Tint.A);
     _isOneTexel = _a.U == _b.U && _a.U == _c.U && _a.V == _b.V && _a.V == _c.V;
     _texel = _sampler.At(_a.U, _a.V);
+    _isOneTint = _a.Tint == _b.Tint && _a.Tint == _c.Tint;
     _isPlain = _isOneTexel && _texel == Pixel{255, 255, 255, 255} && _a.Tint == _b.Tint &&
                _a.Tint == _c.Tint;
   }
@@ -125,6 +134,7 @@ class Triangle {
     const float u = _u.At(dx, dy), v = _v.At(dx, dy);
     const float r = _red.At(dx, dy), g = _green.At(dx, dy), b = _blue.At(dx, dy),
                 a = _alpha.At(dx, dy);
+    if (_isOneTint) return ShadeTintedSpan(row, from, to, u, v);
     for (int x = from; x < to; ++x) {
       const float step = static_cast<float>(x - from);
       const Pixel t = _isOneTexel ? _texel : _sampler.At(u + _u.PerX * step, v + _v.PerX * step);
@@ -136,12 +146,37 @@ class Triangle {
     }
   }
 
+  // Most triangles carry one tint at all three corners, most often none, and most texels are
+  // either clear or opaque: the same sums, with what they do not need left out.
+  void ShadeTintedSpan(Pixel* row, int from, int to, float u, float v) const {
+    const Pixel tint = _a.Tint;
+    const bool isWhite = tint == Pixel{255, 255, 255, 255};
+    const auto r = static_cast<float>(tint.R), g = static_cast<float>(tint.G),
+               b = static_cast<float>(tint.B), a = static_cast<float>(tint.A);
+    for (int x = from; x < to; ++x) {
+      const float step = static_cast<float>(x - from);
+      const Pixel t = _isOneTexel ? _texel : _sampler.At(u + _u.PerX * step, v + _v.PerX * step);
+      if (t.A == 0) continue;
+      if (isWhite) {
+        if (t.A == 255) {
+          row[x] = t;
+        } else {
+          Blend(row[x], t.R, t.G, t.B, t.A);
+        }
+        continue;
+      }
+      Blend(row[x], static_cast<int>(r * t.R / 255 + 0.5f), static_cast<int>(g * t.G / 255 + 0.5f),
+            static_cast<int>(b * t.B / 255 + 0.5f), Byte(static_cast<int>(a * t.A / 255 + 0.5f)));
+    }
+  }
+
   const Vertex &_a, &_b, &_c;
   const Sampler& _sampler;
   float _area;
   Plane _u{}, _v{}, _red{}, _green{}, _blue{}, _alpha{};
   Pixel _texel{};
   bool _isOneTexel = false;
+  bool _isOneTint = false;
   bool _isPlain = false;
 };
 
@@ -149,21 +184,37 @@ class Triangle {
 
 Bitmap Rasterise(const DrawList& list) {
   Bitmap target(list.Size, list.Background);
+  RasteriseArea(list, {0, 0, list.Size.x, list.Size.y}, target, false);
+  return target;
+}
+
+void RasteriseArea(const DrawList& list, const PixelRect& area, Bitmap& target, bool isCleared) {
+  const PixelRect within = area.Within({0, 0, list.Size.x, list.Size.y});
+  if (within.IsEmpty()) return;
+  if (isCleared) {
+    for (int y = within.Top; y < within.Bottom; ++y)
+      std::fill(target.Row(y) + within.Left, target.Row(y) + within.Right, list.Background);
+  }
+  const auto left = static_cast<float>(within.Left), right = static_cast<float>(within.Right);
+  const auto top = static_cast<float>(within.Top), bottom = static_cast<float>(within.Bottom);
   for (const Batch& batch : list.Batches) {
-    const PixelRect clip = batch.Clip.Within({0, 0, list.Size.x, list.Size.y});
+    const PixelRect clip = batch.Clip.Within(within);
     if (clip.IsEmpty()) continue;
     const Sampler sampler(batch.Source->Pixels);
     for (int i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
       const Vertex* a = &list.Vertices[list.Indices[i]];
       const Vertex* b = &list.Vertices[list.Indices[i + 1]];
       const Vertex* c = &list.Vertices[list.Indices[i + 2]];
+      // A small area meets few of the frame's triangles; the rest are not set up at all.
+      if (std::max({a->X, b->X, c->X}) < left || std::min({a->X, b->X, c->X}) > right ||
+          std::max({a->Y, b->Y, c->Y}) < top || std::min({a->Y, b->Y, c->Y}) > bottom)
+        continue;
       if (b->Y < a->Y) std::swap(a, b);
       if (c->Y < b->Y) std::swap(b, c);
       if (b->Y < a->Y) std::swap(a, b);
       Triangle(*a, *b, *c, sampler).Draw(target, clip);
     }
   }
-  return target;
 }
 
 }  // namespace tessary

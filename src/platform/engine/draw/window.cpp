@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,10 @@ namespace {
 constexpr int kTitleBarAllowance = 64;
 constexpr glm::ivec2 kSmallestWindow{240, 320};
 constexpr std::chrono::seconds kSettling{2};
+// An area of the engine's own drawing is shared out among threads in bands of about this many
+// pixels, up to this many bands.
+constexpr int kBandPixels = 128 * 1024;
+constexpr int kMostBands = 4;
 
 template <auto Destroy>
 struct Calls {
@@ -78,15 +84,37 @@ bool KeepsShownPicture(SDL_Renderer* card) {
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// Without a graphics card that the process can reach, OpenGL could only be a software rasteriser:
+// tens of megabytes of library that draw no faster than the engine does by itself.
+bool HasOnlySoftwareGraphics() {
+  const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced && *forced && std::string_view(forced) != "0") return true;
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = node.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", error);
+}
+
 }  // namespace
 
 struct Window::Device {
-  Device(const std::string& title, std::optional<glm::ivec2> wanted) {
+  Device(const std::string& title, std::optional<glm::ivec2> wanted, WindowDrawing drawing) {
     const glm::ivec2 size = wanted ? *wanted : TallestPortrait();
     Frame.reset(
         Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
     SDL_SetWindowMinimumSize(Frame.get(), kSmallestWindow.x, kSmallestWindow.y);
+    IsOwnPixels = drawing == WindowDrawing::OwnPixels ||
+                  (drawing == WindowDrawing::Chosen && HasOnlySoftwareGraphics());
+    if (IsOwnPixels) {
+      // Otherwise SDL would show the window's pixels through a texture, and load OpenGL after all.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (SDL_GetWindowSurface(Frame.get())) return;
+      // A window system that cannot take pixels is shown through OpenGL after all.
+      IsOwnPixels = false;
+    }
     Card.reset(Checked(SDL_CreateRenderer(Frame.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
     IsAccelerated = SDL_SetRenderDrawBlendMode(Card.get(), PremultipliedBlend()) == 0;
     KeepsShown = KeepsShownPicture(Card.get());
@@ -248,6 +276,54 @@ struct Window::Device {
     return shown;
   }
 
+  // The engine draws the changed areas into a picture of its own, which the window system shows.
+  void DrawOwnPixels(const DrawList& list, const Damage& changes, bool isWhole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
+    if (!surface) return;
+    // A surface made anew, as after a resize, holds nothing yet.
+    isWhole |= changes.Everything || Shown.Size() != list.Size || surface != ShownSurface;
+    ShownSurface = surface;
+    if (Shown.Size() != list.Size) Shown = Bitmap(list.Size);
+    const PixelRect whole{0, 0, list.Size.x, list.Size.y};
+    const PixelRect window{0, 0, surface->w, surface->h};
+    ShownAreas.clear();
+    for (const PixelRect& area : isWhole ? std::vector{whole} : changes.Areas) {
+      const PixelRect drawn = area.Within(whole);
+      if (drawn.IsEmpty()) continue;
+      DrawBands(list, drawn, window, *surface);
+      const PixelRect seen = drawn.Within(window);
+      if (!seen.IsEmpty())
+        ShownAreas.push_back({seen.Left, seen.Top, seen.Right - seen.Left, seen.Bottom - seen.Top});
+    }
+    if (!ShownAreas.empty())
+      SDL_UpdateWindowSurfaceRects(Frame.get(), ShownAreas.data(),
+                                   static_cast<int>(ShownAreas.size()));
+  }
+
+  // A large area is drawn in bands side by side, each on a thread of its own, so that a whole
+  // window takes no longer to show than the card's rasteriser, which spreads over threads too.
+  void DrawBands(const DrawList& list, const PixelRect& area, const PixelRect& window,
+                 const SDL_Surface& surface) {
+    const int rows = area.Bottom - area.Top;
+    const int bands =
+        std::clamp((area.Right - area.Left) * rows / kBandPixels, 1, std::min(kMostBands, rows));
+    const auto band = [&](int at) {
+      const PixelRect part{area.Left, area.Top + rows * at / bands, area.Right,
+                           area.Top + rows * (at + 1) / bands};
+      RasteriseArea(list, part, Shown);
+      const PixelRect seen = part.Within(window);
+      if (seen.IsEmpty()) return;
+      SDL_ConvertPixels(seen.Right - seen.Left, seen.Bottom - seen.Top, SDL_PIXELFORMAT_RGBA32,
+                        Shown.Row(seen.Top) + seen.Left, Shown.Width() * 4, surface.format->format,
+                        static_cast<std::uint8_t*>(surface.pixels) + seen.Top * surface.pitch +
+                            seen.Left * surface.format->BytesPerPixel,
+                        surface.pitch);
+    };
+    std::vector<std::jthread> others;
+    for (int at = 1; at < bands; ++at) others.emplace_back(band, at);
+    band(0);
+  }
+
   void DrawInSoftware(const DrawList& list) const {
     SDL_RenderCopy(Card.get(), Upload(Rasterise(list)).get(), nullptr, nullptr);
   }
@@ -264,10 +340,15 @@ struct Window::Device {
   glm::ivec2 ShownSize{0};
   std::vector<int> Kept;
   bool IsAccelerated = false;
+  // Drawn by the engine and shown through the window system, with no OpenGL at all.
+  bool IsOwnPixels = false;
+  Bitmap Shown;
+  SDL_Surface* ShownSurface = nullptr;
+  std::vector<SDL_Rect> ShownAreas;
 };
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> size)
-    : _device(std::make_unique<Device>(title, size)) {}
+Window::Window(const std::string& title, std::optional<glm::ivec2> size, WindowDrawing drawing)
+    : _device(std::make_unique<Device>(title, size, drawing)) {}
 
 Window::~Window() = default;
 
@@ -279,12 +360,20 @@ glm::ivec2 Window::Size() const {
 
 glm::ivec2 Window::PixelSize() const {
   glm::ivec2 size;
+  if (_device->IsOwnPixels) {
+    SDL_GetWindowSizeInPixels(_device->Frame.get(), &size.x, &size.y);
+    return size;
+  }
   SDL_GetRendererOutputSize(_device->Card.get(), &size.x, &size.y);
   return size;
 }
 
 bool Window::Present(const DrawList& list, const Damage& changes) {
   if (changes.IsEmpty() && !_isLost) return false;
+  if (_device->IsOwnPixels) {
+    _device->DrawOwnPixels(list, changes, std::exchange(_isLost, false));
+    return true;
+  }
   if (_device->IsAccelerated) {
     _device->DrawOnCard(list, changes, _isLost);
   } else {

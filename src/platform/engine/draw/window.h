@@ -1,4 +1,5 @@
-// The desktop window: shows draw lists, on the graphics card where there is one.
+// The desktop window: shows draw lists, on the graphics card where there is one and in pixels of
+// the engine's own drawing where there is none.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -11,11 +12,19 @@
 
 namespace tessary {
 
+enum class WindowDrawing {
+  // The engine's own pixels where the only OpenGL would be a software rasteriser, else the card's.
+  Chosen,
+  OwnPixels,
+  GraphicsCard,
+};
+
 class Window {
  public:
   // Without a size it opens in portrait, as tall as the desktop allows. Throws, with one line for
   // the player, where there is no display.
-  explicit Window(const std::string& title, std::optional<glm::ivec2> size = std::nullopt);
+  explicit Window(const std::string& title, std::optional<glm::ivec2> size = std::nullopt,
+                  WindowDrawing drawing = WindowDrawing::Chosen);
   ~Window();
 
   // In the units of mouse positions.

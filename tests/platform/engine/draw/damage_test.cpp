@@ -72,15 +72,25 @@ TEST_F(DamageTest, AFrameMarksAllThatChangedInItAndOnlyWhatCanBeSeen) {
       {"two swapped", [](DamageTest& t) { t.Get("Other").SetSiblingIndex(1); }, Expect::Everything},
       {"a new screen size", [](DamageTest&) { Screen::Resize({100, 120}); }, Expect::Everything},
   };
+  // A picture kept from frame to frame, in which only the changed areas are drawn again.
+  Bitmap kept = Rasterise(renderer.Render());
   for (const auto& [what, change, expected] : cases) {
     SCOPED_TRACE(what);
     const Bitmap before = Rasterise(renderer.Render());
     change(*this);
-    const Bitmap after = Draw();
+    loop.RunFrame();
+    const DrawList& frame = renderer.Render();
+    const Bitmap after = Rasterise(frame);
     const Damage& changes = renderer.Changes();
     EXPECT_EQ(changes.IsEmpty(), expected == Expect::Nothing);
     EXPECT_EQ(changes.Everything, expected == Expect::Everything);
     EXPECT_EQ(MissedPixels(before, after, changes), 0);
+    if (changes.Everything) kept = Bitmap(frame.Size);
+    for (const PixelRect& area : changes.Everything
+                                     ? std::vector<PixelRect>{{0, 0, frame.Size.x, frame.Size.y}}
+                                     : changes.Areas)
+      RasteriseArea(frame, area, kept);
+    EXPECT_TRUE(kept == after);
     // The next frame, with nothing new, draws nothing.
     Draw();
     EXPECT_TRUE(renderer.Changes().IsEmpty());

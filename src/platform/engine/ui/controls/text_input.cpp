@@ -144,8 +144,14 @@ std::vector<Vec2> TextInput::CaretStops() const {
 }
 
 void TextInput::ShowCaret() {
-  const double phase = (MainLoop::Current().RealTime() - _lastEditTime) / kBlinkPeriod;
+  MainLoop& loop = MainLoop::Current();
+  const double phase = (loop.RealTime() - _lastEditTime) / kBlinkPeriod;
   _caret->SetEnabled(_hasFocus && std::fmod(phase, 1.0) < 0.5);
+  // The caret blinks on its own, so the frame loop is told when it turns next.
+  if (_hasFocus) {
+    const double half = std::floor(phase * 2) + 1;
+    loop.WakeAt(_lastEditTime + kBlinkPeriod * (half / 2));
+  }
 
   const auto stops = CaretStops();
   const Vec2 caret = stops[_hasFocus ? std::min(_editor.Caret(), stops.size() - 1) : 0];
