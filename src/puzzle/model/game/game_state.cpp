@@ -1,5 +1,9 @@
 #include "puzzle/model/game/game_state.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/settings/core_game_config.h"
 
@@ -46,7 +50,11 @@ void GameState::AddResult(const EndTurnResult& result) {
     CompletedWords.push_back(CoordinatesOf(word));
   }
   UnrevealedTilesLeft = board.UnrevealedTilesLeft;
-  AggregatedScores[result.PlayerType] += result.Score;
+  // A damaged saved game may hold any total: it stops at the largest rather than wrapping.
+  const std::int64_t total =
+      std::int64_t{AggregatedScores[result.PlayerType]} + std::int64_t{result.Score};
+  AggregatedScores[result.PlayerType] = static_cast<int>(std::clamp<std::int64_t>(
+      total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   ++AggregatedTurns[result.PlayerType];
 
   AdditionalTurnScores = {};
