@@ -1,9 +1,5 @@
 #include "puzzle/model/game/game_state.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/settings/core_game_config.h"
 
@@ -16,7 +12,13 @@ void GameState::InitAsDeserialized(const CategoriesData* categories) {
       std::ranges::all_of(RevealedTiles, [&](Cell cell) { return Contains(letterCells, cell); });
   const bool isPlayer =
       CurrentPlayerTurn == PlayerType::Local || CurrentPlayerTurn == PlayerType::Opponent;
-  if (!fitsBoard || !isPlayer || Count(DeckTiles) > StreakSettings::kMaxDeckTilesCount) {
+  // No game comes near a million points; a total beyond it is damage, and would overflow the sums.
+  constexpr int kMostTotal = 1'000'000;
+  const auto plausible = [](int total) { return total >= -kMostTotal && total <= kMostTotal; };
+  const bool plausibleScores =
+      plausible(AggregatedScores.Local) && plausible(AggregatedScores.Opponent);
+  if (!fitsBoard || !isPlayer || !plausibleScores ||
+      Count(DeckTiles) > StreakSettings::kMaxDeckTilesCount) {
     throw InvalidLevel("The saved game does not fit its level.");
   }
   IsResumed = true;
@@ -50,11 +52,7 @@ void GameState::AddResult(const EndTurnResult& result) {
     CompletedWords.push_back(CoordinatesOf(word));
   }
   UnrevealedTilesLeft = board.UnrevealedTilesLeft;
-  // A damaged saved game may hold any total: it stops at the largest rather than wrapping.
-  const std::int64_t total =
-      std::int64_t{AggregatedScores[result.PlayerType]} + std::int64_t{result.Score};
-  AggregatedScores[result.PlayerType] = static_cast<int>(std::clamp<std::int64_t>(
-      total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  AggregatedScores[result.PlayerType] += result.Score;
   ++AggregatedTurns[result.PlayerType];
 
   AdditionalTurnScores = {};
