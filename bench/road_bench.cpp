@@ -1,7 +1,8 @@
 // The player's road, headless, as it costs in real time and memory: from a launch to a menu that
 // can be used, one whole game played by dragging, and what a hundred games leave behind. The
 // budgets are 1 s beyond the game's own fixed waits, 1 s, 120 MB resident and less than 5% growth
-// from the 10th game to the 100th.
+// from the 10th game to the 100th. The hundred games are measured once more with every frame shown
+// in a real window, drawn by the engine's own pixels, where a display is reachable.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -9,10 +10,15 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 
 #include "app/game/flow/core_meta_controller.h"
 #include "main/support/game_flow_test.h"
 #include "main/support/puzzle_test.h"
+#include "platform/engine/draw/renderer.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/draw/window.h"
 #include "platform/engine/scene/world.h"
 #include "puzzle/model/support/test_game.h"
 
@@ -131,27 +137,61 @@ void WholeGameHeadless(benchmark::State& state) {
   for ([[maybe_unused]] auto game : state) state.SetIterationTime(WholeGame().Play());
 }
 
+void PlayAHundredGames(benchmark::State& state, Road& road) {
+  double settled = 0, most = 0;
+  for (int game = 1; game <= kGames; ++game) {
+    road.PlayOneGame(game % 2 == 0);
+    const double resident = ResidentMegabytes();
+    if (game == kSettledGame) settled = resident;
+    most = std::max(most, resident);
+  }
+  state.counters["MB at 10"] = settled;
+  state.counters["MB at 100"] = ResidentMegabytes();
+  state.counters["most MB"] = most;
+  state.counters["growth %"] = 100 * (ResidentMegabytes() / settled - 1);
+}
+
 void MemoryOverAHundredGames(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     Road road;
     road.OpenAsVeteran(kVeteranLevel);
-    double settled = 0, most = 0;
-    for (int game = 1; game <= kGames; ++game) {
-      road.PlayOneGame(game % 2 == 0);
-      const double resident = ResidentMegabytes();
-      if (game == kSettledGame) settled = resident;
-      most = std::max(most, resident);
+    PlayAHundredGames(state, road);
+  }
+}
+
+// The same games, with each frame's picture worked out and shown as the desktop loop shows it, but
+// on the fixture's virtual clock, so that a game takes seconds rather than minutes.
+void MemoryOverAHundredGamesInAWindow(benchmark::State& state) {
+  // As the desktop loop sets it: large pictures get pages of their own.
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  for ([[maybe_unused]] auto run : state) {
+    std::unique_ptr<Window> window;
+    try {
+      window = std::make_unique<Window>("Tessary", Screen::kDefaultSize, WindowDrawing::OwnPixels);
+    } catch (const std::runtime_error& failure) {
+      state.SkipWithError(failure.what());
+      return;
     }
-    state.counters["MB at 10"] = settled;
-    state.counters["MB at 100"] = ResidentMegabytes();
-    state.counters["most MB"] = most;
-    state.counters["growth %"] = 100 * (ResidentMegabytes() / settled - 1);
+    int shown = 0;
+    {
+      Road road;
+      road.OpenAsVeteran(kVeteranLevel);
+      MainLoop::Current().Poll(LoopTiming::EndOfFrame, [&window, &shown] {
+        Renderer& renderer = Renderer::Current();
+        shown += window->Present(renderer.Render(), renderer.Changes()) ? 1 : 0;
+        return false;
+      });
+      PlayAHundredGames(state, road);
+    }
+    state.counters["frames shown"] = shown;
   }
 }
 
 BENCHMARK(StartToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeGameHeadless)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverAHundredGames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverAHundredGamesInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tessary
