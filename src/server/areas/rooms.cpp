@@ -60,9 +60,11 @@ Room RoomOf(const Row& row) {
   room.Version = row[8].Int();
   room.LatestInvocation = row[9].Int();
   room.StateUpdated = row[10].Int();
-  const Json state = ParseJson(row[11].Text());
-  room.State = state.is_object() ? state.as_object() : JsonObject();
+  // The parsed state is taken over, not copied: a shared room's state is the largest thing that
+  // a room request holds.
+  Json state = ParseJson(row[11].Text());
   if (state.is_object()) {
+    room.State = std::move(state.as_object());
     room.StoredState = row[11].Text();
     room.StoredVersion = room.Version;
   }
@@ -153,6 +155,23 @@ Room NewRoom(Call& call, std::string templateName, std::string gameType,
   return room;
 }
 
+namespace {
+
+void ForgetParticipant(Room& room, std::int64_t userId) {
+  std::erase_if(room.KnownParticipants, [&](const auto& known) { return known.first == userId; });
+}
+
+}  // namespace
+
+std::optional<Participant> ParticipantOf(Call& call, Room& room, std::int64_t userId) {
+  for (const auto& [user, known] : room.KnownParticipants) {
+    if (user == userId) return known;
+  }
+  auto participant = ParticipantOf(call, room.Id, userId);
+  room.KnownParticipants.emplace_back(userId, participant);
+  return participant;
+}
+
 std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
                                          std::int64_t userId) {
   const auto rows = call.Db.Query(
@@ -165,6 +184,7 @@ std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
 }
 
 void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t participantId) {
+  ForgetParticipant(room, userId);
   call.Db.Execute(
       "INSERT INTO room_participants VALUES(?, ?, ?, 1, ?) ON CONFLICT (room_id, user_id) DO "
       "UPDATE "
@@ -173,6 +193,7 @@ void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t pa
 }
 
 void RemoveParticipant(Call& call, Room& room, std::int64_t userId) {
+  ForgetParticipant(room, userId);
   call.Db.Execute("UPDATE room_participants SET present = 0 WHERE room_id = ? AND user_id = ?",
                   {room.Id, userId});
 }
@@ -357,13 +378,13 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
 
 namespace {
 
-bool IsPresent(Call& call, const std::string& roomId, std::int64_t userId) {
-  const auto participant = ParticipantOf(call, roomId, userId);
+bool IsPresent(Call& call, Room& room, std::int64_t userId) {
+  const auto participant = ParticipantOf(call, room, userId);
   return participant && participant->Present;
 }
 
-void RequireParticipant(Call& call, const Room& room) {
-  if (!IsPresent(call, room.Id, call.UserId))
+void RequireParticipant(Call& call, Room& room) {
+  if (!IsPresent(call, room, call.UserId))
     throw Refusal(ServerError::kWrongUser, "Not in that room");
 }
 
@@ -380,7 +401,7 @@ void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
   for (const std::int64_t invitee : invitees) {
     if (invitee == call.UserId) continue;
     RequireReachable(call, invitee);
-    if (IsPresent(call, room.Id, invitee)) continue;
+    if (IsPresent(call, room, invitee)) continue;
     call.Db.Execute(
         "INSERT INTO room_invites VALUES(?, ?, ?) ON CONFLICT (room_id, invitee) DO NOTHING",
         {room.Id, call.UserId, invitee});
@@ -446,7 +467,7 @@ bool IsInvited(Call& call, const std::string& roomId, std::int64_t userId) {
 // Whether the player is or was in the room, or invoked anything in it (a decline does): the
 // room's state is shown to such players only.
 bool HasTakenPart(Call& call, Room& room, std::int64_t userId) {
-  if (ParticipantOf(call, room.Id, userId)) return true;
+  if (ParticipantOf(call, room, userId)) return true;
   return std::ranges::any_of(InvocationsOf(room), [&](const Json& invocation) {
     const auto* invoker = invocation.as_object().if_contains("participantUserId");
     return invoker && invoker->is_int64() && invoker->as_int64() == userId;
@@ -473,7 +494,7 @@ MultiplayerRoomResponse DeclineInvite(Call& call,
 
 MultiplayerRoomResponse JoinRoom(Call& call, const RequestMultiplayerJoinRoom& request) {
   Room room = LoadRoom(call, request.RoomId);
-  if (IsPresent(call, room.Id, call.UserId)) return Answer(call, room);
+  if (IsPresent(call, room, call.UserId)) return Answer(call, room);
   if (!IsInvited(call, room.Id, call.UserId))
     throw Refusal(ServerError::kWrongUser, "Not invited to that room");
   if (room.Status == kFinished) throw Refusal("room finished", "That game is over");
@@ -487,7 +508,7 @@ MultiplayerRoomResponse JoinRoom(Call& call, const RequestMultiplayerJoinRoom& r
 
 MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom& request) {
   Room room = LoadRoom(call, request.RoomId);
-  if (!IsPresent(call, room.Id, call.UserId)) return AnswerAgain(call, room);
+  if (!IsPresent(call, room, call.UserId)) return AnswerAgain(call, room);
   ApplyCommands(call, room, request.Commands, call.UserId, call.UserId);
   RemoveParticipant(call, room, call.UserId);
   SaveRoom(call, room);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/connector/records/multiplayer_records.h"
@@ -21,6 +22,13 @@ inline constexpr std::size_t kMaxPayloadBytes = 64 * 1024;
 inline constexpr std::size_t kMaxInvitees = 20;
 inline constexpr int kMaxRoomsListed = 100;
 inline constexpr std::size_t kMaxInvocationsKept = 500;
+
+struct Participant {
+  std::int64_t UserId = 0;
+  std::int64_t ParticipantId = 0;
+  bool Present = true;
+  std::int64_t Timestamp = 0;
+};
 
 // One room as the engines change it.
 struct Room {
@@ -40,13 +48,9 @@ struct Room {
   // of an unchanged room sends it as it stands rather than writing the whole state again.
   std::string StoredState;
   std::int64_t StoredVersion = -1;
-};
-
-struct Participant {
-  std::int64_t UserId = 0;
-  std::int64_t ParticipantId = 0;
-  bool Present = true;
-  std::int64_t Timestamp = 0;
+  // The participants that this request has looked up, absent ones too, so that a request reads
+  // each one once. Adding or removing one forgets it.
+  std::vector<std::pair<std::int64_t, std::optional<Participant>>> KnownParticipants;
 };
 
 void CreateTables(Database& db);
@@ -63,6 +67,8 @@ Room NewRoom(Call& call, std::string templateName, std::string gameType,
 
 std::optional<Participant> ParticipantOf(Call& call, const std::string& roomId,
                                          std::int64_t userId);
+// The same, read once per request and room.
+std::optional<Participant> ParticipantOf(Call& call, Room& room, std::int64_t userId);
 void AddParticipant(Call& call, Room& room, std::int64_t userId, std::int64_t participantId);
 void RemoveParticipant(Call& call, Room& room, std::int64_t userId);
 

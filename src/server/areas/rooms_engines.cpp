@@ -175,7 +175,7 @@ constexpr std::int64_t kMostCompetitionScore = std::int64_t{1} << 53;
 void Competition(Call& call, Room& room, const std::string& name, std::int64_t invoker,
                  std::int64_t participantId, const Json& dictionary) {
   // A player scores and keeps a state only for the participant they joined as.
-  const auto own = ParticipantOf(call, room.Id, invoker);
+  const auto own = ParticipantOf(call, room, invoker);
   if (!own || own->ParticipantId != participantId)
     throw Refusal(ServerError::kWrongUser, "That is not the participant you joined as");
   const std::string participant = std::to_string(participantId);
@@ -185,8 +185,11 @@ void Competition(Call& call, Room& room, const std::string& name, std::int64_t i
     if (score < -kMostCompetitionScore || score > kMostCompetitionScore)
       throw Refusal("bad request", "The score is out of range");
     const std::int64_t now = NowMillis(call);
-    JsonObject state = GenericStateOf(room);
-    Json& board = state["scoreBoard"];
+    // Changed where it stands: the board holds every participant, and a copy cost more than the
+    // change.
+    Json& generic = room.State["dictionaryState"];
+    if (!generic.is_object()) generic = JsonObject();
+    Json& board = generic.as_object()["scoreBoard"];
     if (!board.is_object()) board = JsonObject{{"scores", JsonObject()}};
     Json& scores = board.as_object()["scores"];
     if (!scores.is_object()) scores = JsonObject();
@@ -208,7 +211,6 @@ void Competition(Call& call, Room& room, const std::string& name, std::int64_t i
         {"invokerId", invoker},
         {"score", std::clamp(before + score, -kMostCompetitionScore, kMostCompetitionScore)},
         {"lastUpdatedUtcMs", now}};
-    SetGenericState(room, std::move(state));
   } else if (name == "update_participant_invoker_state") {
     if (!dictionary.is_object()) throw Refusal("bad request", "The state is missing");
     JsonObject& state = ParticipantStateOf(room, participantId, participantId);
@@ -285,9 +287,11 @@ void RunEngine(Call& call, Room& room, const EngineCommand& command, std::int64_
 void AdvanceEngine(Call& call, Room& room) {
   if (room.Status == kFinished) return;
   if (room.GameType == "round_based") {
+    const Json* generic = room.State.if_contains("dictionaryState");
+    if (!generic || NowMillis(call) < IntOf(*generic, "timeoutAt") ||
+        IntOf(*generic, "timeoutAt") == 0)
+      return;
     const JsonObject state = GenericStateOf(room);
-    const std::int64_t timeoutAt = IntOf(state, "timeoutAt");
-    if (timeoutAt == 0 || NowMillis(call) < timeoutAt) return;
     const auto history = History(room);
     const std::int64_t round = IntOf(state, "currentRoundIndex");
     for (const std::int64_t player : ActivePlayers(history)) {
@@ -298,12 +302,14 @@ void AdvanceEngine(Call& call, Room& room) {
     CheckRounds(call, room);
     if (room.Status != kFinished) SetRound(call, room, round);
   } else if (IsEventType(room.GameType)) {
-    const JsonObject state = GenericStateOf(room);
-    const std::int64_t endsAt = IntOf(state, "willEndEventAtUtc");
-    const std::int64_t finishesAt = IntOf(state, "willFinishAtUtc");
-    const auto history = History(room);
-    const bool ended =
-        std::ranges::any_of(history, [](const Invocation& i) { return i.Command == "end_event"; });
+    // Read where they stand: every request of an event room passes here, and its state and
+    // stack hold every participant's part.
+    const Json* state = room.State.if_contains("dictionaryState");
+    const std::int64_t endsAt = state ? IntOf(*state, "willEndEventAtUtc") : 0;
+    const std::int64_t finishesAt = state ? IntOf(*state, "willFinishAtUtc") : 0;
+    const bool ended = std::ranges::any_of(InvocationsOf(room), [](const Json& invocation) {
+      return invocation.as_object().at("command").as_string() == "end_event";
+    });
     if (!ended && endsAt != 0 && NowMillis(call) >= endsAt)
       AddInvocation(call, room, "end_event", nullptr, nullptr, -1, -1);
     if (finishesAt != 0 && NowMillis(call) >= finishesAt) room.Status = kFinished;

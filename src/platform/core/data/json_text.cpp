@@ -197,15 +197,20 @@ class Writer {
     constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
     constexpr std::string_view kEscapes = "\"\\bfnrt";
     _out += '"';
-    for (const char c : text) {
-      if (static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\') {
-        _out += c;
-      } else if (const auto index = kSpecial.find(c); index != std::string_view::npos) {
+    // Plain characters go in runs: a long text, such as a stored document, has few to escape.
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\') continue;
+      _out.append(text, run, at - run);
+      run = at + 1;
+      if (const auto index = kSpecial.find(c); index != std::string_view::npos) {
         _out += {'\\', kEscapes[index]};
       } else {
         fmt::format_to(std::back_inserter(_out), "\\u{:04x}", static_cast<int>(c));
       }
     }
+    _out.append(text, run);
     _out += '"';
   }
 
