@@ -137,18 +137,27 @@ void WholeGameHeadless(benchmark::State& state) {
   for ([[maybe_unused]] auto game : state) state.SetIterationTime(WholeGame().Play());
 }
 
+// Besides the figures at the 10th and the 100th game, the least of the five games up to each: the
+// renderer's atlas takes a whole page now and then and lets it go a game or two later, which on
+// its own can add or take 17 MB at either point.
 void PlayAHundredGames(benchmark::State& state, Road& road) {
+  constexpr int kSpan = 5;
   double settled = 0, most = 0;
+  double leastSettled = 1e9, leastLast = 1e9;
   for (int game = 1; game <= kGames; ++game) {
     road.PlayOneGame(game % 2 == 0);
     const double resident = ResidentMegabytes();
     if (game == kSettledGame) settled = resident;
+    if (game > kSettledGame - kSpan && game <= kSettledGame)
+      leastSettled = std::min(leastSettled, resident);
+    if (game > kGames - kSpan) leastLast = std::min(leastLast, resident);
     most = std::max(most, resident);
   }
   state.counters["MB at 10"] = settled;
   state.counters["MB at 100"] = ResidentMegabytes();
   state.counters["most MB"] = most;
   state.counters["growth %"] = 100 * (ResidentMegabytes() / settled - 1);
+  state.counters["least growth %"] = 100 * (leastLast / leastSettled - 1);
 }
 
 void MemoryOverAHundredGames(benchmark::State& state) {
