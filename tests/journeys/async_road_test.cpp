@@ -116,12 +116,7 @@ class AsyncRoad final : public RoadTest {
   bool PassTheLevelUp() {
     if (!RunUntil([this] { return Sees("//LeveledUpView//Continue"); }, 5s)) return false;
     Advance(1s);
-    Tap("//LeveledUpView//Continue");
-    WaitFor("//PlayerLevelProgressionLadderView");
-    Advance(6s);
-    Tap("//PlayerLevelProgressionLadderView//BackButton");
-    WaitUntilGone("//PlayerLevelProgressionLadderView");
-    Advance(1s);
+    LeaveTheLevelUp();
     return true;
   }
 

@@ -169,12 +169,7 @@ TEST_F(AsyncMetaTest, AWonGamesLevelShowsThePopupAndTheLadderPaysIt) {
         {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 40}]},
         {"RequiredExperience": 1000, "Rewards": [{"Key": "Gem", "Amount": 4}]}]}]})");
   OpenAsVeteran(4);
-  OpenPreGame();
-  Tap("//StartButton");
-  WaitForPuzzle();
-  Finish(60);
-  Tap("GoHomeButton");
-  WaitForMenu();
+  PlayAWholeGame(60);
   WaitFor("//LeveledUpView");
   Snapshot("async_meta_level_up");
   const int coins = Balance("Coin");

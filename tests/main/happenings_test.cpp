@@ -45,14 +45,7 @@ class HappeningsTest : public GameFlowTest {
     Service<MessageBus>().Publish(CollectionMessage{"GameWon", amount, amount});
     Service<ICollectionMessagesController>().AllocateCollectionMessages();
   }
-  void PlayOneGame(int score) {
-    OpenPreGame();
-    Tap("//StartButton");
-    WaitForPuzzle();
-    Finish(score);
-    Tap("GoHomeButton");
-    WaitForMenu();
-  }
+  void PlayOneGame(int score) { PlayAWholeGame(score); }
 };
 
 TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFromNought) {

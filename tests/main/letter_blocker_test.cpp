@@ -66,12 +66,7 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   // A won game of the event: back home, the path shows the step won and the avatar on it.
   Tap("//LetterBlockerProgressionView//CloseButton");
   Advance(2s);
-  OpenPreGame();
-  Tap("//StartButton");
-  WaitForPuzzle();
-  Finish(60);
-  Tap("GoHomeButton");
-  WaitForMenu();
+  PlayAWholeGame(60);
   ASSERT_TRUE(RunUntil([this] { return SeesText("1/5"); }, 30s));
   Advance(3s);
   Snapshot("letter_blocker_progressed");
@@ -87,12 +82,7 @@ TEST_F(LetterBlockerJourneyTest, TheScheduledWelcomeClosedByItsCrossCountsAsADis
   OpenAsVeteran(5);
   Advance(3s);
   CloseWhatIsOpen();
-  OpenPreGame();
-  Tap("//StartButton");
-  WaitForPuzzle();
-  Finish(60);
-  Tap("GoHomeButton");
-  WaitForMenu();
+  PlayAWholeGame(60);
   ASSERT_TRUE(RunUntil([this] { return Sees("//LetterBlockerWelcomeView"); }, 30s));
   Advance(1s);
   Tap("//LetterBlockerWelcomeView/../..//CloseButton");
@@ -120,14 +110,7 @@ TEST_F(LetterBlockerJourneyTest, ALossAfterTwoWinsWaitsHalfAnHourAndStartsAgainO
     const auto request = Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest();
     return request && request->BoardSize ? request->BoardSize->Name : std::string("none");
   };
-  const auto play = [this](int score) {
-    OpenPreGame();
-    Tap("//StartButton");
-    WaitForPuzzle();
-    Finish(score);
-    Tap("GoHomeButton");
-    WaitForMenu();
-  };
+  const auto play = [this](int score) { PlayAWholeGame(score); };
   play(60);
   ASSERT_TRUE(RunUntil([this] { return SeesText("1/5"); }, 30s));
   CloseWhatIsOpen();

@@ -19,23 +19,9 @@ class QuestsJourneyTest : public GameFlowTest {
     for (const QuestData& quest : Quests().ActiveQuests()) keys.push_back(quest.Config.Key);
     return keys;
   }
-  void PlayOneGame(int score) {
-    OpenPreGame();
-    Tap("//StartButton");
-    WaitForPuzzle();
-    Finish(score);
-    Tap("GoHomeButton");
-    WaitForMenu();
-  }
   // The games' menu shows a new level first, then its ladder.
   void PassTheLevelUp() {
-    if (!Sees("//LeveledUpView")) return;
-    Tap("//LeveledUpView//Continue");
-    WaitFor("//PlayerLevelProgressionLadderView");
-    Advance(6s);
-    Tap("//PlayerLevelProgressionLadderView//BackButton");
-    WaitUntilGone("//PlayerLevelProgressionLadderView");
-    Advance(1s);
+    if (Sees("//LeveledUpView")) LeaveTheLevelUp();
   }
 };
 
@@ -46,10 +32,10 @@ TEST_F(QuestsJourneyTest, TheFirstWeekBeginsInsideItsWindowAndItsBoxesArePaidOnc
   OpenAsVeteran(3);
   EXPECT_FALSE(Service<ApplicationUserStateModel>().FirstWeekTasksIsActive());
   EXPECT_THAT(ActiveKeys(), IsEmpty());
-  PlayOneGame(10);
+  PlayAWholeGame(10);
   EXPECT_FALSE(Service<ApplicationUserStateModel>().FirstWeekTasksIsActive())
       << Progress().PlayedLevels();
-  PlayOneGame(60);
+  PlayAWholeGame(60);
   ASSERT_TRUE(Service<ApplicationUserStateModel>().FirstWeekTasksIsActive())
       << Progress().PlayedLevels();
   EXPECT_THAT(ActiveKeys(), ElementsAre(StartsWith("fwt_day1_"), StartsWith("fwt_day1_"),

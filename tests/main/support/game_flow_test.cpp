@@ -97,6 +97,15 @@ void GameFlowTest::OpenPreGame() {
   Advance(1s);
 }
 
+void GameFlowTest::PlayAWholeGame(int score) {
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  Finish(score);
+  Tap("GoHomeButton");
+  WaitForMenu();
+}
+
 void GameFlowTest::SetBalance(const std::string& currency, int amount) {
   const int change = amount - Balance(currency);
   const std::vector<KeyAmountPair> pairs{{currency, std::abs(change)}};

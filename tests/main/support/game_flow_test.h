@@ -25,6 +25,8 @@ class GameFlowTest : public GameTest {
   // The same without waiting: the end is settled, and the screen still to come.
   void End(int score);
   void OpenPreGame();
+  // From the pre-game popup through a game that ends with that score, back to the menu.
+  void PlayAWholeGame(int score);
   void SetBalance(const std::string& currency, int amount);
   // Taps away what stands open with a close button, five at the most.
   void CloseWhatIsOpen();

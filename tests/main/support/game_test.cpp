@@ -97,4 +97,13 @@ std::string GameTest::WalletDisagreement() {
   return differences;
 }
 
+void GameTest::LeaveTheLevelUp() {
+  Tap("//LeveledUpView//Continue");
+  WaitFor("//PlayerLevelProgressionLadderView");
+  Advance(6s);
+  Tap("//PlayerLevelProgressionLadderView//BackButton");
+  WaitUntilGone("//PlayerLevelProgressionLadderView");
+  Advance(1s);
+}
+
 }  // namespace tessary

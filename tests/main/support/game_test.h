@@ -41,6 +41,8 @@ class GameTest : public testing::Test, public Player {
   // Each currency whose balance the game holds otherwise than the server does, or that is
   // negative; empty when they all agree.
   std::string WalletDisagreement();
+  // Takes the games' menu's level-up popup, standing open, away and then the ladder it leads to.
+  void LeaveTheLevelUp();
 
   template <class T>
   T& Service() {

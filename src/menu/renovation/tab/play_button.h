@@ -5,11 +5,6 @@
 #include "app/ui/common/ui_button.h"
 #include "menu/tabs/keyring_look.h"
 
-namespace tessary {
-struct KeyringCurrencyModel;
-class PreGameModel;
-}  // namespace tessary
-
 namespace tessary::menu {
 
 class VipLeagueModel;
