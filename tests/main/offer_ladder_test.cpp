@@ -55,5 +55,41 @@ TEST_F(OfferLadderTest, TheFreeStepIsMarkedAndStepsAreBoughtInTurn) {
   EXPECT_FALSE(Sees("//OfferLadderBadge/Free"));
 }
 
+// Short of gems the mini shop opens; past the fourth step the ladder shows the fifth and then the
+// repeats of the third and fourth, and a restart keeps where the player stands.
+TEST_F(OfferLadderTest, PastTheFourthStepItShowsTheRepeatsAndARestartKeepsThem) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  SetBalance("Coin", 5000);
+  SetBalance("Gem", 0);
+  OpenTheLadder();
+  const auto buy = [this] {
+    Tap("//OfferLadderView//Position1//Buy");
+    Advance(4s);
+  };
+  buy();  // the free gift
+  buy();  // hints, for coins
+  buy();  // gems the player does not have
+  EXPECT_TRUE(Sees("ShopPopupView"));
+  Tap("ShopPopupView//CloseButton");
+  Advance(2s);
+  SetBalance("Gem", 100);
+  buy();  // the same step, now paid
+  buy();  // swaps, for coins
+  EXPECT_EQ(Balance("Gem"), 80);
+  EXPECT_EQ(Balance("Coin"), 5000 + 100 - 300 - 450);
+  Snapshot("offer_ladder_after_four");
+  // The fifth step's wild tile lasts 30 minutes, the third's 15: both are on show.
+  const auto showsTheRepeats = [this] { return SeesText("∞30m") && SeesText("∞15m"); };
+  EXPECT_TRUE(showsTheRepeats());
+
+  Close();
+  LaunchAndStartUp();
+  WaitForMenu();
+  OpenTheLadder();
+  Snapshot("offer_ladder_after_four_restarted");
+  EXPECT_TRUE(showsTheRepeats());
+}
+
 }  // namespace
 }  // namespace tessary
