@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -52,6 +53,14 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
+constexpr int kThemedLayouts = 20;
+
+// The share of a themed board's answers that its theme's words must have, by the number of
+// layouts tried: a third where the grid allows it, and less rather than no board at all.
+constexpr std::pair<int, double> kThemeShares[] = {{kThemedLayouts, 1.0 / 3},
+                                                   {3 * kThemedLayouts, 1.0 / 4},
+                                                   {6 * kThemedLayouts, 1.0 / 5},
+                                                   {std::numeric_limits<int>::max(), 0}};
 
 bool RepeatsAClue(const Board& board) {
   std::set<std::string> clues;
@@ -84,7 +93,12 @@ Board BoardMaker::Make(const BoardOrder& order) {
     for (int layout = 0; layout < kLayoutsPerRanking; ++layout, ++tried) {
       const int repeats =
           order.OnTrack ? tried / kLayoutsPerRepeat : std::numeric_limits<int>::max();
-      if (std::optional<Board> board = TryMake(order, moves, pools, repeats)) return *board;
+      const double themeShare = std::ranges::find_if(kThemeShares, [&](const auto& step) {
+                                  return tried < step.first;
+                                })->second;
+      if (std::optional<Board> board = TryMake(order, moves, pools, repeats, themeShare)) {
+        return *board;
+      }
     }
   }
   throw std::runtime_error(
@@ -131,9 +145,6 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (entry->IsPhrase()) {
       offer(Role::Phrase);
     } else {
-      // A theme word in a plain slot is clued as any other answer: only a themed one shows the
-      // theme's icon alone.
-      if (order.Theme && std::ranges::count(order.Theme->Answers, entry) > 0) offer(Role::Themed);
       offer(Role::Plain);
       const auto fitsHalf = [&](size_t clue) { return FitsHalfCell(entry->Clues[clue]); };
       if (std::ranges::any_of(_usableClues.at(entry), fitsHalf)) offer(Role::PlainShared);
@@ -154,40 +165,15 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
   std::iota(shuffled.begin(), shuffled.end(), 0);
   _random.Shuffle(shuffled);
 
-  const int themed = order.Theme ? order.ThemedAnswers : 0;
-  // Themed answers go where the theme has the most words of the length, which leaves the filler
-  // the most choice, and never across one another, so that plain answers spell them out.
-  std::vector<size_t> roomiest = shuffled;
-  const auto themeWords = [&](size_t index) {
-    const auto pool = pools.find({Role::Themed, slots[index].Length});
-    return pool == pools.end() ? 0 : std::ssize(pool->second);
-  };
-  std::ranges::stable_sort(roomiest, std::greater{}, themeWords);
-  std::map<int, int> themedOfLength;
-  const auto crossesThemed = [&](size_t index) {
-    for (size_t other = 0; other < slots.size(); ++other) {
-      if (roles[other] != Role::Themed || slots[other].Step == slots[index].Step) continue;
-      for (int i = 0; i < slots[index].Length; ++i) {
-        for (int j = 0; j < slots[other].Length; ++j) {
-          if (slots[index].At(i) == slots[other].At(j)) return true;
-        }
-      }
-    }
-    return false;
-  };
   const auto takes = [&](Role role, size_t index) {
-    if (roles[index] != Role::Plain || !pools.contains({role, slots[index].Length})) return false;
-    if (role != Role::Themed) return true;
-    return themeWords(index) > 2 * themedOfLength[slots[index].Length] && !crossesThemed(index);
+    return roles[index] == Role::Plain && pools.contains({role, slots[index].Length});
   };
 
   for (auto [role, wanted] :
-       {std::pair{Role::Themed, themed}, std::pair{Role::Phrase, order.Phrases},
-        std::pair{Role::Picture, order.Pictures}}) {
-    for (const size_t index : role == Role::Themed ? roomiest : shuffled) {
+       {std::pair{Role::Phrase, order.Phrases}, std::pair{Role::Picture, order.Pictures}}) {
+    for (const size_t index : shuffled) {
       if (wanted > 0 && takes(role, index)) {
         roles[index] = role;
-        ++themedOfLength[slots[index].Length];
         --wanted;
       }
     }
@@ -197,11 +183,11 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
 }
 
 std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
-                                         int repeats) {
+                                         int repeats, double themeShare) {
   const std::optional<Layout> layout = Layout::Make(order.Size, moves, _random);
   if (!layout) return std::nullopt;
   const std::vector<Slot> slots = layout->Slots();
-  const auto roles = AssignRoles(order, slots, pools);
+  auto roles = AssignRoles(order, slots, pools);
   if (!roles) return std::nullopt;
 
   std::vector<Candidates> candidates;
@@ -216,13 +202,18 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
       return uses != _trackUses.end() && uses->second > repeats;
     });
   }
-  const auto entries = Fill(slots, candidates);
+  std::optional<ThemeGoal> theme;
+  if (order.Theme) {
+    theme = ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
+                      .Wanted = static_cast<int>(std::ceil(themeShare * std::ssize(slots)))};
+  }
+  const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
   if (!entries) return std::nullopt;
   if (std::ranges::count_if(
           *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
-  if (order.Theme && !ThemeIsFair(order, slots, *roles, *entries)) {
+  if (order.Theme && !MarkThemed(order, slots, *entries, *roles)) {
     ++_refused.AmbiguousThemes;
     return std::nullopt;
   }
@@ -236,7 +227,7 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   for (size_t i = 0; i < slots.size(); ++i) {
     const Entry* entry = (*entries)[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry));
+    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry, order.OnTrack));
     const auto clue = std::ranges::find(entry->Clues, answers.back().Clues.front());
     shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
@@ -252,11 +243,34 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     if (order.OnTrack) {
       ++_trackUses[clue.first];
       _lastOnTrack[clue.first] = _trackMade;
+      _lastOnTrackClue[clue] = _trackMade;
     }
   }
   ++_made;
   _trackMade += order.OnTrack;
   return board;
+}
+
+bool BoardMaker::MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,
+                            const std::vector<const Entry*>& entries, std::vector<Role>& roles) {
+  std::vector<size_t> shuffled(slots.size());
+  std::iota(shuffled.begin(), shuffled.end(), 0);
+  _random.Shuffle(shuffled);
+  int marked = 0;
+  for (const size_t index : shuffled) {
+    if (marked >= order.ThemedAnswers) break;
+    // A theme's icon fills the whole clue cell and hides the word lengths of a phrase.
+    if (roles[index] != Role::Plain ||
+        std::ranges::count(order.Theme->Answers, entries[index]) == 0)
+      continue;
+    roles[index] = Role::Themed;
+    if (ThemeIsFair(order, slots, roles, entries)) {
+      ++marked;
+    } else {
+      roles[index] = Role::Plain;
+    }
+  }
+  return marked > 0;
 }
 
 bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
@@ -283,17 +297,21 @@ bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& s
   return true;
 }
 
-Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry) {
+Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack) {
   std::vector<size_t> clues = _usableClues.at(&entry);
   if (role == Role::PlainShared) {
     std::erase_if(clues, [&](size_t clue) { return !FitsHalfCell(entry.Clues[clue]); });
   }
-  // The clue that the boards have shown least lately, and of those any.
-  const auto shown = [&](size_t clue) {
-    const auto last = _lastShown.find({&entry, clue});
-    return last == _lastShown.end() ? -1 : last->second;
+  // The clue that the boards have shown least lately, and of those any. On the track, what the
+  // track has shown counts first: a clue seen only on a themed board is news to its player.
+  const auto lastOf = [&](const std::map<ClueKey, int>& last, size_t clue) {
+    const auto found = last.find({&entry, clue});
+    return found == last.end() ? -1 : found->second;
   };
-  const int oldest = std::ranges::min(clues | std::views::transform(shown));
+  const auto shown = [&](size_t clue) {
+    return std::pair(onTrack ? lastOf(_lastOnTrackClue, clue) : 0, lastOf(_lastShown, clue));
+  };
+  const auto oldest = std::ranges::min(clues | std::views::transform(shown));
   std::erase_if(clues, [&](size_t clue) { return shown(clue) != oldest; });
 
   Answer answer{.X = slot.Start.x,

@@ -22,7 +22,7 @@ struct BoardOrder {
   int Pictures = 0;
   int Phrases = 0;
   const boards::Theme* Theme = nullptr;
-  int ThemedAnswers = 0;
+  int ThemedAnswers = 0;  // the most that show the theme's icon alone
   // A board of the start sequence or the default track, which a player meets in the order they are
   // made: an answer that the track has shown before counts against it.
   bool OnTrack = false;
@@ -55,10 +55,16 @@ class BoardMaker {
   Pools RankAnswers(const BoardOrder& order);
   std::optional<std::vector<Role>> AssignRoles(const BoardOrder& order,
                                                const std::vector<Slot>& slots, const Pools& pools);
-  // `repeats`: how many answers that the track has shown before the board may hold.
-  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats);
+  // `repeats`: how many answers that the track has shown before the board may hold;
+  // `themeShare`: the share of a themed board's answers that must be words of its theme.
+  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats,
+                               double themeShare);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
-  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry);
+  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack);
+  // Marks up to the order's number of theme words in plain slots as themed, each only where it is
+  // the one theme word that fits. False when none can be.
+  bool MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,
+                  const std::vector<const Entry*>& entries, std::vector<Role>& roles);
   // True when every themed answer is the only theme word that fits its length and the letters
   // that its plain crossings give.
   bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
@@ -73,6 +79,7 @@ class BoardMaker {
   int _made = 0;
   std::map<const Entry*, int> _trackUses;
   std::map<const Entry*, int> _lastOnTrack;  // the number of the track's board that showed it
+  std::map<ClueKey, int> _lastOnTrackClue;
   int _trackMade = 0;
   Refusals _refused;
 };

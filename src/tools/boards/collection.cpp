@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,11 +219,18 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }  // namespace
 
 void MakeCollection(const fs::path& root, uint64_t seed) {
-  Files files;
-  JsonArray languages;
-  for (const LanguagePlan& plan : kPlans) {
-    languages.push_back(LanguageMaker(plan, root / "lexicons", seed, files).Make());
+  // The languages share nothing, so each is made on a thread of its own.
+  std::vector<Files> made(kPlans.size());
+  std::vector<std::future<JsonObject>> languagesMade;
+  for (size_t i = 0; i < kPlans.size(); ++i) {
+    languagesMade.push_back(std::async(std::launch::async, [&, i] {
+      return LanguageMaker(kPlans[i], root / "lexicons", seed, made[i]).Make();
+    }));
   }
+  JsonArray languages;
+  for (std::future<JsonObject>& language : languagesMade) languages.push_back(language.get());
+  Files files;
+  for (Files& language : made) files.merge(language);
   files["content/settings/RemoteLevelDataLocalised.json"] =
       SettingText({{"BoardsURL", kBoardsUrl},
                    {"PrewarmAmount", kBoardsAheadPerSize},

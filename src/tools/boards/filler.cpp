@@ -1,6 +1,7 @@
 #include "tools/boards/filler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -12,26 +13,115 @@ namespace {
 constexpr int kMostTries = 4000;
 // So that one bad early choice cannot use up all the tries.
 constexpr size_t kMostTriesPerSlot = 12;
+// A themed board has far fewer fills that meet its goal, so its search looks further, though the
+// rest of the grid around one set of theme words gets no more than a plain board.
+constexpr int kMostThemedTries = 3000;
+constexpr size_t kMostThemeWordsPerSlot = 16;
+
+constexpr int kLetters = 27;  // A to Z and Ñ
+// Below this many candidates, their letters are quicker read one by one.
+constexpr size_t kFewChoices = 16;
 
 using LetterSet = uint32_t;
 
-LetterSet BitOf(char32_t letter) { return 1u << (letter == U'Ñ' ? 26 : letter - U'A'); }
+int IndexOf(char32_t letter) { return letter == U'Ñ' ? 26 : static_cast<int>(letter - U'A'); }
 
-// Backtracking that, after every choice, strikes out what no longer fits anywhere on the board.
-class Search {
+// A set of a slot's candidates, by their place in its list.
+class Choice {
  public:
-  explicit Search(const std::vector<Slot>& slots)
-      : _crossings(slots.size()), _chosen(slots.size()) {
-    for (size_t a = 0; a < slots.size(); ++a) {
-      for (size_t b = 0; b < slots.size(); ++b) AddCrossing(slots, a, b);
+  Choice() = default;
+  explicit Choice(size_t size) : _words((size + 63) / 64) {}
+
+  void Add(size_t index) { _words[index / 64] |= uint64_t{1} << (index % 64); }
+  bool Empty() const {
+    return std::ranges::all_of(_words, [](uint64_t word) { return word == 0; });
+  }
+  size_t Count() const {
+    size_t count = 0;
+    for (const uint64_t word : _words) count += std::popcount(word);
+    return count;
+  }
+  bool Meets(const Choice& other) const {
+    for (size_t i = 0; i < _words.size(); ++i) {
+      if (_words[i] & other._words[i]) return true;
+    }
+    return false;
+  }
+  size_t CountIn(const Choice& other) const {
+    size_t count = 0;
+    for (size_t i = 0; i < _words.size(); ++i) count += std::popcount(_words[i] & other._words[i]);
+    return count;
+  }
+  // Keeps only what is also in `other`; gives how many went.
+  size_t Keep(const Choice& other) {
+    size_t struck = 0;
+    for (size_t i = 0; i < _words.size(); ++i) {
+      struck += std::popcount(_words[i] & ~other._words[i]);
+      _words[i] &= other._words[i];
+    }
+    return struck;
+  }
+  void Strike(const Choice& other) {
+    for (size_t i = 0; i < _words.size(); ++i) _words[i] &= ~other._words[i];
+  }
+  void Unite(const Choice& other) {
+    for (size_t i = 0; i < _words.size(); ++i) _words[i] |= other._words[i];
+  }
+  void Only(size_t index) {
+    std::ranges::fill(_words, 0);
+    Add(index);
+  }
+  // Calls `visit` with each index in order until it returns false.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (size_t i = 0; i < _words.size(); ++i) {
+      for (uint64_t word = _words[i]; word != 0; word &= word - 1) {
+        if (!visit(i * 64 + std::countr_zero(word))) return;
+      }
     }
   }
 
-  std::optional<std::vector<const Entry*>> Run(std::vector<Candidates> open) {
+ private:
+  std::vector<uint64_t> _words;
+};
+
+using Open = std::vector<Choice>;
+
+// Backtracking that, after every choice, strikes out what no longer fits anywhere on the board.
+// With a theme goal it first places the theme words, one slot at a time, and then fills around
+// them.
+class Search {
+ public:
+  Search(const std::vector<Slot>& slots, const std::vector<Candidates>& candidates,
+         const ThemeGoal* theme)
+      : _candidates(candidates), _theme(theme), _crossings(slots.size()), _chosen(slots.size()) {
+    for (size_t a = 0; a < slots.size(); ++a) {
+      for (size_t b = 0; b < slots.size(); ++b) AddCrossing(slots, a, b);
+    }
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+      const Candidates& list = candidates[slot];
+      auto& byLetter = _withLetter.emplace_back(slots[slot].Length,
+                                                std::vector<Choice>(kLetters, Choice(list.size())));
+      Choice& themed = _themeWords.emplace_back(list.size());
+      for (size_t index = 0; index < list.size(); ++index) {
+        for (int position = 0; position < slots[slot].Length; ++position) {
+          byLetter[position][IndexOf(list[index]->Letters[position])].Add(index);
+        }
+        if (theme && theme->Words.contains(list[index])) themed.Add(index);
+      }
+    }
+  }
+
+  std::optional<std::vector<const Entry*>> Run() {
+    Open open;
+    for (const Candidates& list : _candidates) {
+      Choice& all = open.emplace_back(list.size());
+      for (size_t index = 0; index < list.size(); ++index) all.Add(index);
+    }
     for (size_t slot = 0; slot < open.size(); ++slot) {
       if (!Narrow(open, slot)) return std::nullopt;
     }
-    if (!Extend(open)) return std::nullopt;
+    if (!(_theme ? PlaceTheme(open, 0) : Extend(open, kMostTries))) return std::nullopt;
     return _chosen;
   }
 
@@ -51,36 +141,68 @@ class Search {
     }
   }
 
+  // The letters that some of `choice` have at one position, as `byLetter` sorts them there.
+  LetterSet LettersAt(const Choice& choice, const std::vector<Choice>& byLetter, size_t slot,
+                      int position) const {
+    LetterSet letters = 0;
+    if (choice.Count() <= kFewChoices) {
+      choice.ForEach([&](size_t index) {
+        letters |= LetterSet{1} << IndexOf(_candidates[slot][index]->Letters[position]);
+        return true;
+      });
+      return letters;
+    }
+    for (int letter = 0; letter < kLetters; ++letter) {
+      if (choice.Meets(byLetter[letter])) letters |= LetterSet{1} << letter;
+    }
+    return letters;
+  }
+
   // Passes a change to one slot's candidates on to the others. False if any runs out.
-  bool Narrow(std::vector<Candidates>& open, size_t changed) const {
+  bool Narrow(Open& open, size_t changed) const {
     std::vector<size_t> queue{changed};
     for (size_t next = 0; next < queue.size(); ++next) {
       const size_t slot = queue[next];
       for (const Crossing& crossing : _crossings[slot]) {
-        LetterSet possible = 0;
-        for (const Entry* entry : open[slot]) possible |= BitOf(entry->Letters[crossing.Position]);
-        const size_t struck = std::erase_if(open[crossing.Other], [&](const Entry* entry) {
-          return !(possible & BitOf(entry->Letters[crossing.OtherPosition]));
-        });
-        if (open[crossing.Other].empty()) return false;
-        const auto waiting = std::span(queue).subspan(next + 1);
-        if (struck > 0 && std::ranges::count(waiting, crossing.Other) == 0) {
-          queue.push_back(crossing.Other);
+        const size_t other = crossing.Other;
+        const auto& theirs = _withLetter[other][crossing.OtherPosition];
+        const LetterSet possible =
+            LettersAt(open[slot], _withLetter[slot][crossing.Position], slot, crossing.Position);
+        const LetterSet gone =
+            LettersAt(open[other], theirs, other, crossing.OtherPosition) & ~possible;
+        if (gone == 0) continue;
+        if (std::popcount(possible) < std::popcount(gone)) {
+          Choice kept(_candidates[other].size());
+          for (int letter = 0; letter < kLetters; ++letter) {
+            if (possible >> letter & 1) kept.Unite(theirs[letter]);
+          }
+          open[other].Keep(kept);
+        } else {
+          for (int letter = 0; letter < kLetters; ++letter) {
+            if (gone >> letter & 1) open[other].Strike(theirs[letter]);
+          }
         }
+        if (open[other].Empty()) return false;
+        const auto waiting = std::span(queue).subspan(next + 1);
+        if (std::ranges::count(waiting, other) == 0) queue.push_back(other);
       }
     }
     return true;
   }
 
   // Long answers go first while there is still a choice: they are the ones a player remembers.
-  std::optional<size_t> MostUrgentSlot(const std::vector<Candidates>& open) const {
-    const auto slack = [&](size_t slot) {
-      const size_t crossings = _crossings[slot].size();
-      return static_cast<double>(open[slot].size()) / static_cast<double>(1u << 2 * crossings);
-    };
+  std::optional<size_t> MostUrgentSlot(const Open& open) const {
     std::optional<size_t> best;
+    double least = 0;
     for (size_t slot = 0; slot < open.size(); ++slot) {
-      if (!_chosen[slot] && (!best || slack(slot) < slack(*best))) best = slot;
+      if (_chosen[slot]) continue;
+      const size_t crossings = _crossings[slot].size();
+      const double slack =
+          static_cast<double>(open[slot].Count()) / static_cast<double>(1u << 2 * crossings);
+      if (!best || slack < least) {
+        best = slot;
+        least = slack;
+      }
     }
     return best;
   }
@@ -91,24 +213,82 @@ class Search {
     });
   }
 
-  bool Extend(const std::vector<Candidates>& open) {
-    const std::optional<size_t> slot = MostUrgentSlot(open);
-    if (!slot) return true;
-    const Candidates& choices = open[*slot];
-    for (const Entry* entry :
-         std::span(choices).first(std::min(choices.size(), kMostTriesPerSlot))) {
-      if (RepeatsAnAnswer(*entry)) continue;
-      if (++_tries > kMostTries) return false;
-      std::vector<Candidates> narrowed = open;
-      narrowed[*slot] = {entry};
-      _chosen[*slot] = entry;
-      if (Narrow(narrowed, *slot) && Extend(narrowed)) return true;
-      _chosen[*slot] = nullptr;
+  // Gives a slot that could still take a theme word one, or passes it over, until the goal is
+  // met; the slot with the most theme words left goes first, as it is the likeliest to keep one.
+  // Gives up on a branch as soon as too few such slots are left.
+  bool PlaceTheme(const Open& open, int placed) {
+    if (placed >= _theme->Wanted) return Extend(open, _tries + kMostTries);
+    std::optional<size_t> slot;
+    size_t most = 0;
+    int reachable = placed;
+    for (size_t index = 0; index < open.size(); ++index) {
+      if (_chosen[index]) continue;
+      const size_t words = open[index].CountIn(_themeWords[index]);
+      if (words == 0) continue;
+      ++reachable;
+      if (words > most) {
+        slot = index;
+        most = words;
+      }
     }
-    return false;
+    if (reachable < _theme->Wanted) return false;
+
+    size_t tried = 0;
+    bool found = false;
+    Choice words = open[*slot];
+    words.Keep(_themeWords[*slot]);
+    words.ForEach([&](size_t index) {
+      const Entry* entry = _candidates[*slot][index];
+      if (RepeatsAnAnswer(*entry)) return true;
+      if (++tried > kMostThemeWordsPerSlot || ++_tries > kMostThemedTries) return false;
+      Open narrowed = open;
+      narrowed[*slot].Only(index);
+      _chosen[*slot] = entry;
+      if (Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed + 1)) {
+        found = true;
+        return false;
+      }
+      _chosen[*slot] = nullptr;
+      return true;
+    });
+    if (found) return true;
+    if (_tries > kMostThemedTries) return false;
+    // Or the slot takes a plain answer.
+    Open narrowed = open;
+    narrowed[*slot].Strike(_themeWords[*slot]);
+    return !narrowed[*slot].Empty() && Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed);
   }
 
+  // Fills the slots left open, giving up once the tries reach `most`.
+  bool Extend(const Open& open, int most) {
+    const std::optional<size_t> slot = MostUrgentSlot(open);
+    if (!slot) return true;
+    size_t tried = 0;
+    bool found = false;
+    open[*slot].ForEach([&](size_t index) {
+      if (++tried > kMostTriesPerSlot) return false;
+      const Entry* entry = _candidates[*slot][index];
+      if (RepeatsAnAnswer(*entry)) return true;
+      if (++_tries > most) return false;
+      Open narrowed = open;
+      narrowed[*slot].Only(index);
+      _chosen[*slot] = entry;
+      if (Narrow(narrowed, *slot) && Extend(narrowed, most)) {
+        found = true;
+        return false;
+      }
+      _chosen[*slot] = nullptr;
+      return true;
+    });
+    return found;
+  }
+
+  const std::vector<Candidates>& _candidates;
+  const ThemeGoal* _theme;
   std::vector<std::vector<Crossing>> _crossings;
+  // By slot, position and letter: the candidates with that letter there.
+  std::vector<std::vector<std::vector<Choice>>> _withLetter;
+  std::vector<Choice> _themeWords;  // by slot
   std::vector<const Entry*> _chosen;
   int _tries = 0;
 };
@@ -116,8 +296,9 @@ class Search {
 }  // namespace
 
 std::optional<std::vector<const Entry*>> Fill(const std::vector<Slot>& slots,
-                                              const std::vector<Candidates>& candidates) {
-  return Search(slots).Run(candidates);
+                                              const std::vector<Candidates>& candidates,
+                                              const ThemeGoal* theme) {
+  return Search(slots, candidates, theme).Run();
 }
 
 }  // namespace tessary::boards

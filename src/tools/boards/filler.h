@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "tools/boards/layout.h"
@@ -12,9 +13,18 @@ namespace tessary::boards {
 // The answers that one slot may take, all of its length, the most welcome first.
 using Candidates = std::vector<const Entry*>;
 
+// What a themed board asks of its fill: at least `Wanted` of its answers among the theme's words.
+struct ThemeGoal {
+  std::set<const Entry*> Words;
+  int Wanted = 0;
+};
+
 // One answer for each slot, no two of them forms of one word. Nothing when a short search finds
-// none: starting over on a new layout pays better than searching on.
+// none: starting over on a new layout pays better than searching on. With a theme goal the search
+// goes deeper, takes the most constrained slot first, and gives up on a branch as soon as too few
+// slots are left that a theme word could still take.
 std::optional<std::vector<const Entry*>> Fill(const std::vector<Slot>& slots,
-                                              const std::vector<Candidates>& candidates);
+                                              const std::vector<Candidates>& candidates,
+                                              const ThemeGoal* theme = nullptr);
 
 }  // namespace tessary::boards

@@ -16,6 +16,7 @@
 #include "tools/boards/board_maker.h"
 #include "tools/boards/clue_fit.h"
 #include "tools/boards/editorial.h"
+#include "tools/boards/filler.h"
 #include "tools/boards/track.h"
 #include "tools/boards/track_report.h"
 
@@ -219,6 +220,34 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   const std::string first = make(1);
   EXPECT_EQ(make(1), first);
   EXPECT_NE(make(2), first);
+}
+
+TEST(Filler, TakesThemeWordsOverFavouritesWhereTheGoalAsks) {
+  // A square of two by two that AN TO / AT NO fill, and IT SO / IS TO as well.
+  std::map<std::u32string, Entry> words;
+  for (const char32_t* letters : {U"AN", U"TO", U"AT", U"NO", U"IT", U"SO", U"IS"}) {
+    words[letters] = Entry{.Letters = letters};
+  }
+  const auto listOf = [&](std::initializer_list<const char32_t*> letters) {
+    Candidates list;
+    for (const char32_t* word : letters) list.push_back(&words.at(word));
+    return list;
+  };
+  const std::vector<Slot> slots = {
+      {{1, 1}, kAcross, 2}, {{1, 2}, kAcross, 2}, {{1, 1}, kDown, 2}, {{2, 1}, kDown, 2}};
+  const std::vector<Candidates> candidates = {listOf({U"AN", U"IT"}), listOf({U"TO", U"SO"}),
+                                              listOf({U"AT", U"IS"}), listOf({U"NO", U"TO"})};
+  const auto letters = [](const std::optional<std::vector<const Entry*>>& fill) {
+    std::string text;
+    for (const Entry* entry : fill.value()) text += EncodeUtf8(entry->Letters) + " ";
+    return text;
+  };
+
+  EXPECT_EQ(letters(Fill(slots, candidates)), "AN TO AT NO ");
+  ThemeGoal theme{.Words = {&words.at(U"IT"), &words.at(U"SO"), &words.at(U"IS")}, .Wanted = 2};
+  EXPECT_EQ(letters(Fill(slots, candidates, &theme)), "IT SO IS TO ");
+  theme.Wanted = 4;
+  EXPECT_FALSE(Fill(slots, candidates, &theme));
 }
 
 TEST(Lexicon, SpanishDropsAccentsButKeepsItsOwnLetter) {
