@@ -53,13 +53,14 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
-constexpr int kThemedLayouts = 20;
+constexpr int kThemedLayouts = 4;
 
 // The share of a themed board's answers that its theme's words must have, by the number of
-// layouts tried: a third where the grid allows it, and less rather than no board at all.
+// layouts tried: a third where the grid allows it, and less rather than no board at all, though
+// never fewer than the order's themed answers.
 constexpr std::pair<int, double> kThemeShares[] = {{kThemedLayouts, 1.0 / 3},
-                                                   {3 * kThemedLayouts, 1.0 / 4},
-                                                   {6 * kThemedLayouts, 1.0 / 5},
+                                                   {2 * kThemedLayouts, 1.0 / 4},
+                                                   {4 * kThemedLayouts, 1.0 / 5},
                                                    {std::numeric_limits<int>::max(), 0}};
 
 bool RepeatsAClue(const Board& board) {
@@ -204,8 +205,10 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   }
   std::optional<ThemeGoal> theme;
   if (order.Theme) {
-    theme = ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
-                      .Wanted = static_cast<int>(std::ceil(themeShare * std::ssize(slots)))};
+    theme =
+        ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
+                  .Wanted = std::max(order.ThemedAnswers,
+                                     static_cast<int>(std::ceil(themeShare * std::ssize(slots))))};
   }
   const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
   if (!entries) return std::nullopt;

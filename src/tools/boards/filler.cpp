@@ -13,10 +13,11 @@ namespace {
 constexpr int kMostTries = 4000;
 // So that one bad early choice cannot use up all the tries.
 constexpr size_t kMostTriesPerSlot = 12;
-// A themed board has far fewer fills that meet its goal, so its search looks further, though the
-// rest of the grid around one set of theme words gets no more than a plain board.
-constexpr int kMostThemedTries = 3000;
+// A themed board has far fewer fills that meet its goal, so its search looks further over where
+// its theme words go, and gives the rest of the grid around one set of them a short search.
+constexpr int kMostThemedTries = 800;
 constexpr size_t kMostThemeWordsPerSlot = 16;
+constexpr int kMostTriesAroundTheme = 400;
 
 constexpr int kLetters = 27;  // A to Z and Ñ
 // Below this many candidates, their letters are quicker read one by one.
@@ -85,7 +86,11 @@ class Choice {
   std::vector<uint64_t> _words;
 };
 
-using Open = std::vector<Choice>;
+// The candidates left to each slot, and the letters that they have left at each of its positions.
+struct Open {
+  std::vector<Choice> Sets;
+  std::vector<std::vector<LetterSet>> Letters;
+};
 
 // Backtracking that, after every choice, strikes out what no longer fits anywhere on the board.
 // With a theme goal it first places the theme words, one slot at a time, and then fills around
@@ -115,10 +120,12 @@ class Search {
   std::optional<std::vector<const Entry*>> Run() {
     Open open;
     for (const Candidates& list : _candidates) {
-      Choice& all = open.emplace_back(list.size());
+      Choice& all = open.Sets.emplace_back(list.size());
       for (size_t index = 0; index < list.size(); ++index) all.Add(index);
+      open.Letters.emplace_back(list.empty() ? 0 : list.front()->Letters.size());
     }
-    for (size_t slot = 0; slot < open.size(); ++slot) {
+    for (size_t slot = 0; slot < open.Sets.size(); ++slot) Refresh(open, slot);
+    for (size_t slot = 0; slot < open.Sets.size(); ++slot) {
       if (!Narrow(open, slot)) return std::nullopt;
     }
     if (!(_theme ? PlaceTheme(open, 0) : Extend(open, kMostTries))) return std::nullopt;
@@ -141,48 +148,56 @@ class Search {
     }
   }
 
-  // The letters that some of `choice` have at one position, as `byLetter` sorts them there.
-  LetterSet LettersAt(const Choice& choice, const std::vector<Choice>& byLetter, size_t slot,
-                      int position) const {
-    LetterSet letters = 0;
+  // Works out the letters that the slot's candidates have left at each of its positions.
+  void Refresh(Open& open, size_t slot) const {
+    const Choice& choice = open.Sets[slot];
+    std::vector<LetterSet>& letters = open.Letters[slot];
+    std::ranges::fill(letters, 0);
     if (choice.Count() <= kFewChoices) {
       choice.ForEach([&](size_t index) {
-        letters |= LetterSet{1} << IndexOf(_candidates[slot][index]->Letters[position]);
+        const std::u32string& word = _candidates[slot][index]->Letters;
+        for (size_t position = 0; position < letters.size(); ++position) {
+          letters[position] |= LetterSet{1} << IndexOf(word[position]);
+        }
         return true;
       });
-      return letters;
+      return;
     }
-    for (int letter = 0; letter < kLetters; ++letter) {
-      if (choice.Meets(byLetter[letter])) letters |= LetterSet{1} << letter;
+    for (size_t position = 0; position < letters.size(); ++position) {
+      for (int letter = 0; letter < kLetters; ++letter) {
+        if (choice.Meets(_withLetter[slot][position][letter])) {
+          letters[position] |= LetterSet{1} << letter;
+        }
+      }
     }
-    return letters;
   }
 
   // Passes a change to one slot's candidates on to the others. False if any runs out.
   bool Narrow(Open& open, size_t changed) const {
     std::vector<size_t> queue{changed};
+    Refresh(open, changed);
     for (size_t next = 0; next < queue.size(); ++next) {
       const size_t slot = queue[next];
       for (const Crossing& crossing : _crossings[slot]) {
         const size_t other = crossing.Other;
         const auto& theirs = _withLetter[other][crossing.OtherPosition];
-        const LetterSet possible =
-            LettersAt(open[slot], _withLetter[slot][crossing.Position], slot, crossing.Position);
-        const LetterSet gone =
-            LettersAt(open[other], theirs, other, crossing.OtherPosition) & ~possible;
+        const LetterSet possible = open.Letters[slot][crossing.Position];
+        const LetterSet gone = open.Letters[other][crossing.OtherPosition] & ~possible;
         if (gone == 0) continue;
+        Choice& set = open.Sets[other];
         if (std::popcount(possible) < std::popcount(gone)) {
           Choice kept(_candidates[other].size());
           for (int letter = 0; letter < kLetters; ++letter) {
             if (possible >> letter & 1) kept.Unite(theirs[letter]);
           }
-          open[other].Keep(kept);
+          set.Keep(kept);
         } else {
           for (int letter = 0; letter < kLetters; ++letter) {
-            if (gone >> letter & 1) open[other].Strike(theirs[letter]);
+            if (gone >> letter & 1) set.Strike(theirs[letter]);
           }
         }
-        if (open[other].Empty()) return false;
+        if (set.Empty()) return false;
+        Refresh(open, other);
         const auto waiting = std::span(queue).subspan(next + 1);
         if (std::ranges::count(waiting, other) == 0) queue.push_back(other);
       }
@@ -194,11 +209,11 @@ class Search {
   std::optional<size_t> MostUrgentSlot(const Open& open) const {
     std::optional<size_t> best;
     double least = 0;
-    for (size_t slot = 0; slot < open.size(); ++slot) {
+    for (size_t slot = 0; slot < open.Sets.size(); ++slot) {
       if (_chosen[slot]) continue;
       const size_t crossings = _crossings[slot].size();
       const double slack =
-          static_cast<double>(open[slot].Count()) / static_cast<double>(1u << 2 * crossings);
+          static_cast<double>(open.Sets[slot].Count()) / static_cast<double>(1u << 2 * crossings);
       if (!best || slack < least) {
         best = slot;
         least = slack;
@@ -217,13 +232,13 @@ class Search {
   // met; the slot with the most theme words left goes first, as it is the likeliest to keep one.
   // Gives up on a branch as soon as too few such slots are left.
   bool PlaceTheme(const Open& open, int placed) {
-    if (placed >= _theme->Wanted) return Extend(open, _tries + kMostTries);
+    if (placed >= _theme->Wanted) return Extend(open, _tries + kMostTriesAroundTheme);
     std::optional<size_t> slot;
     size_t most = 0;
     int reachable = placed;
-    for (size_t index = 0; index < open.size(); ++index) {
+    for (size_t index = 0; index < open.Sets.size(); ++index) {
       if (_chosen[index]) continue;
-      const size_t words = open[index].CountIn(_themeWords[index]);
+      const size_t words = open.Sets[index].CountIn(_themeWords[index]);
       if (words == 0) continue;
       ++reachable;
       if (words > most) {
@@ -235,14 +250,14 @@ class Search {
 
     size_t tried = 0;
     bool found = false;
-    Choice words = open[*slot];
+    Choice words = open.Sets[*slot];
     words.Keep(_themeWords[*slot]);
     words.ForEach([&](size_t index) {
       const Entry* entry = _candidates[*slot][index];
       if (RepeatsAnAnswer(*entry)) return true;
       if (++tried > kMostThemeWordsPerSlot || ++_tries > kMostThemedTries) return false;
       Open narrowed = open;
-      narrowed[*slot].Only(index);
+      narrowed.Sets[*slot].Only(index);
       _chosen[*slot] = entry;
       if (Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed + 1)) {
         found = true;
@@ -255,8 +270,8 @@ class Search {
     if (_tries > kMostThemedTries) return false;
     // Or the slot takes a plain answer.
     Open narrowed = open;
-    narrowed[*slot].Strike(_themeWords[*slot]);
-    return !narrowed[*slot].Empty() && Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed);
+    narrowed.Sets[*slot].Strike(_themeWords[*slot]);
+    return !narrowed.Sets[*slot].Empty() && Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed);
   }
 
   // Fills the slots left open, giving up once the tries reach `most`.
@@ -265,13 +280,13 @@ class Search {
     if (!slot) return true;
     size_t tried = 0;
     bool found = false;
-    open[*slot].ForEach([&](size_t index) {
+    open.Sets[*slot].ForEach([&](size_t index) {
       if (++tried > kMostTriesPerSlot) return false;
       const Entry* entry = _candidates[*slot][index];
       if (RepeatsAnAnswer(*entry)) return true;
       if (++_tries > most) return false;
       Open narrowed = open;
-      narrowed[*slot].Only(index);
+      narrowed.Sets[*slot].Only(index);
       _chosen[*slot] = entry;
       if (Narrow(narrowed, *slot) && Extend(narrowed, most)) {
         found = true;

@@ -26,7 +26,7 @@ constexpr int kNoBackboneCost = 60;
 // Answers of nine letters are allowed from this height.
 constexpr int kNineLettersFrom = 10;
 // A cell that holds two clues leaves more room for letters.
-constexpr int kSharedClueCellBonus = 6;
+constexpr int kSharedClueCellBonus = 12;
 
 }  // namespace
 
