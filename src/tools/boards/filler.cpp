@@ -119,10 +119,12 @@ class Search {
 
   std::optional<std::vector<const Entry*>> Run() {
     Open open;
-    for (const Candidates& list : _candidates) {
-      Choice& all = open.Sets.emplace_back(list.size());
-      for (size_t index = 0; index < list.size(); ++index) all.Add(index);
-      open.Letters.emplace_back(list.empty() ? 0 : list.front()->Letters.size());
+    for (size_t slot = 0; slot < _candidates.size(); ++slot) {
+      const size_t count = _candidates[slot].size();
+      if (count == 0) return std::nullopt;
+      Choice& all = open.Sets.emplace_back(count);
+      for (size_t index = 0; index < count; ++index) all.Add(index);
+      open.Letters.emplace_back(_withLetter[slot].size());
     }
     for (size_t slot = 0; slot < open.Sets.size(); ++slot) Refresh(open, slot);
     for (size_t slot = 0; slot < open.Sets.size(); ++slot) {

@@ -248,6 +248,10 @@ TEST(Filler, TakesThemeWordsOverFavouritesWhereTheGoalAsks) {
   EXPECT_EQ(letters(Fill(slots, candidates, &theme)), "IT SO IS TO ");
   theme.Wanted = 4;
   EXPECT_FALSE(Fill(slots, candidates, &theme));
+
+  std::vector<Candidates> none = candidates;
+  none[3].clear();
+  EXPECT_FALSE(Fill(slots, none));
 }
 
 TEST(Lexicon, SpanishDropsAccentsButKeepsItsOwnLetter) {
