@@ -2,9 +2,9 @@
 // until the menu opens, a renovation task, a paid game with a booster, a purchase and coins bought
 // with its gems; then a game a day, with the events as the server's schedule brings them round (the
 // leaderboard, the offer and the offer ladder, the weekly spinner, the collection event, the
-// letter blocker) and what each game brings up on the way home; the game is closed at night and
-// opened the next morning, the last time after a change of language, but for one night that it is
-// left running. The same seed must give the same road, step by step.
+// letter blocker) and what each game brings up on the way home; the game is closed each night and
+// opened the next morning, the last time after a change of language. The same seed must give the
+// same road, step by step.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -95,9 +95,8 @@ class FirstWeek final : public RoadTest {
     Look("CollectionEventBadge");
     PlayADay("day 2");
 
-    // Day three, with the game left running overnight: the letter blocker, joined from its badge
-    // and played.
-    NextMorning(true);
+    // Day three: the letter blocker, joined from its badge and played.
+    NextMorning();
     Look("LetterblockerBadge", "StartButton");
     PlayADay("day 3");
     // The won game moved the player up its path, which showed on the way home.
@@ -200,16 +199,10 @@ class FirstWeek final : public RoadTest {
     }
   }
 
-  // The game is closed for the night, or left running, and opened the morning after, at nine: the
-  // events of the day before are over, and their rewards are still there to claim.
-  void NextMorning(bool leftRunning = false) {
+  // The game is closed for the night and opened the morning after, at nine: the events of the
+  // day before are over, and their rewards are still there to claim.
+  void NextMorning() {
     const DateTime morning = Clock::UtcNow().Date().AddDays(1).AddHours(9);
-    if (leftRunning) {
-      Time().Set(morning);
-      Advance(kSettle);
-      Day("morning, left running");
-      return;
-    }
     Close();
     Launch();
     Time().Set(morning);

@@ -24,7 +24,6 @@ class HappeningsMethods final : public VantorMethods {
   Task<Happenings> RequestListHappenings(DateTime searchStart, TimeSpan searchDuration,
                                          bool forceRefresh);
   HappeningsPersistedData& PersistedData() { return _happenings; }
-  TimeSpan SearchDuration() const { return _searchDuration; }
 
   void OnLogin(const LoginResult&) override { TryRefreshData(); }
   void TryRefreshData() override { RequestListHappenings().IgnoreFailure(); }

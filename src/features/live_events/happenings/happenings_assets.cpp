@@ -1,6 +1,9 @@
 #include "features/live_events/happenings/happenings_assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 #include "app/ui/common/report_failure.h"
 #include "platform/core/async/waits.h"
@@ -85,13 +88,16 @@ Task<> HappeningsAssets::LoadEach(std::vector<vantor::HappeningData> happenings,
                                   device::IAssetManagerApi* manager,
                                   std::function<void()> completed) {
   try {
+    std::set<std::int64_t> loaded;
     for (const vantor::HappeningData& happening : happenings) {
-      // The instances of one happening share its files, also those of a listing made again when
-      // the clock has moved on.
-      if (ImageAssets.contains(happening.HappeningId)) continue;
+      if (loaded.contains(happening.HappeningId)) continue;
+      if (ImageAssets.contains(happening.HappeningId))
+        throw std::logic_error(
+            fmt::format("happening {} is loaded already", happening.HappeningId));
       HappeningsAssetLoad& load = *_loads.emplace_back(
           std::make_unique<HappeningsAssetLoad>(happening.Resources, *manager));
       co_await load.WaitForLoad();
+      loaded.insert(happening.HappeningId);
       ImageAssets[happening.HappeningId] = load.ImageAssets;
       TextAssets[happening.HappeningId] = load.TextAssets;
     }

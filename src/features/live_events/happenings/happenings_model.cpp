@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/time/time_utility.h"
 #include "app/ui/common/report_failure.h"
 #include "backend/services/client/i_vantor.h"
 #include "features/live_events/happenings/event_backend.h"
@@ -78,7 +77,14 @@ void HappeningsModel::TryInitEvents() {
 
 Task<> HappeningsModel::SetupHappenings() {
   try {
-    StoreListing(co_await _happeningsMethods.RequestListHappenings());
+    const vantor::Happenings listed = co_await _happeningsMethods.RequestListHappenings();
+    ScheduledHappenings table;
+    for (const HappeningData& happening : listed) {
+      if (!IsCorrectApplicationVersion(happening, kAppVersion)) continue;
+      table[happening.BaseType][happening.Type].push_back(happening);
+    }
+    _scheduledHappenings = std::move(table);
+    PopulateHappeningsDictionaryWithMissingTypes();
     _happingsUpToDate = true;
     TryInitEvents();
   } catch (const OperationCanceled&) {
@@ -86,32 +92,6 @@ Task<> HappeningsModel::SetupHappenings() {
   } catch (const std::exception& error) {
     ReportFailure(std::string("SetupHappenings exception: ") + error.what(), this);
   }
-}
-
-Task<> HappeningsModel::ListAgain() {
-  if (!_happingsUpToDate) co_return;
-  try {
-    StoreListing(co_await _happeningsMethods.RequestListHappenings(
-        TimeUtility::GetCurrentServerTimeAsLocal().Date(), _happeningsMethods.SearchDuration(),
-        true));
-    TryInitEvents();
-  } catch (const OperationCanceled&) {
-    throw;
-  } catch (const std::exception& error) {
-    // The table listed before stays, and its phases still follow the clock.
-    CDebug::LogWarning(std::string("The happenings could not be listed again: ") + error.what(),
-                       this);
-  }
-}
-
-void HappeningsModel::StoreListing(const vantor::Happenings& listed) {
-  ScheduledHappenings table;
-  for (const HappeningData& happening : listed) {
-    if (!IsCorrectApplicationVersion(happening, kAppVersion)) continue;
-    table[happening.BaseType][happening.Type].push_back(happening);
-  }
-  _scheduledHappenings = std::move(table);
-  PopulateHappeningsDictionaryWithMissingTypes();
 }
 
 void HappeningsModel::PopulateHappeningsDictionaryWithMissingTypes() {
@@ -178,31 +158,10 @@ Task<> HappeningsController::WaitForHappeningDataRefresh(ScheduledHappenings hap
                 this);
     const double seconds =
         std::min<double>(std::ceil(static_cast<float>(span.TotalSeconds())), kLongestWaitSeconds);
-    const bool jumped = co_await WaitForBoundaryOrJump(seconds, token);
+    if (co_await SuppressCancellation(Delay(Seconds(seconds), token))) co_return;
     if (token.IsCancellationRequested()) co_return;
     if (_model.OnGameEventsRefreshed.HasSubscribers()) _model.RefreshEvents();
-    // What was listed may have ended long ago, and what is scheduled now was never listed. The
-    // new table starts a new loop.
-    if (jumped) _model.ListAgain().Forget();
   }
-}
-
-Task<bool> HappeningsController::WaitForBoundaryOrJump(double seconds, CancellationToken token) {
-  const MainLoop& loop = MainLoop::Current();
-  const Seconds end = loop.Time() + Seconds(seconds);
-  const Seconds realStart = loop.RealTime();
-  const DateTime serverStart = TimeUtility::GetCurrentServerTime();
-  bool jumped = false;
-  const bool cancelled = co_await SuppressCancellation(WaitUntil(
-      *this,
-      [&] {
-        const TimeSpan drift = (TimeUtility::GetCurrentServerTime() - serverStart) -
-                               TimeSpan(loop.RealTime() - realStart);
-        jumped = std::abs(drift.TotalSeconds()) > kClockJump.count();
-        return jumped || loop.Time() >= end;
-      },
-      token));
-  co_return !cancelled && jumped;
 }
 
 void HappeningsController::Dispose() {

@@ -1,9 +1,7 @@
 // The game's view of the happenings that the backend schedules. Once per run it lists them, keeps
 // those meant for this version, sorts them by base type and type text, and hands the table on once
 // the client settings have been updated, the listing has arrived and the rooms have been refreshed.
-// The controller then wakes at each phase boundary, so that the game events look again, and when
-// the clock jumps (the device's date set, the developer offsets) it has them listed again, as a
-// new run would.
+// The controller then wakes at each phase boundary, so that the game events look again.
 #pragma once
 
 #include <map>
@@ -65,9 +63,6 @@ class HappeningsModel final : public IReadOnlyHappeningsModel, public Owner, pub
   void MultiplayerMethodsUpdated();
   void TryInitEvents();
   Task<> SetupHappenings();
-  // Lists again from the start of the server clock's day, past the interval of the listing's
-  // cache, and hands the new table on as the first listing did. Once the first has been handed on.
-  Task<> ListAgain();
   void PopulateHappeningsDictionaryWithMissingTypes();
   // Whether the happening's custom JSON names versions around this one. A happening whose JSON or
   // versions cannot be read is logged and left out.
@@ -89,8 +84,6 @@ class HappeningsModel final : public IReadOnlyHappeningsModel, public Owner, pub
   // The process's event backend while this model lives, when it was the one to make it.
   std::unique_ptr<EventBackend> _ownedBackend;
   ScheduledHappenings _scheduledHappenings;
-  void StoreListing(const vantor::Happenings& listed);
-
   Subscription _settingsSubscription;
   bool _settingsUpToDate = false;
   bool _happingsUpToDate = false;
@@ -104,15 +97,10 @@ class HappeningsController final : public Owner, public IDisposable {
   void EventAdded(const ScheduledHappenings& happenings);
   // The nearest phase boundary still ahead of any happening; an hour when none is.
   static TimeSpan GetNextTimeSpanInTime(const ScheduledHappenings& happenings);
-  // Further than this between the server clock and the loop's own time is a jump of the clock,
-  // not a slow frame.
-  static constexpr Seconds kClockJump{60};
   void Dispose() override;
 
  private:
   Task<> WaitForHappeningDataRefresh(ScheduledHappenings happenings, CancellationToken token);
-  // Until `seconds` of game time have passed, or the clock has jumped; true for a jump.
-  Task<bool> WaitForBoundaryOrJump(double seconds, CancellationToken token);
 
   HappeningsModel& _model;
   std::optional<CancellationSource> _cts;
