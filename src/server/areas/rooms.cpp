@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <list>
+#include <mutex>
+
 #include "backend/connector/errors.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
@@ -47,6 +50,67 @@ constexpr std::string_view kRequestIdTrack = "room_request_id";
   throw Refusal(ServerError::kEntityNotFound, std::string(what));
 }
 
+// The parsed states of the rooms answered last. A shared room's every request reads, parses and
+// writes its whole state, and the parse was the largest part of that: the next request of a busy
+// room takes the state over from the one before. An entry serves only a request that reads the
+// very text it was parsed from, so a state that was never committed, or that another server has
+// changed since, is parsed anew.
+class ParsedStates {
+ public:
+  static ParsedStates& Shared() {
+    static ParsedStates states;
+    return states;
+  }
+
+  std::optional<JsonObject> Take(const std::string& roomId, const std::string& text) {
+    const std::lock_guard lock(_mutex);
+    const auto found = Find(roomId);
+    if (found == _entries.end() || found->Text != text) return std::nullopt;
+    JsonObject state = std::move(found->State);
+    Forget(found);
+    return state;
+  }
+
+  void Keep(const std::string& roomId, std::int64_t version, std::string text, JsonObject state) {
+    if (text.size() > kLargestKept) return;
+    const std::lock_guard lock(_mutex);
+    if (const auto found = Find(roomId); found != _entries.end()) {
+      // A request that read the room before the last writer is not to push out the newer state.
+      if (found->Version > version) return;
+      Forget(found);
+    }
+    _bytes += text.size();
+    _entries.push_front({roomId, version, std::move(text), std::move(state)});
+    while (_entries.size() > kMostKept || _bytes > kMostBytes) Forget(std::prev(_entries.end()));
+  }
+
+ private:
+  // The embedded server shares the game's memory: a parsed state takes a few times its text.
+  static constexpr std::size_t kMostKept = 32;
+  static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kLargestKept = 1024 * 1024;
+
+  struct Entry {
+    std::string RoomId;
+    std::int64_t Version;
+    std::string Text;
+    JsonObject State;
+  };
+
+  std::list<Entry>::iterator Find(const std::string& roomId) {
+    return std::ranges::find(_entries, roomId, &Entry::RoomId);
+  }
+
+  void Forget(std::list<Entry>::iterator entry) {
+    _bytes -= entry->Text.size();
+    _entries.erase(entry);
+  }
+
+  std::mutex _mutex;
+  std::list<Entry> _entries;  // The latest first.
+  std::size_t _bytes = 0;
+};
+
 Room RoomOf(const Row& row) {
   Room room;
   room.Id = row[0].Text();
@@ -60,14 +124,18 @@ Room RoomOf(const Row& row) {
   room.Version = row[8].Int();
   room.LatestInvocation = row[9].Int();
   room.StateUpdated = row[10].Int();
-  // The parsed state is taken over, not copied: a shared room's state is the largest thing that
-  // a room request holds.
-  Json state = ParseJson(row[11].Text());
-  if (state.is_object()) {
+  std::string text = row[11].Text();
+  if (auto parsed = ParsedStates::Shared().Take(room.Id, text)) {
+    room.State = std::move(*parsed);
+  } else {
+    // The parsed state is taken over, not copied: a shared room's state is the largest thing
+    // that a room request holds.
+    Json state = ParseJson(text);
+    if (!state.is_object()) return room;
     room.State = std::move(state.as_object());
-    room.StoredState = row[11].Text();
-    room.StoredVersion = room.Version;
   }
+  room.StoredState = std::move(text);
+  room.StoredVersion = room.Version;
   return room;
 }
 
@@ -78,10 +146,17 @@ void CreateTables(Database& db) { db.RunScript(kSchema); }
 std::int64_t NowMillis(const Call& call) { return call.Now.ToUnixMilliseconds(); }
 
 std::optional<Room> FindRoom(Call& call, const std::string& roomId) {
-  const auto rows = call.Db.Query(
-      "SELECT id, template, game_type, status, match_key, capacity, created, updated, version, "
-      "latest_invocation, state_updated, state FROM rooms WHERE id = ?",
-      {roomId});
+  const auto rows =
+      call.Db.LocksRows()
+          ? call.Db.Query(
+                "SELECT id, template, game_type, status, match_key, capacity, created, updated, "
+                "version, latest_invocation, state_updated, state FROM rooms WHERE id = ? FOR "
+                "UPDATE",
+                {roomId})
+          : call.Db.Query(
+                "SELECT id, template, game_type, status, match_key, capacity, created, updated, "
+                "version, latest_invocation, state_updated, state FROM rooms WHERE id = ?",
+                {roomId});
   if (rows.empty()) return std::nullopt;
   return RoomOf(rows.front());
 }
@@ -90,7 +165,16 @@ Room LoadRoom(Call& call, const std::string& roomId) {
   auto room = FindRoom(call, roomId);
   if (!room) NotFound("There is no such room");
   Advance(call, *room);
-  return *room;
+  return std::move(*room);
+}
+
+void KeepParsed(Room& room) {
+  // Only a state that is its stored text, as an answer sends it.
+  if (room.StoredVersion != room.Version || room.State.empty()) return;
+  ParsedStates::Shared().Keep(room.Id, room.Version, std::move(room.StoredState),
+                              std::move(room.State));
+  room.StoredVersion = -1;
+  room.State = JsonObject();
 }
 
 void SaveRoom(Call& call, Room& room) {
@@ -408,9 +492,10 @@ void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
   }
 }
 
-MultiplayerRoomResponse Answer(Call& call, const Room& room) {
+MultiplayerRoomResponse Answer(Call& call, Room& room) {
   MultiplayerRoomResponse response;
   response.Room = RecordOf(call, room);
+  KeepParsed(room);
   return response;
 }
 
@@ -556,23 +641,28 @@ MultiplayerRefreshResponse Refresh(Call& call, const RequestMultiplayerRefresh&)
   for (const Row& row : call.Db.Query("SELECT room_id FROM room_participants WHERE user_id = ? AND "
                                       "present = 1 ORDER BY joined "
                                       "LIMIT ?",
-                                      {call.UserId, kMaxRoomsListed}))
-    response.Rooms.push_back(RecordOf(call, LoadRoom(call, row[0].Text())));
+                                      {call.UserId, kMaxRoomsListed})) {
+    Room room = LoadRoom(call, row[0].Text());
+    response.Rooms.push_back(RecordOf(call, room));
+    KeepParsed(room);
+  }
   for (const Row& row : call.Db.Query(
            "SELECT room_id, inviter FROM room_invites WHERE invitee = ? ORDER BY room_id LIMIT ?",
            {call.UserId, kMaxRoomsListed})) {
-    const Room room = LoadRoom(call, row[0].Text());
+    Room room = LoadRoom(call, row[0].Text());
     response.ReceivedInvites.push_back(
         {RecordOf(call, room),
          ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+    KeepParsed(room);
   }
   for (const Row& row : call.Db.Query(
            "SELECT room_id, invitee FROM room_invites WHERE inviter = ? ORDER BY room_id LIMIT ?",
            {call.UserId, kMaxRoomsListed})) {
-    const Room room = LoadRoom(call, row[0].Text());
+    Room room = LoadRoom(call, row[0].Text());
     response.SentInvites.push_back(
         {RecordOf(call, room),
          ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+    KeepParsed(room);
   }
   response.CacheKey = "MultiplayerRefreshResponse";
   return response;
@@ -586,13 +676,15 @@ namespace tessary::server {
 
 void AddRooms(Api& api) {
   rooms::CreateTables(api.Db());
-  api.Route<orbell::RequestMultiplayerCreateRoom>(rooms::CreateRoom);
-  api.Route<orbell::RequestMultiplayerInviteToRoom>(rooms::InviteToRoom);
-  api.Route<orbell::RequestMultiplayerDeclineRoomInvite>(rooms::DeclineInvite);
-  api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom);
-  api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom);
-  api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands);
-  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking);
+  // Those that change a room, which many players share.
+  constexpr Begins kWriter = Begins::AsWriter;
+  api.Route<orbell::RequestMultiplayerCreateRoom>(rooms::CreateRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerInviteToRoom>(rooms::InviteToRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerDeclineRoomInvite>(rooms::DeclineInvite, kWriter);
+  api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands, kWriter);
+  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking, kWriter);
   api.Route<orbell::RequestPeekMatchmaking>(rooms::PeekMatchmaking);
   api.Route<orbell::RequestMultiplayerRefresh>(rooms::Refresh);
 }

@@ -59,6 +59,9 @@ void CreateTables(Database& db);
 Room LoadRoom(Call& call, const std::string& roomId);
 std::optional<Room> FindRoom(Call& call, const std::string& roomId);
 void SaveRoom(Call& call, Room& room);
+// Once a room's answer is made: lets a later request of the room that reads the same state take
+// this one's parsed state over rather than parse it again. The room is left without it.
+void KeepParsed(Room& room);
 // A new room of that game type, without participants; under `id` when one is given.
 Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<orbell::KeyValue>& clientParameters,

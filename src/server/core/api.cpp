@@ -251,7 +251,11 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
     std::optional<Deferred> deferred;
     try {
       // After a conflict, the retry takes the right to write first, so that it cannot meet one.
-      db.Begin(attempt > 1);
+      if (attempt == 1 && route->second.Start == Begins::AsWriter) {
+        db.BeginAsWriter();
+      } else {
+        db.Begin(attempt > 1);
+      }
       ScopeExit undo([&] { db.Rollback(); });
       Json answer;
       try {

@@ -42,6 +42,11 @@ class StandingRefusal : public Refusal {
   using Refusal::Refusal;
 };
 
+// How a route's transactions begin. A route whose requests all change one shared row, such as a
+// room, begins as a writer: writers of that row then wait for each other in turn, where a reader
+// that turned writer would meet the one before it and start again.
+enum class Begins { AsReader, AsWriter };
+
 // An answer whose JSON, from its byte-order mark on, is already packed with gzip.
 struct PackedAnswer {
   Bytes Gzip;
@@ -115,9 +120,9 @@ class Api {
 
   // Answers the endpoint of `Request` with what `handler(call, request)` returns.
   template <class Request, class Handler>
-  void Route(Handler handler) {
+  void Route(Handler handler, Begins begins = Begins::AsReader) {
     _routes[std::string(Request::kApi.Uri)] = {
-        Request::kApi.RequiresLogin, [handler = std::move(handler)](Call& call) {
+        Request::kApi.RequiresLogin, begins, [handler = std::move(handler)](Call& call) {
           auto answer = handler(call, FromJson<Request>(call.Envelope));
           if constexpr (std::is_same_v<decltype(answer), PackedAnswer>) {
             call.Packed = std::move(answer.Gzip);
@@ -159,6 +164,7 @@ class Api {
  private:
   struct Endpoint {
     bool RequiresLogin;
+    Begins Start;
     std::function<Json(Call&)> Handle;
   };
 

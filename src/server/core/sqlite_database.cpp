@@ -115,6 +115,8 @@ class SqliteDatabase final : public Database {
     ++_depth;
   }
 
+  void BeginAsWriter() override { Begin(true); }
+
   void Commit() override {
     RunScript("COMMIT");
     _depth = 0;
