@@ -600,13 +600,26 @@ MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom&
   return Answer(call, room);
 }
 
-// False for a request that was applied before, whose answer never arrived.
+// False for a request that was applied before, whose answer never arrived. A client sends a
+// request again only while it has no answer, and it sends a player's next ones after it: a
+// replay comes before a few more of the player's requests at most. So the player's latest
+// kRoomRequestsKept are kept, and those before them go, a player's at a time, as their ids
+// grow.
 bool FirstTime(Call& call) {
   const std::string id = call.Track(kRequestIdTrack);
-  return id.empty() ||
-         call.Db.Execute(
-             "INSERT INTO room_requests VALUES(?, ?) ON CONFLICT (user_id, request_id) DO NOTHING",
-             {call.UserId, id}) > 0;
+  if (id.empty()) return true;
+  const auto kept = call.Db.QueryValue(
+      "INSERT INTO room_requests VALUES(?, ?) ON CONFLICT (user_id, request_id) DO NOTHING "
+      "RETURNING rowid",
+      {call.UserId, id});
+  if (!kept) return false;
+  if (kept->Int() % kRoomRequestsPrunedEvery == 0) {
+    call.Db.Execute(
+        "DELETE FROM room_requests WHERE user_id = ? AND rowid < (SELECT rowid FROM "
+        "room_requests WHERE user_id = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        {call.UserId, call.UserId, kRoomRequestsKept - 1});
+  }
+  return true;
 }
 
 MultiplayerRoomResponse InvokeEngineCommands(

@@ -22,6 +22,10 @@ inline constexpr std::size_t kMaxPayloadBytes = 64 * 1024;
 inline constexpr std::size_t kMaxInvitees = 20;
 inline constexpr int kMaxRoomsListed = 100;
 inline constexpr std::size_t kMaxInvocationsKept = 500;
+// The ids of a player's latest engine requests that are kept, so that a request sent again is
+// applied once; the older ones are let go once in so many new ones of all players.
+inline constexpr std::int64_t kRoomRequestsKept = 500;
+inline constexpr std::int64_t kRoomRequestsPrunedEvery = 50;
 
 struct Participant {
   std::int64_t UserId = 0;
