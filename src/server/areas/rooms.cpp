@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <list>
+#include <memory>
 #include <mutex>
 
 #include "backend/connector/errors.h"
@@ -62,25 +63,38 @@ class ParsedStates {
     return states;
   }
 
-  std::optional<JsonObject> Take(const std::string& roomId, const std::string& text) {
-    const std::lock_guard lock(_mutex);
-    const auto found = Find(roomId);
-    if (found == _entries.end() || found->Text != text) return std::nullopt;
-    JsonObject state = std::move(found->State);
-    Forget(found);
-    return state;
+  // A writer, which reads the room's latest state, takes the entry over; a reader, whose state
+  // may be older, gets a copy and leaves the entry for the room's writers.
+  std::optional<JsonObject> Take(const std::string& roomId, const std::string& text, bool writer) {
+    std::shared_ptr<JsonObject> state;
+    {
+      const std::lock_guard lock(_mutex);
+      const auto found = Find(roomId);
+      if (found == _entries.end()) return std::nullopt;
+      if (found->Text != text) {
+        if (writer) Forget(found);
+        return std::nullopt;
+      }
+      state = found->State;
+      if (writer) Forget(found);
+    }
+    // Once the entry is gone, nobody takes another share of its state: the last share may be
+    // taken over.
+    if (state.use_count() == 1) return std::move(*state);
+    return *state;
   }
 
   void Keep(const std::string& roomId, std::int64_t version, std::string text, JsonObject state) {
     if (text.size() > kLargestKept) return;
     const std::lock_guard lock(_mutex);
     if (const auto found = Find(roomId); found != _entries.end()) {
-      // A request that read the room before the last writer is not to push out the newer state.
-      if (found->Version > version) return;
+      // A reader that came before the last writer does not push out the newer state.
+      if (found->Version >= version) return;
       Forget(found);
     }
     _bytes += text.size();
-    _entries.push_front({roomId, version, std::move(text), std::move(state)});
+    _entries.push_front(
+        {roomId, version, std::move(text), std::make_shared<JsonObject>(std::move(state))});
     while (_entries.size() > kMostKept || _bytes > kMostBytes) Forget(std::prev(_entries.end()));
   }
 
@@ -94,7 +108,7 @@ class ParsedStates {
     std::string RoomId;
     std::int64_t Version;
     std::string Text;
-    JsonObject State;
+    std::shared_ptr<JsonObject> State;
   };
 
   std::list<Entry>::iterator Find(const std::string& roomId) {
@@ -111,7 +125,7 @@ class ParsedStates {
   std::size_t _bytes = 0;
 };
 
-Room RoomOf(const Row& row) {
+Room RoomOf(const Row& row, bool writer) {
   Room room;
   room.Id = row[0].Text();
   room.Template = row[1].Text();
@@ -125,7 +139,7 @@ Room RoomOf(const Row& row) {
   room.LatestInvocation = row[9].Int();
   room.StateUpdated = row[10].Int();
   std::string text = row[11].Text();
-  if (auto parsed = ParsedStates::Shared().Take(room.Id, text)) {
+  if (auto parsed = ParsedStates::Shared().Take(room.Id, text, writer)) {
     room.State = std::move(*parsed);
   } else {
     // The parsed state is taken over, not copied: a shared room's state is the largest thing
@@ -158,7 +172,7 @@ std::optional<Room> FindRoom(Call& call, const std::string& roomId) {
                 "version, latest_invocation, state_updated, state FROM rooms WHERE id = ?",
                 {roomId});
   if (rows.empty()) return std::nullopt;
-  return RoomOf(rows.front());
+  return RoomOf(rows.front(), call.Db.IsWriter());
 }
 
 Room LoadRoom(Call& call, const std::string& roomId) {
@@ -644,6 +658,14 @@ MatchmakingResponse StartMatchmaking(Call& call, const RequestStartMatchmaking& 
                    request.MatchmakerTemplateName, request.MatchmakerParameters, false);
 }
 
+// A join that brings commands changes the room; one without them changes it only for a player
+// who is new to it.
+Begins BeginsMatchmaking(const RequestStartMatchmaking& request) {
+  return request.MatchmakerParameters && !request.MatchmakerParameters->Commands.empty()
+             ? Begins::AsWriter
+             : Begins::AsReader;
+}
+
 MatchmakingResponse PeekMatchmaking(Call& call, const RequestPeekMatchmaking& request) {
   return Matchmake(call, call.UserId, request.MatchmakerTemplateName, request.MatchmakerParameters,
                    true);
@@ -697,7 +719,7 @@ void AddRooms(Api& api) {
   api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom, kWriter);
   api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom, kWriter);
   api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands, kWriter);
-  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking, kWriter);
+  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking, rooms::BeginsMatchmaking);
   api.Route<orbell::RequestPeekMatchmaking>(rooms::PeekMatchmaking);
   api.Route<orbell::RequestMultiplayerRefresh>(rooms::Refresh);
 }

@@ -251,13 +251,13 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
     std::optional<Deferred> deferred;
     try {
       // After a conflict, the retry takes the right to write first, so that it cannot meet one.
-      if (attempt == 1 && route->second.Start == Begins::AsWriter) {
+      if (attempt == 1 && route->second.Start(envelope) == Begins::AsWriter) {
         db.BeginAsWriter();
       } else {
         db.Begin(attempt > 1);
       }
       ScopeExit undo([&] { db.Rollback(); });
-      Json answer;
+      std::function<Json()> answer;
       try {
         if (route->second.RequiresLogin) call.UserId = Authenticate(call);
         answer = route->second.Handle(call);
@@ -276,9 +276,10 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
         if (call.Now - written >= TimeSpan(kSeenEvery)) written = call.Now;
       }
       if (call.Packed) return {orbell::kStatusOk, Json(), std::move(call.Packed)};
-      Json& status = answer.as_object()["status"];
+      Json body = answer();
+      Json& status = body.as_object()["status"];
       if (!status.is_string() || status.get_string().empty()) status = "OK";
-      return {orbell::kStatusOk, std::move(answer), std::nullopt};
+      return {orbell::kStatusOk, std::move(body), std::nullopt};
     } catch (const DatabaseBusy&) {
       if (attempt == kMostAttempts) throw;
       WaitBeforeTry(attempt);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -122,15 +123,29 @@ class Api {
   template <class Request, class Handler>
   void Route(Handler handler, Begins begins = Begins::AsReader) {
     _routes[std::string(Request::kApi.Uri)] = {
-        Request::kApi.RequiresLogin, begins, [handler = std::move(handler)](Call& call) {
+        Request::kApi.RequiresLogin, [begins](const Json&) { return begins; },
+        [handler = std::move(handler)](Call& call) -> std::function<Json()> {
           auto answer = handler(call, FromJson<Request>(call.Envelope));
           if constexpr (std::is_same_v<decltype(answer), PackedAnswer>) {
             call.Packed = std::move(answer.Gzip);
-            return Json();
+            return [] { return Json(); };
           } else {
-            return ToJson(answer);
+            // Turned into JSON once the transaction is over: a room's answer is large.
+            return [answer = std::make_shared<decltype(answer)>(std::move(answer))] {
+              return ToJson(*answer);
+            };
           }
         }};
+  }
+
+  // The same, for a route of which some requests change a shared row and others only read it:
+  // `begins` tells them apart.
+  template <class Request, class Handler>
+  void Route(Handler handler, Begins (*begins)(const Request&)) {
+    Route<Request>(std::move(handler));
+    _routes[std::string(Request::kApi.Uri)].Start = [begins](const Json& envelope) {
+      return begins(FromJson<Request>(envelope));
+    };
   }
 
   // Answers the GETs whose path begins with `prefix`.
@@ -164,8 +179,9 @@ class Api {
  private:
   struct Endpoint {
     bool RequiresLogin;
-    Begins Start;
-    std::function<Json(Call&)> Handle;
+    std::function<Begins(const Json& envelope)> Start;
+    // Gives what makes the answer's JSON.
+    std::function<std::function<Json()>(Call&)> Handle;
   };
 
   Reply Handle(std::string_view uri, const Json& envelope);

@@ -112,6 +112,9 @@ class Database {
   virtual void BeginAsWriter() = 0;
   // Within such a transaction on PostgreSQL, where a read of the shared row must lock it.
   bool LocksRows() const { return _locksRows; }
+  // Whether the transaction began as a writer or took the right to write at once: then no other
+  // transaction changes what it has read of a shared row, locked where LocksRows, until it ends.
+  bool IsWriter() const { return _writer; }
   virtual void Commit() = 0;
   // Never throws.
   virtual void Rollback() = 0;
@@ -120,6 +123,7 @@ class Database {
  protected:
   int _depth = 0;
   bool _locksRows = false;
+  bool _writer = false;
 };
 
 // The connections to one database, each lent to one thread at a time. They are opened as they are

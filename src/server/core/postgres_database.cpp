@@ -158,6 +158,7 @@ class PostgresDatabase final : public Database {
                                       "SELECT pg_advisory_xact_lock_shared({})",
                                       kRetryLock));
     ++_depth;
+    _writer = _holdsRetryLock;
   }
 
   void BeginAsWriter() override {
@@ -165,19 +166,19 @@ class PostgresDatabase final : public Database {
     Run(fmt::format("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock_shared({})",
                     kRetryLock));
     ++_depth;
-    _locksRows = true;
+    _locksRows = _writer = true;
   }
 
   void Commit() override {
     _depth = 0;
-    _locksRows = false;
+    _locksRows = _writer = false;
     const ScopeExit release([this] { ReleaseRetryLock(); });
     Run("COMMIT");
   }
 
   void Rollback() override {
     _depth = 0;
-    _locksRows = false;
+    _locksRows = _writer = false;
     const Result ignored(PQexec(_connection.get(), "ROLLBACK"), PQclear);
     ReleaseRetryLock();
   }
