@@ -407,7 +407,11 @@ TEST_P(HostileClientsTest, ARefusedRoomRequestLeavesNoTraceInTheNextAnswers) {
     return ada.Send(request);
   };
   const auto state = [](const Json& answer) {
-    return ParseJson(FromJson<orbell::MultiplayerRoomResponse>(answer).Room->GameState->JsonText);
+    const auto room = FromJson<orbell::MultiplayerRoomResponse>(answer).Room;
+    // The answer shows who is in the room, though a writer's answer reads them after it.
+    EXPECT_EQ(room->Participants.size(), 1u);
+    EXPECT_EQ(room->Participants.at(0).Username, "Ada");
+    return ParseJson(room->GameState->JsonText);
   };
 
   EXPECT_EQ(ErrorOf(send({{.GenericPayload = R"({"score":4})", .Command = "add_score"},

@@ -431,23 +431,19 @@ MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
   return record;
 }
 
-MultiplayerRoom RecordOf(Call& call, const Room& room) {
-  MultiplayerRoom record;
-  record.Id = room.Id;
-  record.Type = room.Template;
-  record.RoomStatus = room.Status;
-  record.Visibility = "private";
-  record.LastUpdatedInUtc = room.Updated;
-  record.CreatedInUtc = room.Created;
+namespace {
+
+// Who is and who was in the room, with what the answer shows of them.
+void AddParticipants(Database& db, const std::string& roomId, MultiplayerRoom& record) {
   // One query for every participant and what the answer shows of them: a shared room holds
   // dozens, and asking for each one apart made the room's answers the server's slowest.
-  const auto rows = call.Db.Query(
+  const auto rows = db.Query(
       "SELECT p.user_id, p.participant_id, p.present, p.joined, a.id, a.username, a.tag_name, "
       "a.tag_digits, a.avatar2, a.avatar_url, s.document FROM room_participants p "
       "LEFT JOIN accounts a ON a.id = p.user_id "
       "LEFT JOIN user_states s ON s.user_id = p.user_id AND s.type = ? AND s.namespace = ? "
       "WHERE p.room_id = ? ORDER BY p.joined, p.user_id",
-      {kPublicRead, "", room.Id});
+      {kPublicRead, "", roomId});
   for (const Row& row : rows) {
     auto entry = BareParticipantRecord(row[0].Int(), row[1].Int(), row[3].Int());
     if (!row[4].IsNull()) {
@@ -461,6 +457,16 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
     (row[2].Int() != 0 ? record.Participants : record.ParticipantHistory)
         .push_back(std::move(entry));
   }
+}
+
+MultiplayerRoom BareRecordOf(const Room& room) {
+  MultiplayerRoom record;
+  record.Id = room.Id;
+  record.Type = room.Template;
+  record.RoomStatus = room.Status;
+  record.Visibility = "private";
+  record.LastUpdatedInUtc = room.Updated;
+  record.CreatedInUtc = room.Created;
   record.GameId = room.Id;
   record.GameType = room.GameType;
   // The hash names this room's state; the version changes with every change of the room.
@@ -472,6 +478,28 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
   record.CacheKey = room.Id;
   record.CacheTimestamp = std::to_string(room.Version);
   return record;
+}
+
+}  // namespace
+
+MultiplayerRoom RecordOf(Call& call, const Room& room) {
+  MultiplayerRoom record = BareRecordOf(room);
+  AddParticipants(call.Db, room.Id, record);
+  return record;
+}
+
+MultiplayerRoom AnswerRecordOf(Call& call, const Room& room,
+                               std::function<Json&(Json& answer)> place) {
+  if (!call.Db.IsWriter()) return RecordOf(call, room);
+  call.AfterCommit.push_back([id = room.Id, place = std::move(place)](Database& db, Json& answer) {
+    MultiplayerRoom participants;
+    AddParticipants(db, id, participants);
+    const Json written = ToJson(participants);
+    JsonObject& record = place(answer).as_object();
+    for (const std::string_view member : {"participants", "participantHistory"})
+      record[member] = written.at(member);
+  });
+  return BareRecordOf(room);
 }
 
 namespace {
@@ -508,7 +536,8 @@ void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
 
 MultiplayerRoomResponse Answer(Call& call, Room& room) {
   MultiplayerRoomResponse response;
-  response.Room = RecordOf(call, room);
+  response.Room =
+      AnswerRecordOf(call, room, [](Json& answer) -> Json& { return answer.at("room"); });
   KeepParsed(room);
   return response;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -87,6 +88,10 @@ void Advance(Call& call, Room& room);
 
 // The record that clients receive: the whole state and all participants.
 orbell::MultiplayerRoom RecordOf(Call& call, const Room& room);
+// The same, for the answer of a request: where the request changes the room, the participants
+// are read once it is committed, into the record that `place` finds in the answer's JSON.
+orbell::MultiplayerRoom AnswerRecordOf(Call& call, const Room& room,
+                                       std::function<Json&(Json& answer)> place);
 orbell::MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
                                                        std::int64_t participantId,
                                                        std::int64_t timestamp);

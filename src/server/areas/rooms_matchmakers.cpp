@@ -51,7 +51,8 @@ MatchmakingResponse Assigned(Call& call, Room& room) {
   response.Status = "done";
   response.RoomId = room.Id;
   response.MatchId = room.Id;
-  response.UpdatedRooms.push_back(RecordOf(call, room));
+  response.UpdatedRooms.push_back(AnswerRecordOf(
+      call, room, [](Json& answer) -> Json& { return answer.at("updatedRooms").at(0); }));
   KeepParsed(room);
   return response;
 }

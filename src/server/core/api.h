@@ -1,7 +1,8 @@
 // The server without its sockets: checks each request's ticket and session, and runs its handler
 // in one transaction on a connection of its own, beside the other requests. A transaction that
 // meets another's changes is undone and run again, so a handler does nothing outside its database
-// but through OutsideTransaction. Each area (areas/) adds its tables and handlers.
+// but through OutsideTransaction. What an answer only reads may be added to it once the
+// transaction is committed (Call::AfterCommit). Each area (areas/) adds its tables and handlers.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +72,11 @@ struct Call {
   // password must be. Once per request for each `key`. The handler is left and then run again
   // with the result, so `work` holds copies of what it needs, not references.
   std::string OutsideTransaction(const std::string& key, const std::function<std::string()>& work);
+
+  // What completes the answer's JSON once the request's changes are committed, in a transaction
+  // that only reads: what needs no lock of the changes, so that a busy row's next writer need
+  // not wait for it.
+  std::vector<std::function<void(Database&, Json& answer)>> AfterCommit;
 
   std::map<std::string, std::string, std::less<>>* Worked = nullptr;
   std::optional<Bytes> Packed;
