@@ -390,16 +390,22 @@ TEST_P(HostileClientsTest, PlayersWhoWriteOneRoomAtOnceAreEachAppliedOnce) {
 }
 
 // A request that changed a room before it was refused leaves nothing in the room, though the
-// room's state was at hand from the answer before.
+// room's state was at hand from the answer before; and a member's join without commands changes
+// nothing.
 TEST_P(HostileClientsTest, ARefusedRoomRequestLeavesNoTraceInTheNextAnswers) {
   ProtocolClient ada = Player("Ada");
   orbell::RequestStartMatchmaking join;
   join.MatchmakerTemplateName = "event_matchmaker_template";
   join.MatchmakerParameters =
       orbell::MatchmakerParameters{.ClientParameters = {{"eventId", "weekly"}}};
-  const Json joined = ada.Send(join);
-  const std::string room = FromJson<orbell::MatchmakingResponse>(joined).RoomId;
-  ASSERT_FALSE(room.empty()) << ErrorOf(joined);
+  const auto joined = FromJson<orbell::MatchmakingResponse>(ada.Send(join));
+  const std::string room = joined.RoomId;
+  ASSERT_EQ(joined.UpdatedRooms.size(), 1u);
+  // Coming back with nothing to do leaves the room as it was.
+  const auto back = FromJson<orbell::MatchmakingResponse>(ada.Send(join));
+  ASSERT_EQ(back.UpdatedRooms.size(), 1u);
+  EXPECT_EQ(back.UpdatedRooms[0].GameState->Md5Hex, joined.UpdatedRooms[0].GameState->Md5Hex);
+  EXPECT_EQ(back.UpdatedRooms[0].Participants.size(), 1u);
   const auto send = [&](std::vector<orbell::EngineCommand> commands) {
     orbell::RequestMultiplayerInvokeEngineCommands request;
     request.RoomId = room;
