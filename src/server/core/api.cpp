@@ -252,8 +252,10 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
     call.AfterCommit.clear();
     std::optional<Deferred> deferred;
     try {
-      // After a conflict, the retry takes the right to write first, so that it cannot meet one.
-      if (attempt == 1 && route->second.Start(envelope) == Begins::AsWriter) {
+      // After a conflict, the retry takes the right to write first, so that it cannot meet one;
+      // one that may change a shared row begins as a writer first, which locks that row.
+      if (attempt == 1 ? route->second.Start(envelope) == Begins::AsWriter
+                       : attempt == 2 && route->second.ChangesSharedRows) {
         db.BeginAsWriter();
       } else {
         db.Begin(attempt > 1);

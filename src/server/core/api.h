@@ -129,7 +129,8 @@ class Api {
   template <class Request, class Handler>
   void Route(Handler handler, Begins begins = Begins::AsReader) {
     _routes[std::string(Request::kApi.Uri)] = {
-        Request::kApi.RequiresLogin, [begins](const Json&) { return begins; },
+        Request::kApi.RequiresLogin, begins == Begins::AsWriter,
+        [begins](const Json&) { return begins; },
         [handler = std::move(handler)](Call& call) -> std::function<Json()> {
           auto answer = handler(call, FromJson<Request>(call.Envelope));
           if constexpr (std::is_same_v<decltype(answer), PackedAnswer>) {
@@ -148,7 +149,7 @@ class Api {
   // `begins` tells them apart.
   template <class Request, class Handler>
   void Route(Handler handler, Begins (*begins)(const Request&)) {
-    Route<Request>(std::move(handler));
+    Route<Request>(std::move(handler), Begins::AsWriter);
     _routes[std::string(Request::kApi.Uri)].Start = [begins](const Json& envelope) {
       return begins(FromJson<Request>(envelope));
     };
@@ -185,6 +186,8 @@ class Api {
  private:
   struct Endpoint {
     bool RequiresLogin;
+    // Whether some of its requests begin as writers: tried again, they all do.
+    bool ChangesSharedRows;
     std::function<Begins(const Json& envelope)> Start;
     // Gives what makes the answer's JSON.
     std::function<std::function<Json()>(Call&)> Handle;
