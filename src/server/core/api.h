@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "backend/connector/records/user.h"
+#include "platform/core/data/data_error.h"
 #include "platform/core/data/json.h"
 #include "platform/core/text/bytes.h"
 #include "platform/core/time/date_time.h"
@@ -151,7 +152,12 @@ class Api {
   void Route(Handler handler, Begins (*begins)(const Request&)) {
     Route<Request>(std::move(handler), Begins::AsWriter);
     _routes[std::string(Request::kApi.Uri)].Start = [begins](const Json& envelope) {
-      return begins(FromJson<Request>(envelope));
+      try {
+        return begins(FromJson<Request>(envelope));
+      } catch (const DataError&) {
+        // Refused by the handler, after the session is checked.
+        return Begins::AsReader;
+      }
     };
   }
 
