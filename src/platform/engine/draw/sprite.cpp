@@ -21,6 +21,9 @@ constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr std::string_view kIconPrefix = "icon:";
 constexpr float kIconSize = 96;
 constexpr float kLargestSide = 4096;
+// A picture this small keeps only its file, a tenth of its pixels or less, and reads it again when
+// it is drawn at a size not drawn before; reading a larger one would cost a frame its time.
+constexpr int kLargestKeptAsFile = 256;
 
 struct LoadedSprites {
   std::map<std::string, Sprite, std::less<>> ByKey;
@@ -109,8 +112,14 @@ Sprite Sprite::Load(std::string_view key) {
 }
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
-  if (std::optional<Bitmap> bitmap = Bitmap::Decode(bytes))
-    return FromBitmap(std::move(*bitmap), std::move(name));
+  if (std::optional<Bitmap> bitmap = Bitmap::Decode(bytes)) {
+    if (bitmap->IsEmpty() || std::max(bitmap->Width(), bitmap->Height()) > kLargestKeptAsFile)
+      return FromBitmap(std::move(*bitmap), std::move(name));
+    return Sprite({std::move(name), bitmap->Size(), false,
+                   [file = std::string(bytes)](glm::ivec2 resolution) {
+                     return Bitmap::Decode(file).value_or(Bitmap()).Resized(resolution);
+                   }});
+  }
   const std::optional<glm::vec2> size = MeasureSvg(bytes);
   if (!size) return {};
   return Sprite(
