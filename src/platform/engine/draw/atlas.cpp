@@ -7,9 +7,7 @@
 namespace tessary {
 namespace {
 
-// Larger pictures have textures of their own: a shelf as tall would keep its rows from the small
-// pictures long after the large one is gone.
-constexpr int kLargestPacked = 256;
+constexpr int kLargestPacked = 512;
 constexpr int kShelfStep = 8;
 constexpr int kWhiteSize = 3;
 constexpr std::uint64_t kFramesToKeepLarge = 120;
