@@ -21,8 +21,7 @@ constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr std::string_view kIconPrefix = "icon:";
 constexpr float kIconSize = 96;
 constexpr float kLargestSide = 4096;
-// A picture this small keeps only its file, a tenth of its pixels or less, and reads it again when
-// it is drawn at a size not drawn before; reading a larger one would cost a frame its time.
+// Reading a larger picture again would cost a frame its time.
 constexpr int kLargestKeptAsFile = 256;
 
 struct LoadedSprites {
@@ -111,15 +110,20 @@ Sprite Sprite::Load(std::string_view key) {
   return sprite;
 }
 
+Sprite Sprite::DecodeWhenDrawn(std::string_view bytes, std::string name) {
+  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  if (!bitmap || bitmap->IsEmpty() ||
+      std::max(bitmap->Width(), bitmap->Height()) > kLargestKeptAsFile)
+    return Decode(bytes, std::move(name));
+  return Sprite(
+      {std::move(name), bitmap->Size(), false, [file = std::string(bytes)](glm::ivec2 resolution) {
+         return Bitmap::Decode(file).value_or(Bitmap()).Resized(resolution);
+       }});
+}
+
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
-  if (std::optional<Bitmap> bitmap = Bitmap::Decode(bytes)) {
-    if (bitmap->IsEmpty() || std::max(bitmap->Width(), bitmap->Height()) > kLargestKeptAsFile)
-      return FromBitmap(std::move(*bitmap), std::move(name));
-    return Sprite({std::move(name), bitmap->Size(), false,
-                   [file = std::string(bytes)](glm::ivec2 resolution) {
-                     return Bitmap::Decode(file).value_or(Bitmap()).Resized(resolution);
-                   }});
-  }
+  if (std::optional<Bitmap> bitmap = Bitmap::Decode(bytes))
+    return FromBitmap(std::move(*bitmap), std::move(name));
   const std::optional<glm::vec2> size = MeasureSvg(bytes);
   if (!size) return {};
   return Sprite(

@@ -77,8 +77,8 @@ TEST_F(GraphicsTest, SpritesComeFromKeysAndBytesAndBadOnesAreRefused) {
   const std::string png = original.EncodePng();
   EXPECT_TRUE(Sprite::Decode(png).ToBitmap() == original);
   EXPECT_NEAR(Sprite::Decode(original.EncodeJpeg()).ToBitmap().At(2, 1).R, 200, 4);
-  // A small picture is read from its file again for each size and a large one keeps its pixels;
-  // both are drawn alike.
+  // A small picture read when drawn is read from its file again for each size, and a large one
+  // keeps its pixels; both are drawn as the picture itself is.
   for (const glm::ivec2 size : {glm::ivec2{40, 20}, glm::ivec2{600, 300}}) {
     Bitmap picture(size);
     for (int y = 0; y < size.y; ++y) {
@@ -87,7 +87,7 @@ TEST_F(GraphicsTest, SpritesComeFromKeysAndBytesAndBadOnesAreRefused) {
                              255};
       }
     }
-    const Sprite decoded = Sprite::Decode(picture.EncodePng());
+    const Sprite decoded = Sprite::DecodeWhenDrawn(picture.EncodePng());
     for (const glm::ivec2 shown : {size, size / 2, size / 3}) {
       EXPECT_TRUE(decoded.Rasterise(shown) == picture.Resized(shown)) << size.x << " " << shown.x;
     }
