@@ -168,7 +168,11 @@ void PlayAHundredGames(benchmark::State& state, Road& road) {
   state.counters["least growth %"] = 100 * (leastLast / leastSettled - 1);
 }
 
+// As the program sets it at its start.
+constexpr int kArenas = 2;
+
 void MemoryOverAHundredGames(benchmark::State& state) {
+  mallopt(M_ARENA_MAX, kArenas);
   for ([[maybe_unused]] auto run : state) {
     Road road;
     road.OpenAsVeteran(kVeteranLevel);
@@ -182,6 +186,7 @@ void MemoryOverAHundredGamesInAWindow(benchmark::State& state) {
   // As the desktop loop sets it: large pictures get pages of their own.
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, kArenas);
   for ([[maybe_unused]] auto run : state) {
     std::unique_ptr<Window> window;
     try {
