@@ -1,7 +1,9 @@
 // The happenings in the whole game: the weekly spinner event, which the server runs for players
-// who have won five games, from its badge to its free spin, across restarts.
+// who have won five games, from its badge to its free spin, across restarts; and the events that
+// come round when the clock moves on while the game runs, as far as the run's listing reaches.
 #include "app/game/collection/collection_messages.h"
 #include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/time/time_utility.h"
 #include "app/ui/badges/home_screen_badge.h"
 #include "backend/services/user/i_user_methods.h"
 #include "features/live_events/happenings/happenings_game_event_model.h"
@@ -9,6 +11,7 @@
 #include "features/spinner/popup/spinner_popup.h"
 #include "main/support/game_flow_test.h"
 #include "platform/core/events/message_bus.h"
+#include "platform/core/time/clock.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/terms/terms.h"
 
@@ -46,6 +49,19 @@ class HappeningsTest : public GameFlowTest {
     Service<ICollectionMessagesController>().AllocateCollectionMessages();
   }
   void PlayOneGame(int score) { PlayAWholeGame(score); }
+  // The running happenings of each game-event type, and the events' badges that the menu shows.
+  std::string EventsOnShow() {
+    std::string shown;
+    for (const auto& type : Service<HappeningsGameEventModel>().GameEventConfig().EventTypes()) {
+      for (const vantor::HappeningData& happening : type->ActiveStateEvents())
+        shown += type->GameSpecificType() + " " + happening.Id + "; ";
+    }
+    for (const char* badge : {"CollectionLeaderboardBadge", "CollectionEventBadge",
+                              "LetterblockerBadge", "SpinnerEventBadge"}) {
+      if (Sees(std::string("//") + badge)) shown += badge + std::string(" ");
+    }
+    return shown;
+  }
 };
 
 TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFromNought) {
@@ -162,6 +178,40 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   ASSERT_TRUE(WaitForBadge());
   EXPECT_EQ(State()->Score, score);
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), fmt::format("{}/5", score));
+}
+
+TEST_F(HappeningsTest, TheClockMovingOnBringsTheEventsRoundAsARestartDoes) {
+  OpenAsVeteran(10);
+  // Four mornings: each event of the three-day round comes and goes.
+  const DateTime first = Clock::UtcNow().Date().AddDays(1).AddHours(9);
+  constexpr int kDays = 4;
+  const auto openOn = [this](DateTime morning) {
+    Launch();
+    Time().Set(morning);
+    ASSERT_TRUE(StartUp());
+    WaitForMenu();
+    Advance(5s);
+  };
+  std::vector<std::string> restarted;
+  for (int day = 0; day < kDays; ++day) {
+    openOn(first.AddDays(day));
+    restarted.push_back(EventsOnShow());
+  }
+  EXPECT_EQ(std::set<std::string>(restarted.begin(), restarted.end()).size(), 3u)
+      << testing::PrintToString(restarted);
+
+  // The device's clock set on, and the console's offset of days, with the game left running: the
+  // next day of the listing comes round as it does after a restart.
+  const std::vector<std::function<void()>> moves = {[this, first] { Time().Set(first.AddDays(1)); },
+                                                    [] { TimeUtility::DaysOffset = 1; }};
+  for (const auto& move : moves) {
+    openOn(first);
+    move();
+    EXPECT_TRUE(RunUntil([&] { return EventsOnShow() == restarted[1]; }, 10s))
+        << EventsOnShow() << " where a restart shows " << restarted[1];
+    TimeUtility::DaysOffset = 0;
+  }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(HappeningsTest, TheSpinnerEventReadsInSpanishOnATablet) {

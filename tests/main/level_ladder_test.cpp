@@ -188,6 +188,9 @@ TEST_F(LevelLadderTest, AGameThatPassesALevelShowsOnePopupAndTheLadderPaysForIt)
 
   ContinueToTheLadder();
   Snapshot("level_ladder");
+  // A row shows its level's number and its reward, under no caption that says neither.
+  EXPECT_TRUE(SeesText("30"));
+  EXPECT_FALSE(SeesText("Reward"));
   EXPECT_THAT(seen, ElementsAre(2));
   EXPECT_EQ(Amount("Coin"), coins + 10);
   Tap("//PlayerLevelProgressionLadderView//BackButton");

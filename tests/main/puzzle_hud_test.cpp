@@ -7,6 +7,7 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/engine/draw/projection.h"
+#include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/support/test_game.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
@@ -40,9 +41,9 @@ class PuzzleHudTest : public PuzzleTest {
     Tap(button);
     Advance(2s);
   }
-  void TapClue() {
-    const SceneObject& clue = InGame<BoardController>().GetTopLeftClueView()->Object();
-    Tap(Find(By::Id, std::to_string(clue.Id())).at(0).Area.Center());
+  void TapClue(Handle<BoardTileCluesView> clue = {}) {
+    if (!clue) clue = InGame<BoardController>().GetTopLeftClueView();
+    Tap(Find(By::Id, std::to_string(clue->Object().Id())).at(0).Area.Center());
     Advance(1s);
   }
   void TapOutside() {
@@ -195,6 +196,19 @@ TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {
   InGame<BoardInputLocks>().SetLocked("Introduction", false, false);
   EXPECT_TRUE(Find("EndTurnButton").Enabled);
   EXPECT_THAT(Tracked("gui_interaction", "gui_element"), ElementsAre("zoom_clue"));
+}
+
+// A frozen clue does not open, so the hand points at none: with every clue frozen, the game goes
+// on without the tutorial rather than wait for a tap that cannot open anything.
+TEST_F(PuzzleHudTest, TheZoomTutorialPointsAtNoFrozenClue) {
+  PatchSetting("BoardAddonsConfig", R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [99]}]})");
+  Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
+  const auto frozen = [this](Cell cell) { return InGame<BoardAddons>().IsClueBlocked(cell); };
+  const Handle<BoardTileCluesView> top = InGame<BoardController>().GetTopLeftClueView();
+  ASSERT_TRUE(top && frozen(top->GetCoords()));
+  EXPECT_FALSE(InGame<BoardController>().GetTopLeftClueView(frozen));
+  EXPECT_FALSE(Sees("ClueZoomTutorial"));
+  EXPECT_TRUE(Find("EndTurnButton").Enabled);
 }
 
 TEST_F(PuzzleHudTest, TheTapThatEndsTheZoomTutorialPressesNoButtonUnderIt) {

@@ -1,5 +1,6 @@
 // What clients that are careless or hostile cannot do to the server or to the other players: on
 // SQLite and on PostgreSQL alike.
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "backend/connector/envelope/payload.h"
@@ -21,6 +23,7 @@
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
 #include "platform/core/time/virtual_clock.h"
+#include "server/areas/rooms.h"
 #include "server/local_server.h"
 #include "server/support/postgres_instance.h"
 #include "server/support/protocol_client.h"
@@ -323,6 +326,161 @@ TEST_P(HostileClientsTest, AStrangerCannotReadARoomByLeavingOrDecliningIt) {
   EXPECT_EQ(FromJson<orbell::MultiplayerRoomResponse>(decline(bo)).Room->Id, room);
   ASSERT_EQ(ErrorOf(leave(ada)), "");
   EXPECT_EQ(ErrorOf(leave(ada)), "");
+}
+
+// Many players who write one room at once wait for each other in turn: none is refused, none
+// undoes another's change, and no room takes more players than its size.
+TEST_P(HostileClientsTest, PlayersWhoWriteOneRoomAtOnceAreEachAppliedOnce) {
+  constexpr int kPlayers = 10;
+  constexpr int kScoresEach = 5;
+  std::vector<ProtocolClient> players;
+  for (int i = 0; i < kPlayers; ++i) players.push_back(Player(fmt::format("Player{}", i)));
+  const auto byteState = [](int i) { return ToBase64(AsBytes(fmt::format("state {}", i))); };
+
+  std::vector<std::future<std::string>> runs;
+  for (int i = 0; i < kPlayers; ++i) {
+    runs.push_back(std::async(std::launch::async, [&, i] {
+      ProtocolClient& me = players[i];
+      orbell::RequestStartMatchmaking join;
+      join.MatchmakerTemplateName = "event_matchmaker_template";
+      join.MatchmakerParameters = orbell::MatchmakerParameters{
+          .ClientParameters = {{"eventId", "crowd"}, {"maxParticipants", "3"}},
+          .Commands = {{.Payload = byteState(i), .Command = "update_participant_state"}}};
+      const Json joined = me.Send(join);
+      const std::string room = FromJson<orbell::MatchmakingResponse>(joined).RoomId;
+      if (room.empty()) return fmt::format("no room: {}", ErrorOf(joined));
+      for (int score = 1; score <= kScoresEach; ++score) {
+        orbell::RequestMultiplayerInvokeEngineCommands add;
+        add.RoomId = room;
+        add.Commands = {
+            {.GenericPayload = fmt::format(R"({{"score":{}}})", score), .Command = "add_score"}};
+        const std::string error = ErrorOf(me.Send(add));
+        if (!error.empty()) return error;
+      }
+      return std::string();
+    }));
+  }
+  for (auto& run : runs) EXPECT_EQ(run.get(), "");
+
+  server->With([&](Api& api) {
+    const auto rows = api.Db().Query(
+        "SELECT r.state, (SELECT COUNT(*) FROM room_participants p WHERE p.room_id = r.id AND "
+        "p.present = 1) FROM rooms r WHERE r.match_key = ?",
+        {"event_multiplayer|crowd"});
+    EXPECT_EQ(rows.size(), 4u);
+    std::int64_t seated = 0;
+    std::map<std::int64_t, Json> states;
+    for (const Row& row : rows) {
+      EXPECT_LE(row[1].Int(), 3);
+      seated += row[1].Int();
+      const Json state = ParseJson(row[0].Text());
+      EXPECT_EQ(state.at("commandInvocationStack").at("totalInvocations").to_number<int>(),
+                row[1].Int() * kScoresEach);
+      for (const Json& entry : state.at("participantStates").at("states").as_array())
+        states[entry.at("userId").to_number<std::int64_t>()] = entry;
+    }
+    EXPECT_EQ(seated, kPlayers);
+    ASSERT_EQ(states.size(), std::size_t{kPlayers});
+    for (int i = 0; i < kPlayers; ++i) {
+      const Json& state = states[players[i].UserId];
+      EXPECT_EQ(state.at("byteState"), Json(byteState(i))) << i;
+      EXPECT_EQ(state.at("dictionaryState").at("score").to_number<int>(), 15) << i;
+    }
+  });
+}
+
+// A request that changed a room before it was refused leaves nothing in the room, though the
+// room's state was at hand from the answer before; and a member's join without commands changes
+// nothing.
+TEST_P(HostileClientsTest, ARefusedRoomRequestLeavesNoTraceInTheNextAnswers) {
+  ProtocolClient ada = Player("Ada");
+  orbell::RequestStartMatchmaking join;
+  join.MatchmakerTemplateName = "event_matchmaker_template";
+  join.MatchmakerParameters =
+      orbell::MatchmakerParameters{.ClientParameters = {{"eventId", "weekly"}}};
+  const auto joined = FromJson<orbell::MatchmakingResponse>(ada.Send(join));
+  const std::string room = joined.RoomId;
+  ASSERT_EQ(joined.UpdatedRooms.size(), 1u);
+  // Coming back with nothing to do leaves the room as it was.
+  const auto back = FromJson<orbell::MatchmakingResponse>(ada.Send(join));
+  ASSERT_EQ(back.UpdatedRooms.size(), 1u);
+  EXPECT_EQ(back.UpdatedRooms[0].GameState->Md5Hex, joined.UpdatedRooms[0].GameState->Md5Hex);
+  EXPECT_EQ(back.UpdatedRooms[0].Participants.size(), 1u);
+  const auto send = [&](std::vector<orbell::EngineCommand> commands) {
+    orbell::RequestMultiplayerInvokeEngineCommands request;
+    request.RoomId = room;
+    request.Commands = std::move(commands);
+    return ada.Send(request);
+  };
+  const auto state = [](const Json& answer) {
+    const auto room = FromJson<orbell::MultiplayerRoomResponse>(answer).Room;
+    // The answer shows who is in the room, though a writer's answer reads them after it.
+    EXPECT_EQ(room->Participants.size(), 1u);
+    EXPECT_EQ(room->Participants.at(0).Username, "Ada");
+    return ParseJson(room->GameState->JsonText);
+  };
+
+  EXPECT_EQ(ErrorOf(send({{.GenericPayload = R"({"score":4})", .Command = "add_score"},
+                          {.GenericPayload = "[1]", .Command = "add_score"}})),
+            "bad request");
+  const Json after = state(send({{.GenericPayload = R"({"score":2})", .Command = "add_score"}}));
+  EXPECT_EQ(after.at("commandInvocationStack").at("totalInvocations").to_number<int>(), 1);
+  const Json& own = after.at("participantStates").at("states").at(0);
+  EXPECT_EQ(own.at("dictionaryState").at("score").to_number<int>(), 2);
+  // And once more from the answer of that one.
+  const Json again = state(send({{.GenericPayload = R"({"score":3})", .Command = "add_score"}}));
+  EXPECT_EQ(again.at("commandInvocationStack").at("totalInvocations").to_number<int>(), 2);
+}
+
+// The ids that keep a request sent again from applying twice are kept for a player's latest
+// requests, not for ever; another player's stay.
+TEST_P(HostileClientsTest, TheIdsOfAPlayersOldRoomRequestsAreLetGo) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::RequestStartMatchmaking join;
+  join.MatchmakerTemplateName = "event_matchmaker_template";
+  join.MatchmakerParameters =
+      orbell::MatchmakerParameters{.ClientParameters = {{"eventId", "weekly"}}};
+  const std::string room = FromJson<orbell::MatchmakingResponse>(ada.Send(join)).RoomId;
+  ASSERT_FALSE(room.empty());
+  server->With([&](Api& api) {
+    api.Db().InTransaction([&] {
+      for (int i = 0; i < 2 * rooms::kRoomRequestsKept; ++i)
+        api.Db().Execute("INSERT INTO room_requests VALUES(?, ?)",
+                         {ada.UserId, fmt::format("old{}", i)});
+      for (int i = 0; i < 10; ++i)
+        api.Db().Execute("INSERT INTO room_requests VALUES(?, ?)",
+                         {bo.UserId, fmt::format("bo{}", i)});
+    });
+  });
+  const auto score = [&](const std::string& id) {
+    orbell::RequestMultiplayerInvokeEngineCommands request;
+    request.RoomId = room;
+    request.Commands = {{.GenericPayload = R"({"score":1})", .Command = "add_score"}};
+    request.TrackVar("room_request_id", id);
+    const Json answer = ada.Send(request);
+    EXPECT_EQ(ErrorOf(answer), "");
+    return ParseJson(FromJson<orbell::MultiplayerRoomResponse>(answer).Room->GameState->JsonText)
+        .at("commandInvocationStack")
+        .at("totalInvocations")
+        .to_number<int>();
+  };
+  for (int i = 0; i < rooms::kRoomRequestsPrunedEvery; ++i) score(fmt::format("new{}", i));
+
+  const auto count = [&](std::int64_t user, const char* like) {
+    return server->With([&](Api& api) {
+      return api.Db()
+          .QueryValue("SELECT COUNT(*) FROM room_requests WHERE user_id = ? AND request_id LIKE ?",
+                      {user, like})
+          ->Int();
+    });
+  };
+  EXPECT_EQ(count(ada.UserId, "new%"), rooms::kRoomRequestsPrunedEvery);
+  EXPECT_LE(count(ada.UserId, "%"), rooms::kRoomRequestsKept + rooms::kRoomRequestsPrunedEvery);
+  EXPECT_EQ(count(ada.UserId, "old0"), 0);
+  EXPECT_EQ(count(bo.UserId, "%"), 10);
+  // The first of the new ones, sent again, is still known.
+  EXPECT_EQ(score("new0"), rooms::kRoomRequestsPrunedEvery);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, HostileClientsTest,

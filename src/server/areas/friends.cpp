@@ -28,9 +28,13 @@ bool HasInvited(Call& call, std::int64_t from, std::int64_t to) {
 
 Response Invite(Call& call, std::int64_t other) {
   RequireReachable(call, other);
-  call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
-                  {call.UserId, other});
-  if (AcceptsFriendRequests(call.Db, other)) {
+  // Looked for first: an insertion that adds nothing still takes the right to write, for which an
+  // invitation sent again need not wait.
+  if (!HasInvited(call, call.UserId, other)) {
+    call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
+                    {call.UserId, other});
+  }
+  if (AcceptsFriendRequests(call.Db, other) && !HasInvited(call, other, call.UserId)) {
     call.Db.Execute("INSERT INTO invitations VALUES(?, ?) ON CONFLICT DO NOTHING",
                     {other, call.UserId});
   }

@@ -354,10 +354,17 @@ void DropExpired(Call& call) {
   const auto templates = Templates(call.Content);
   for (const ItemTemplate& itemTemplate : templates->ItemTemplates) {
     if (!itemTemplate.ExpirationDurationMs) continue;
+    const Database::Values expired = {call.UserId, itemTemplate.Name,
+                                      *itemTemplate.ExpirationDurationMs, MillisecondsOf(call.Now)};
+    // Looked for first: a deletion writes even when it finds nothing, and a request that only
+    // reads then waits for the right to write.
+    if (!call.Db.Exists("SELECT 1 FROM inventory_items WHERE user_id = ? AND template = ? AND "
+                        "created_at + ? <= ? LIMIT 1",
+                        expired))
+      continue;
     call.Db.Execute(
         "DELETE FROM inventory_items WHERE user_id = ? AND template = ? AND created_at + ? <= ?",
-        {call.UserId, itemTemplate.Name, *itemTemplate.ExpirationDurationMs,
-         MillisecondsOf(call.Now)});
+        expired);
   }
 }
 

@@ -20,6 +20,11 @@ constexpr Sql kSchema = R"(
 )";
 
 std::string LinkReferenceOf(Call& call) {
+  // A player's link is made once; asking again only reads it, and need not wait for the right to
+  // write.
+  if (const auto kept =
+          call.Db.QueryValue("SELECT reference FROM invite_links WHERE user_id = ?", {call.UserId}))
+    return kept->Text();
   call.Db.Execute("INSERT INTO invite_links VALUES(?, ?) ON CONFLICT DO NOTHING",
                   {call.UserId, NewSecret().substr(0, 16)});
   return call.Db.QueryValue("SELECT reference FROM invite_links WHERE user_id = ?", {call.UserId})

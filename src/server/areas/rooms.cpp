@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <list>
+#include <memory>
+#include <mutex>
+
 #include "backend/connector/errors.h"
 #include "server/areas/accounts.h"
 #include "server/areas/areas.h"
@@ -47,7 +51,81 @@ constexpr std::string_view kRequestIdTrack = "room_request_id";
   throw Refusal(ServerError::kEntityNotFound, std::string(what));
 }
 
-Room RoomOf(const Row& row) {
+// The parsed states of the rooms answered last. A shared room's every request reads, parses and
+// writes its whole state, and the parse was the largest part of that: the next request of a busy
+// room takes the state over from the one before. An entry serves only a request that reads the
+// very text it was parsed from, so a state that was never committed, or that another server has
+// changed since, is parsed anew.
+class ParsedStates {
+ public:
+  static ParsedStates& Shared() {
+    static ParsedStates states;
+    return states;
+  }
+
+  // A writer, which reads the room's latest state, takes the entry over; a reader, whose state
+  // may be older, gets a copy and leaves the entry for the room's writers.
+  std::optional<JsonObject> Take(const std::string& roomId, const std::string& text, bool writer) {
+    std::shared_ptr<JsonObject> state;
+    {
+      const std::lock_guard lock(_mutex);
+      const auto found = Find(roomId);
+      if (found == _entries.end()) return std::nullopt;
+      if (found->Text != text) {
+        if (writer) Forget(found);
+        return std::nullopt;
+      }
+      state = found->State;
+      if (writer) Forget(found);
+    }
+    // Once the entry is gone, nobody takes another share of its state: the last share may be
+    // taken over.
+    if (state.use_count() == 1) return std::move(*state);
+    return *state;
+  }
+
+  void Keep(const std::string& roomId, std::int64_t version, std::string text, JsonObject state) {
+    if (text.size() > kLargestKept) return;
+    const std::lock_guard lock(_mutex);
+    if (const auto found = Find(roomId); found != _entries.end()) {
+      // A reader that came before the last writer does not push out the newer state.
+      if (found->Version >= version) return;
+      Forget(found);
+    }
+    _bytes += text.size();
+    _entries.push_front(
+        {roomId, version, std::move(text), std::make_shared<JsonObject>(std::move(state))});
+    while (_entries.size() > kMostKept || _bytes > kMostBytes) Forget(std::prev(_entries.end()));
+  }
+
+ private:
+  // The embedded server shares the game's memory: a parsed state takes a few times its text.
+  static constexpr std::size_t kMostKept = 32;
+  static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kLargestKept = 1024 * 1024;
+
+  struct Entry {
+    std::string RoomId;
+    std::int64_t Version;
+    std::string Text;
+    std::shared_ptr<JsonObject> State;
+  };
+
+  std::list<Entry>::iterator Find(const std::string& roomId) {
+    return std::ranges::find(_entries, roomId, &Entry::RoomId);
+  }
+
+  void Forget(std::list<Entry>::iterator entry) {
+    _bytes -= entry->Text.size();
+    _entries.erase(entry);
+  }
+
+  std::mutex _mutex;
+  std::list<Entry> _entries;  // The latest first.
+  std::size_t _bytes = 0;
+};
+
+Room RoomOf(const Row& row, bool writer) {
   Room room;
   room.Id = row[0].Text();
   room.Template = row[1].Text();
@@ -60,14 +138,18 @@ Room RoomOf(const Row& row) {
   room.Version = row[8].Int();
   room.LatestInvocation = row[9].Int();
   room.StateUpdated = row[10].Int();
-  // The parsed state is taken over, not copied: a shared room's state is the largest thing that
-  // a room request holds.
-  Json state = ParseJson(row[11].Text());
-  if (state.is_object()) {
+  std::string text = row[11].Text();
+  if (auto parsed = ParsedStates::Shared().Take(room.Id, text, writer)) {
+    room.State = std::move(*parsed);
+  } else {
+    // The parsed state is taken over, not copied: a shared room's state is the largest thing
+    // that a room request holds.
+    Json state = ParseJson(text);
+    if (!state.is_object()) return room;
     room.State = std::move(state.as_object());
-    room.StoredState = row[11].Text();
-    room.StoredVersion = room.Version;
   }
+  room.StoredState = std::move(text);
+  room.StoredVersion = room.Version;
   return room;
 }
 
@@ -78,19 +160,35 @@ void CreateTables(Database& db) { db.RunScript(kSchema); }
 std::int64_t NowMillis(const Call& call) { return call.Now.ToUnixMilliseconds(); }
 
 std::optional<Room> FindRoom(Call& call, const std::string& roomId) {
-  const auto rows = call.Db.Query(
-      "SELECT id, template, game_type, status, match_key, capacity, created, updated, version, "
-      "latest_invocation, state_updated, state FROM rooms WHERE id = ?",
-      {roomId});
+  const auto rows =
+      call.Db.LocksRows()
+          ? call.Db.Query(
+                "SELECT id, template, game_type, status, match_key, capacity, created, updated, "
+                "version, latest_invocation, state_updated, state FROM rooms WHERE id = ? FOR "
+                "UPDATE",
+                {roomId})
+          : call.Db.Query(
+                "SELECT id, template, game_type, status, match_key, capacity, created, updated, "
+                "version, latest_invocation, state_updated, state FROM rooms WHERE id = ?",
+                {roomId});
   if (rows.empty()) return std::nullopt;
-  return RoomOf(rows.front());
+  return RoomOf(rows.front(), call.Db.IsWriter());
 }
 
 Room LoadRoom(Call& call, const std::string& roomId) {
   auto room = FindRoom(call, roomId);
   if (!room) NotFound("There is no such room");
   Advance(call, *room);
-  return *room;
+  return std::move(*room);
+}
+
+void KeepParsed(Room& room) {
+  // Only a state that is its stored text, as an answer sends it.
+  if (room.StoredVersion != room.Version || room.State.empty()) return;
+  ParsedStates::Shared().Keep(room.Id, room.Version, std::move(room.StoredState),
+                              std::move(room.State));
+  room.StoredVersion = -1;
+  room.State = JsonObject();
 }
 
 void SaveRoom(Call& call, Room& room) {
@@ -333,23 +431,19 @@ MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
   return record;
 }
 
-MultiplayerRoom RecordOf(Call& call, const Room& room) {
-  MultiplayerRoom record;
-  record.Id = room.Id;
-  record.Type = room.Template;
-  record.RoomStatus = room.Status;
-  record.Visibility = "private";
-  record.LastUpdatedInUtc = room.Updated;
-  record.CreatedInUtc = room.Created;
+namespace {
+
+// Who is and who was in the room, with what the answer shows of them.
+void AddParticipants(Database& db, const std::string& roomId, MultiplayerRoom& record) {
   // One query for every participant and what the answer shows of them: a shared room holds
   // dozens, and asking for each one apart made the room's answers the server's slowest.
-  const auto rows = call.Db.Query(
+  const auto rows = db.Query(
       "SELECT p.user_id, p.participant_id, p.present, p.joined, a.id, a.username, a.tag_name, "
       "a.tag_digits, a.avatar2, a.avatar_url, s.document FROM room_participants p "
       "LEFT JOIN accounts a ON a.id = p.user_id "
       "LEFT JOIN user_states s ON s.user_id = p.user_id AND s.type = ? AND s.namespace = ? "
       "WHERE p.room_id = ? ORDER BY p.joined, p.user_id",
-      {kPublicRead, "", room.Id});
+      {kPublicRead, "", roomId});
   for (const Row& row : rows) {
     auto entry = BareParticipantRecord(row[0].Int(), row[1].Int(), row[3].Int());
     if (!row[4].IsNull()) {
@@ -363,6 +457,16 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
     (row[2].Int() != 0 ? record.Participants : record.ParticipantHistory)
         .push_back(std::move(entry));
   }
+}
+
+MultiplayerRoom BareRecordOf(const Room& room) {
+  MultiplayerRoom record;
+  record.Id = room.Id;
+  record.Type = room.Template;
+  record.RoomStatus = room.Status;
+  record.Visibility = "private";
+  record.LastUpdatedInUtc = room.Updated;
+  record.CreatedInUtc = room.Created;
   record.GameId = room.Id;
   record.GameType = room.GameType;
   // The hash names this room's state; the version changes with every change of the room.
@@ -374,6 +478,28 @@ MultiplayerRoom RecordOf(Call& call, const Room& room) {
   record.CacheKey = room.Id;
   record.CacheTimestamp = std::to_string(room.Version);
   return record;
+}
+
+}  // namespace
+
+MultiplayerRoom RecordOf(Call& call, const Room& room) {
+  MultiplayerRoom record = BareRecordOf(room);
+  AddParticipants(call.Db, room.Id, record);
+  return record;
+}
+
+MultiplayerRoom AnswerRecordOf(Call& call, const Room& room,
+                               std::function<Json&(Json& answer)> place) {
+  if (!call.Db.IsWriter()) return RecordOf(call, room);
+  call.AfterCommit.push_back([id = room.Id, place = std::move(place)](Database& db, Json& answer) {
+    MultiplayerRoom participants;
+    AddParticipants(db, id, participants);
+    const Json written = ToJson(participants);
+    JsonObject& record = place(answer).as_object();
+    for (const std::string_view member : {"participants", "participantHistory"})
+      record[member] = written.at(member);
+  });
+  return BareRecordOf(room);
 }
 
 namespace {
@@ -408,9 +534,11 @@ void Invite(Call& call, Room& room, const std::vector<std::int64_t>& invitees) {
   }
 }
 
-MultiplayerRoomResponse Answer(Call& call, const Room& room) {
+MultiplayerRoomResponse Answer(Call& call, Room& room) {
   MultiplayerRoomResponse response;
-  response.Room = RecordOf(call, room);
+  response.Room =
+      AnswerRecordOf(call, room, [](Json& answer) -> Json& { return answer.at("room"); });
+  KeepParsed(room);
   return response;
 }
 
@@ -515,13 +643,26 @@ MultiplayerRoomResponse LeaveRoom(Call& call, const RequestMultiplayerLeaveRoom&
   return Answer(call, room);
 }
 
-// False for a request that was applied before, whose answer never arrived.
+// False for a request that was applied before, whose answer never arrived. A client sends a
+// request again only while it has no answer, and it sends a player's next ones after it: a
+// replay comes before a few more of the player's requests at most. So the player's latest
+// kRoomRequestsKept are kept, and those before them go, a player's at a time, as their ids
+// grow.
 bool FirstTime(Call& call) {
   const std::string id = call.Track(kRequestIdTrack);
-  return id.empty() ||
-         call.Db.Execute(
-             "INSERT INTO room_requests VALUES(?, ?) ON CONFLICT (user_id, request_id) DO NOTHING",
-             {call.UserId, id}) > 0;
+  if (id.empty()) return true;
+  const auto kept = call.Db.QueryValue(
+      "INSERT INTO room_requests VALUES(?, ?) ON CONFLICT (user_id, request_id) DO NOTHING "
+      "RETURNING rowid",
+      {call.UserId, id});
+  if (!kept) return false;
+  if (kept->Int() % kRoomRequestsPrunedEvery == 0) {
+    call.Db.Execute(
+        "DELETE FROM room_requests WHERE user_id = ? AND rowid < (SELECT rowid FROM "
+        "room_requests WHERE user_id = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        {call.UserId, call.UserId, kRoomRequestsKept - 1});
+  }
+  return true;
 }
 
 MultiplayerRoomResponse InvokeEngineCommands(
@@ -546,6 +687,14 @@ MatchmakingResponse StartMatchmaking(Call& call, const RequestStartMatchmaking& 
                    request.MatchmakerTemplateName, request.MatchmakerParameters, false);
 }
 
+// A join that brings commands changes the room; one without them changes it only for a player
+// who is new to it.
+Begins BeginsMatchmaking(const RequestStartMatchmaking& request) {
+  return request.MatchmakerParameters && !request.MatchmakerParameters->Commands.empty()
+             ? Begins::AsWriter
+             : Begins::AsReader;
+}
+
 MatchmakingResponse PeekMatchmaking(Call& call, const RequestPeekMatchmaking& request) {
   return Matchmake(call, call.UserId, request.MatchmakerTemplateName, request.MatchmakerParameters,
                    true);
@@ -556,23 +705,28 @@ MultiplayerRefreshResponse Refresh(Call& call, const RequestMultiplayerRefresh&)
   for (const Row& row : call.Db.Query("SELECT room_id FROM room_participants WHERE user_id = ? AND "
                                       "present = 1 ORDER BY joined "
                                       "LIMIT ?",
-                                      {call.UserId, kMaxRoomsListed}))
-    response.Rooms.push_back(RecordOf(call, LoadRoom(call, row[0].Text())));
+                                      {call.UserId, kMaxRoomsListed})) {
+    Room room = LoadRoom(call, row[0].Text());
+    response.Rooms.push_back(RecordOf(call, room));
+    KeepParsed(room);
+  }
   for (const Row& row : call.Db.Query(
            "SELECT room_id, inviter FROM room_invites WHERE invitee = ? ORDER BY room_id LIMIT ?",
            {call.UserId, kMaxRoomsListed})) {
-    const Room room = LoadRoom(call, row[0].Text());
+    Room room = LoadRoom(call, row[0].Text());
     response.ReceivedInvites.push_back(
         {RecordOf(call, room),
          ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+    KeepParsed(room);
   }
   for (const Row& row : call.Db.Query(
            "SELECT room_id, invitee FROM room_invites WHERE inviter = ? ORDER BY room_id LIMIT ?",
            {call.UserId, kMaxRoomsListed})) {
-    const Room room = LoadRoom(call, row[0].Text());
+    Room room = LoadRoom(call, row[0].Text());
     response.SentInvites.push_back(
         {RecordOf(call, room),
          ParticipantRecordOf(call, row[1].Int(), row[1].Int(), room.Created)});
+    KeepParsed(room);
   }
   response.CacheKey = "MultiplayerRefreshResponse";
   return response;
@@ -586,13 +740,15 @@ namespace tessary::server {
 
 void AddRooms(Api& api) {
   rooms::CreateTables(api.Db());
-  api.Route<orbell::RequestMultiplayerCreateRoom>(rooms::CreateRoom);
-  api.Route<orbell::RequestMultiplayerInviteToRoom>(rooms::InviteToRoom);
-  api.Route<orbell::RequestMultiplayerDeclineRoomInvite>(rooms::DeclineInvite);
-  api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom);
-  api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom);
-  api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands);
-  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking);
+  // Those that change a room, which many players share.
+  constexpr Begins kWriter = Begins::AsWriter;
+  api.Route<orbell::RequestMultiplayerCreateRoom>(rooms::CreateRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerInviteToRoom>(rooms::InviteToRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerDeclineRoomInvite>(rooms::DeclineInvite, kWriter);
+  api.Route<orbell::RequestMultiplayerJoinRoom>(rooms::JoinRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerLeaveRoom>(rooms::LeaveRoom, kWriter);
+  api.Route<orbell::RequestMultiplayerInvokeEngineCommands>(rooms::InvokeEngineCommands, kWriter);
+  api.Route<orbell::RequestStartMatchmaking>(rooms::StartMatchmaking, rooms::BeginsMatchmaking);
   api.Route<orbell::RequestPeekMatchmaking>(rooms::PeekMatchmaking);
   api.Route<orbell::RequestMultiplayerRefresh>(rooms::Refresh);
 }

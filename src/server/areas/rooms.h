@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,10 @@ inline constexpr std::size_t kMaxPayloadBytes = 64 * 1024;
 inline constexpr std::size_t kMaxInvitees = 20;
 inline constexpr int kMaxRoomsListed = 100;
 inline constexpr std::size_t kMaxInvocationsKept = 500;
+// The ids of a player's latest engine requests that are kept, so that a request sent again is
+// applied once; the older ones are let go once in so many new ones of all players.
+inline constexpr std::int64_t kRoomRequestsKept = 500;
+inline constexpr std::int64_t kRoomRequestsPrunedEvery = 50;
 
 struct Participant {
   std::int64_t UserId = 0;
@@ -59,6 +64,9 @@ void CreateTables(Database& db);
 Room LoadRoom(Call& call, const std::string& roomId);
 std::optional<Room> FindRoom(Call& call, const std::string& roomId);
 void SaveRoom(Call& call, Room& room);
+// Once a room's answer is made: lets a later request of the room that reads the same state take
+// this one's parsed state over rather than parse it again. The room is left without it.
+void KeepParsed(Room& room);
 // A new room of that game type, without participants; under `id` when one is given.
 Room NewRoom(Call& call, std::string templateName, std::string gameType,
              const std::vector<orbell::KeyValue>& clientParameters,
@@ -80,6 +88,10 @@ void Advance(Call& call, Room& room);
 
 // The record that clients receive: the whole state and all participants.
 orbell::MultiplayerRoom RecordOf(Call& call, const Room& room);
+// The same, for the answer of a request: where the request changes the room, the participants
+// are read once it is committed, into the record that `place` finds in the answer's JSON.
+orbell::MultiplayerRoom AnswerRecordOf(Call& call, const Room& room,
+                                       std::function<Json&(Json& answer)> place);
 orbell::MultiplayerRoomParticipant ParticipantRecordOf(Call& call, std::int64_t userId,
                                                        std::int64_t participantId,
                                                        std::int64_t timestamp);

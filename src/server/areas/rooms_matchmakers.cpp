@@ -46,12 +46,14 @@ std::int64_t NumberOf(std::string_view text, std::string_view what) {
   return value;
 }
 
-MatchmakingResponse Assigned(Call& call, const Room& room) {
+MatchmakingResponse Assigned(Call& call, Room& room) {
   MatchmakingResponse response;
   response.Status = "done";
   response.RoomId = room.Id;
   response.MatchId = room.Id;
-  response.UpdatedRooms.push_back(RecordOf(call, room));
+  response.UpdatedRooms.push_back(AnswerRecordOf(
+      call, room, [](Json& answer) -> Json& { return answer.at("updatedRooms").at(0); }));
+  KeepParsed(room);
   return response;
 }
 
@@ -79,8 +81,17 @@ std::optional<Room> RoomToJoin(Call& call, const std::string& key, std::int64_t 
       "SELECT r.id FROM rooms r WHERE r.match_key = ? AND r.status <> ? AND (SELECT COUNT(*) FROM "
       "room_participants p WHERE p.room_id = r.id AND p.present = 1) < ? ORDER BY r.seq LIMIT 1",
       {key, kFinished, static_cast<std::int64_t>(capacity)});
-  if (open) return LoadRoom(call, open->Text());
-  return std::nullopt;
+  if (!open) return std::nullopt;
+  Room room = LoadRoom(call, open->Text());
+  // Counted before the room was locked: another may have taken the last place since. The next
+  // try reads one snapshot and decides anew.
+  if (call.Db.LocksRows() &&
+      call.Db.QueryValue("SELECT COUNT(*) FROM room_participants WHERE room_id = ? AND present = 1",
+                         {room.Id})
+              .value()
+              .Int() >= static_cast<std::int64_t>(capacity))
+    throw DatabaseBusy("The room filled while it was chosen");
+  return room;
 }
 
 // The times of a happening instance, "<happening>-<index>", from the happenings' schedules.
@@ -126,6 +137,8 @@ MatchmakingResponse Join(Call& call, const std::string& key, std::string_view ga
     room->Capacity = static_cast<std::int64_t>(capacity);
     SetEventTimes(call, *room, instanceId);
   }
+  // A member that comes back with nothing to do changes nothing, and the room stays as it is.
+  if (member && parameters.Commands.empty()) return Assigned(call, *room);
   if (!member) AddParticipant(call, *room, call.UserId, participantId);
   ApplyCommands(call, *room, parameters.Commands, call.UserId, participantId);
   SaveRoom(call, *room);

@@ -246,17 +246,25 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
 
   std::map<std::string, std::string, std::less<>> worked;
   call.Worked = &worked;
-  for (int attempt = 1;; ++attempt) {
+  std::function<Json()> answer;
+  for (int attempt = 1; !answer; ++attempt) {
     call.Packed.reset();
+    call.AfterCommit.clear();
     std::optional<Deferred> deferred;
     try {
-      // After a conflict, the retry takes the right to write first, so that it cannot meet one.
-      db.Begin(attempt > 1);
+      // After a conflict, the retry takes the right to write first, so that it cannot meet one;
+      // one that may change a shared row begins as a writer first, which locks that row.
+      if (attempt == 1 ? route->second.Start(envelope) == Begins::AsWriter
+                       : attempt == 2 && route->second.ChangesSharedRows) {
+        db.BeginAsWriter();
+      } else {
+        db.Begin(attempt > 1);
+      }
       ScopeExit undo([&] { db.Rollback(); });
-      Json answer;
+      std::function<Json()> made;
       try {
         if (route->second.RequiresLogin) call.UserId = Authenticate(call);
-        answer = route->second.Handle(call);
+        made = route->second.Handle(call);
         if (route->second.RequiresLogin) MarkSeen(db, call.UserId, call.Now);
       } catch (const StandingRefusal& refusal) {
         db.Commit();
@@ -265,16 +273,7 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
       }
       db.Commit();
       undo.Dismiss();
-
-      if (route->second.RequiresLogin) {
-        const std::lock_guard lock(_seenMutex);
-        auto& written = _seenWritten[call.UserId];
-        if (call.Now - written >= TimeSpan(kSeenEvery)) written = call.Now;
-      }
-      if (call.Packed) return {orbell::kStatusOk, Json(), std::move(call.Packed)};
-      Json& status = answer.as_object()["status"];
-      if (!status.is_string() || status.get_string().empty()) status = "OK";
-      return {orbell::kStatusOk, std::move(answer), std::nullopt};
+      answer = std::move(made);
     } catch (const DatabaseBusy&) {
       if (attempt == kMostAttempts) throw;
       WaitBeforeTry(attempt);
@@ -283,6 +282,30 @@ Reply Api::Handle(std::string_view uri, const Json& envelope) {
     }
     if (deferred) worked[deferred->Key] = deferred->Work();
   }
+
+  if (route->second.RequiresLogin) {
+    const std::lock_guard lock(_seenMutex);
+    auto& written = _seenWritten[call.UserId];
+    if (call.Now - written >= TimeSpan(kSeenEvery)) written = call.Now;
+  }
+  if (call.Packed) return {orbell::kStatusOk, Json(), std::move(call.Packed)};
+  Json body = answer();
+  // What is changed is committed: from here on only reads are tried again.
+  for (int attempt = 1; !call.AfterCommit.empty(); ++attempt) {
+    try {
+      // Each sets whole members, so that it may be run again.
+      db.InTransaction([&] {
+        for (const auto& complete : call.AfterCommit) complete(db, body);
+      });
+      break;
+    } catch (const DatabaseBusy&) {
+      if (attempt == kMostAttempts) throw;
+      WaitBeforeTry(attempt);
+    }
+  }
+  Json& status = body.as_object()["status"];
+  if (!status.is_string() || status.get_string().empty()) status = "OK";
+  return {orbell::kStatusOk, std::move(body), std::nullopt};
 }
 
 }  // namespace tessary::server

@@ -1,12 +1,14 @@
 // The server without its sockets: checks each request's ticket and session, and runs its handler
 // in one transaction on a connection of its own, beside the other requests. A transaction that
 // meets another's changes is undone and run again, so a handler does nothing outside its database
-// but through OutsideTransaction. Each area (areas/) adds its tables and handlers.
+// but through OutsideTransaction. What an answer only reads may be added to it once the
+// transaction is committed (Call::AfterCommit). Each area (areas/) adds its tables and handlers.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "backend/connector/records/user.h"
+#include "platform/core/data/data_error.h"
 #include "platform/core/data/json.h"
 #include "platform/core/text/bytes.h"
 #include "platform/core/time/date_time.h"
@@ -42,6 +45,11 @@ class StandingRefusal : public Refusal {
   using Refusal::Refusal;
 };
 
+// How a route's transactions begin. A route whose requests all change one shared row, such as a
+// room, begins as a writer: writers of that row then wait for each other in turn, where a reader
+// that turned writer would meet the one before it and start again.
+enum class Begins { AsReader, AsWriter };
+
 // An answer whose JSON, from its byte-order mark on, is already packed with gzip.
 struct PackedAnswer {
   Bytes Gzip;
@@ -65,6 +73,11 @@ struct Call {
   // password must be. Once per request for each `key`. The handler is left and then run again
   // with the result, so `work` holds copies of what it needs, not references.
   std::string OutsideTransaction(const std::string& key, const std::function<std::string()>& work);
+
+  // What completes the answer's JSON once the request's changes are committed, in a transaction
+  // that only reads: what needs no lock of the changes, so that a busy row's next writer need
+  // not wait for it.
+  std::vector<std::function<void(Database&, Json& answer)>> AfterCommit;
 
   std::map<std::string, std::string, std::less<>>* Worked = nullptr;
   std::optional<Bytes> Packed;
@@ -115,17 +128,37 @@ class Api {
 
   // Answers the endpoint of `Request` with what `handler(call, request)` returns.
   template <class Request, class Handler>
-  void Route(Handler handler) {
+  void Route(Handler handler, Begins begins = Begins::AsReader) {
     _routes[std::string(Request::kApi.Uri)] = {
-        Request::kApi.RequiresLogin, [handler = std::move(handler)](Call& call) {
+        Request::kApi.RequiresLogin, begins == Begins::AsWriter,
+        [begins](const Json&) { return begins; },
+        [handler = std::move(handler)](Call& call) -> std::function<Json()> {
           auto answer = handler(call, FromJson<Request>(call.Envelope));
           if constexpr (std::is_same_v<decltype(answer), PackedAnswer>) {
             call.Packed = std::move(answer.Gzip);
-            return Json();
+            return [] { return Json(); };
           } else {
-            return ToJson(answer);
+            // Turned into JSON once the transaction is over: a room's answer is large.
+            return [answer = std::make_shared<decltype(answer)>(std::move(answer))] {
+              return ToJson(*answer);
+            };
           }
         }};
+  }
+
+  // The same, for a route of which some requests change a shared row and others only read it:
+  // `begins` tells them apart.
+  template <class Request, class Handler>
+  void Route(Handler handler, Begins (*begins)(const Request&)) {
+    Route<Request>(std::move(handler), Begins::AsWriter);
+    _routes[std::string(Request::kApi.Uri)].Start = [begins](const Json& envelope) {
+      try {
+        return begins(FromJson<Request>(envelope));
+      } catch (const DataError&) {
+        // Refused by the handler, after the session is checked.
+        return Begins::AsReader;
+      }
+    };
   }
 
   // Answers the GETs whose path begins with `prefix`.
@@ -159,7 +192,11 @@ class Api {
  private:
   struct Endpoint {
     bool RequiresLogin;
-    std::function<Json(Call&)> Handle;
+    // Whether some of its requests begin as writers: tried again, they all do.
+    bool ChangesSharedRows;
+    std::function<Begins(const Json& envelope)> Start;
+    // Gives what makes the answer's JSON.
+    std::function<std::function<Json()>(Call&)> Handle;
   };
 
   Reply Handle(std::string_view uri, const Json& envelope);

@@ -104,6 +104,17 @@ class Database {
   // Begins a transaction that is serialisable with every other. `forWriting` takes the right to
   // write at once, so that it cannot be refused later.
   virtual void Begin(bool forWriting) = 0;
+  // Begins a transaction that changes a row that many others change too, such as a shared room:
+  // on SQLite it takes the right to write at once; on PostgreSQL each statement reads what is
+  // committed when it runs, and the transaction locks that row as it first reads it
+  // (LocksRows), so that its writers wait for each other in turn instead of meeting each other's
+  // changes and starting again.
+  virtual void BeginAsWriter() = 0;
+  // Within such a transaction on PostgreSQL, where a read of the shared row must lock it.
+  bool LocksRows() const { return _locksRows; }
+  // Whether the transaction began as a writer or took the right to write at once: then no other
+  // transaction changes what it has read of a shared row, locked where LocksRows, until it ends.
+  bool IsWriter() const { return _writer; }
   virtual void Commit() = 0;
   // Never throws.
   virtual void Rollback() = 0;
@@ -111,6 +122,8 @@ class Database {
 
  protected:
   int _depth = 0;
+  bool _locksRows = false;
+  bool _writer = false;
 };
 
 // The connections to one database, each lent to one thread at a time. They are opened as they are

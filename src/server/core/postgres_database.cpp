@@ -2,7 +2,8 @@
 // this one turns their placeholders and the few words of schema that differ into PostgreSQL's.
 // Every transaction reads one snapshot. One that changes a row that another changed since, or adds
 // a key that another added, is refused as busy, to be tried again: the second try sees the first's
-// change and decides anew.
+// change and decides anew. A transaction begun as a writer instead locks its shared row and reads
+// what is committed.
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
@@ -147,11 +148,7 @@ class PostgresDatabase final : public Database {
   }
 
   void Begin(bool forWriting) override {
-    if (PQstatus(_connection.get()) != CONNECTION_OK) {
-      PQreset(_connection.get());
-      _statements.clear();
-      _holdsRetryLock = false;
-    }
+    Reconnect();
     if (forWriting && !_holdsRetryLock) {
       Run(fmt::format("SELECT pg_advisory_lock({})", kRetryLock));
       _holdsRetryLock = true;
@@ -161,16 +158,27 @@ class PostgresDatabase final : public Database {
                                       "SELECT pg_advisory_xact_lock_shared({})",
                                       kRetryLock));
     ++_depth;
+    _writer = _holdsRetryLock;
+  }
+
+  void BeginAsWriter() override {
+    Reconnect();
+    Run(fmt::format("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock_shared({})",
+                    kRetryLock));
+    ++_depth;
+    _locksRows = _writer = true;
   }
 
   void Commit() override {
     _depth = 0;
+    _locksRows = _writer = false;
     const ScopeExit release([this] { ReleaseRetryLock(); });
     Run("COMMIT");
   }
 
   void Rollback() override {
     _depth = 0;
+    _locksRows = _writer = false;
     const Result ignored(PQexec(_connection.get(), "ROLLBACK"), PQclear);
     ReleaseRetryLock();
   }
@@ -195,6 +203,13 @@ class PostgresDatabase final : public Database {
   }
 
  private:
+  void Reconnect() {
+    if (PQstatus(_connection.get()) == CONNECTION_OK) return;
+    PQreset(_connection.get());
+    _statements.clear();
+    _holdsRetryLock = false;
+  }
+
   void ReleaseRetryLock() {
     if (!_holdsRetryLock) return;
     _holdsRetryLock = false;

@@ -107,6 +107,7 @@ class SqliteDatabase final : public Database {
   }
 
   void Begin(bool forWriting) override {
+    _writer = forWriting;
     if (forWriting) {
       RunScript("BEGIN IMMEDIATE");
     } else {
@@ -115,15 +116,19 @@ class SqliteDatabase final : public Database {
     ++_depth;
   }
 
+  void BeginAsWriter() override { Begin(true); }
+
   void Commit() override {
     RunScript("COMMIT");
     _depth = 0;
+    _writer = false;
   }
 
   void Rollback() override {
     // Its result is of no use: after some failures SQLite has rolled back already.
     sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     _depth = 0;
+    _writer = false;
   }
 
  private:

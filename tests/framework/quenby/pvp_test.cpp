@@ -125,7 +125,7 @@ TEST_F(PvpTest, AnInvitedFriendAcceptsBothPlayTheirRoundsAndEqualSumsDraw) {
 }
 
 // A room that the server lists damaged (here with four players, whom a duel cannot place) is left
-// out of the lists, and the player's other games are still listed.
+// out of the lists, and the player's other games are still listed and played.
 TEST_F(PvpTest, ADamagedRoomIsLeftOutOfTheListsAndTheOtherGamesStay) {
   const std::int64_t cat = rig.Become("cat"), dan = rig.Become("dan");
   Become("ann");
@@ -143,6 +143,27 @@ TEST_F(PvpTest, ADamagedRoomIsLeftOutOfTheListsAndTheOtherGamesStay) {
   EXPECT_THAT(listed, testing::ElementsAre(kept->GetRoomId()));
   EXPECT_FALSE(Games().GetGameWithId(damaged->GetRoomId()));
   EXPECT_TRUE(Games().GetGameWithId(kept->GetRoomId()));
+
+  // A move that the player chose on the damaged game before the lists left it out fails as any
+  // refused move does, whether the room was damaged before it or by the server's answer to it;
+  // the other game still takes one.
+  const std::vector<std::pair<const char*, std::function<Task<PvpGamePtr>()>>> moves = {
+      {"accept", [&] { return Games().AcceptGame(damaged); }},
+      {"decline", [&] { return Games().DeclineGame(damaged); }},
+      {"resign", [&] { return Games().ResignGame(damaged); }},
+      {"round", [&] { return Games().UpdateGame(damaged, std::make_shared<DuelRound>(5)); }},
+      {"end", [&] { return Games().UpdateGame(damaged, std::make_shared<PlayerEndState>()); }}};
+  for (const auto& [name, move] : moves) {
+    std::optional<Task<PvpGamePtr>> refused;
+    EXPECT_NO_THROW(refused = move()) << name;
+    ASSERT_TRUE(refused) << name;
+    EXPECT_THAT([&] { Await(*refused); }, testing::ThrowsMessage<std::runtime_error>(
+                                              testing::HasSubstr("cannot be read as a game")))
+        << name;
+  }
+  Refresh();
+  EXPECT_FALSE(Games().GetGameWithId(damaged->GetRoomId()));
+  EXPECT_EQ(Await(Games().ResignGame(kept))->GameStatus, GameStatus::Finished);
 }
 
 TEST_F(PvpTest, AGameOfNoKnownTypeIsRefusedAndAForeignUpdateToo) {

@@ -290,6 +290,24 @@ TEST_F(TurnTest, AnAsynchronousGameIsStoredAtOnceAndUnderItsOwnKey) {
   EXPECT_FALSE(game->Store.Get(8));
 }
 
+// The list of games shows the stored record: a turn's score is there while the turn is still
+// being shown, which is when a player may leave the game.
+TEST_F(TurnTest, AnAsynchronousGameStoresATurnsScoreBeforeTheTurnHasBeenShown) {
+  around.Script->FirstPlayer = Opponent;
+  UseAsyncGame(5, AsyncState::NewInvite);
+  Launch();
+  game->Place(std::make_shared<DeckTile>("A"), SquareCell('A'));
+  const EndTurnResult bot = game->EndTurn();
+  ASSERT_GT(bot.Score, 0);
+  EXPECT_EQ(std::tuple(timetable.Stored.PlayerScore, timetable.Stored.OpponentScore),
+            std::tuple(0, bot.Score));
+  game->ShowTurn(bot);
+
+  const EndTurnResult player = game->PlayLocalTurn();
+  EXPECT_EQ(std::tuple(timetable.Stored.PlayerScore, timetable.Stored.OpponentScore),
+            std::tuple(player.Score, bot.Score));
+}
+
 TEST_F(TurnTest, TheBotWaitsForItsTimeAndForThePlayerToComeBack) {
   UseAsyncGame(1, AsyncState::NewPlayerInitiated);
   Launch();

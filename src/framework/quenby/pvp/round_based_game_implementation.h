@@ -84,8 +84,11 @@ class RoundBasedGameImplementation : public IPvpGameHandler, public Owner {
     if (const auto* end = dynamic_cast<const PlayerEndState*>(gameUpdate.get())) {
       auto* own = dynamic_cast<TGame*>(game.get());
       if (!own || !own->PvPRoom) return NotOurs(game);
+      if (!ReadGame(*own->PvPRoom))
+        return {game, Task<PvpGamePtr>::Rejected(Unreadable(*own->PvPRoom))};
       own->PvPRoom->SetMyEndState(end->EndState);
-      const PvpGamePtr fresh = own->PvPRoom->GetGame(*this);
+      const PvpGamePtr fresh = ReadGame(*own->PvPRoom);
+      if (!fresh) return {game, Task<PvpGamePtr>::Rejected(Unreadable(*own->PvPRoom))};
       return {fresh, Task<PvpGamePtr>::Resolved(fresh)};
     }
     return {game, Task<PvpGamePtr>::Rejected(
@@ -197,8 +200,12 @@ class RoundBasedGameImplementation : public IPvpGameHandler, public Owner {
                multiplayer::OrbellResult<RoomPtr> answer) {
       if (answer.HasError()) {
         promise.Reject(std::runtime_error(answer.Error().value_or("")));
-      } else if (self) {
-        promise.Resolve(PvpGamePtr(answer.Result()->GetGame(*self)));
+      } else if (!self) {
+        return;
+      } else if (PvpGamePtr game = self->ReadGame(*answer.Result())) {
+        promise.Resolve(std::move(game));
+      } else {
+        promise.Reject(Unreadable(*answer.Result()));
       }
     };
   }
@@ -206,13 +213,22 @@ class RoundBasedGameImplementation : public IPvpGameHandler, public Owner {
     return {game,
             Task<PvpGamePtr>::Rejected(std::invalid_argument("Game is not a round based game"))};
   }
+  static std::runtime_error Unreadable(const Room& room) {
+    return std::runtime_error(
+        fmt::format("The room {} cannot be read as a game", room.GetRoomId()));
+  }
+  // A room that the server answered damaged takes no move: nothing is sent, and the move fails as
+  // any refused one does.
   template <class Operation>
   PvpGameResult OnRoom(const PvpGamePtr& game, Operation operation) {
     auto* own = dynamic_cast<TGame*>(game.get());
     if (!own || !own->PvPRoom) return NotOurs(game);
+    if (!ReadGame(*own->PvPRoom))
+      return {game, Task<PvpGamePtr>::Rejected(Unreadable(*own->PvPRoom))};
     Promise<PvpGamePtr> promise;
     operation(*own, Settle(promise));
-    return {PvpGamePtr(own->PvPRoom->GetGame(*this)), promise};
+    const PvpGamePtr predicted = ReadGame(*own->PvPRoom);
+    return {predicted ? predicted : game, promise};
   }
   void UpdateGameRound(TGame& game, const TRoundData& round, typename Room::Callback done) {
     if (game.PvPRoom->IsRecordedGame() &&

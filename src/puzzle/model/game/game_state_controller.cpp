@@ -276,6 +276,8 @@ void GameStateController::CalculateEndTurnResult(const EndTurnResult& result) {
   }
   _state.CurrentPlayerTurn = OtherPlayer(result.PlayerType);
   Save();
+  // The lists show the stored record, and the player may leave while the turn is shown.
+  if (UsesBotTimetable()) SaveAsyncGame();
   OnRoundCompleted.Raise(result, round);
 }
 

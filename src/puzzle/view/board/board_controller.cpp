@@ -121,21 +121,27 @@ void BoardController::AddLetterTiles(bool hideLetters) {
 
 Seconds BoardController::AddClueTiles() {
   Seconds longestDelay{};
-  int topRow = std::numeric_limits<int>::min();
   const auto add = [&](const BoardTileClues* clues, Cell cell) {
     BoardTileCluesView& view = _factory.CreateTileClueView(clues, &TilesContainer());
     AddTile(view, cell);
     longestDelay = std::max(longestDelay, GetDelay(cell));
-    if (clues && cell.x == 1 && cell.y > topRow) {
-      topRow = cell.y;
-      _topLeftClueView = view;
-    }
+    if (clues && cell.x == 1) _columnOneClues.emplace_back(view);
   };
   for (const BoardTileClues& clues : _board.ClueTiles()) add(&clues, clues.Coordinate);
   for (Cell cell : _board.PaddedTiles()) {
     if (!_board.CluesAt(cell)) add(nullptr, cell);
   }
   return longestDelay;
+}
+
+Handle<BoardTileCluesView> BoardController::GetTopLeftClueView(
+    const std::function<bool(Cell)>& passOver) const {
+  Handle<BoardTileCluesView> top;
+  for (const Handle<BoardTileCluesView>& clue : _columnOneClues) {
+    if (!clue || (passOver && passOver(clue->GetCoords()))) continue;
+    if (!top || clue->GetCoords().y > top->GetCoords().y) top = clue;
+  }
+  return top;
 }
 
 void BoardController::AddBackgroundTiles() {

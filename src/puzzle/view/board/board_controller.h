@@ -1,6 +1,7 @@
 // The board during play: builds its views, vets the tiles dropped on it and holds its zoom locks.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,9 @@ class BoardController final : public Owner, public IDropTargetResolver {
                 bool shouldZoomOutInstant = false);
   SceneObject& TilesContainer() const { return _view->TilesContainer(); }
   // The highest clue of column 1, at which the zoom tutorial points; empty when there is none.
-  Handle<BoardTileCluesView> GetTopLeftClueView() const { return _topLeftClueView; }
+  // Clues that `passOver` names are left out.
+  Handle<BoardTileCluesView> GetTopLeftClueView(
+      const std::function<bool(Cell)>& passOver = {}) const;
 
   // With all the tiles now on the board.
   Event<const PlacedTiles&> OnTileAddedToBoard;
@@ -60,7 +63,8 @@ class BoardController final : public Owner, public IDropTargetResolver {
   SubViewFactory& _factory;
   const CoreGameConfig& _config;
   PuzzleFeedback& _feedback;
-  Handle<BoardTileCluesView> _topLeftClueView;
+  // Those of column 1 that hold clues, in the order in which they were made.
+  std::vector<Handle<BoardTileCluesView>> _columnOneClues;
 };
 
 }  // namespace tessary::puzzle

@@ -1,5 +1,6 @@
 #include "puzzle/view/clue_zoom/clue_zoom_tutorial_view_controller.h"
 
+#include "puzzle/model/addons/board_addons.h"
 #include "puzzle/view/board/board_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
@@ -21,14 +22,18 @@ bool IsTutorialDue(const GameState& state, const CoreInput& input, const CoreGam
 
 ClueZoomTutorialViewController::ClueZoomTutorialViewController(
     ClueZoomTutorialView& view, BoardController& board, BoardInputLocks& locks,
-    const GameState& state, const CoreInput& input, const CoreGameConfig& config)
-    : _view(view), _board(board), _locks(locks) {
+    const GameState& state, const CoreInput& input, const CoreGameConfig& config,
+    const BoardAddons& addons)
+    : _view(view), _board(board), _locks(locks), _addons(addons) {
   if (!IsTutorialDue(state, input, config)) return;
   board.OnAnyStarterLettersAnimationCompleted.Subscribe(*this, [this] { TryStartTutorial(); });
 }
 
 void ClueZoomTutorialViewController::TryStartTutorial() {
-  const Handle<BoardTileCluesView> clue = _board.GetTopLeftClueView();
+  // A frozen clue does not open, so the hand points at the highest that does; with none, this
+  // game has no tutorial.
+  const Handle<BoardTileCluesView> clue =
+      _board.GetTopLeftClueView([this](Cell cell) { return _addons.IsClueBlocked(cell); });
   if (!clue) return;
   _state = State::Started;
   _locks.SetLocked(kZoomLock, true, true);

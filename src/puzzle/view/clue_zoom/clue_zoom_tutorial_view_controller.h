@@ -6,6 +6,7 @@
 
 namespace tessary::puzzle {
 
+class BoardAddons;
 class BoardController;
 class BoardInputLocks;
 
@@ -13,7 +14,8 @@ class ClueZoomTutorialViewController final : public Owner {
  public:
   ClueZoomTutorialViewController(ClueZoomTutorialView& view, BoardController& board,
                                  BoardInputLocks& locks, const GameState& state,
-                                 const CoreInput& input, const CoreGameConfig& config);
+                                 const CoreInput& input, const CoreGameConfig& config,
+                                 const BoardAddons& addons);
 
   // For every press, whether or not the tutorial runs.
   void AdvanceTutorial(bool isOnClue);
@@ -26,6 +28,7 @@ class ClueZoomTutorialViewController final : public Owner {
   Handle<ClueZoomTutorialView> _view;
   BoardController& _board;
   BoardInputLocks& _locks;
+  const BoardAddons& _addons;
   State _state = State::NotStarted;
 };
 
