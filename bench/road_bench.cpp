@@ -76,8 +76,17 @@ class Road final : public GameFlowTest {
     RunUntil([this] { return Sees("TestAdvert") || IsInMenu(); });
     if (Sees("TestAdvert")) Tap("TestAdvert//Close", 10s);
     WaitForMenu();
-    // The fixture keeps every line that the game logs; that is not the game's memory.
+    // After every few wins the weekly wheel opens over the menu with a free spin, and stays over
+    // whatever comes next until it is turned.
+    if (Sees("SpinnersView")) {
+      Tap("SpinButton");
+      Advance(8s);
+      WaitUntilGone("SpinnersView");
+    }
+    // The fixture keeps every line that the game logs and every event that it tracks; that is not
+    // the game's memory.
     log.Clear();
+    if (events) events->All.clear();
   }
 
   // The offers and the events put their popups over the menu now and then; the player closes them.
@@ -137,9 +146,8 @@ void WholeGameHeadless(benchmark::State& state) {
   for ([[maybe_unused]] auto game : state) state.SetIterationTime(WholeGame().Play());
 }
 
-// Besides the figures at the 10th and the 100th game, the least of the five games up to each: the
-// renderer's atlas takes a whole page now and then and lets it go a game or two later, which on
-// its own can add or take 17 MB at either point.
+// Besides the figures at the 10th and the 100th game, the least of the five games up to each, which
+// leaves out what only one menu shows, such as the large pictures of a popup that opened on it.
 void PlayAHundredGames(benchmark::State& state, Road& road) {
   constexpr int kSpan = 5;
   double settled = 0, most = 0;
@@ -160,7 +168,11 @@ void PlayAHundredGames(benchmark::State& state, Road& road) {
   state.counters["least growth %"] = 100 * (leastLast / leastSettled - 1);
 }
 
+// As the program sets it at its start.
+constexpr int kArenas = 2;
+
 void MemoryOverAHundredGames(benchmark::State& state) {
+  mallopt(M_ARENA_MAX, kArenas);
   for ([[maybe_unused]] auto run : state) {
     Road road;
     road.OpenAsVeteran(kVeteranLevel);
@@ -174,6 +186,7 @@ void MemoryOverAHundredGamesInAWindow(benchmark::State& state) {
   // As the desktop loop sets it: large pictures get pages of their own.
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, kArenas);
   for ([[maybe_unused]] auto run : state) {
     std::unique_ptr<Window> window;
     try {

@@ -22,7 +22,7 @@ void ImageAssetHandler::ValidateType(const RemoteAsset& asset) const {
 
 void ImageAssetHandler::Decode(RemoteAsset& asset, ByteView bytes) const {
   ValidateType(asset);
-  const Sprite texture = Sprite::Decode(AsText(bytes));
+  const Sprite texture = Sprite::DecodeWhenDrawn(AsText(bytes));
   if (!texture) throw AssetManagerException("The image loader returned false for " + asset.Url);
   static_cast<ImageAsset&>(asset).Texture = texture;
 }

@@ -135,6 +135,9 @@ Task<> AssetManagerApi::DownloadAsset(RemoteAssetPtr asset) {
     co_await _assetDownloader->Download(asset, _assetHandlers.at(asset->Type));
     asset->Status = AssetStatus::Ready;
     Store(*asset);
+    // The file holds them from here on.
+    asset->Bytes.clear();
+    asset->Bytes.shrink_to_fit();
   } catch (const AssetManagerException& failure) {
     LogError(Format("Promise rejected with Exception: '{0}'", failure.what()));
     Fail(*asset, failure.what());

@@ -54,6 +54,7 @@ class Atlas {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return Add(key, make());
     found->second.LastUsed = _frame;
+    if (found->second.Shelf >= 0) _shelves[found->second.Shelf].LastUsed = _frame;
     return found->second.Region;
   }
 
@@ -63,7 +64,9 @@ class Atlas {
   // since is to be drawn again.
   std::uint64_t Layout() const { return _layout; }
 
-  // Lets go of what is no longer shown, once enough of it has piled up.
+  // Lets go of what is no longer shown, once enough of it has piled up. A shelf on which nothing
+  // has been shown for a while is taken for new pictures before a page grows or a page is added,
+  // so that what the pages hold follows what is shown rather than all that ever was.
   void BeginFrame();
   std::size_t PageCount() const { return _pages.size(); }
 
@@ -71,16 +74,20 @@ class Atlas {
   struct Entry {
     AtlasRegion Region;
     std::uint64_t LastUsed = 0;
+    int Shelf = -1;  // none for an empty stamp or one with a texture of its own
   };
   struct Shelf {
     std::shared_ptr<Texture> Page;
     int Top = 0;
     int Height = 0;
     int Filled = 0;
+    std::uint64_t LastUsed = 0;  // the last frame that showed anything on it
   };
 
   const AtlasRegion& Add(const AtlasKey& key, Stamp stamp);
-  Shelf& ShelfFor(glm::ivec2 size);
+  int ShelfFor(glm::ivec2 size);
+  // A shelf of at least this height on which nothing has been shown for a while, emptied, or none.
+  int TakeUnusedShelf(int height);
   void AddPage();
   void Grow(const std::shared_ptr<Texture>& page, int height);
 
@@ -89,8 +96,9 @@ class Atlas {
   std::vector<std::shared_ptr<Texture>> _pages;
   std::vector<Shelf> _shelves;
   int _freeTop = 0;  // on the last page
-  std::size_t _pageBudget = 2;
+  std::size_t _pageBudget = 1;
   bool _wasEmptied = false;
+  std::uint64_t _lastEmptied = 0;
   std::uint64_t _frame = 0;
   std::uint64_t _layout = 0;
 };

@@ -21,6 +21,8 @@ constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr std::string_view kIconPrefix = "icon:";
 constexpr float kIconSize = 96;
 constexpr float kLargestSide = 4096;
+// Reading a larger picture again would cost a frame its time.
+constexpr int kLargestKeptAsFile = 256;
 
 struct LoadedSprites {
   std::map<std::string, Sprite, std::less<>> ByKey;
@@ -106,6 +108,17 @@ Sprite Sprite::Load(std::string_view key) {
   const Sprite sprite = Decode(ReadFileText(*file), std::string(key));
   if (!sprite) throw AssetError(fmt::format("'{}' is not an SVG, PNG or JPEG picture", key));
   return sprite;
+}
+
+Sprite Sprite::DecodeWhenDrawn(std::string_view bytes, std::string name) {
+  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  if (!bitmap || bitmap->IsEmpty() ||
+      std::max(bitmap->Width(), bitmap->Height()) > kLargestKeptAsFile)
+    return Decode(bytes, std::move(name));
+  return Sprite(
+      {std::move(name), bitmap->Size(), false, [file = std::string(bytes)](glm::ivec2 resolution) {
+         return Bitmap::Decode(file).value_or(Bitmap()).Resized(resolution);
+       }});
 }
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {

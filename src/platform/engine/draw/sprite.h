@@ -24,6 +24,10 @@ class Sprite {
   static Sprite Find(std::string_view key);
   // A downloaded PNG, JPEG or SVG; no picture if the bytes are none of these.
   static Sprite Decode(std::string_view bytes, std::string name = {});
+  // The same, but a small PNG or JPEG keeps only its file, a tenth of its pixels or less, and reads
+  // it again for each size at which it is drawn: for the many pictures fetched ahead of when, if
+  // ever, they are shown.
+  static Sprite DecodeWhenDrawn(std::string_view bytes, std::string name = {});
   static Sprite FromBitmap(Bitmap bitmap, std::string name = {});
 
   explicit operator bool() const { return _picture != nullptr; }

@@ -77,6 +77,21 @@ TEST_F(GraphicsTest, SpritesComeFromKeysAndBytesAndBadOnesAreRefused) {
   const std::string png = original.EncodePng();
   EXPECT_TRUE(Sprite::Decode(png).ToBitmap() == original);
   EXPECT_NEAR(Sprite::Decode(original.EncodeJpeg()).ToBitmap().At(2, 1).R, 200, 4);
+  // A small picture read when drawn is read from its file again for each size, and a large one
+  // keeps its pixels; both are drawn as the picture itself is.
+  for (const glm::ivec2 size : {glm::ivec2{40, 20}, glm::ivec2{600, 300}}) {
+    Bitmap picture(size);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        picture.Row(y)[x] = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5), 90,
+                             255};
+      }
+    }
+    const Sprite decoded = Sprite::DecodeWhenDrawn(picture.EncodePng());
+    for (const glm::ivec2 shown : {size, size / 2, size / 3}) {
+      EXPECT_TRUE(decoded.Rasterise(shown) == picture.Resized(shown)) << size.x << " " << shown.x;
+    }
+  }
   for (const std::string& bytes :
        {std::string(), png.substr(0, 20), std::string("<html>404</html>")}) {
     EXPECT_FALSE(Sprite::Decode(bytes));

@@ -125,16 +125,59 @@ TEST(AtlasTest, ForgetsWhatIsNoLongerShownButKeepsWhatOneFrameNeeds) {
   const auto showFrame = [&](std::uint64_t first, std::uint64_t count) {
     atlas.BeginFrame();
     for (std::uint64_t i = first; i < first + count; ++i) {
-      atlas.Get({1, i}, [&] { return ++made, Stamp{Bitmap({512, 512})}; });
+      atlas.Get({1, i}, [&] { return ++made, Stamp{Bitmap({256, 256})}; });
     }
   };
-  for (std::uint64_t frame = 0; frame < 40; ++frame) showFrame(frame, 1);
+  for (std::uint64_t frame = 0; frame < 400; ++frame) showFrame(frame, 1);
   EXPECT_LE(atlas.PageCount(), 3U);
 
   for (int frame = 0; frame < 2; ++frame) showFrame(100, 30);
   made = 0;
   for (int frame = 0; frame < 3; ++frame) showFrame(100, 30);
   EXPECT_EQ(made, 0);
+}
+
+// New pictures take the rows of those that have not been shown for a while, joined where they are
+// too low, so that a page stops growing once what is shown in turn fits on it.
+TEST(AtlasTest, TakesTheRowsOfWhatIsNoLongerShownBeforeAPageGrows) {
+  Atlas atlas;
+  int made = 0;
+  const auto get = [&](std::uint64_t variant, glm::ivec2 size, Pixel colour = {}) {
+    return atlas.Get({1, variant}, [&] { return ++made, Stamp{Bitmap(size, colour)}; });
+  };
+  const auto colourAt = [](const AtlasRegion& region) {
+    const glm::ivec2 at = region.TopLeft * glm::vec2(region.Page->Pixels.Size());
+    return region.Page->Pixels.At(at.x, at.y);
+  };
+  // Eight to a shelf of 64 rows fill a whole page.
+  atlas.BeginFrame();
+  for (std::uint64_t i = 0; i < 248; ++i) get(i, {240, 60});
+  const std::shared_ptr<Texture> page = get(0, {240, 60}).Page;
+  ASSERT_EQ(page->Pixels.Height(), Atlas::kPageSize);
+  // The first shelf goes on being shown, and the rest not.
+  for (int frame = 0; frame < 200; ++frame) {
+    atlas.BeginFrame();
+    get(0, {240, 60});
+  }
+
+  made = 0;
+  const Pixel tall{9, 8, 7, 255}, low{1, 2, 3, 255};
+  std::vector<AtlasRegion> taken;
+  for (std::uint64_t i = 0; i < 24; ++i) taken.push_back(get(1000 + i, {240, 250}, tall));
+  for (std::uint64_t i = 0; i < 80; ++i) taken.push_back(get(2000 + i, {240, 60}, low));
+  EXPECT_EQ(made, 104);
+  EXPECT_EQ(atlas.PageCount(), 1U);
+  EXPECT_EQ(page->Pixels.Height(), Atlas::kPageSize);
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].Page, page);
+    EXPECT_EQ(colourAt(taken[i]), i < 24 ? tall : low) << i;
+  }
+  // What was shown all along stays; what lay where the new pictures went is made again if asked.
+  made = 0;
+  get(0, {240, 60});
+  EXPECT_EQ(made, 0);
+  get(100, {240, 60});
+  EXPECT_EQ(made, 1);
 }
 
 TEST(AtlasTest, APageGrowsWithWhatItHoldsAndKeepsFindingWhatIsOnIt) {
@@ -147,7 +190,7 @@ TEST(AtlasTest, APageGrowsWithWhatItHoldsAndKeepsFindingWhatIsOnIt) {
   std::vector<Pixel> colours;
   for (std::uint8_t i = 0; i < 40; ++i) {
     colours.push_back({i, 100, 200, 255});
-    atlas.Get({1, i}, [&] { return Stamp{Bitmap({400, 60}, colours.back())}; });
+    atlas.Get({1, i}, [&] { return Stamp{Bitmap({240, 60}, colours.back())}; });
   }
   ASSERT_EQ(atlas.PageCount(), 1U);
   const auto& page = atlas.Get({1, 0}, [] { return Stamp{}; }).Page;
@@ -175,16 +218,16 @@ TEST(AtlasTest, APageOnTheCardAloneTakesPastesAndGrowsWithoutPixels) {
   page->IsOnCardOnly = true;
 
   // Tall enough that the page grows.
-  const AtlasRegion region = atlas.Get({1, 2}, [&] { return Stamp{Bitmap({40, 300}, second)}; });
+  const AtlasRegion region = atlas.Get({1, 2}, [&] { return Stamp{Bitmap({40, 240}, second)}; });
   EXPECT_EQ(region.Page, page);
   EXPECT_TRUE(page->Pixels.IsEmpty());
   EXPECT_GT(page->Size().y, Atlas::kFirstPageHeight);
   ASSERT_EQ(page->Pastes.size(), 1U);
   const Paste& paste = page->Pastes.front();
   // The picture and its rim, where the region says.
-  EXPECT_EQ(paste.Pixels.Size(), glm::ivec2(42, 302));
+  EXPECT_EQ(paste.Pixels.Size(), glm::ivec2(42, 242));
   EXPECT_EQ(placeOf(region), paste.At + 1);
-  for (const glm::ivec2 at : {glm::ivec2{0, 0}, {41, 301}, {20, 150}})
+  for (const glm::ivec2 at : {glm::ivec2{0, 0}, {41, 241}, {20, 120}})
     EXPECT_EQ(paste.Pixels.At(at.x, at.y), second);
   // What lay on the page before keeps its pixels' place as the page grows.
   EXPECT_EQ(placeOf(atlas.Get({1, 1}, [] { return Stamp{}; })), glm::ivec2(1, 4));
