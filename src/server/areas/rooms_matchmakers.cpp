@@ -77,6 +77,9 @@ std::optional<Room> RoomToJoin(Call& call, const std::string& key, std::int64_t 
     member = std::ranges::any_of(mine, [&](const Row& row) { return row[1].Int() == call.UserId; });
     return LoadRoom(call, mine.front()[0].Text());
   }
+  // Two newcomers must not both find no room with places and each open one: they take turns, and
+  // under row locks each statement after the lock reads what the one before committed.
+  if (call.Db.LocksRows()) call.Db.Query("SELECT pg_advisory_xact_lock(13, hashtext(?))", {key});
   const auto open = call.Db.QueryValue(
       "SELECT r.id FROM rooms r WHERE r.match_key = ? AND r.status <> ? AND (SELECT COUNT(*) FROM "
       "room_participants p WHERE p.room_id = r.id AND p.present = 1) < ? ORDER BY r.seq LIMIT 1",
@@ -127,6 +130,9 @@ MatchmakingResponse Join(Call& call, const std::string& key, std::string_view ga
   bool member = false;
   std::optional<Room> room = RoomToJoin(call, key, participantId, capacity, member);
   if (peek) return room ? Assigned(call, *room) : NoRoom("done");
+  // A newcomer changes the room, or opens one: what a reader found of the rooms with places may
+  // be taken by another newcomer meanwhile, so it begins again as a writer.
+  if (!member && !call.Db.IsWriter()) throw DatabaseBusy("A newcomer joins as a writer");
   if (!room) {
     // A game event's first room takes the instance's id, by which the game looks for it.
     const bool named =
@@ -196,6 +202,9 @@ MatchmakingResponse TwoPlayers(Call& call, const MatchmakerParameters& parameter
   bool member = false;
   std::optional<Room> room = RoomToJoin(call, key, call.UserId, 2, member);
   if (peek) return room ? Assigned(call, *room) : NoRoom("done");
+  // A newcomer changes the room, or opens one: what a reader found of the rooms with places may
+  // be taken by another newcomer meanwhile, so it begins again as a writer.
+  if (!member && !call.Db.IsWriter()) throw DatabaseBusy("A newcomer joins as a writer");
   if (member) return Assigned(call, *room);
   if (!room) {
     room = NewRoom(call, "round_based", "round_based", parameters.ClientParameters,
