@@ -2,11 +2,13 @@
 // each register and send a hundred mixed requests (on SQLite, then on PostgreSQL through one
 // server and through two); eight players ask for the settings as fast as they can; and one player's
 // answers are timed alone and while four others send wrong passwords. Run with
-// --benchmark_filter=Server; the counters are the figures.
+// --benchmark_filter=Server; the counters are the figures, and on SQLite those of each kind of
+// request of the mix too, which show where the slowest answers come from.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <barrier>
 #include <chrono>
 #include <future>
@@ -35,16 +37,33 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayers = 50;
 constexpr int kRequestsEach = 100;
 
+// The kinds of request of the mix, by their number modulo 20, as the figures name them.
+constexpr std::array<std::string_view, 20> kKinds = {
+    "balances", "deposit", "write_state", "read_state", "statistics",  "add_item",  "friends",
+    "settings", "chat",    "inventory",   "happenings", "competition", "add_score", "event_join",
+    "refresh",  "offers",  "share_link",  "invite",     "arcade",      "users"};
+
+double PercentileOf(std::vector<double>& milliseconds, double share) {
+  if (milliseconds.empty()) return 0;
+  std::ranges::sort(milliseconds);
+  return milliseconds[static_cast<std::size_t>(share * double(milliseconds.size() - 1))];
+}
+
 struct Load {
   double Seconds = 0;
   std::vector<double> Milliseconds;  // Of each answer.
+  // The same, by the kind of request, where the mix is timed.
+  std::array<std::vector<double>, kKinds.size()> ByKind;
   int Errors = 0;
 
   double PerSecond() const { return static_cast<double>(Milliseconds.size()) / Seconds; }
-  double Percentile(double share) {
-    if (Milliseconds.empty()) return 0;
-    std::ranges::sort(Milliseconds);
-    return Milliseconds[static_cast<std::size_t>(share * double(Milliseconds.size() - 1))];
+  double Percentile(double share) { return PercentileOf(Milliseconds, share); }
+
+  void Add(const Load& part) {
+    Milliseconds.insert(Milliseconds.end(), part.Milliseconds.begin(), part.Milliseconds.end());
+    for (std::size_t kind = 0; kind < kKinds.size(); ++kind)
+      ByKind[kind].insert(ByKind[kind].end(), part.ByKind[kind].begin(), part.ByKind[kind].end());
+    Errors += part.Errors;
   }
 };
 
@@ -225,8 +244,9 @@ Load RunPlayers(const std::vector<std::string>& servers, int players, int reques
       for (int r = 0; r < requests; ++r) {
         const auto sent = Clock::now();
         const std::string error = Failure(Mixed(me, r));
-        load.Milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        const double taken = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+        load.Milliseconds.push_back(taken);
+        load.ByKind[static_cast<std::size_t>(r) % kKinds.size()].push_back(taken);
         if (!error.empty()) ++load.Errors;
       }
       return load;
@@ -235,12 +255,7 @@ Load RunPlayers(const std::vector<std::string>& servers, int players, int reques
   ready.arrive_and_wait();
   const auto started = Clock::now();
   Load total;
-  for (auto& run : runs) {
-    Load load = run.get();
-    total.Milliseconds.insert(total.Milliseconds.end(), load.Milliseconds.begin(),
-                              load.Milliseconds.end());
-    total.Errors += load.Errors;
-  }
+  for (auto& run : runs) total.Add(run.get());
   total.Seconds = std::chrono::duration<double>(Clock::now() - started).count();
   return total;
 }
@@ -253,12 +268,21 @@ void Report(benchmark::State& state, Load& load) {
   state.counters["cores"] = std::thread::hardware_concurrency();
 }
 
+// The median and the 99th percentile of each kind of the mix, where the tail comes from.
+void ReportKinds(benchmark::State& state, Load& load) {
+  for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+    state.counters[fmt::format("{}_p50_ms", kKinds[kind])] = PercentileOf(load.ByKind[kind], 0.5);
+    state.counters[fmt::format("{}_p99_ms", kKinds[kind])] = PercentileOf(load.ByKind[kind], 0.99);
+  }
+}
+
 void ServerMixedOnSqlite(benchmark::State& state) {
   for (auto _ : state) {
     const TempDirectory files;
     const LocalServer server({.DataDirectory = files / "data", .FlushEveryCommit = false});
     Load load = RunPlayers({server.Address()}, kPlayers, kRequestsEach, "Sqlite");
     Report(state, load);
+    ReportKinds(state, load);
   }
 }
 BENCHMARK(ServerMixedOnSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -279,9 +303,7 @@ void ServerMixedOnPostgresOneAndTwo(benchmark::State& state) {
                                fmt::format("Two{}-", round));
       for (auto [total, part] : {std::pair{&one, &first}, std::pair{&two, &second}}) {
         total->Seconds += part->Seconds;
-        total->Errors += part->Errors;
-        total->Milliseconds.insert(total->Milliseconds.end(), part->Milliseconds.begin(),
-                                   part->Milliseconds.end());
+        total->Add(*part);
       }
     }
     state.counters["one_server_per_second"] = one.PerSecond();

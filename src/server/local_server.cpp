@@ -31,9 +31,16 @@ fs::path MakePrivateDirectory(const fs::path& directory) {
   return directory;
 }
 
+// On SQLite the writers take turns, and each worker whose request waits for its turn holds its
+// thread and asks again and again, the turn going to whichever asks first: beyond a few, more
+// workers only make more that wait, and the unluckiest wait longest.
+constexpr unsigned kMostWorkersOnSqlite = 8;
+
 int Workers(const ServerOptions& options) {
   if (options.Workers > 0) return options.Workers;
-  return static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  if (ConnectionPool::IsAddress(options.Database)) return static_cast<int>(cores);
+  return static_cast<int>(std::min(cores, kMostWorkersOnSqlite));
 }
 
 std::string DatabaseOf(const ServerOptions& options) {

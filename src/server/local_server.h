@@ -27,7 +27,7 @@ struct ServerOptions {
   std::string Database;
   // The IPv4 address to take connections on.
   std::string ListenAddress = "127.0.0.1";
-  // Threads that handle requests; 0 for one for each core.
+  // Threads that handle requests; 0 for one for each core, and on SQLite for eight at most.
   int Workers = 0;
   // On SQLite, each commit is on the disk before it is answered: so the game's own server, where
   // a player's coins live. A shared server may trade that for several times the writes, and then
