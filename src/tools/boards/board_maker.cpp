@@ -185,7 +185,10 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
 
 std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
                                          int repeats, double themeShare) {
-  const std::optional<Layout> layout = Layout::Make(order.Size, moves, _random);
+  // A themed board keeps its first row and column of letters whole: its theme words then cross
+  // plain answers that the clue cells along the edges start, rather than each other.
+  const std::optional<Layout> layout =
+      Layout::Make(order.Size, moves, _random, /*wholeFirstLines=*/order.Theme != nullptr);
   if (!layout) return std::nullopt;
   const std::vector<Slot> slots = layout->Slots();
   auto roles = AssignRoles(order, slots, pools);
@@ -208,7 +211,8 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     theme =
         ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
                   .Wanted = std::max(order.ThemedAnswers,
-                                     static_cast<int>(std::ceil(themeShare * std::ssize(slots))))};
+                                     static_cast<int>(std::ceil(themeShare * std::ssize(slots)))),
+                  .Seed = static_cast<uint64_t>(_random.Range(int64_t{0}, int64_t{1} << 62))};
   }
   const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
   if (!entries) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/core/random/random.h"
 #include "tools/boards/editorial.h"
 
 namespace tessary::boards {
@@ -13,9 +14,9 @@ namespace {
 constexpr int kMostTries = 4000;
 // So that one bad early choice cannot use up all the tries.
 constexpr size_t kMostTriesPerSlot = 12;
-// A themed board has far fewer fills that meet its goal, so its search looks further over where
-// its theme words go, and gives the rest of the grid around one set of them a short search.
-constexpr int kMostThemedTries = 800;
+// A themed board has far fewer fills that meet its goal, so its search tries many ways of placing
+// its theme words, and gives the rest of the grid around each a short search.
+constexpr int kDives = 200;
 constexpr size_t kMostThemeWordsPerSlot = 16;
 constexpr int kMostTriesAroundTheme = 400;
 
@@ -99,7 +100,11 @@ class Search {
  public:
   Search(const std::vector<Slot>& slots, const std::vector<Candidates>& candidates,
          const ThemeGoal* theme)
-      : _candidates(candidates), _theme(theme), _crossings(slots.size()), _chosen(slots.size()) {
+      : _candidates(candidates),
+        _theme(theme),
+        _random(theme ? theme->Seed : 0),
+        _crossings(slots.size()),
+        _chosen(slots.size()) {
     for (size_t a = 0; a < slots.size(); ++a) {
       for (size_t b = 0; b < slots.size(); ++b) AddCrossing(slots, a, b);
     }
@@ -130,7 +135,7 @@ class Search {
     for (size_t slot = 0; slot < open.Sets.size(); ++slot) {
       if (!Narrow(open, slot)) return std::nullopt;
     }
-    if (!(_theme ? PlaceTheme(open, 0) : Extend(open, kMostTries))) return std::nullopt;
+    if (!(_theme ? PlaceTheme(open) : Extend(open, kMostTries))) return std::nullopt;
     return _chosen;
   }
 
@@ -230,50 +235,65 @@ class Search {
     });
   }
 
-  // Gives a slot that could still take a theme word one, or passes it over, until the goal is
-  // met; the slot with the most theme words left goes first, as it is the likeliest to keep one.
-  // Gives up on a branch as soon as too few such slots are left.
-  bool PlaceTheme(const Open& open, int placed) {
-    if (placed >= _theme->Wanted) return Extend(open, _tries + kMostTriesAroundTheme);
-    std::optional<size_t> slot;
-    size_t most = 0;
-    int reachable = placed;
-    for (size_t index = 0; index < open.Sets.size(); ++index) {
-      if (_chosen[index]) continue;
-      const size_t words = open.Sets[index].CountIn(_themeWords[index]);
-      if (words == 0) continue;
-      ++reachable;
-      if (words > most) {
-        slot = index;
-        most = words;
-      }
+  // Places theme words in quick dives and fills around them once the goal is met. A dense grid
+  // is nearly rigid: one theme word settles most of its crossings, so the branch that a deep search
+  // starts from decides it, and many short dives from different starts do far better.
+  bool PlaceTheme(const Open& start) {
+    for (int dive = 0; dive < kDives; ++dive) {
+      Open open = start;
+      if (Dive(open) && Extend(open, _tries + kMostTriesAroundTheme)) return true;
+      std::ranges::fill(_chosen, nullptr);
     }
-    if (reachable < _theme->Wanted) return false;
+    return false;
+  }
 
-    size_t tried = 0;
-    bool found = false;
-    Choice words = open.Sets[*slot];
-    words.Keep(_themeWords[*slot]);
-    words.ForEach([&](size_t index) {
-      const Entry* entry = _candidates[*slot][index];
-      if (RepeatsAnAnswer(*entry)) return true;
-      if (++tried > kMostThemeWordsPerSlot || ++_tries > kMostThemedTries) return false;
-      Open narrowed = open;
-      narrowed.Sets[*slot].Only(index);
-      _chosen[*slot] = entry;
-      if (Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed + 1)) {
-        found = true;
-        return false;
+  // Gives theme words to slots that can still take one until the goal is met; false as soon as
+  // too few such slots are left. Of those slots, one that crosses no theme word yet goes first, as
+  // it has kept the most theme words that fit.
+  bool Dive(Open& open) {
+    for (int placed = 0; placed < _theme->Wanted;) {
+      std::vector<size_t> able;
+      for (size_t index = 0; index < open.Sets.size(); ++index) {
+        if (!_chosen[index] && open.Sets[index].Meets(_themeWords[index])) able.push_back(index);
       }
-      _chosen[*slot] = nullptr;
-      return true;
-    });
-    if (found) return true;
-    if (_tries > kMostThemedTries) return false;
-    // Or the slot takes a plain answer.
-    Open narrowed = open;
-    narrowed.Sets[*slot].Strike(_themeWords[*slot]);
-    return !narrowed.Sets[*slot].Empty() && Narrow(narrowed, *slot) && PlaceTheme(narrowed, placed);
+      if (std::ssize(able) + placed < _theme->Wanted) return false;
+      const auto themedCrossings = [&](size_t index) {
+        return std::ranges::count_if(_crossings[index], [&](const Crossing& crossing) {
+          return _chosen[crossing.Other] != nullptr;
+        });
+      };
+      _random.Shuffle(able);
+      const size_t slot = *std::ranges::min_element(able, {}, themedCrossings);
+
+      Choice themed = open.Sets[slot];
+      themed.Keep(_themeWords[slot]);
+      std::vector<size_t> words;
+      themed.ForEach([&](size_t index) {
+        words.push_back(index);
+        return true;
+      });
+      _random.Shuffle(words);
+      words.resize(std::min(words.size(), kMostThemeWordsPerSlot));
+      const auto fits = std::ranges::find_if(words, [&](size_t index) {
+        const Entry* entry = _candidates[slot][index];
+        if (RepeatsAnAnswer(*entry)) return false;
+        ++_tries;
+        Open narrowed = open;
+        narrowed.Sets[slot].Only(index);
+        if (!Narrow(narrowed, slot)) return false;
+        open = std::move(narrowed);
+        _chosen[slot] = entry;
+        return true;
+      });
+      if (fits != words.end()) {
+        ++placed;
+        continue;
+      }
+      // No theme word fits there now, so the slot takes a plain answer.
+      open.Sets[slot].Strike(_themeWords[slot]);
+      if (open.Sets[slot].Empty() || !Narrow(open, slot)) return false;
+    }
+    return true;
   }
 
   // Fills the slots left open, giving up once the tries reach `most`.
@@ -302,6 +322,7 @@ class Search {
 
   const std::vector<Candidates>& _candidates;
   const ThemeGoal* _theme;
+  Random _random;
   std::vector<std::vector<Crossing>> _crossings;
   // By slot, position and letter: the candidates with that letter there.
   std::vector<std::vector<std::vector<Choice>>> _withLetter;

@@ -34,17 +34,18 @@ Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
   for (int y = 1; y < size.y; ++y) std::fill_n(&_letters[IndexOf({1, y})], size.x - 1, true);
 }
 
-std::optional<Layout> Layout::Make(Cell size, int moves, Random& random) {
+std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool wholeFirstLines) {
   Layout layout(size);
+  const int firstBlock = wholeFirstLines ? 2 : 1;
   const auto letters = static_cast<int>(std::lround(size.x * size.y * kLetterShare));
   for (int count = (size.x - 1) * (size.y - 1); count > letters; --count) {
-    layout._letters[layout.IndexOf(layout.PickInnerCell(true, random))] = false;
+    layout._letters[layout.IndexOf(layout.PickInnerCell(true, firstBlock, random))] = false;
   }
 
   int cost = layout.Cost();
   for (int move = 0; move < moves; ++move) {
-    char& from = layout._letters[layout.IndexOf(layout.PickInnerCell(false, random))];
-    char& to = layout._letters[layout.IndexOf(layout.PickInnerCell(true, random))];
+    char& from = layout._letters[layout.IndexOf(layout.PickInnerCell(false, 1, random))];
+    char& to = layout._letters[layout.IndexOf(layout.PickInnerCell(true, firstBlock, random))];
     std::swap(from, to);
     if (const int newCost = layout.Cost(); newCost <= cost + kTolerance) {
       cost = newCost;
@@ -87,9 +88,9 @@ bool Layout::IsLetter(Cell cell) const {
          _letters[IndexOf(cell)];
 }
 
-Cell Layout::PickInnerCell(bool letter, Random& random) const {
+Cell Layout::PickInnerCell(bool letter, int from, Random& random) const {
   for (;;) {
-    const Cell cell{random.Range(1, _size.x), random.Range(1, _size.y)};
+    const Cell cell{random.Range(from, _size.x), random.Range(from, _size.y)};
     if (IsLetter(cell) == letter) return cell;
   }
 }

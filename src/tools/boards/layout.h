@@ -27,7 +27,9 @@ class Layout {
  public:
   // Scatters clue cells and moves them about. More moves give a tighter grid, which plays better
   // and is harder to fill. Nothing if the grid is left unplayable, or big without a long answer.
-  static std::optional<Layout> Make(Cell size, int moves, Random& random);
+  // With `wholeFirstLines` the first row and column of letters hold no clue cell, so that most
+  // cells of the top row and left column hold a clue, and few are left empty.
+  static std::optional<Layout> Make(Cell size, int moves, Random& random, bool wholeFirstLines);
 
   std::vector<Slot> Slots() const;
   // The cells that hold neither a letter nor a clue.
@@ -38,7 +40,8 @@ class Layout {
 
   size_t IndexOf(Cell cell) const { return cell.y * _size.x + cell.x; }
   bool IsLetter(Cell cell) const;
-  Cell PickInnerCell(bool letter, Random& random) const;
+  // A letter cell, or a cell that holds none, at least `from` in from the top and the left.
+  Cell PickInnerCell(bool letter, int from, Random& random) const;
   // The length of the answer that starts here; 0 if none does.
   int AnswerLength(Cell start, Cell step) const;
   // The letters that cannot be reached from the first one.

@@ -12,11 +12,13 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/core/random/guid.h"
+#include "platform/core/random/random.h"
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board_maker.h"
 #include "tools/boards/clue_fit.h"
 #include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
+#include "tools/boards/layout.h"
 #include "tools/boards/track.h"
 #include "tools/boards/track_report.h"
 
@@ -220,6 +222,25 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   const std::string first = make(1);
   EXPECT_EQ(make(1), first);
   EXPECT_NE(make(2), first);
+}
+
+TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
+  Random random(3);
+  int made = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const std::optional<Layout> layout = Layout::Make({8, 9}, 500, random, true);
+    if (!layout) continue;
+    ++made;
+    const std::vector<Slot> slots = layout->Slots();
+    const auto has = [&](Cell step, int length) {
+      return std::ranges::any_of(slots, [&](const Slot& slot) {
+        return slot.Start == Cell(1, 1) && slot.Step == step && slot.Length == length;
+      });
+    };
+    EXPECT_TRUE(has(kAcross, 7));
+    EXPECT_TRUE(has(kDown, 8));
+  }
+  EXPECT_GT(made, 0);
 }
 
 TEST(Filler, TakesThemeWordsOverFavouritesWhereTheGoalAsks) {
