@@ -10,6 +10,9 @@ namespace tessary::boards {
 namespace {
 
 constexpr double kLetterShare = 0.65;
+// A big board holds a letter or two more, which leaves fewer of its cells empty; a themed one stays
+// looser, so that its theme words still fit.
+constexpr double kBigLetterShare = 0.665;
 // A move may make the grid this much worse, which keeps layouts from all ending up alike.
 constexpr int kTolerance = 3;
 
@@ -37,7 +40,9 @@ Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
 std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool wholeFirstLines) {
   Layout layout(size);
   const int firstBlock = wholeFirstLines ? 2 : 1;
-  const auto letters = static_cast<int>(std::lround(size.x * size.y * kLetterShare));
+  const bool big = size.x >= kBackboneFrom.x && size.y >= kBackboneFrom.y;
+  const double share = big && !wholeFirstLines ? kBigLetterShare : kLetterShare;
+  const auto letters = static_cast<int>(std::lround(size.x * size.y * share));
   for (int count = (size.x - 1) * (size.y - 1); count > letters; --count) {
     layout._letters[layout.IndexOf(layout.PickInnerCell(true, firstBlock, random))] = false;
   }
