@@ -53,7 +53,7 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
-constexpr int kThemedLayouts = 4;
+constexpr int kThemedLayouts = 100;
 
 // The share of a themed board's answers that its theme's words must have, by the number of
 // layouts tried: a third where the grid allows it, and less rather than no board at all, though
@@ -185,10 +185,8 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
 
 std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
                                          int repeats, double themeShare) {
-  // A themed board keeps its first row and column of letters whole: its theme words then cross
-  // plain answers that the clue cells along the edges start, rather than each other.
   const std::optional<Layout> layout =
-      Layout::Make(order.Size, moves, _random, /*wholeFirstLines=*/order.Theme != nullptr);
+      Layout::Make(order.Size, moves, _random, /*themed=*/order.Theme != nullptr);
   if (!layout) return std::nullopt;
   const std::vector<Slot> slots = layout->Slots();
   auto roles = AssignRoles(order, slots, pools);

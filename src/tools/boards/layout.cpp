@@ -10,9 +10,11 @@ namespace tessary::boards {
 namespace {
 
 constexpr double kLetterShare = 0.65;
-// A big board holds a letter or two more, which leaves fewer of its cells empty; a themed one stays
-// looser, so that its theme words still fit.
+// A big board holds a letter or two more, which leaves fewer of its cells empty.
 constexpr double kBigLetterShare = 0.665;
+// A themed grid is looser: in a dense one each theme word settles the letters of its crossings,
+// and the fill seldom takes a third of its answers from the theme.
+constexpr double kThemedLetterShare = 0.61;
 // A move may make the grid this much worse, which keeps layouts from all ending up alike.
 constexpr int kTolerance = 3;
 
@@ -37,11 +39,11 @@ Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
   for (int y = 1; y < size.y; ++y) std::fill_n(&_letters[IndexOf({1, y})], size.x - 1, true);
 }
 
-std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool wholeFirstLines) {
+std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool themed) {
   Layout layout(size);
-  const int firstBlock = wholeFirstLines ? 2 : 1;
+  const int firstBlock = themed ? 2 : 1;
   const bool big = size.x >= kBackboneFrom.x && size.y >= kBackboneFrom.y;
-  const double share = big && !wholeFirstLines ? kBigLetterShare : kLetterShare;
+  const double share = themed ? kThemedLetterShare : big ? kBigLetterShare : kLetterShare;
   const auto letters = static_cast<int>(std::lround(size.x * size.y * share));
   for (int count = (size.x - 1) * (size.y - 1); count > letters; --count) {
     layout._letters[layout.IndexOf(layout.PickInnerCell(true, firstBlock, random))] = false;

@@ -27,9 +27,10 @@ class Layout {
  public:
   // Scatters clue cells and moves them about. More moves give a tighter grid, which plays better
   // and is harder to fill. Nothing if the grid is left unplayable, or big without a long answer.
-  // With `wholeFirstLines` the first row and column of letters hold no clue cell, so that most
-  // cells of the top row and left column hold a clue, and few are left empty.
-  static std::optional<Layout> Make(Cell size, int moves, Random& random, bool wholeFirstLines);
+  // A themed grid holds fewer letters, and its first row and column of letters hold no clue cell:
+  // its theme words then cross plain answers that the clue cells along the edges start, rather
+  // than each other, and a third of its answers can be theme words.
+  static std::optional<Layout> Make(Cell size, int moves, Random& random, bool themed);
 
   std::vector<Slot> Slots() const;
   // The cells that hold neither a letter nor a clue.
