@@ -27,13 +27,15 @@ class PuzzleHudTest : public PuzzleTest {
  protected:
   void TearDown() override { EXPECT_THAT(log.Errors(), IsEmpty()); }
 
-  void Open(std::string config = "{}") {
+  void Open(std::string config = "{}",
+            std::string board = ReadFileText(InstallPaths::Assets() / "Boards/board_0.json")) {
     PatchSetting("CoreGameConfig", std::move(config));
-    OpenGame(ReadFileText(InstallPaths::Assets() / "Boards/board_0.json"));
+    OpenGame(std::move(board));
     events.emplace();
   }
-  void Play(std::string config = "{}") {
-    Open(std::move(config));
+  void Play(std::string config = "{}",
+            std::string board = ReadFileText(InstallPaths::Assets() / "Boards/board_0.json")) {
+    Open(std::move(config), std::move(board));
     WaitForMyTurn();
     Advance(1s);
   }
@@ -198,11 +200,29 @@ TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {
   EXPECT_THAT(Tracked("gui_interaction", "gui_element"), ElementsAre("zoom_clue"));
 }
 
+constexpr std::string_view kFirstColumnStaysFrozen =
+    R"({"Width":7,"Height":8,"Padding":[{"x":0,"y":0},{"x":1,"y":0},{"x":5,"y":0},{"x":6,"y":0},{"x":0,"y":1},{"x":0,"y":5},{"x":0,"y":6},{"x":6,"y":7}],"HorizontalWords":[
+{"X":2,"Y":1,"W":"SEWN","C":["stitched"]},
+{"X":1,"Y":2,"W":"PUMA","C":["cougar"]},
+{"X":1,"Y":3,"W":"EMERGE","C":["come out"]},
+{"X":1,"Y":4,"W":"PORTER","C":["bag carrier"]},
+{"X":3,"Y":5,"W":"AHEM","C":["throat-clearing sound"]},
+{"X":3,"Y":6,"W":"LOSS","C":["defeat"]},
+{"X":1,"Y":7,"W":"RIDGE","C":["crest"]}],"VerticalWords":[
+{"X":2,"Y":1,"W":"SUMO","C":["Japanese wrestling"]},
+{"X":3,"Y":1,"W":"EMERALD","C":["green gem"]},
+{"X":4,"Y":1,"W":"WARTHOG","C":["savanna swine"]},
+{"X":1,"Y":2,"W":"PEPPER","C":["salt's partner"]},
+{"X":6,"Y":2,"W":"GERMS","C":["microbes"]},
+{"X":5,"Y":3,"W":"GEESE","C":["honking birds"]}]})";
+
 // A frozen clue does not open, so the hand points at none: with every clue frozen, the game goes
 // on without the tutorial rather than wait for a tap that cannot open anything.
 TEST_F(PuzzleHudTest, TheZoomTutorialPointsAtNoFrozenClue) {
   PatchSetting("BoardAddonsConfig", R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [99]}]})");
-  Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
+  // A board on which no opening move thaws a clue of the first column, so that all stay frozen.
+  Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})",
+       std::string(kFirstColumnStaysFrozen));
   const auto frozen = [this](Cell cell) { return InGame<BoardAddons>().IsClueBlocked(cell); };
   const Handle<BoardTileCluesView> top = InGame<BoardController>().GetTopLeftClueView();
   ASSERT_TRUE(top && frozen(top->GetCoords()));

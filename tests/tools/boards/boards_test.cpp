@@ -300,19 +300,32 @@ TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
   fs::remove_all(folder);
 }
 
-TEST(Boards, ServedTracksHaveABackboneFewShortAnswersAndNoEditorialFaults) {
+TEST(Boards, ServedTracksMeetTheEditorialBars) {
+  // How far along its track a player gets before the answers come back: the share seen before, and
+  // seen before with the same clue, that each language's track may reach by then.
+  struct Freshness {
+    int Boards;
+    double Answers;
+    double Clues;
+  };
+  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05}},
+                                                  {"es_ES", {100, 0.20, 0.08}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
   const std::vector<LanguageFigures> languages = MeasureCollection(root);
   ASSERT_EQ(languages.size(), 2u);
   for (const LanguageFigures& figures : languages) {
     SCOPED_TRACE(figures.Locale);
+    const Freshness& bar = fresh.at(figures.Locale);
+    const Repeats& repeats = figures.RepeatsAfter.at(bar.Boards);
+    EXPECT_LE(repeats.Answers, bar.Answers);
+    EXPECT_LE(repeats.Clues, bar.Clues);
     EXPECT_GE(figures.TrackBoards, 300);
     EXPECT_LE(figures.ShortShare(), 0.25);
     EXPECT_GT(figures.BigBoards, 0);
     EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
     EXPECT_TRUE(figures.Faults.empty()) << testing::PrintToString(figures.Findings);
     EXPECT_EQ(figures.ReusedWithFewClues, 0);
-    EXPECT_GT(figures.ThemeAnswers, 0);
+    EXPECT_GE(figures.ThemeAnswers * 3, figures.ThemedBoardAnswers);
   }
 }
 
