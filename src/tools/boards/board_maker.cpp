@@ -218,6 +218,12 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
           *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
+  std::vector<const Entry*> answerSet = *entries;
+  std::ranges::sort(answerSet);
+  if (_answerSets.contains(answerSet)) {
+    ++_refused.SameAnswers;
+    return std::nullopt;
+  }
   if (order.Theme && !MarkThemed(order, slots, *entries, *roles)) {
     ++_refused.AmbiguousThemes;
     return std::nullopt;
@@ -251,6 +257,7 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
       _lastOnTrackClue[clue] = _trackMade;
     }
   }
+  _answerSets.insert(std::move(answerSet));
   ++_made;
   _trackMade += order.OnTrack;
   return board;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/core/random/random.h"
@@ -34,6 +35,7 @@ struct Refusals {
   std::map<Fault, int> Clues;
   std::map<Fault, int> Boards;
   int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
+  int SameAnswers = 0;      // boards with the very answers of one made before
 };
 
 class BoardMaker {
@@ -77,6 +79,8 @@ class BoardMaker {
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;
+  // The answers of each board made, in order: a dense grid can come out twice.
+  std::set<std::vector<const Entry*>> _answerSets;
   std::map<const Entry*, int> _trackUses;
   std::map<const Entry*, int> _lastOnTrack;  // the number of the track's board that showed it
   std::map<ClueKey, int> _lastOnTrackClue;

@@ -174,6 +174,8 @@ class LanguageMaker {
     }
     fmt::print("{}: refused for a themed answer that another theme word fits: {} boards\n",
                _plan.Locale, refused.AmbiguousThemes);
+    fmt::print("{}: refused for the answers of an earlier board: {} boards\n", _plan.Locale,
+               refused.SameAnswers);
   }
 
   // Gives the categories, whose buckets are still to be declared.

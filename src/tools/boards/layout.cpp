@@ -9,9 +9,16 @@
 namespace tessary::boards {
 namespace {
 
-constexpr double kLetterShare = 0.65;
-// A big board holds a letter or two more, which leaves fewer of its cells empty.
-constexpr double kBigLetterShare = 0.665;
+// The share of a board's cells that hold letters, by its size: the more letters, the fewer cells
+// are left empty, and the fewer, the fresher the answers that the grid takes. Boards seven wide
+// hold the most, as their first lines would otherwise leave half of their edge empty.
+struct LetterShare {
+  int Width;
+  int Height;
+  double Share;
+};
+constexpr LetterShare kLetterShares[] = {{7, 8, 0.67}, {7, 9, 0.67}, {8, 9, 0.665}, {9, 10, 0.665}};
+constexpr double kLetterShare = 0.65;  // of a board of any other size
 // A themed grid is looser: in a dense one each theme word settles the letters of its crossings,
 // and the fill seldom takes a third of its answers from the theme.
 constexpr double kThemedLetterShare = 0.61;
@@ -42,8 +49,12 @@ Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
 std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool themed) {
   Layout layout(size);
   const int firstBlock = themed ? 2 : 1;
-  const bool big = size.x >= kBackboneFrom.x && size.y >= kBackboneFrom.y;
-  const double share = themed ? kThemedLetterShare : big ? kBigLetterShare : kLetterShare;
+  const auto bySize = std::ranges::find_if(kLetterShares, [&](const LetterShare& of) {
+    return of.Width == size.x && of.Height == size.y;
+  });
+  const double share = themed                              ? kThemedLetterShare
+                       : bySize != std::end(kLetterShares) ? bySize->Share
+                                                           : kLetterShare;
   const auto letters = static_cast<int>(std::lround(size.x * size.y * share));
   for (int count = (size.x - 1) * (size.y - 1); count > letters; --count) {
     layout._letters[layout.IndexOf(layout.PickInnerCell(true, firstBlock, random))] = false;
