@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -53,13 +54,13 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
-constexpr int kThemedLayouts = 100;
+constexpr int kThemedLayouts = 300;
 
 // The share of a themed board's answers that its theme's words must have, by the number of
 // layouts tried: a third where the grid allows it, and less rather than no board at all, though
 // never fewer than the order's themed answers.
 constexpr std::pair<int, double> kThemeShares[] = {{kThemedLayouts, 1.0 / 3},
-                                                   {2 * kThemedLayouts, 1.0 / 4},
+                                                   {2 * kThemedLayouts, 0.3},
                                                    {4 * kThemedLayouts, 1.0 / 5},
                                                    {std::numeric_limits<int>::max(), 0}};
 
@@ -235,10 +236,14 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     board.Theme = order.Theme->Title;
   }
   std::vector<ClueKey> shown;
+  std::set<std::u32string> taken;
   for (size_t i = 0; i < slots.size(); ++i) {
     const Entry* entry = (*entries)[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry, order.OnTrack));
+    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry, order.OnTrack, *entries, taken));
+    for (const std::string& clue : answers.back().Clues) {
+      std::ranges::move(LongWordsOf(clue), std::inserter(taken, taken.end()));
+    }
     const auto clue = std::ranges::find(entry->Clues, answers.back().Clues.front());
     shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
@@ -309,11 +314,22 @@ bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& s
   return true;
 }
 
-Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack) {
+Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
+                              const std::vector<const Entry*>& entries,
+                              const std::set<std::u32string>& taken) {
   std::vector<size_t> clues = _usableClues.at(&entry);
   if (role == Role::PlainShared) {
     std::erase_if(clues, [&](size_t clue) { return !FitsHalfCell(entry.Clues[clue]); });
   }
+  // A clue that would have the board refused gives way to another wherever the answer has one.
+  std::vector<std::u32string> others;
+  for (const Entry* other : entries) {
+    if (other != &entry) others.push_back(other->Letters);
+  }
+  const auto clashes = [&](size_t clue) {
+    return ClashesWithBoard(entry.Clues[clue], others, taken);
+  };
+  if (!std::ranges::all_of(clues, clashes)) std::erase_if(clues, clashes);
   // The clue that the boards have shown least lately, and of those any. On the track, what the
   // track has shown counts first: a clue seen only on a themed board is news to its player.
   const auto lastOf = [&](const std::map<ClueKey, int>& last, size_t clue) {

@@ -62,7 +62,10 @@ class BoardMaker {
   std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats,
                                double themeShare);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
-  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack);
+  // `entries` are the board's answers, and `taken` the long words of the clues that it has so far.
+  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
+                    const std::vector<const Entry*>& entries,
+                    const std::set<std::u32string>& taken);
   // Marks up to the order's number of theme words in plain slots as themed, each only where it is
   // the one theme word that fits. False when none can be.
   bool MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,

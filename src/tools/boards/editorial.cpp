@@ -76,6 +76,23 @@ std::vector<std::u32string> WordsOf(std::string_view clue) {
   return words;
 }
 
+std::vector<std::u32string> LongWordsOf(std::string_view clue) {
+  std::vector<std::u32string> words = WordsOf(clue);
+  std::erase_if(words, [](const std::u32string& word) { return word.size() < kSharedWordLetters; });
+  return words;
+}
+
+bool ClashesWithBoard(std::string_view clue, const std::vector<std::u32string>& otherAnswers,
+                      const std::set<std::u32string>& taken) {
+  const auto isTaken = [&](const std::u32string& word) { return taken.contains(word); };
+  const auto isAnAnswer = [&](const std::u32string& word) {
+    return std::ranges::any_of(otherAnswers,
+                               [&](const std::u32string& answer) { return AreAkin(word, answer); });
+  };
+  return std::ranges::any_of(LongWordsOf(clue), isTaken) ||
+         std::ranges::any_of(WordsOf(clue), isAnAnswer);
+}
+
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
                                 const WeakClues& weak) {
   std::vector<Fault> faults;

@@ -34,6 +34,13 @@ bool AreAkin(std::u32string_view a, std::u32string_view b);
 
 // The words of a clue as a board spells them.
 std::vector<std::u32string> WordsOf(std::string_view clue);
+// Those that no other clue on its board may hold.
+std::vector<std::u32string> LongWordsOf(std::string_view clue);
+
+// Whether the clue would have its board refused: it holds one of the board's other answers, or a
+// long word of a clue that the board has already (`taken`, as LongWordsOf gives them).
+bool ClashesWithBoard(std::string_view clue, const std::vector<std::u32string>& otherAnswers,
+                      const std::set<std::u32string>& taken);
 
 struct Finding {
   Fault Kind;

@@ -21,16 +21,24 @@ constexpr LetterShare kLetterShares[] = {{7, 8, 0.67}, {7, 9, 0.67}, {8, 9, 0.66
 constexpr double kLetterShare = 0.65;  // of a board of any other size
 // A themed grid is looser: in a dense one each theme word settles the letters of its crossings,
 // and the fill seldom takes a third of its answers from the theme.
-constexpr double kThemedLetterShare = 0.61;
+constexpr double kThemedLetterShare = 0.63;
 // A move may make the grid this much worse, which keeps layouts from all ending up alike.
 constexpr int kTolerance = 3;
 
 constexpr int kUnplayable = 1000;
-constexpr int kEdgePaddingCost = 14;
+// An empty cell on the edge is one where no answer starts beside it: the fewer, the more of the
+// board is play, though each costs the grid a short answer or a clue cell somewhere else.
+constexpr int kEdgePaddingCost = 20;
+// A themed grid pays a little more for one, as its looser grid has clue cells to spare and would
+// line them up beside its first column of letters.
+constexpr int kThemedEdgePaddingCost = 20;
 constexpr int kInnerPaddingCost = 24;
 // By length. Answers of two to four letters are few for the many slots that want them and soon
 // grow stale, so a board keeps those of two and three to well under a quarter of its answers.
 constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
+// A themed board is off the track, so its answers of three letters can be cheaper: its grid then
+// has more clue cells and fewer empty ones.
+constexpr std::array kThemedAnswerCost = {0, 0, 24, 10, 3, 0, 0, 1, 2, 3};
 // Boards this big or bigger need an answer of kBackbone letters or more to hang the rest on.
 constexpr Cell kBackboneFrom{8, 9};
 constexpr int kBackbone = 7;
@@ -42,12 +50,12 @@ constexpr int kSharedClueCellBonus = 12;
 
 }  // namespace
 
-Layout::Layout(Cell size) : _size(size), _letters(size.x * size.y) {
+Layout::Layout(Cell size, bool themed) : _size(size), _letters(size.x * size.y), _themed(themed) {
   for (int y = 1; y < size.y; ++y) std::fill_n(&_letters[IndexOf({1, y})], size.x - 1, true);
 }
 
 std::optional<Layout> Layout::Make(Cell size, int moves, Random& random, bool themed) {
-  Layout layout(size);
+  Layout layout(size, themed);
   const int firstBlock = themed ? 2 : 1;
   const auto bySize = std::ranges::find_if(kLetterShares, [&](const LetterShare& of) {
     return of.Width == size.x && of.Height == size.y;
@@ -153,14 +161,16 @@ int Layout::Cost() const {
   int cost = CountStrandedLetters() * kUnplayable;
   bool backbone = false;
   for (const Slot& slot : Slots()) {
-    cost += slot.Length <= LongestAllowed() ? kAnswerCost[slot.Length] : kUnplayable;
+    const auto& answerCost = _themed ? kThemedAnswerCost : kAnswerCost;
+    cost += slot.Length <= LongestAllowed() ? answerCost[slot.Length] : kUnplayable;
     // Both answers of a shared cell count it, so each earns half.
     if (slot.SharesClueCell) cost -= kSharedClueCellBonus / 2;
     backbone = backbone || slot.Length >= kBackbone;
   }
   if (!backbone && NeedsBackbone()) cost += kNoBackboneCost;
   for (const Cell& cell : Padding()) {
-    cost += cell.x == 0 || cell.y == 0 ? kEdgePaddingCost : kInnerPaddingCost;
+    const int edgeCost = _themed ? kThemedEdgePaddingCost : kEdgePaddingCost;
+    cost += cell.x == 0 || cell.y == 0 ? edgeCost : kInnerPaddingCost;
   }
   return cost;
 }

@@ -37,7 +37,7 @@ class Layout {
   std::vector<Cell> Padding() const;
 
  private:
-  explicit Layout(Cell size);
+  Layout(Cell size, bool themed);
 
   size_t IndexOf(Cell cell) const { return cell.y * _size.x + cell.x; }
   bool IsLetter(Cell cell) const;
@@ -55,6 +55,7 @@ class Layout {
 
   Cell _size;
   std::vector<char> _letters;
+  bool _themed;
 };
 
 }  // namespace tessary::boards

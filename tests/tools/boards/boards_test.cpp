@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -326,6 +327,8 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_TRUE(figures.Faults.empty()) << testing::PrintToString(figures.Findings);
     EXPECT_EQ(figures.ReusedWithFewClues, 0);
     EXPECT_GE(figures.ThemeAnswers * 3, figures.ThemedBoardAnswers);
+    // Fewer than nine cells in a hundred left empty.
+    EXPECT_LT(figures.EmptyCells, 0.09 * figures.Cells);
   }
 }
 
@@ -363,6 +366,34 @@ TEST(Editorial, RefusesEachPlantedFault) {
   const std::vector<Finding> findings = FindFaults(weakClue, weak);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].Kind, Fault::WeakClue);
+}
+
+// The maker picks clues with ClashesWithBoard so that FindFaults has nothing to refuse.
+TEST(Editorial, AClashingClueIsOneThatWouldHaveItsBoardRefused) {
+  const Board clean{.Across = {Plain("HEN", "farm bird"), Plain("CAT", "purring pet")},
+                    .Down = {Plain("GO", "depart"), Plain("SEVENTY", "three score and ten")}};
+  std::vector<std::u32string> answers;
+  std::set<std::u32string> taken;
+  for (const auto* list : {&clean.Across, &clean.Down}) {
+    for (const Answer& answer : *list) {
+      answers.push_back(DecodeUtf8(answer.Letters));
+      std::ranges::move(LongWordsOf(answer.Clues.front()), std::inserter(taken, taken.end()));
+    }
+  }
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"EGG", "a hen's gift", true},        {"EGG", "omelet need", false},
+      {"NAP", "go to sleep", true},         {"NAP", "short sleep", false},
+      {"EAR", "purring sound sense", true}, {"EAR", "listening organ", false},
+      {"OWL", "night bird", false},         {"OWL", "farm-free hooter", false},
+      {"DEN", "score of lions", true},      {"DEN", "lion's home", false},
+  };
+  for (const auto& [letters, clue, clashes] : cases) {
+    SCOPED_TRACE(letters + " \"" + clue + "\"");
+    EXPECT_EQ(ClashesWithBoard(clue, answers, taken), clashes);
+    Board board = clean;
+    board.Down.push_back(Plain(letters, clue));
+    EXPECT_EQ(!FindFaults(board, {}).empty(), clashes);
+  }
 }
 
 TEST(Editorial, AkinWordsIncludeShortStemsAndVariants) {
