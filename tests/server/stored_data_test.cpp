@@ -167,9 +167,9 @@ TEST_F(StoredDataTest, TheServersFilesAreItsOwnersAloneWhateverTheFolder) {
   expectPrivate(4);
 }
 
-// As an operator checks a live server: its own connections keep their hold on the file while
-// another program reads it.
-TEST_F(StoredDataTest, AnOutsideReaderBesideTheWritersCostsNoAnsweredWrite) {
+// As an operator checks and backs up a live server: its own connections keep their hold on the
+// file while another program reads it.
+TEST_F(StoredDataTest, AnOutsideReaderAndBackupBesideTheWritersCostNoAnsweredWrite) {
   const fs::path file = files / "data" / "server.db";
   std::optional<ServerProcess> server(std::in_place, files / "data");
   ProtocolClient ada(server->Address());
@@ -179,23 +179,6 @@ TEST_F(StoredDataTest, AnOutsideReaderBesideTheWritersCostsNoAnsweredWrite) {
   depositors.WaitFor(100);
   EXPECT_EQ(OutsideSqlite(file, "PRAGMA integrity_check"), "ok\n");
   EXPECT_EQ(OutsideSqlite(file, "SELECT count(*) > 0 FROM wallets"), "1\n");
-  depositors.WaitFor(300);
-  EXPECT_EQ(depositors.Stop(), std::vector<std::string>{});
-
-  server->Kill();
-  server.emplace(files / "data");
-  const std::int64_t coins = CoinsOf(server->Address(), ada);
-  EXPECT_GE(coins, 500 + depositors.Answered);
-  EXPECT_LE(coins, 500 + depositors.Sent);
-}
-
-TEST_F(StoredDataTest, ABackupTakenFromOutsideWhileTheServerWritesHoldsWhatWasAnswered) {
-  const fs::path file = files / "data" / "server.db";
-  std::optional<ServerProcess> server(std::in_place, files / "data");
-  ProtocolClient ada(server->Address());
-  ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
-
-  Depositors depositors(server->Address(), ada, 6);
   depositors.WaitFor(100);
   const int answeredBefore = depositors.Answered;
   fs::create_directories(files / "copy");
@@ -204,7 +187,8 @@ TEST_F(StoredDataTest, ABackupTakenFromOutsideWhileTheServerWritesHoldsWhatWasAn
   depositors.WaitFor(300);
   EXPECT_EQ(depositors.Stop(), std::vector<std::string>{});
 
-  // The copy is a database a server starts on, with the deposits answered before it was taken.
+  // The copy is a database that a server starts on, with the deposits answered before it was
+  // taken.
   EXPECT_EQ(OutsideSqlite(files / "copy" / "server.db", "PRAGMA integrity_check"), "ok\n");
   {
     const ServerProcess restored(files / "copy");
@@ -212,10 +196,12 @@ TEST_F(StoredDataTest, ABackupTakenFromOutsideWhileTheServerWritesHoldsWhatWasAn
     EXPECT_GE(coins, 500 + answeredBefore);
     EXPECT_LE(coins, 500 + sentAfter);
   }
-  // And the live one lost nothing.
+  // And the live one keeps every answered deposit through a kill.
   server->Kill();
   server.emplace(files / "data");
-  EXPECT_GE(CoinsOf(server->Address(), ada), 500 + depositors.Answered);
+  const std::int64_t coins = CoinsOf(server->Address(), ada);
+  EXPECT_GE(coins, 500 + depositors.Answered);
+  EXPECT_LE(coins, 500 + depositors.Sent);
 }
 
 TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn) {
