@@ -48,10 +48,10 @@ SqlValue ColumnOf(sqlite3_stmt* statement, int column) {
 
 // The file and its journals are the owner's alone whatever the mode of their folder: a missing
 // file is made with that mode, and SQLite gives the journals it makes the file's own. This runs
-// before the first connection and touches the files by their names only, since on POSIX closing
-// any descriptor of a file drops every lock that the process holds on it: another program would
-// then find the file free while the connections are in the middle of their work, take the journal
-// for its own and remove it from under them.
+// before the first connection, and beyond making a file that nothing holds yet it touches the
+// files by their names only: on POSIX, closing any descriptor of a file drops every lock that the
+// process holds on it, and another program would then find the file free while the connections
+// are in the middle of their work, take the journal for its own and remove it from under them.
 void MakeSqliteFilesPrivate(const std::filesystem::path& file) {
   const int created = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (created >= 0) {
