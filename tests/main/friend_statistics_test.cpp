@@ -34,7 +34,7 @@ TEST_F(FriendStatisticsTest, ACardThatCannotReadItsFiguresSaysSoAndAsksAgain) {
   EXPECT_FALSE(Sees("FriendStatisticsLayer//Card/Loading")) << "the spinner has ended";
   EXPECT_FALSE(Sees("FriendStatisticsLayer//Card/Rows"));
   EXPECT_EQ(TextOf("FriendStatisticsLayer//Card/ReadFailed/Message"),
-            "The statistics could not be read just now.");
+            "The statistics could not be read.");
 
   Server().ClearFaults();
   Tap("FriendStatisticsLayer//Card/ReadFailed/Retry");

@@ -121,7 +121,7 @@ TEST_F(SettingsTest, StatisticsThatCannotBeReadSaySoAndCanBeAskedForAgain) {
   Advance(30s);
   EXPECT_FALSE(Sees("Panel/Loading"));
   EXPECT_TRUE(Sees("Panel/ReadFailed"));
-  EXPECT_EQ(TextOf("Panel/ReadFailed/Message"), "The statistics could not be read just now.");
+  EXPECT_EQ(TextOf("Panel/ReadFailed/Message"), "The statistics could not be read.");
   EXPECT_FALSE(Sees("Panel/Rows/Record"));
   Snapshot("statistics_unread");
 
