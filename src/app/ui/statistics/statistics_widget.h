@@ -82,7 +82,6 @@ class TessaryStatisticsWidget final : public Component {
 
   // Showing reveals the parts one by one; hiding hides them all at once.
   Task<> ToggleShowStatistics(bool state);
-  StatisticsFigures& Figures() { return _figures; }
 
  private:
   void OnEnable() override;

@@ -30,7 +30,6 @@ class TessaryFriendStatisticsWidget final : public widgets::Widget {
   void Describe(Fields& f) override;
 
   void ToggleShowStatistics(bool show);
-  StatisticsFigures& Figures() { return _figures; }
 
  private:
   void SetupPorts(widgets::PortBuilder& ports) override;

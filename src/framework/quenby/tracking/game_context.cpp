@@ -9,7 +9,7 @@
 
 namespace tessary::quenby {
 
-// Read as the first three groups of a GUID's text are: little-endian numbers.
+// The digest's first 16 bytes, the first three groups of them read as little-endian numbers.
 Guid GameContext::GenerateGuidFromStrings(const std::string& str1, const std::string& str2) {
   Bytes bytes = Sha256(str1 + str2);
   bytes.resize(16);
