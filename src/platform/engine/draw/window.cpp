@@ -102,9 +102,11 @@ bool HasOnlySoftwareGraphics() {
 struct Window::Device {
   Device(const std::string& title, std::optional<glm::ivec2> wanted, WindowDrawing drawing) {
     const glm::ivec2 size = wanted ? *wanted : TallestPortrait();
-    Frame.reset(
-        Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
+    // Hidden until it has a picture of the game's own: the window system would show it black
+    // while the game starts.
+    Frame.reset(Checked(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)));
     SDL_SetWindowMinimumSize(Frame.get(), kSmallestWindow.x, kSmallestWindow.y);
     IsOwnPixels = drawing == WindowDrawing::OwnPixels ||
                   (drawing == WindowDrawing::Chosen && HasOnlySoftwareGraphics());
@@ -370,10 +372,19 @@ glm::ivec2 Window::PixelSize() const {
 
 bool Window::Present(const DrawList& list, const Damage& changes) {
   if (changes.IsEmpty() && !_isLost) return false;
+  const bool isFirst = !_isOpen;
+  _isOpen = true;
   if (_device->IsOwnPixels) {
     _device->DrawOwnPixels(list, changes, std::exchange(_isLost, false));
+    // The picture drawn while the window was hidden is kept in its surface: shown at once.
+    if (isFirst) {
+      SDL_ShowWindow(_device->Frame.get());
+      SDL_UpdateWindowSurface(_device->Frame.get());
+    }
     return true;
   }
+  // What is drawn for a window not yet on the screen may be lost; it opens just before.
+  if (isFirst) SDL_ShowWindow(_device->Frame.get());
   if (_device->IsAccelerated) {
     _device->DrawOnCard(list, changes, _isLost);
   } else {

@@ -33,7 +33,7 @@ class Window {
   glm::ivec2 PixelSize() const;
 
   // Redraws the parts of the picture that differ from the one shown, which `changes` names, and
-  // draws nothing, and says so, where none does.
+  // draws nothing, and says so, where none does. The first call opens the window.
   bool Present(const DrawList& list, const Damage& changes);
   // For when the desktop has lost the window's content.
   void Invalidate();
@@ -42,6 +42,8 @@ class Window {
   struct Device;
   std::unique_ptr<Device> _device;
   bool _isLost = true;
+  // The window stays hidden until its first picture is drawn.
+  bool _isOpen = false;
 };
 
 }  // namespace tessary
