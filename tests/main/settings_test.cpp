@@ -9,6 +9,7 @@
 #include "platform/engine/input/clipboard.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/text/text.h"
+#include "platform/services/device/device_facts.h"
 #include "server/local_server.h"
 
 namespace tessary {
@@ -55,6 +56,27 @@ TEST_F(SettingsTest, SwitchesAndTheLanguageSurviveARestartAndTheIdIsCopied) {
   EXPECT_EQ(Terms::Current().Language(), "es");
   EXPECT_FALSE(Service<ApplicationUserStateModel>().MusicEnabled());
   EXPECT_TRUE(Service<ApplicationUserStateModel>().SfxEnabled());
+}
+
+// The help that the settings open, and the version line, follow the language chosen in the game,
+// whatever the device's own.
+TEST_F(SettingsTest, TheVersionAndTheHelpSpeakTheLanguageOfTheGame) {
+  Open("SettingsPanel");
+  const std::string version(kAppVersion);
+  EXPECT_EQ(TextOf("Version"), "Version: " + version + " - Production");
+  const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+  Advance(1s);
+  EXPECT_EQ(TextOf("Version"), "Versión: " + version + " - Producción");
+
+  Tap("SupportButton");
+  WaitFor("HelpCategory");
+  EXPECT_EQ(TextOf("NavTitle"), "Ayuda");
+  EXPECT_TRUE(SeesText("¿En qué podemos ayudarte?"));
+  EXPECT_TRUE(SeesText("Cómo se juega"));
+  EXPECT_TRUE(SeesText("Escríbenos"));
+  EXPECT_FALSE(SeesText("Playing"));
+  Snapshot("help_es");
 }
 
 // Only an asynchronous game goes on without the player, so only it can be left from the settings.

@@ -1,10 +1,27 @@
 #include "app/ui/settings/settings_widget.h"
 
-#include <fmt/format.h>
+#include <string_view>
+#include <utility>
 
 #include "app/shell/language/script_localization.h"
 
 namespace tessary {
+namespace {
+
+// The backend's environment by the name that the game's language gives it.
+std::string EnvironmentName(const std::string& environment) {
+  constexpr std::pair<std::string_view, std::string_view> kTerms[] = {
+      {"Staging", ScriptTerms::environment_staging},
+      {"Beta", ScriptTerms::environment_beta},
+      {"Production", ScriptTerms::environment_production},
+  };
+  for (const auto& [name, term] : kTerms) {
+    if (name == environment) return Terms::Current().Translate(term);
+  }
+  return environment;
+}
+
+}  // namespace
 
 void SettingsWidget::Describe(Fields& f) {
   Widget::Describe(f);
@@ -59,8 +76,8 @@ void SettingsWidget::ShowModel() {
     _userIdText->SetTerm(std::string(ScriptTerms::your_id_tap_to_copy),
                          {std::to_string(_model->UserId())});
   if (_versionText)
-    _versionText->SetText(
-        fmt::format("Version: {} - {}", _model->Version(), _model->ServerEnvironment()));
+    _versionText->SetTerm(std::string(ScriptTerms::settings_version),
+                          {_model->Version(), EnvironmentName(_model->ServerEnvironment())});
 }
 
 void SettingsWidget::OnClick(const Handle<Button>& button, std::function<void()> action) {

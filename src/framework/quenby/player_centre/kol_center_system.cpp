@@ -2,12 +2,17 @@
 
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/client/utils.h"
+#include "platform/engine/terms/terms.h"
 #include "playercentre/settings/kol_center_settings.h"
 
 namespace tessary::quenby {
 
 playercentre::Language DeviceLanguage(vantor::IVantor& vantor) {
   return playercentre::IKolCenter::GetLanguage(vantor.Utils().GetLocale());
+}
+
+playercentre::Language PlayerLanguage() {
+  return playercentre::IKolCenter::GetLanguage(Terms::Current().Language());
 }
 
 void KolCenterSystem::ShowTermsOfService() {

@@ -1,4 +1,4 @@
-// Opens the pages of the player centre in the device's language.
+// Opens the pages of the player centre in the player's language.
 #pragma once
 
 #include "framework/quenby/player_centre/kol_center_service.h"
@@ -11,20 +11,20 @@ class IVantor;
 namespace tessary::quenby {
 
 playercentre::Language DeviceLanguage(vantor::IVantor& vantor);
+// The language that the game speaks: the player's choice, or the device's until there is one.
+playercentre::Language PlayerLanguage();
 
 class KolCenterSystem final : public IKolCenterSystem {
  public:
-  KolCenterSystem(playercentre::IKolCenter& kolCenter, vantor::IVantor& vantor)
-      : _kolCenter(kolCenter), _vantor(vantor) {}
+  explicit KolCenterSystem(playercentre::IKolCenter& kolCenter) : _kolCenter(kolCenter) {}
 
-  void ShowHelpCenter() override { _kolCenter.HelpCenter().Open(DeviceLanguage(_vantor)); }
-  void ShowDataManagement() override { _kolCenter.DataManagement().Open(DeviceLanguage(_vantor)); }
-  void ShowLicenses() override { _kolCenter.Licenses().Open(DeviceLanguage(_vantor)); }
+  void ShowHelpCenter() override { _kolCenter.HelpCenter().Open(PlayerLanguage()); }
+  void ShowDataManagement() override { _kolCenter.DataManagement().Open(PlayerLanguage()); }
+  void ShowLicenses() override { _kolCenter.Licenses().Open(PlayerLanguage()); }
   void ShowTermsOfService() override;
 
  private:
   playercentre::IKolCenter& _kolCenter;
-  vantor::IVantor& _vantor;
 };
 
 }  // namespace tessary::quenby
