@@ -14,8 +14,10 @@
 #include "features/social/profile/local_player_service.h"
 #include "features/social/profile/local_player_system.h"
 #include "features/social/social_configurator.h"
+#include "foundation/screens/message_box.h"
 #include "framework/quenby/services/services_registry.h"
 #include "framework/quenby/support/social_rig.h"
+#include "platform/core/text/unicode.h"
 #include "platform/engine/support/world_test.h"
 #include "tracking/support/tracked_events.h"
 
@@ -190,6 +192,42 @@ TEST_F(FriendsWorldTest, AnAddFriendLinkAcceptsAWaitingRequestAndLeavesTheRestTo
   EXPECT_TRUE(RunUntil([&] { return friends.IsFriends(eve); }));
 }
 
+// The server refuses a player's own link; the player is told that it is theirs, and nothing is
+// reported as a fault.
+TEST_F(FriendsWorldTest, OpeningOnesOwnLinkSaysThatItIsOnesOwn) {
+  struct Boxes final : IMessageBoxController {
+    void Show(const std::string& title, const std::string& description, const std::string& ok,
+              Action) override {
+      Shown.push_back(title + " / " + description + " / " + ok);
+    }
+    void Show(const std::string& title, const std::string&, const std::string&, const std::string&,
+              Action, Action) override {
+      Shown.push_back(title);
+    }
+    std::vector<std::string> Shown;
+  } boxes;
+  auto configure = rig.Configure;
+  rig.Configure = [&](ContainerBuilder& builder) {
+    configure(builder);
+    builder.RegisterInstance<IMessageBoxController>(boxes);
+  };
+  Play(ann);
+  const std::string reference =
+      Await(rig.Get<vantor::ShareTheLoveMethods>().CreateShareLinkReference()).LinkReference;
+  assets.AddText("Handler", R"(<AddFriendDeepLinkHandler Feature="addFriend"
+      FriendsService="TessaryFriendsService" BaseFriendsService="FriendsService"/>)");
+  auto handler = assets.Load<AddFriendDeepLinkHandler>("Handler");
+  handler->Inject(*rig.scope);
+  const auto link = DeepLinkParser().ParseUrl("tessary://link/addFriend?ref=" + reference +
+                                              "&uid=" + std::to_string(ann));
+  Await(handler->Execute(*link));
+  loop.Advance(3s);
+  EXPECT_THAT(boxes.Shown,
+              ElementsAre("That's your own link / Send it to your friends: when one "
+                          "of them opens it, the two of you become friends. / Got it"));
+  EXPECT_EQ(events.Named("deep_link").back().at("deep_link_is_successful").value_or(""), "False");
+}
+
 TEST_F(FriendsWorldTest, TheServerIsAskedAgainOnlyAfterAMinuteOrWhenForced) {
   Play(ann);
   int lists = 0;
@@ -285,6 +323,20 @@ TEST_F(FriendsWorldTest, ASearchFindsAPlayerWithHisStatusAndARequestIsAccepted) 
   ASSERT_EQ(finder->Model()->SearchResultUserModel().size(), 1u);
   EXPECT_TRUE(finder->Model()->SearchResultUserModel()[0]->IsLocalPlayer());
   EXPECT_FALSE(finder->Model()->FoundNobody());
+
+  // The name that the profile shows, without its tag, is the player's own too.
+  const auto& own = rig.Get<vantor::IUserMethods>().CorePlayerData();
+  for (const std::string& typed :
+       {own.GetUsernameForTag(), " " + ToUpper(own.GetUsernameForTag())}) {
+    SCOPED_TRACE(typed);
+    finder->FindFriend(typed);
+    RunUntil([&] { return !finder->Model()->SearchingForFriend(); });
+    ASSERT_EQ(finder->Model()->SearchResultUserModel().size(), 1u);
+    EXPECT_TRUE(finder->Model()->SearchResultUserModel()[0]->IsLocalPlayer());
+    EXPECT_EQ(finder->Model()->SearchResultUserModel()[0]->PlayerModel()->DisplayName(),
+              own.GetUsernameForTag());
+    EXPECT_FALSE(finder->Model()->FoundNobody());
+  }
 
   finder->FindFriend("nobody#0000");
   RunUntil([&] { return !finder->Model()->SearchingForFriend(); });

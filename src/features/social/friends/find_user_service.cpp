@@ -5,6 +5,8 @@
 #include "app/shell/opponents/avatar_config.h"
 #include "app/ui/widgets/control_widgets.h"
 #include "backend/services/user/i_user_methods.h"
+#include "platform/core/text/strings.h"
+#include "platform/core/text/unicode.h"
 
 namespace tessary::social {
 namespace {
@@ -14,6 +16,16 @@ bool Holds(const std::vector<quenby::Player>& players, std::int64_t userId) {
 }
 
 }  // namespace
+
+// The name that the player's profile shows, alone or with its tag, in any case.
+bool FindUserService::IsOwnName(std::string_view typed) const {
+  const auto& player = _userMethods->CorePlayerData();
+  const std::string wanted = ToLower(Trim(typed));
+  const std::string name = player.GetUsernameForTag();
+  return !wanted.empty() &&
+         (wanted == ToLower(name) || wanted == ToLower(name + "#" + player.GetUsernameDigitTag()) ||
+          wanted == ToLower(player.GetUsername()));
+}
 
 void FindUserService::Inject(Container& container) {
   container.Fill(_avatarConfig, _userMethods, _playerSystem, _friendSystem);
@@ -30,26 +42,39 @@ Task<> FindUserService::Search(std::string userName) {
   // The server decides what matches: the text goes as it was typed.
   quenby::Player player;
   try {
-    player = co_await _playerSystem->GetPlayer(std::move(userName), {});
+    player = co_await _playerSystem->GetPlayer(userName, {});
   } catch (const OperationCanceled&) {
     throw;
   } catch (...) {
     _findUserModel->SearchingForFriend = false;
-    _findUserModel->FoundNobody = true;
+    // Without the tag the server knows the player's own name no better than another's; the
+    // player is shown himself rather than told that nobody has it.
+    if (IsOwnName(userName)) {
+      const auto& own = _userMethods->CorePlayerData();
+      Show(_userMethods->GetUserId(), own.GetUsername(), own.GetUsernameForTag(),
+           own.GetAvatarId());
+    } else {
+      _findUserModel->FoundNobody = true;
+    }
     co_return;
   }
+  Show(player.UserId, player.Username, player.DisplayName,
+       player.CorePlayer ? player.CorePlayer->AvatarId2 : 0);
+}
+
+void FindUserService::Show(std::int64_t userId, const std::string& username,
+                           const std::string& displayName, int avatarId) {
   auto playerModel = std::make_shared<quenby::PlayerModel>();
-  playerModel->UserId = player.UserId;
-  playerModel->Username = player.Username;
-  playerModel->DisplayName = player.DisplayName.empty() ? player.Username : player.DisplayName;
-  playerModel->ProfileImage =
-      _avatarConfig->GetAvatarData(player.CorePlayer ? player.CorePlayer->AvatarId2 : 0).Image;
+  playerModel->UserId = userId;
+  playerModel->Username = username;
+  playerModel->DisplayName = displayName.empty() ? username : displayName;
+  playerModel->ProfileImage = _avatarConfig->GetAvatarData(avatarId).Image;
   playerModel->HasProfileImage = true;
 
   auto result = std::make_shared<SearchResultUserModel>();
   result->PlayerModel = playerModel;
-  result->FriendStatus = StatusOf(player.UserId);
-  result->IsLocalPlayer = player.UserId == _userMethods->GetUserId();
+  result->FriendStatus = StatusOf(userId);
+  result->IsLocalPlayer = userId == _userMethods->GetUserId();
   _findUserModel->SearchingForFriend = false;
   _findUserModel->SearchResultUserModel = FindUserModel::Results{result};
 }

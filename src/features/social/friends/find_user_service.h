@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/quenby/actions/action.h"
@@ -58,6 +59,9 @@ class FindUserService final : public quenby::DataService<> {
 
  private:
   Task<> Search(std::string userName);
+  void Show(std::int64_t userId, const std::string& username, const std::string& displayName,
+            int avatarId);
+  bool IsOwnName(std::string_view typed) const;
   FriendStatus StatusOf(std::int64_t userId) const;
 
   AvatarConfig* _avatarConfig = nullptr;

@@ -7,12 +7,16 @@
 #include "features/social/friends/friends_service.h"
 #include "features/social/friends/tessary_friends_service.h"
 #include "foundation/logging/report_error.h"
+#include "foundation/screens/message_box.h"
+#include "platform/engine/terms/terms.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary::social {
 namespace {
 
 constexpr const char* kOpened = "friend_deep_link_opened";
+// The server's refusal of a link that its own sharer opened.
+constexpr std::string_view kOwnLink = "self invitation";
 
 std::string Variable(const DeepLink& deepLink, const std::string& name) {
   const auto found = deepLink.Variables.find(name);
@@ -40,6 +44,7 @@ void AddFriendDeepLinkHandler::Describe(Fields& f) {
 
 void AddFriendDeepLinkHandler::Inject(Container& container) {
   container.Fill(_shareTheLoveMethods);
+  _messageBox = container.TryResolve<IMessageBoxController>();
 }
 
 Task<> AddFriendDeepLinkHandler::Execute(DeepLink deepLink) {
@@ -69,6 +74,14 @@ Task<> AddFriendDeepLinkHandler::Execute(DeepLink deepLink) {
 Task<> AddFriendDeepLinkHandler::Attribute(DeepLink deepLink, std::int64_t senderId) {
   try {
     co_await AttributeInstallation(Variable(deepLink, "ref"), true);
+  } catch (const vantor::VantorRequestException& failure) {
+    TrackDeepLink(senderId, deepLink, false, failure.what());
+    if (failure.IsServerError(kOwnLink)) {
+      ShowOwnLink();
+    } else {
+      ReportError(failure.what());
+    }
+    co_return;
   } catch (const std::exception& failure) {
     TrackDeepLink(senderId, deepLink, false, failure.what());
     ReportError(failure.what());
@@ -76,6 +89,14 @@ Task<> AddFriendDeepLinkHandler::Attribute(DeepLink deepLink, std::int64_t sende
   }
   TrackDeepLink(senderId, deepLink, true, "");
   _friendsService->FriendsServiceUpdated(true);
+}
+
+void AddFriendDeepLinkHandler::ShowOwnLink() {
+  if (!_messageBox) return;
+  const Terms& terms = Terms::Current();
+  _messageBox->Show(terms.Translate("invite_own_link_title"),
+                    terms.Translate("invite_own_link_description"),
+                    terms.Translate("invite_own_link_ok"), {});
 }
 
 Task<orbell::Response> AddFriendDeepLinkHandler::AttributeInstallation(std::string linkReference,

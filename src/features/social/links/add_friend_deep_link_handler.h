@@ -1,6 +1,7 @@
 // The link that a player shares to be friends with whoever opens it. Its opener and its sharer
 // become friends: at once when the sharer's request already waits, otherwise through the server's
-// attribution of the installation, which also credits the sharer with the invite.
+// attribution of the installation, which also credits the sharer with the invite. A player who
+// opens their own link is told so.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,10 @@
 
 #include "backend/connector/records/request.h"
 #include "features/social/links/deep_link_handler.h"
+
+namespace tessary {
+class IMessageBoxController;
+}  // namespace tessary
 
 namespace tessary::vantor {
 class ShareTheLoveMethods;
@@ -31,10 +36,12 @@ class AddFriendDeepLinkHandler final : public DeepLinkHandler {
 
  private:
   Task<> Attribute(DeepLink deepLink, std::int64_t senderId);
+  void ShowOwnLink();
 
   std::shared_ptr<TessaryFriendsService> _friendsService;
   std::shared_ptr<FriendsService> _baseFriendsService;
   vantor::ShareTheLoveMethods* _shareTheLoveMethods = nullptr;
+  IMessageBoxController* _messageBox = nullptr;
 };
 
 }  // namespace tessary::social
