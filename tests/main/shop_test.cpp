@@ -121,6 +121,20 @@ TEST_F(ShopTest, ARedrawKeepsThePlaceAndLeavingReleasesTheCounters) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// A purchase says under the counter what it cost and over its tile what it brought, for a while.
+TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
+  OpenShopTab();
+  ScrollToEnd();
+  Tap("swaps_pack/Buy");
+  Advance(0.5s);
+  EXPECT_TRUE(SeesText("−20 Gems"));
+  EXPECT_TRUE(SeesText("Bought: 5 Swaps"));
+  Snapshot("shop_bought");
+  Advance(4s);
+  EXPECT_FALSE(SeesText("−20 Gems") || SeesText("Bought: 5 Swaps"));
+  EXPECT_EQ(successes, 1);
+}
+
 TEST_F(ShopTest, ShortOfGemsForAPackTheMiniShopOpensAndClosesAfterAPurchase) {
   OpenShopTab();
   const int gems = Held("Gem"), wildTiles = Held("WildTile"), price = gems / 3 + 1;

@@ -84,7 +84,7 @@ Task<> ShopController::Purchase(economy::ProductPtr product, Handle<ShopProductV
       co_await _transactionsController.HandleTransactionAsync(transaction);
   if (result.Success && view && view->IsActiveAndEnabled()) {
     co_await SuppressCancellation(
-        view->AnimatePurchase(result.ReceivedResources, tile ? tile->ContentTransform() : nullptr));
+        view->AnimatePurchase(result, tile ? tile->ContentTransform() : nullptr));
   }
   ReleaseCounters(transaction->CurrenciesToReceive());
 

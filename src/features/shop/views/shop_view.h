@@ -2,7 +2,9 @@
 // knows nothing of paying. The template ShopList is one in the game's look.
 #pragma once
 
+#include "app/shell/transactions/transaction.h"
 #include "app/ui/items/animatable_item_view.h"
+#include "platform/engine/draw/box.h"
 #include "features/shop/free_currency/free_currency_view.h"
 #include "features/shop/views/ad_free_views.h"
 #include "features/shop/views/shop_view_section.h"
@@ -17,9 +19,10 @@ class ShopView final : public Component {
   // Empties the shop.
   void Dispose();
 
-  // Flies each item to its counter, which it releases on landing. Ends when all have arrived, or
-  // at once without a place to fly from.
-  Task<> AnimatePurchase(CurrencyModelAmounts received, const RectTransform* from);
+  // Says beside each counter what the purchase took from it and over the tile what it brought, and
+  // flies each item to its counter, which it releases on landing. Ends when all have arrived, or at
+  // once without a place to fly from.
+  Task<> AnimatePurchase(TransactionResult result, const RectTransform* from);
 
   FreeCurrencyView* GetFreeCurrencyView() const { return _freeCurrencyView.Get(); }
 
@@ -33,9 +36,13 @@ class ShopView final : public Component {
   void OnDisable() override { OnClose.Raise(); }
 
   std::vector<SceneObject*> TopRowOf(const ShopSectionData& section, TimeSpan adFreeTime);
+  // A word that rises from `at` and fades, beside the hidden original, where no redraw reaches it.
+  Task<> ShowSign(Handle<Box> original, Vec3 at, std::string text);
 
   // Hidden originals, which are copied beside themselves.
   Handle<AnimatableItemView> _itemView;
+  // What a purchase took, beside a counter, and what it brought, over its tile.
+  Handle<Box> _spentSign, _boughtSign;
   Handle<ShopViewSection> _sectionTemplate;
   // There is one of each, lent to the last section that asks for it.
   Handle<AdFreeInfoView> _adFreeInfoView;
