@@ -21,7 +21,7 @@ constexpr Seconds kItemInterval = 0.35s;
 constexpr Seconds kSignShown = 2.4s;
 constexpr Seconds kSignFading = 0.5s;
 constexpr float kSignRise = 40;
-constexpr float kBelowCounter = 110;
+constexpr float kBelowCounter = 170;
 constexpr float kAboveTile = 150;
 
 // "5 Swaps", or "∞ 30 min Streak boost" for time.
@@ -81,7 +81,7 @@ Task<> ShopView::AnimatePurchase(TransactionResult result, const RectTransform* 
     const Vec3 counter =
         AnimatableItemView::GetCurrencyTarget(pair.CurrencyModel->CurrencyInstance()->Currency());
     if (counter == Vec3{0}) continue;
-    ShowSign(_spentSign, counter - Vec3{0, kBelowCounter, 0}, "−" + Amount(pair)).Forget();
+    ShowSign(_spentSign, counter, -kBelowCounter, "−" + Amount(pair)).Forget();
   }
   std::vector<std::string> bought;
   for (const CurrencyModelAmountPair& pair : result.ReceivedResources) {
@@ -91,7 +91,7 @@ Task<> ShopView::AnimatePurchase(TransactionResult result, const RectTransform* 
   if (!from) co_return;
   const Vec3 start = from->Position();
   if (!bought.empty()) {
-    ShowSign(_boughtSign, start + Vec3{0, kAboveTile, 0},
+    ShowSign(_boughtSign, start, kAboveTile,
              fmt::format(fmt::runtime(Terms::Current().Translate("shop_bought")),
                          fmt::join(bought, ", ")))
         .Forget();
@@ -105,14 +105,17 @@ Task<> ShopView::AnimatePurchase(TransactionResult result, const RectTransform* 
   co_await WhenAll(std::move(flights));
 }
 
-Task<> ShopView::ShowSign(Handle<Box> original, Vec3 at, std::string text) {
+Task<> ShopView::ShowSign(Handle<Box> original, Vec3 at, float lift, std::string text) {
   if (!original) co_return;
   Box& sign = Clone(*original, original->Object().Parent());
   const Handle<Box> shown(sign);
   sign.Object().SetActive(true);
   if (Text* label = sign.Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));
-  sign.GetTransform().SetPosition(at);
-  Tween::Move(shown, at + Vec3{0, kSignRise, 0}, kSignShown);
+  // The distances are the canvas's, whatever the window's scale.
+  const float scale = sign.GetTransform().WorldScale().y;
+  const Vec3 from = at + Vec3{0, lift * scale, 0};
+  sign.GetTransform().SetPosition(from);
+  Tween::Move(shown, from + Vec3{0, kSignRise * scale, 0}, kSignShown);
   co_await Delay(kSignShown - kSignFading);
   if (!shown) co_return;
   Tween::Fade(shown, 0, kSignFading);

@@ -4,10 +4,10 @@
 
 #include "app/shell/transactions/transaction.h"
 #include "app/ui/items/animatable_item_view.h"
-#include "platform/engine/draw/box.h"
 #include "features/shop/free_currency/free_currency_view.h"
 #include "features/shop/views/ad_free_views.h"
 #include "features/shop/views/shop_view_section.h"
+#include "platform/engine/draw/box.h"
 #include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary::shop {
@@ -36,8 +36,9 @@ class ShopView final : public Component {
   void OnDisable() override { OnClose.Raise(); }
 
   std::vector<SceneObject*> TopRowOf(const ShopSectionData& section, TimeSpan adFreeTime);
-  // A word that rises from `at` and fades, beside the hidden original, where no redraw reaches it.
-  Task<> ShowSign(Handle<Box> original, Vec3 at, std::string text);
+  // A word that rises from `lift` canvas units above `at` and fades, beside the hidden original,
+  // where no redraw reaches it.
+  Task<> ShowSign(Handle<Box> original, Vec3 at, float lift, std::string text);
 
   // Hidden originals, which are copied beside themselves.
   Handle<AnimatableItemView> _itemView;
