@@ -8,6 +8,7 @@
 #include "app/ui/common/ui_button.h"
 #include "app/ui/items/item_view.h"
 #include "app/ui/rewards/customizable_boxes.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "economy/currencies/currency_api.h"
 #include "features/live_events/collection/mini_event_views.h"
 #include "platform/core/async/waits.h"
@@ -292,14 +293,20 @@ Task<> LeaderboardCollectionView::HideAnimation() { co_await NextFrame(); }
 void LeaderboardCollectionWelcomePopupView::Describe(Fields& f) {
   UIPopupView::Describe(f);
   f("EventTitle", _eventTitle)("EventDescription", _eventDescription)("Timer", _timer);
-  f("PlayButton", _playButton);
+  f("PlayButton", _playButton)("MetaPopupSchedulerService", _metaPopupSchedulerService);
 }
 
 void LeaderboardCollectionWelcomePopupView::OnEnable() {
   UIPopupView::OnEnable();
   if (_playButton) {
-    _clicks = _playButton->Clicked.Subscribe(*this, [this] { OnPlayClicked.Raise(); });
+    _clicks = _playButton->Clicked.Subscribe(*this, [this] { ButtonClick(); });
   }
+}
+
+// The scheduler hears the player's answer before anything the answer sets off.
+void LeaderboardCollectionWelcomePopupView::ButtonClick() {
+  if (_metaPopupSchedulerService) _metaPopupSchedulerService->System().CallToAction();
+  OnPlayClicked.Raise();
 }
 
 void LeaderboardCollectionWelcomePopupView::Init(const CompetitionGameEventPopupData& viewData) {

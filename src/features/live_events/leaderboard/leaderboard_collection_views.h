@@ -132,10 +132,13 @@ class LeaderboardCollectionWelcomePopupView final : public UIPopupView {
   void OnEnable() override;
 
  private:
+  void ButtonClick();
+
   Handle<Text> _eventTitle;
   Handle<Text> _eventDescription;
   Handle<LabelTimer> _timer;
   Handle<UIButton> _playButton;
+  std::shared_ptr<MetaPopupSchedulerService> _metaPopupSchedulerService;
   Subscription _clicks;
 };
 
