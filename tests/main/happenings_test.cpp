@@ -154,6 +154,33 @@ TEST_F(HappeningsTest, ASpinIsUsedUpWithItsPaymentAndIsNotOfferedAgainAfterARest
   EXPECT_FALSE(Sees("SpinButton"));
 }
 
+TEST_F(HappeningsTest, ASpinWhosePaymentIsRefusedIsStillOwedAfterARestart) {
+  OpenAsVeteran(10);
+  ASSERT_TRUE(WaitForBadge());
+  Collect(5);
+  WaitFor("SpinnersView");
+  Advance(1s);
+  Server().Script({"commerce/purchase", server::Fault::Fail});
+  Tap("SpinButton");
+  Advance(8s);
+  EXPECT_EQ(State()->ClaimedStep, 1);
+  ASSERT_TRUE(RunUntil([this] { return StoredState().ClaimedStep == 1; }, 15s));
+  ASSERT_TRUE(Sees("SpinnersView//CloseButton"));
+  Tap("SpinnersView//CloseButton");
+  WaitUntilGone("SpinnersView");
+  Advance(2s);
+
+  LaunchAndStartUp();
+  Open();
+  WaitForMenu();
+  ASSERT_TRUE(WaitForBadge());
+  EXPECT_EQ(State()->ClaimedStep, 1);
+  Tap("//SpinnerEventBadge");
+  WaitFor("SpinnersView");
+  Advance(1s);
+  EXPECT_TRUE(Sees("SpinButton"));
+}
+
 TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeepsItsProgress) {
   OpenAsVeteran(4);
   Advance(5s);

@@ -293,7 +293,7 @@ Task<> LeaderboardCollectionView::HideAnimation() { co_await NextFrame(); }
 void LeaderboardCollectionWelcomePopupView::Describe(Fields& f) {
   UIPopupView::Describe(f);
   f("EventTitle", _eventTitle)("EventDescription", _eventDescription)("Timer", _timer);
-  f("PlayButton", _playButton)("MetaPopupSchedulerService", _metaPopupSchedulerService);
+  f("PlayButton", _playButton);
 }
 
 void LeaderboardCollectionWelcomePopupView::OnEnable() {
@@ -305,7 +305,7 @@ void LeaderboardCollectionWelcomePopupView::OnEnable() {
 
 // The scheduler hears the player's answer before anything the answer sets off.
 void LeaderboardCollectionWelcomePopupView::ButtonClick() {
-  if (_metaPopupSchedulerService) _metaPopupSchedulerService->System().CallToAction();
+  quenby::DefaultService<MetaPopupSchedulerService>().System().CallToAction();
   OnPlayClicked.Raise();
 }
 

@@ -138,7 +138,6 @@ class LeaderboardCollectionWelcomePopupView final : public UIPopupView {
   Handle<Text> _eventDescription;
   Handle<LabelTimer> _timer;
   Handle<UIButton> _playButton;
-  std::shared_ptr<MetaPopupSchedulerService> _metaPopupSchedulerService;
   Subscription _clicks;
 };
 
