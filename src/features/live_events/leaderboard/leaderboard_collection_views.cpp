@@ -298,6 +298,8 @@ void LeaderboardCollectionWelcomePopupView::Describe(Fields& f) {
 
 void LeaderboardCollectionWelcomePopupView::OnEnable() {
   UIPopupView::OnEnable();
+  // Once, however often the view is shown.
+  _clicks.Cancel();
   if (_playButton) {
     _clicks = _playButton->Clicked.Subscribe(*this, [this] { ButtonClick(); });
   }

@@ -130,6 +130,7 @@ class LeaderboardCollectionWelcomePopupView final : public UIPopupView {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { _clicks.Cancel(); }
 
  private:
   void ButtonClick();
