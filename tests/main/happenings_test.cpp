@@ -43,6 +43,13 @@ class HappeningsTest : public GameFlowTest {
   bool WaitForBadge() {
     return RunUntil([this] { return HasBadge() && Sees("//SpinnerEventBadge"); });
   }
+  // The game started again, back in the menu with the happening's badge.
+  bool RestartAtTheBadge() {
+    LaunchAndStartUp();
+    Open();
+    WaitForMenu();
+    return WaitForBadge();
+  }
   // A won game's items, handed out as the menu does after a game.
   void Collect(int amount) {
     Service<MessageBus>().Publish(CollectionMessage{"GameWon", amount, amount});
@@ -112,10 +119,7 @@ TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFro
   Tap("SpinnersView//CloseButton");
   WaitUntilGone("SpinnersView");
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->ClaimedStep, 0);
   EXPECT_EQ(State()->Score, 0);
 }
@@ -141,10 +145,7 @@ TEST_F(HappeningsTest, ASpinIsUsedUpWithItsPaymentAndIsNotOfferedAgainAfterARest
   WaitUntilGone("SpinnersView");
   Advance(2s);
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->ClaimedStep, 0);
   EXPECT_EQ(State()->Score, 0);
   EXPECT_GT(wealth(), before);
@@ -170,10 +171,7 @@ TEST_F(HappeningsTest, ASpinWhosePaymentIsRefusedIsStillOwedAfterARestart) {
   WaitUntilGone("SpinnersView");
   Advance(2s);
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->ClaimedStep, 1);
   Tap("//SpinnerEventBadge");
   WaitFor("SpinnersView");
@@ -199,10 +197,7 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   ASSERT_TRUE(RunUntil([this] { return StoredState().Score >= 2; }));
   const int score = State()->Score;
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->Score, score);
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), fmt::format("{}/5", score));
 }
