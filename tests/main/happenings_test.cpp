@@ -43,6 +43,13 @@ class HappeningsTest : public GameFlowTest {
   bool WaitForBadge() {
     return RunUntil([this] { return HasBadge() && Sees("//SpinnerEventBadge"); });
   }
+  // The game started again, back in the menu with the happening's badge.
+  bool RestartAtTheBadge() {
+    LaunchAndStartUp();
+    Open();
+    WaitForMenu();
+    return WaitForBadge();
+  }
   // A won game's items, handed out as the menu does after a game.
   void Collect(int amount) {
     Service<MessageBus>().Publish(CollectionMessage{"GameWon", amount, amount});
@@ -112,10 +119,7 @@ TEST_F(HappeningsTest, TheSpinnerEventPaysAFreeSpinForFiveItemsAndCountsAgainFro
   Tap("SpinnersView//CloseButton");
   WaitUntilGone("SpinnersView");
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->ClaimedStep, 0);
   EXPECT_EQ(State()->Score, 0);
 }
@@ -141,10 +145,7 @@ TEST_F(HappeningsTest, ASpinIsUsedUpWithItsPaymentAndIsNotOfferedAgainAfterARest
   WaitUntilGone("SpinnersView");
   Advance(2s);
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->ClaimedStep, 0);
   EXPECT_EQ(State()->Score, 0);
   EXPECT_GT(wealth(), before);
@@ -152,6 +153,30 @@ TEST_F(HappeningsTest, ASpinIsUsedUpWithItsPaymentAndIsNotOfferedAgainAfterARest
   WaitFor("SpinnersView");
   Advance(1s);
   EXPECT_FALSE(Sees("SpinButton"));
+}
+
+TEST_F(HappeningsTest, ASpinWhosePaymentIsRefusedIsStillOwedAfterARestart) {
+  OpenAsVeteran(10);
+  ASSERT_TRUE(WaitForBadge());
+  Collect(5);
+  WaitFor("SpinnersView");
+  Advance(1s);
+  Server().Script({"commerce/purchase", server::Fault::Fail});
+  Tap("SpinButton");
+  Advance(8s);
+  EXPECT_EQ(State()->ClaimedStep, 1);
+  ASSERT_TRUE(RunUntil([this] { return StoredState().ClaimedStep == 1; }, 15s));
+  ASSERT_TRUE(Sees("SpinnersView//CloseButton"));
+  Tap("SpinnersView//CloseButton");
+  WaitUntilGone("SpinnersView");
+  Advance(2s);
+
+  ASSERT_TRUE(RestartAtTheBadge());
+  EXPECT_EQ(State()->ClaimedStep, 1);
+  Tap("//SpinnerEventBadge");
+  WaitFor("SpinnersView");
+  Advance(1s);
+  EXPECT_TRUE(Sees("SpinButton"));
 }
 
 TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeepsItsProgress) {
@@ -172,10 +197,7 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   ASSERT_TRUE(RunUntil([this] { return StoredState().Score >= 2; }));
   const int score = State()->Score;
 
-  LaunchAndStartUp();
-  Open();
-  WaitForMenu();
-  ASSERT_TRUE(WaitForBadge());
+  ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->Score, score);
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), fmt::format("{}/5", score));
 }

@@ -1,13 +1,20 @@
+#include "app/game/flow/core_meta_controller.h"
 #include "app/game/rate_us/rate_us_popup_scheduler.h"
 #include "app/shell/time/time_utility.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "app/shell/user_state/popup_scheduler_user_state.h"
 #include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "app/ui/scheduler/meta_popup_scheduler_system.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
+#include "features/live_events/collection/mini_event_views.h"
+#include "features/live_events/collection/mini_event_welcome_popup_controller.h"
+#include "features/live_events/leaderboard/leaderboard_collection_views.h"
+#include "features/live_events/leaderboard/leaderboard_collection_welcome_popup_controller.h"
 #include "foundation/screens/loading_screen.h"
 #include "main/support/game_test.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
 namespace {
@@ -48,6 +55,54 @@ ScheduledPopup Timed(std::string id, int priority) {
           .BackOffResetInterval = 72h,
           .Priority = priority};
 }
+
+// A timed popup that is always due and writes down how it was answered.
+class Recorded final : public TessaryLegacyUIPopupScheduler {
+ public:
+  Recorded(const ScheduledPopup& data, Container& scope, std::vector<std::string>& answers,
+           std::function<void()> show)
+      : TessaryLegacyUIPopupScheduler({}, data, scope.Resolve<PopupSchedulerUserStateModel>(),
+                                      scope.Resolve<IReadOnlyCoreProgressionUserStateModel>(),
+                                      scope.Resolve<PopupSchedulerApplicationSetting>()),
+        _answers(answers),
+        _show(std::move(show)) {}
+
+  void ShowPopup() override { _show(); }
+  void OnCTA() override { _answers.emplace_back("call to action"); }
+  Task<> OnDismissal() override {
+    _answers.emplace_back("dismissal");
+    return {};
+  }
+
+ private:
+  bool ShouldForceShowPopup() override { return true; }
+  bool ShouldShowPopupBeforeTimeHasExpired() override { return false; }
+  bool ShouldShowPopup() override { return true; }
+
+  std::vector<std::string>& _answers;
+  std::function<void()> _show;
+};
+
+// A welcome's view alone, with nothing of its own controller: what its Play says by itself.
+template <class V>
+class BareWelcome final : public NavigationLayerController {
+ public:
+  BareWelcome(Container& scope, std::string resource, std::vector<std::string>& answers)
+      : NavigationLayerController(scope.Resolve<UIFlowController>(),
+                                  scope.Resolve<device::AudioCenterController>()),
+        _resource(std::move(resource)),
+        _answers(answers) {}
+  std::string ViewResource() const override { return _resource; }
+
+ protected:
+  void ViewWillShow() override {
+    View<V>().OnPlayClicked.Subscribe(*this, [this] { _answers.emplace_back("play"); });
+  }
+
+ private:
+  std::string _resource;
+  std::vector<std::string>& _answers;
+};
 
 class PopupSchedulerTest : public GameTest {
  protected:
@@ -157,6 +212,79 @@ TEST_F(PopupSchedulerTest, KeepsToTheBootAndLevelRules) {
   Dismiss("Low");
   Service<CoreMetaProgressionUserStateModel>().SetWonLevels(1);
   EXPECT_EQ(ReturnFromAGame(), "High");
+}
+
+// A welcome's Play is the popup's answer, heard before anything that Play sets off; a close is a
+// dismissal. The dismissal that its hiding reports after Play changes nothing.
+TEST_F(PopupSchedulerTest, AWelcomesPlayIsItsCallToActionAndItsCloseADismissal) {
+  struct Case {
+    std::string resource;
+    std::function<Owned<CompetitionPopupController>(Container&)> make;
+  };
+  const std::vector<Case> welcomes{
+      {"LeaderboardCollectionWelcomePopup",
+       [](Container& scope) -> Owned<CompetitionPopupController> {
+         return MakeOwned<LeaderboardCollectionWelcomePopupController>(
+             scope.Resolve<MetaPopupSchedulerSystem>(), scope.Resolve<UIFlowController>(),
+             scope.Resolve<device::AudioCenterController>(), scope.Resolve<CoreMetaController>());
+       }},
+      {"MiniEventWelcomePopup_RiruduZido",
+       [](Container& scope) -> Owned<CompetitionPopupController> {
+         return MakeOwned<MiniEventWelcomePopupController>(
+             scope.Resolve<MetaPopupSchedulerSystem>(), scope.Resolve<CoreMetaController>(),
+             scope.Resolve<UIFlowController>(), scope.Resolve<device::AudioCenterController>(),
+             scope.Resolve<puzzle::CoreInput>());
+       }}};
+  for (const Case& welcome : welcomes) {
+    for (const std::string button : {"CloseButton", "PlayButton"}) {
+      SCOPED_TRACE(welcome.resource + " " + button);
+      Start({});
+      std::vector<std::string> answers;
+      Owned<CompetitionPopupController> popup = welcome.make(Service<Container>());
+      Owned<Recorded> scheduler =
+          MakeOwned<Recorded>(Timed("Welcome", 3), Service<Container>(), answers,
+                              [&] { popup->Setup(nullptr).AddToFlow().Forget(); });
+      Scheduler().Register(*scheduler);
+      ReturnFromAGame();
+      ASSERT_TRUE(Sees(welcome.resource));
+      Tap(welcome.resource + "//" + button);
+      const std::string answer = button == "PlayButton" ? "call to action" : "dismissal";
+      EXPECT_THAT(answers, ElementsAre(answer));
+      Advance(3s);
+      EXPECT_FALSE(Sees(welcome.resource));
+      EXPECT_THAT(answers, ElementsAre(answer));
+    }
+  }
+}
+
+// The leaderboard welcome's view tells the scheduler of Play before it raises its own event; the
+// collection event's view raises it first and tells the scheduler after.
+TEST_F(PopupSchedulerTest, AWelcomesViewTellsTheSchedulerOfPlayByItself) {
+  Start({});
+  std::vector<std::string> answers;
+  BareWelcome<LeaderboardCollectionWelcomePopupView> leaderboard(
+      Service<Container>(), "LeaderboardCollectionWelcomePopup", answers);
+  BareWelcome<MiniEventWelcomePopupView> collection(Service<Container>(),
+                                                    "MiniEventWelcomePopup_RiruduZido", answers);
+  const std::vector<std::tuple<NavigationLayerController*, std::string, std::vector<std::string>>>
+      cases{{&leaderboard, "LeaderboardCollectionWelcomePopup", {"call to action", "play"}},
+            {&collection, "MiniEventWelcomePopup_RiruduZido", {"play", "call to action"}}};
+  for (const auto& [popup, resource, heard] : cases) {
+    SCOPED_TRACE(resource);
+    answers.clear();
+    Owned<Recorded> scheduler =
+        MakeOwned<Recorded>(Timed(resource, 3), Service<Container>(), answers,
+                            [popup] { popup->AddToFlow().Forget(); });
+    Scheduler().Register(*scheduler);
+    ReturnFromAGame();
+    ASSERT_TRUE(Sees(resource));
+    Tap(resource + "//PlayButton");
+    EXPECT_EQ(answers, heard);
+    popup->CloseView();
+    Advance(3s);
+    EXPECT_EQ(answers, heard);
+    Scheduler().Unregister(resource);
+  }
 }
 
 }  // namespace

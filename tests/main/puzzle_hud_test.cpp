@@ -291,6 +291,12 @@ TEST_F(PuzzleHudTest, TheSpinnerButtonOpensTheWheelAndCountsDownAfterItsVideo) {
   Play();
   Advance(1s);
   EXPECT_EQ(TextOf("SpinnerButton"), "Free");
+  // "Free" says that no gems are asked; the icon beside it, that a video is.
+  ASSERT_TRUE(Sees("SpinnerButton//Video"));
+  const Rect video = Find("SpinnerButton//Video").Area;
+  const Rect chip = Find("SpinnerButton/Countdown").Area;
+  EXPECT_TRUE(chip.Contains(video.Center()));
+  EXPECT_FALSE(video.Overlaps(Find("SpinnerButton/Countdown/Label").Area));
   Snapshot("spinner_button");
 
   Press("SpinnerButton");

@@ -231,5 +231,51 @@ TEST_F(PuzzleTurnsTest, AnAddonsIntroductionWaitsForTheSlidesToClose) {
   EXPECT_TRUE(SeesText("Play a correct tile next to the ice, and it breaks."));
 }
 
+// The bonus wheel comes by itself after the player's own turn, before the opponent is told to move,
+// and the opponent's move waits for it however long it stays; after the opponent's turn it does
+// not come.
+TEST_F(PuzzleTurnsTest, TheBonusWheelFollowsThePlayersTurnAndTheBotWaitsForIt) {
+  PatchSetting("Core_EndTurnConfig", R"({"EndTurnSpinner": {"MinCoreLevel": 0,
+      "MinRoundsUntilSpinner": 3, "SecondsBetweenSpinners": 0, "AdditionalSecondsPerSkip": 0,
+      "SpinnerRewardedVideo": {"MaxPerDay": -1, "CooldownInMinutes": 0}}})");
+  OpenGame(Board());
+  WaitForMyTurn();
+  ASSERT_TRUE(RunUntil([&] { return Service<ads::IAdsApi>().IsRewardedAdAvailable(); }));
+  auto& game = InGame<GameStateController>();
+  Owner listener;
+  std::vector<PlayerType> turns;
+  game.OnPlayerTurnChanged.Subscribe(listener, [&](PlayerType next) { turns.push_back(next); });
+
+  // Round 1 is too early for it.
+  PlaceTiles(1);
+  EndTurn();
+  EXPECT_FALSE(Sees("SpinnersView"));
+  WaitForMyTurn();
+  EXPECT_FALSE(Sees("SpinnersView"));
+
+  for (int wheel = 0; wheel < 2; ++wheel) {
+    SCOPED_TRACE(wheel);
+    turns.clear();
+    const int botTurns = State().AggregatedTurns.Opponent;
+    PlaceTiles(1);
+    EndTurn();
+    ASSERT_TRUE(RunUntil([&] { return Sees("SpinnersView"); }, 10s));
+    Advance(60s);
+    EXPECT_TRUE(Sees("SpinnersView"));
+    EXPECT_THAT(turns, IsEmpty());
+    EXPECT_EQ(State().AggregatedTurns.Opponent, botTurns);
+    EXPECT_FALSE(game.IsToMove(PlayerType::Opponent));
+    EXPECT_FALSE(Sees("Footer//OpponentTurn"));
+
+    Tap("SpinnersView//NoThanks");
+    WaitUntilGone("SpinnersView");
+    WaitForMyTurn();
+    ASSERT_FALSE(game.IsGameOver());
+    EXPECT_EQ(State().AggregatedTurns.Opponent, botTurns + 1);
+    EXPECT_EQ(turns, (std::vector{PlayerType::Opponent, PlayerType::Local}));
+    EXPECT_FALSE(Sees("SpinnersView"));
+  }
+}
+
 }  // namespace
 }  // namespace tessary::puzzle

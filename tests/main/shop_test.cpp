@@ -1,4 +1,5 @@
 // The shop tab, the mini shop, the pack popup and the free gems, in the whole game.
+#include "app/meta/quests/quest_objective_tracker.h"
 #include "app/meta/shop/currency_pack_shop.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/user_state/application_user_state.h"
@@ -202,18 +203,26 @@ TEST_F(ShopTest, FreeGemsAreClaimedOnceCountDownAcrossARestartAndRemind) {
 TEST_F(ShopTest, FreeGemsComeBackAtTheRefillOrWhenTheirPaymentFails) {
   PatchSetting("FreeCurrencyConfig", R"({"RefreshInMinutes": 1, "FreeProduct": {"Amount": 15}})");
   OpenShopTab();
+  // What the quests hear of the claims.
+  int claims = 0;
+  const Owner watching;
+  Service<TessaryQuestObjectiveTrackerSystem>().RegisterObjectiveListener(
+      {"Watching", "claim_free_gems"}, 0, watching, [&](const std::string&, int) { ++claims; });
   const int gems = Held("Gem");
   RefuseNextPurchase();
   Press("ClaimButton");
   EXPECT_EQ(Held("Gem"), gems);
   EXPECT_TRUE(IsLive("Gem") && Sees("GiftWaiting"));
+  EXPECT_EQ(claims, 0);
 
   Press("ClaimButton");
   EXPECT_FALSE(Sees("GiftWaiting"));
+  EXPECT_EQ(claims, 1);
   Advance(60s);
   EXPECT_TRUE(Sees("GiftWaiting"));
   Press("ClaimButton");
   EXPECT_EQ(Held("Gem"), gems + 30);
+  EXPECT_EQ(claims, 2);
 }
 
 TEST_F(ShopTest, AdFreeDaysTakeThePlaceOfWhatOnlySellsThem) {

@@ -133,8 +133,24 @@ TEST_F(SpinnerTest, AFailedPaymentKeepsTheSpinAndReleasesTheCounter) {
   EXPECT_TRUE(Service<ICurrencyModelProvider>().Get("Gem")->VisualCurrencyUpdateAllowed());
   EXPECT_EQ(Service<SpinnerPopupController>().FreeSpins(), 1);
   ASSERT_TRUE(Sees("SpinButton"));
+  // The player who keeps meeting a refusal may leave the spin for later.
+  EXPECT_TRUE(Sees("SpinnersView//CloseButton"));
+  Snapshot("spinner_refused");
   SpinAndLand("SpinButton");
   WaitUntilGone("SpinnersView");
+  EXPECT_EQ(Gems(), gems + 10);
+}
+
+TEST_F(SpinnerTest, APopupClosedWhileThePrizeFliesLetsItsCounterMoveAgain) {
+  const int gems = Gems();
+  Open(Wheel(1)).Forget();
+  auto& gem = *Service<ICurrencyModelProvider>().Get("Gem");
+  Tap("SpinButton");
+  ASSERT_TRUE(RunUntil([&] { return !gem.VisualCurrencyUpdateAllowed(); }, 10s));
+  Service<SpinnerPopupController>().ForceCloseView();
+  WaitUntilGone("SpinnersView");
+  Advance(3s);
+  EXPECT_TRUE(gem.VisualCurrencyUpdateAllowed());
   EXPECT_EQ(Gems(), gems + 10);
 }
 

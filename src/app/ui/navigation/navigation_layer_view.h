@@ -38,6 +38,10 @@ class NavigationLayerView : public Component {
   void AddListenerToButton();
   void RemoveListenerFromButton() { _closeListener.Cancel(); }
   void OnApplicationFocus(bool focused) override { OnApplicationFocusChanged.Raise(focused); }
+  // None unless the view is a scheduled popup's.
+  const std::shared_ptr<MetaPopupSchedulerService>& MetaPopupScheduler() const {
+    return _metaPopupSchedulerService;
+  }
 
   Handle<UIButton> _closeButton;
   Handle<device::AudioCenterController> _audioCenterController;

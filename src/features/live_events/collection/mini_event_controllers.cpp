@@ -107,7 +107,8 @@ void MiniEventWelcomePopupController::ViewWillShow() {
 void MiniEventWelcomePopupController::ViewWillHide() {
   CompetitionPopupController::ViewWillHide();
   if (IsViewValid()) View<MiniEventWelcomePopupView>().OnPlayClicked.Unsubscribe(*this);
-  DismissUnlessPlayed(_metaPopupSchedulerSystem);
+  // Heard whenever the popup hides; after Play's call to action it changes nothing.
+  _metaPopupSchedulerSystem.DismissPopup();
 }
 
 }  // namespace tessary

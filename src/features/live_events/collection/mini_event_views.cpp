@@ -6,6 +6,7 @@
 #include "app/ui/common/ui_button.h"
 #include "app/ui/components/progress_bar.h"
 #include "app/ui/items/item_view.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "platform/core/async/waits.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/terms/terms.h"
@@ -329,7 +330,15 @@ void MiniEventWelcomePopupView::Describe(Fields& f) {
 
 void MiniEventWelcomePopupView::OnEnable() {
   UIPopupView::OnEnable();
-  if (_uiButton) _clicks = _uiButton->Clicked.Subscribe(*this, [this] { OnPlayClicked.Raise(); });
+  // Once, however often the view is shown.
+  _clicks.Cancel();
+  if (_uiButton) _clicks = _uiButton->Clicked.Subscribe(*this, [this] { ButtonClick(); });
+}
+
+// Play, and then the scheduler hears that the shown popup was answered.
+void MiniEventWelcomePopupView::ButtonClick() {
+  OnPlayClicked.Raise();
+  if (const auto& scheduler = MetaPopupScheduler()) scheduler->System().CallToAction();
 }
 
 void MiniEventWelcomePopupView::SetViewData(

@@ -176,8 +176,10 @@ class MiniEventWelcomePopupView final : public UIPopupView {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { _clicks.Cancel(); }
 
  private:
+  void ButtonClick();
   void SetEventName();
   void SetEventDescription();
   void SetTimer();

@@ -9,14 +9,12 @@ void CompetitionPopupController::PlayPressed(MetaPopupSchedulerSystem& scheduler
                                              CoreMetaController& coreMetaController) {
   if (_playPressed) return;
   _playPressed = true;
-  CloseView();
+  // Heard before the close, whose dismissal then changes nothing: the scheduler keeps the first
+  // answer of a popup.
   scheduler.CallToAction();
+  CloseView();
   scheduler.CancelCurrentSchedule();
   coreMetaController.LoadCoreWithRandomOpponent([] {});
-}
-
-void CompetitionPopupController::DismissUnlessPlayed(MetaPopupSchedulerSystem& scheduler) const {
-  if (!_playPressed) scheduler.DismissPopup();
 }
 
 }  // namespace tessary

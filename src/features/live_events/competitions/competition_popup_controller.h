@@ -22,10 +22,9 @@ class CompetitionPopupController : public NavigationLayerController {
   const CompetitionPopupDataPtr& PopupData() const { return _popupData; }
 
  protected:
-  // A welcome popup's two answers, of which the scheduler hears exactly one: Play is the call to
-  // action and starts a game; a close without it is a dismissal.
+  // A welcome popup's Play: the call to action, and a game. The popup's hiding reports a
+  // dismissal, which counts only for a close without Play.
   void PlayPressed(MetaPopupSchedulerSystem& scheduler, CoreMetaController& coreMetaController);
-  void DismissUnlessPlayed(MetaPopupSchedulerSystem& scheduler) const;
 
   CompetitionPopupDataPtr _popupData;
   // True once Play was pressed.

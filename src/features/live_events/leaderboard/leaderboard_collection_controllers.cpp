@@ -220,7 +220,8 @@ void LeaderboardCollectionWelcomePopupController::ViewWillShow() {
 void LeaderboardCollectionWelcomePopupController::ViewWillHide() {
   CompetitionPopupController::ViewWillHide();
   if (IsViewValid()) View<LeaderboardCollectionWelcomePopupView>().OnPlayClicked.Unsubscribe(*this);
-  DismissUnlessPlayed(_metaPopupSchedulerSystem);
+  // Heard whenever the popup hides; after Play's call to action it changes nothing.
+  _metaPopupSchedulerSystem.DismissPopup();
 }
 
 }  // namespace tessary

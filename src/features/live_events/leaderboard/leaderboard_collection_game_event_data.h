@@ -8,7 +8,11 @@
 
 namespace tessary {
 
-struct LeaderboardBotSettings {
+class LeaderboardBotController;
+
+// The simulated participants' settings. The event carries them without reading them: the
+// competition's bots are those of the competitions engine.
+struct BotData {
   bool UseBots = false;
   int ParticipantCountIncludingPlayer = 50;
   int MaxBotGamesPerDay = 5;
@@ -24,9 +28,11 @@ struct LeaderboardBotSettings {
 
 class LeaderboardCollectionGameEventData final : public CollectionMessageGameEventData {
  public:
-  LeaderboardBotSettings BotData;
+  struct BotData BotData;
   // The competition the record belongs to while the standings are shown; not a setting.
   competitions::CompetitionPtr Competition;
+  // The league's simulated participants; carried, not used by the event.
+  std::shared_ptr<LeaderboardBotController> BotController;
 
   void Describe(Fields& f) override {
     CollectionMessageGameEventData::Describe(f);

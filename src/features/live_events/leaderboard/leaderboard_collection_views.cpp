@@ -8,6 +8,7 @@
 #include "app/ui/common/ui_button.h"
 #include "app/ui/items/item_view.h"
 #include "app/ui/rewards/customizable_boxes.h"
+#include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "economy/currencies/currency_api.h"
 #include "features/live_events/collection/mini_event_views.h"
 #include "platform/core/async/waits.h"
@@ -297,9 +298,17 @@ void LeaderboardCollectionWelcomePopupView::Describe(Fields& f) {
 
 void LeaderboardCollectionWelcomePopupView::OnEnable() {
   UIPopupView::OnEnable();
+  // Once, however often the view is shown.
+  _clicks.Cancel();
   if (_playButton) {
-    _clicks = _playButton->Clicked.Subscribe(*this, [this] { OnPlayClicked.Raise(); });
+    _clicks = _playButton->Clicked.Subscribe(*this, [this] { ButtonClick(); });
   }
+}
+
+// The scheduler hears the player's answer before anything the answer sets off.
+void LeaderboardCollectionWelcomePopupView::ButtonClick() {
+  quenby::DefaultService<MetaPopupSchedulerService>().System().CallToAction();
+  OnPlayClicked.Raise();
 }
 
 void LeaderboardCollectionWelcomePopupView::Init(const CompetitionGameEventPopupData& viewData) {

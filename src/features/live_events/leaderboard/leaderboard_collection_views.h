@@ -130,8 +130,11 @@ class LeaderboardCollectionWelcomePopupView final : public UIPopupView {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { _clicks.Cancel(); }
 
  private:
+  void ButtonClick();
+
   Handle<Text> _eventTitle;
   Handle<Text> _eventDescription;
   Handle<LabelTimer> _timer;

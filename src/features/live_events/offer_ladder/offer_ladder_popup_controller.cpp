@@ -146,7 +146,11 @@ Task<> OfferLadderPopupController::Purchase(TransactionPtr transaction) {
     if (!actual.Success || progress->Error) Restore();
     co_return;
   }
-  if (actual.Success && !progress->Error) co_return;
+  if (actual.Success && !progress->Error) {
+    // A free step counts for the quests once its payment has gone through.
+    if (free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
+    co_return;
+  }
   // The payment behind a step bought on its prediction failed: the step is not lost, but offered
   // again.
   CDebug::LogError("An offer ladder step was not paid; it is offered again");
@@ -169,8 +173,10 @@ Task<> OfferLadderPopupController::NotEnoughCurrencyFlow(TransactionPtr transact
 }
 
 Task<> OfferLadderPopupController::OfferPurchased(bool free, bool advanced) {
-  if (!advanced) StoreClaimedStep(1);
-  if (free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
+  if (!advanced) {
+    StoreClaimedStep(1);
+    if (free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
+  }
   if (IsViewValid()) {
     auto& view = View<OfferLadderPopupView>();
     co_await view.ClaimOffer();

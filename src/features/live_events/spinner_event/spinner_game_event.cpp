@@ -170,9 +170,9 @@ Task<> SpinnerGameEvent::ShowMainPopup(GameEventPopupDataPtr data, Completed com
   spinner::SpinnerPopupController& popup = *_references->Popup;
   const Subscription spun =
       popup.OnSpinnerWheelDone.Subscribe(*this, [this, state, happening, &popup] {
-        // Told as the spin's payment goes out, while the popup still counts the spin: what is owed
-        // is what it leaves, however often a refused payment had the same spin turned again.
-        state->ClaimedStep = std::max(0, popup.FreeSpins() - 1);
+        // Told as the spin's payment goes out and again when the spin is over: what is owed is
+        // what the popup has left, where a refused payment has given its spin back.
+        state->ClaimedStep = std::max(0, popup.FreeSpins());
         state->ClaimedScore = 0;
         state->Score = 0;
         SetPlayerState(&happening, state);

@@ -15,9 +15,11 @@ void FreeCurrencyController::Setup(FreeCurrencyView* view) {
 void FreeCurrencyController::HandleTransaction(FreeCurrencyView& view) {
   if (!_model.IsAvailable()) return;
   const FreeCurrencyModel::FreeCurrencyItem item = _model.GetNextFreeCurrencyItem();
-  if (!_model.HandleTransaction(item)) return;
-  view.AnimationTransaction(item.Gift());
-  _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::claim_free_gems);
+  // The quests count a claim once it is paid, not one that is taken back.
+  const bool granted = _model.HandleTransaction(item, [this] {
+    _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::claim_free_gems);
+  });
+  if (granted) view.AnimationTransaction(item.Gift());
 }
 
 }  // namespace tessary::shop

@@ -47,7 +47,8 @@ bool FreeCurrencyModel::IsAvailable() const {
   return TimeUtility::GetCurrentServerTime() >= GetFreeCurrencyRefreshTime();
 }
 
-bool FreeCurrencyModel::HandleTransaction(const FreeCurrencyItem& item) {
+bool FreeCurrencyModel::HandleTransaction(const FreeCurrencyItem& item,
+                                          std::function<void()> paid) {
   const bool granted = _transactionsController.PredictTransaction(item.Transaction).Success;
   if (granted) {
     item.Gift().CurrencyModel->AllowVisualCurrencyUpdate(false);
@@ -55,8 +56,12 @@ bool FreeCurrencyModel::HandleTransaction(const FreeCurrencyItem& item) {
         _transactionsController.HandleTransactionAsync(item.Transaction);
     UpdateFreeCurrencyTimer();
     OnFreeCurrencyGiven.Raise();
-    payment.Then(*this, [this, item](const TransactionResult& result) {
-      if (!result.Success) TakeBack(item);
+    payment.Then(*this, [this, item, paid = std::move(paid)](const TransactionResult& result) {
+      if (!result.Success) {
+        TakeBack(item);
+      } else if (paid) {
+        paid();
+      }
     });
   }
   OnTransactionDone.Raise();

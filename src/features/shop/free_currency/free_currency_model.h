@@ -33,8 +33,9 @@ class FreeCurrencyModel final : public Owner {
   DateTime GetFreeCurrencyRefreshTime() const;
   bool IsAvailable() const;
 
-  // Whether the gift was granted. If so its counter is held, for the caller to release.
-  bool HandleTransaction(const FreeCurrencyItem& item);
+  // Whether the gift was granted. If so its counter is held, for the caller to release, and
+  // `paid` runs once its payment has gone through; a refused payment takes the claim back.
+  bool HandleTransaction(const FreeCurrencyItem& item, std::function<void()> paid = {});
 
   Event<> OnFreeCurrencyGiven;
   // A claim has ended, granted or not; and again when one is taken back.

@@ -13,6 +13,7 @@
 #include "features/ads/rules/rewarded_videos.h"
 #include "foundation/logging/cdebug.h"
 #include "platform/core/async/waits.h"
+#include "platform/core/lifetime/scope_exit.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/scene_object.h"
@@ -214,6 +215,7 @@ void SpinnerPopupController::ViewWillShow() {
   _viewResult = false;
   _rewardsDoubled = false;
   _spinning = false;
+  _spinTaken = false;
   view.SetupView(_viewData, BuildSlices());
   SetSpinButtonListeners(true);
   view.OnSpinClicked.Subscribe(*this, [this] {
@@ -315,16 +317,21 @@ Task<> SpinnerPopupController::SpinWheelDone(int index) {
   } catch (const std::exception& failure) {
     Report(failure.what());
   }
-  // A spin that could not be paid is not used up.
-  if (paid && _viewData.FreeSpins > 0) --_viewData.FreeSpins;
+  // A free spin is used up when its payment goes out; one whose payment is refused is owed again,
+  // and the player, who may meet the same refusal each time, may now leave it for later.
+  const bool refused = !paid && _spinTaken;
+  if (refused) ++_viewData.FreeSpins;
+  _spinTaken = false;
   if (_viewData.FreeSpins < 1) {
     CloseView();
   } else if (IsViewValid()) {
     auto& view = View<SpinnerPopupView>();
     view.RefreshView(_rewardsDoubled);
+    if (refused) view.SetCloseButtonVisibility(true);
     view.SetCloseButtonState(true);
     SetSpinButtonListeners(true);
   }
+  OnSpinnerWheelDone.Raise();
 }
 
 Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupView> view) {
@@ -338,6 +345,8 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
   co_await Delay(kTopBarShown);
 
   model.AllowVisualCurrencyUpdate(false);
+  // However the payment or the flight ends, the counter moves again.
+  const ScopeExit release([&model] { model.AllowVisualCurrencyUpdate(true); });
   Task<> flight = Task<>::Resolved();
   TransactionResult result;
   try {
@@ -346,20 +355,22 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
           if (!predicted.Success) return;
           if (view && !predicted.ReceivedResources.empty())
             flight = view->AnimateReward(predicted.ReceivedResources.front());
-          // Told in the frame in which the payment is sent, before any answer: the spin's use
-          // and its payment are then kept for the next run together, so that a game killed while
-          // the payment is on its way neither loses the prize nor offers the spin again.
+          // Told in the frame in which the payment is sent, before any answer, so that a game
+          // killed while the payment is on its way does not offer the spin again; a refusal gives
+          // the spin back and tells again.
+          if (_viewData.FreeSpins > 0) {
+            --_viewData.FreeSpins;
+            _spinTaken = true;
+          }
           OnSpinnerWheelDone.Raise();
         }});
+    co_await Delay(kBeforeFlight);
+    if (result.Success) co_await flight;
   } catch (...) {
-    model.AllowVisualCurrencyUpdate(true);
-    _topBarController.SetVisible(false);
+    if (IsViewValid()) _topBarController.SetVisible(false);
     throw;
   }
-  co_await Delay(kBeforeFlight);
-  if (result.Success) co_await flight;
   _topBarController.SetVisible(false);
-  model.AllowVisualCurrencyUpdate(true);
   co_return result.Success;
 }
 

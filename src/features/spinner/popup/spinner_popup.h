@@ -87,9 +87,9 @@ class SpinnerPopupController final : public NavigationLayerController {
   // The free spins that are left.
   int FreeSpins() const { return _viewData.FreeSpins; }
 
-  // For every spin whose payment goes out, in the frame in which it is sent: before its answer
-  // and its flight, and so before the popup can close or offer the next spin. A spin whose
-  // payment is refused stays in `FreeSpins`, to be turned again.
+  // When a spin's payment goes out, in the frame in which it is sent, with the spin already taken
+  // from `FreeSpins`; and at the end of every spin, after the popup was asked to close or made
+  // ready again, with a spin whose payment was refused given back to `FreeSpins`.
   Event<> OnSpinnerWheelDone;
 
  private:
@@ -121,6 +121,8 @@ class SpinnerPopupController final : public NavigationLayerController {
   bool _rewardsDoubled = false;
   bool _listening = false;
   bool _spinning = false;
+  // A free spin was taken for the payment under way.
+  bool _spinTaken = false;
 };
 
 }  // namespace tessary::spinner

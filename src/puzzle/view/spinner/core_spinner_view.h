@@ -9,14 +9,18 @@ namespace tessary::puzzle {
 
 class CoreSpinnerView final : public Component {
  public:
+  // `freeFrom` is when the spin's video may be watched again; the video is what the spin costs.
   void Setup(DateTime freeFrom) {
     _labelTimer->Initialize(freeFrom, LabelTimer::Format::Hsm, ScriptLocalization::shop_free());
     _labelTimer->StartTimer();
+    if (_video) _video->SetActive(true);
   }
 
   Event<> OnCoreSpinnerClicked;
 
-  void Describe(Fields& f) override { f("LabelTimer", _labelTimer)("Button", _button); }
+  void Describe(Fields& f) override {
+    f("LabelTimer", _labelTimer)("Button", _button)("Video", _video);
+  }
 
  private:
   void Awake() override {
@@ -25,6 +29,7 @@ class CoreSpinnerView final : public Component {
 
   Handle<LabelTimer> _labelTimer;
   Handle<Button> _button;
+  Handle<SceneObject> _video;
 };
 
 }  // namespace tessary::puzzle
