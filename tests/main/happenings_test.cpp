@@ -14,6 +14,7 @@
 #include "platform/core/time/clock.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/terms/terms.h"
+#include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
 namespace {
@@ -200,6 +201,43 @@ TEST_F(HappeningsTest, AHappeningForFiveWinsGetsItsRoomAndBadgeAtTheFifthAndKeep
   ASSERT_TRUE(RestartAtTheBadge());
   EXPECT_EQ(State()->Score, score);
   EXPECT_EQ(TextOf("//SpinnerEventBadge//Progress//Label"), fmt::format("{}/5", score));
+}
+
+class EventsProfileTest : public HappeningsTest {
+ protected:
+  EventsProfileTest() { flags.Profile = "events"; }
+};
+
+// The profile for trying the events: none of them shapes the games that teach the rules, and every
+// one is on the home screen when it opens, its welcome coming up at once and again after a restart.
+TEST_F(EventsProfileTest, EveryEventWaitsForTheMenuAndThenAllAreThereWithTheirWelcomes) {
+  Open();
+  for (int won = 1; won <= 3; ++won) {
+    WaitForPuzzle();
+    EXPECT_FALSE(Service<puzzle::CoreInput>().Requests.GetPrioritisedRequest()) << "game " << won;
+    Finish(60);
+    Tap(won < 3 ? "PlayAgainButton" : "GoHomeButton");
+  }
+  WaitForMenu();
+  const auto allOnShow = [this] {
+    return std::ranges::all_of(
+        std::array{"CollectionEventBadge", "CollectionLeaderboardBadge", "LetterblockerBadge",
+                   "SpinnerEventBadge", "OfferLadderBadge"},
+        [this](const char* badge) { return Sees(std::string("//") + badge); });
+  };
+  const auto aWelcome = [this] {
+    return Sees("//LetterBlockerWelcomeView") || SeesText("Tile Hunt") || SeesText("Medal Cup");
+  };
+  EXPECT_TRUE(RunUntil(aWelcome, 30s));
+  CloseWhatIsOpen();
+  EXPECT_TRUE(RunUntil(allOnShow, 30s)) << EventsOnShow();
+
+  LaunchAndStartUp();
+  Open();
+  WaitForMenu();
+  EXPECT_TRUE(RunUntil(aWelcome, 30s));
+  CloseWhatIsOpen();
+  EXPECT_TRUE(RunUntil(allOnShow, 30s)) << EventsOnShow();
 }
 
 TEST_F(HappeningsTest, TheClockMovingOnBringsTheEventsRoundAsARestartDoes) {

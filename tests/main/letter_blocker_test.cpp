@@ -79,14 +79,17 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
 // The welcome that the scheduler shows, closed by its X, answers it with a dismissal: it backs off
 // and no popup is left unanswered.
 TEST_F(LetterBlockerJourneyTest, TheScheduledWelcomeClosedByItsCrossCountsAsADismissal) {
+  // The profile shows the welcome on the first screen already.
   OpenAsVeteran(5);
-  Advance(3s);
-  CloseWhatIsOpen();
-  PlayAWholeGame(60);
   ASSERT_TRUE(RunUntil([this] { return Sees("//LetterBlockerWelcomeView"); }, 30s));
   Advance(1s);
   Tap("//LetterBlockerWelcomeView/../..//CloseButton");
   Advance(5s);
+  EXPECT_FALSE(Sees("//LetterBlockerWelcomeView"));
+  // Put off, it does not come back after the next game.
+  CloseWhatIsOpen();
+  PlayAWholeGame(60);
+  Advance(10s);
   EXPECT_FALSE(Sees("//LetterBlockerWelcomeView"));
   EXPECT_THAT(log.Errors(),
               testing::Not(testing::Contains(testing::HasSubstr("did not call back"))));

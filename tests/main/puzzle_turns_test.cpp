@@ -98,6 +98,46 @@ TEST_F(PuzzleTurnsTest, ALostStreakIsRestoredFreeThenForGemsOrGivenUp) {
   EXPECT_EQ(State().LocalStreakRestore, 0);
 }
 
+// The end-turn button comes back where the offer's button was: presses that keep coming at that
+// spot, whenever they fall, restore the streak and never pass the turn.
+TEST_F(PuzzleTurnsTest, PressesOnARestoredOfferDoNotPassTheTurn) {
+  // As in the first games, where a pass asks nothing.
+  PatchSetting("CoreGameConfig", R"({"StreakSettings": {"FreeStreakRestores": 1},
+      "EndTurnPopupSetting": {"HideUnusedTilesPopup": true, "HideStreakReminderPopup": true}})");
+  OpenGame(ReadFileText(ShippedBoards().back()));
+  WaitForMyTurn();
+  PlayTurn();
+  PlayTurn(1);
+  // Where the offer's button stands once it is up; declined, it costs nothing.
+  WaitFor("Restore");
+  Advance(1s);
+  const Vec2 restore = Find("Restore").Area.Center();
+  Tap("Decline");
+  PlayTurn();
+  PlaceTiles(1);
+  EndTurn();
+  const int turns = State().AggregatedTurns.Local;
+  const auto press = [&] {
+    Tap(restore);
+    Advance(0.1s);
+  };
+  // From while the bot still plays, through the offer's slide, until the reward tile is in the
+  // rack; and the half second of a player's second press.
+  for (int presses = 0; presses < 200 && (Rack().size() < 4 || Sees("Restore")); ++presses) {
+    press();
+  }
+  for (int presses = 0; presses < 5; ++presses) press();
+  EXPECT_EQ(State().AggregatedTurns.Local, turns);
+  EXPECT_TRUE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+  EXPECT_EQ(State().LocalStreak, 1);
+  EXPECT_EQ(Rack().size(), 4u);
+
+  // Once it has come back, Pass is there to be pressed.
+  Advance(1s);
+  EndTurn();
+  EXPECT_EQ(State().AggregatedTurns.Local, turns + 1);
+}
+
 TEST_F(PuzzleTurnsTest, AStreakRestoredByAVideoIsReportedOnce) {
   PatchSetting("CoreGameConfig", R"({"StreakSettings": {"FreeStreakRestores": 0}})");
   OpenGame(ReadFileText(ShippedBoards().back()));

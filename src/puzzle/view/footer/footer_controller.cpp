@@ -60,8 +60,7 @@ FooterController::FooterController(FooterView& view, DeckModel& deck, GameStateC
   game.OnSecondsUntilBotPlay.Subscribe(*this, &FooterController::WaitingForBot);
   // A finished board is nobody's turn, whatever opens over it.
   game.OnGameFinished.Subscribe(*this, [this] { _view->GameEnded(); });
-  restoreStreak.OnHide.Subscribe(
-      *this, [this] { _view->SetButtonsActive(_game.IsToMove(PlayerType::Local)); });
+  restoreStreak.OnHide.Subscribe(*this, [this] { OnRestoreStreakHide().Forget(); });
   drag.OnStartDrag.Subscribe(*this, [this](auto&&...) { Set(_isDragging, true); });
   drag.OnTryDropTile.Subscribe(*this, [this](auto&&...) { OnTryDropTile().Forget(); });
   deck.OnReturnTilesToDeck.Subscribe(*this, &FooterController::SetEndTurnButton);
@@ -129,6 +128,13 @@ void FooterController::PlayerTurnChanged(PlayerType player) {
   _view->PlayerTurn(player, offersRestore);
 }
 
+// A restored streak deals its tiles first: the buttons come back once the rack has them, so that a
+// second press meant for the offer does not find Pass rising under it.
+Task<> FooterController::OnRestoreStreakHide() {
+  co_await WaitUntil(*this, [this] { return !_game.IsTurnHeld(); });
+  _view->SetButtonsActive(_game.IsToMove(PlayerType::Local));
+}
+
 void FooterController::SetEndTurnButton() {
   if (!_config.UseAlternativeButtonLayout) return;
   const int placed = Count(_deck.GetTilesAddedToBoard());
@@ -154,6 +160,7 @@ Task<> FooterController::OnTryDropTile() {
 Task<> FooterController::OnEndTurn() {
   const bool isRackChanging = _game.IsTurnHeld() || _deck.IsSwappingTiles();
   if (_isEndingTurn || isRackChanging || !_game.IsToMove(PlayerType::Local)) co_return;
+  if (!_view->AreButtonsInPlace()) co_return;
   Set(_isEndingTurn, true);
   _feedback.Play(_feedback.Sounds.EndTurnButton);
   _hint.TryResetHint();

@@ -38,6 +38,7 @@ class FooterController final : public Owner {
   void SetEndTurnButton();
   Task<> OnTryDropTile();
   Task<> OnEndTurn();
+  Task<> OnRestoreStreakHide();
   EndTurnViewData GetEndTurnWarnings() const;
   void WaitingForBot(int seconds);
   Task<> AsyncActiveGamesButtonClicked();

@@ -1,5 +1,6 @@
 #include "puzzle/view/footer/footer_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/ui/common/active_games_button.h"
@@ -70,6 +71,12 @@ void FooterView::SetButtonsActive(bool active) {
     SetButtonActive(i, active && model->Visible(), delay);
     delay += kDelayPerButton;
   }
+}
+
+bool FooterView::AreButtonsInPlace() const {
+  if (!_buttonsVisibility) return false;
+  return std::ranges::none_of(
+      _buttonSlides, [](const Slide& slide) { return slide.IsShown && slide.Motion.IsActive(); });
 }
 
 void FooterView::SetButtonActive(std::size_t index, bool shown, Seconds delay) {

@@ -33,6 +33,8 @@ class FooterView final : public Component {
     SetOpponentTurnTextActive(false);
   }
   void SetButtonsActive(bool active);
+  // Shown and done sliding: a press on a button that is still coming up is not the player's.
+  bool AreButtonsInPlace() const;
   void AnimateEndTurnButtonAllTilesUsed();
 
   // In the board's world.
