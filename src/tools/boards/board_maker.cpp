@@ -13,6 +13,7 @@
 
 #include "platform/core/text/unicode.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/track.h"
 
 namespace tessary::boards {
 namespace {
@@ -202,7 +203,7 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     // may hold repeats, so the filler need not look at those.
     std::erase_if(candidates.back(), [&](const Entry* entry) {
       const auto uses = _trackUses.find(entry);
-      return uses != _trackUses.end() && uses->second > repeats;
+      return (uses != _trackUses.end() && uses->second > repeats) || ComesBackSoon(order, *entry);
     });
   }
   std::optional<ThemeGoal> theme;
@@ -253,19 +254,52 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     return std::nullopt;
   }
 
+  Record(order, shown);
+  return board;
+}
+
+void BoardMaker::Keep(const Board& board, const BoardOrder& order) {
+  std::vector<ClueKey> shown;
+  for (const auto* answers : {&board.Across, &board.Down}) {
+    for (const Answer& answer : *answers) {
+      const auto entry = _lexicon.Entries().find(DecodeUtf8(answer.Letters));
+      if (entry == _lexicon.Entries().end()) continue;
+      const std::vector<std::string>& clues = entry->second.Clues;
+      const auto clue =
+          answer.Clues.empty() ? clues.end() : std::ranges::find(clues, answer.Clues.front());
+      shown.emplace_back(&entry->second, static_cast<size_t>(clue - clues.begin()));
+    }
+  }
+  Record(order, shown);
+}
+
+void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& shown) {
+  std::vector<const Entry*> answerSet;
   for (const ClueKey& clue : shown) {
+    answerSet.push_back(clue.first);
     ++_uses[clue.first];
     _lastShown[clue] = _made;
     if (order.OnTrack) {
       ++_trackUses[clue.first];
+      _firstOnTrack.try_emplace(clue.first, _trackMade);
       _lastOnTrack[clue.first] = _trackMade;
       _lastOnTrackClue[clue] = _trackMade;
     }
   }
+  std::ranges::sort(answerSet);
   _answerSets.insert(std::move(answerSet));
   ++_made;
   _trackMade += order.OnTrack;
-  return board;
+}
+
+bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) const {
+  if (!order.OnTrack) return false;
+  const auto last = _lastOnTrack.find(&entry);
+  if (last != _lastOnTrack.end() && _trackMade - last->second <= kComebackBoards) return true;
+  // A player who has played the whole track meets its first boards again after its last.
+  const auto first = _firstOnTrack.find(&entry);
+  return order.TrackBoards > 0 && first != _firstOnTrack.end() &&
+         first->second + order.TrackBoards - _trackMade <= kComebackBoards;
 }
 
 bool BoardMaker::MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,
@@ -304,6 +338,8 @@ bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& s
         }
       }
     }
+    // With its icon alone to go on, the solver needs all its letters but one from its crossings.
+    if (std::ssize(given) + 1 < slots[i].Length) return false;
     const std::u32string& letters = entries[i]->Letters;
     const auto fits = [&](const Entry* other) {
       return other->Letters.size() == letters.size() &&

@@ -33,6 +33,9 @@ constexpr int kEdgePaddingCost = 20;
 // line them up beside its first column of letters.
 constexpr int kThemedEdgePaddingCost = 20;
 constexpr int kInnerPaddingCost = 24;
+// A letter that only one answer runs through leaves its solver that answer's clue alone.
+constexpr int kUncrossedCost = 8;
+constexpr int kThemedUncrossedCost = 8;
 // By length. Answers of two to four letters are few for the many slots that want them and soon
 // grow stale, so a board keeps those of two and three to well under a quarter of its answers.
 constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
@@ -142,6 +145,17 @@ int Layout::CountStrandedLetters() const {
   return static_cast<int>(std::ranges::count(rest._letters, true));
 }
 
+int Layout::CountUncrossedLetters() const {
+  int count = 0;
+  for (Cell cell(1); cell.y < _size.y; ++cell.y) {
+    for (cell.x = 1; cell.x < _size.x; ++cell.x) {
+      const auto alone = [&](Cell step) { return !IsLetter(cell - step) && !IsLetter(cell + step); };
+      count += IsLetter(cell) && (alone(kAcross) || alone(kDown));
+    }
+  }
+  return count;
+}
+
 int Layout::LongestAllowed() const { return _size.y >= kNineLettersFrom ? 9 : 8; }
 
 bool Layout::NeedsBackbone() const {
@@ -150,6 +164,9 @@ bool Layout::NeedsBackbone() const {
 
 bool Layout::IsPlayable() const {
   if (CountStrandedLetters() > 0) return false;
+  // A themed grid is the loosest, and a hole in it would leave the answers around it few crossings.
+  if (_themed && std::ranges::any_of(Padding(), [](Cell cell) { return cell.x > 0 && cell.y > 0; }))
+    return false;
   const std::vector<Slot> slots = Slots();
   const auto isLong = [](const Slot& slot) { return slot.Length >= kBackbone; };
   return std::ranges::all_of(slots,
@@ -168,6 +185,7 @@ int Layout::Cost() const {
     backbone = backbone || slot.Length >= kBackbone;
   }
   if (!backbone && NeedsBackbone()) cost += kNoBackboneCost;
+  cost += CountUncrossedLetters() * (_themed ? kThemedUncrossedCost : kUncrossedCost);
   for (const Cell& cell : Padding()) {
     const int edgeCost = _themed ? kThemedEdgePaddingCost : kEdgePaddingCost;
     cost += cell.x == 0 || cell.y == 0 ? edgeCost : kInnerPaddingCost;
