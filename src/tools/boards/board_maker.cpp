@@ -139,6 +139,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
+    if (ComesBackSoon(order, entry)) continue;
     ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
 
@@ -203,7 +204,7 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     // may hold repeats, so the filler need not look at those.
     std::erase_if(candidates.back(), [&](const Entry* entry) {
       const auto uses = _trackUses.find(entry);
-      return (uses != _trackUses.end() && uses->second > repeats) || ComesBackSoon(order, *entry);
+      return uses != _trackUses.end() && uses->second > repeats;
     });
   }
   std::optional<ThemeGoal> theme;

@@ -33,9 +33,9 @@ constexpr int kEdgePaddingCost = 20;
 // line them up beside its first column of letters.
 constexpr int kThemedEdgePaddingCost = 20;
 constexpr int kInnerPaddingCost = 24;
-// A letter that only one answer runs through leaves its solver that answer's clue alone.
-constexpr int kUncrossedCost = 8;
-constexpr int kThemedUncrossedCost = 8;
+// A themed grid may have none: its looser grid would leave the answers around a hole few
+// crossings, so its moves steer clear of them.
+constexpr int kThemedInnerPaddingCost = 60;
 // By length. Answers of two to four letters are few for the many slots that want them and soon
 // grow stale, so a board keeps those of two and three to well under a quarter of its answers.
 constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
@@ -145,17 +145,6 @@ int Layout::CountStrandedLetters() const {
   return static_cast<int>(std::ranges::count(rest._letters, true));
 }
 
-int Layout::CountUncrossedLetters() const {
-  int count = 0;
-  for (Cell cell(1); cell.y < _size.y; ++cell.y) {
-    for (cell.x = 1; cell.x < _size.x; ++cell.x) {
-      const auto alone = [&](Cell step) { return !IsLetter(cell - step) && !IsLetter(cell + step); };
-      count += IsLetter(cell) && (alone(kAcross) || alone(kDown));
-    }
-  }
-  return count;
-}
-
 int Layout::LongestAllowed() const { return _size.y >= kNineLettersFrom ? 9 : 8; }
 
 bool Layout::NeedsBackbone() const {
@@ -185,10 +174,10 @@ int Layout::Cost() const {
     backbone = backbone || slot.Length >= kBackbone;
   }
   if (!backbone && NeedsBackbone()) cost += kNoBackboneCost;
-  cost += CountUncrossedLetters() * (_themed ? kThemedUncrossedCost : kUncrossedCost);
   for (const Cell& cell : Padding()) {
     const int edgeCost = _themed ? kThemedEdgePaddingCost : kEdgePaddingCost;
-    cost += cell.x == 0 || cell.y == 0 ? edgeCost : kInnerPaddingCost;
+    const int innerCost = _themed ? kThemedInnerPaddingCost : kInnerPaddingCost;
+    cost += cell.x == 0 || cell.y == 0 ? edgeCost : innerCost;
   }
   return cost;
 }

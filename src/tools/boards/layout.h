@@ -47,8 +47,6 @@ class Layout {
   int AnswerLength(Cell start, Cell step) const;
   // The letters that cannot be reached from the first one.
   int CountStrandedLetters() const;
-  // The letters that only one answer runs through.
-  int CountUncrossedLetters() const;
   int LongestAllowed() const;
   bool NeedsBackbone() const;
   // Every letter reachable, no answer too long, a long answer where the board needs one, and on a

@@ -364,11 +364,12 @@ TEST(Board, CountsUncrossedLettersTheCrossingsOfIconOnlyAnswersAndHoles) {
   };
   Answer wan = at(Plain("WAN", ""), 1, 3);
   wan.Themed = true;
-  const Board board{.Width = 4,
-                    .Height = 4,
-                    .Padding = {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-                    .Across = {at(Plain("CAT", "feline"), 1, 1), wan},
-                    .Down = {at(Plain("COW", "milk giver"), 1, 1), at(Plain("TEN", "a dime"), 3, 1)}};
+  const Board board{
+      .Width = 4,
+      .Height = 4,
+      .Padding = {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+      .Across = {at(Plain("CAT", "feline"), 1, 1), wan},
+      .Down = {at(Plain("COW", "milk giver"), 1, 1), at(Plain("TEN", "a dime"), 3, 1)}};
   const Crossings crossings = CrossingsOf(board);
   EXPECT_EQ(crossings.Letters, 8);
   EXPECT_EQ(crossings.Uncrossed, 4);  // both As, O and E
