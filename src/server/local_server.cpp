@@ -142,7 +142,7 @@ struct LocalServer::State {
     try {
       vector = FromHex(request.Header("payload-session"));
       envelope = DecodeRequest(request.Body, key, vector);
-    } catch (const GzipError&) {
+    } catch (const GzipTooLarge&) {
       return {413, "The request unpacks to more than is allowed", "text/plain"};
     } catch (const std::exception&) {
       return {400, "The body is not a request of this game", "text/plain"};

@@ -154,6 +154,27 @@ TEST_F(InviteTiersTest, EachTierIsPaidOnceAsItsFriendsArriveOneByOneOrTogether) 
                   ->HasClaimedAllRewards());
 }
 
+// The reward screen is shown by the invites screen. Closed at once after the claim, it never shows
+// the reward nor answers; the later tiers are held up only for a while, then paid at the next
+// claim, and the one already paid is not paid again.
+TEST_F(InviteTiersTest, AScreenThatNeverAnswersLeavesTheLaterTiersForTheNextClaim) {
+  OpenAsVeteran(7);
+  Referrals().IncreaseReferralCount(2);
+  const int before = Balance("Gem");
+  OpenLayer("InvitesLayer");
+  Tap("InvitesLayer//Claim");
+  Tap("InvitesLayer//CloseButton");
+  Advance(2s);
+  ASSERT_FALSE(Sees("InvitesRewardLayer//Collect"));
+  EXPECT_EQ(Balance("Gem") - before, 1);
+  EXPECT_EQ(Referrals().SeenReferralCount(), 1);
+
+  Advance(social::RewardedInvitesService::kRewardScreenAnswerLimit);
+  EXPECT_EQ(Collect(), 20);
+  EXPECT_EQ(Referrals().SeenReferralCount(), 2);
+  EXPECT_EQ(Balance("Gem") - before, 1 + 20);
+}
+
 // Tokens are credited as invites before the spend is through; a spend that the server refuses takes
 // the credit back, so that the same tokens are not counted again.
 TEST_F(InviteTiersTest, ACreditWhoseTokensCannotBeSpentIsTakenBack) {

@@ -8,6 +8,7 @@
 #include "platform/engine/audio/audio_output.h"
 #include "platform/engine/input/clipboard.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/text/text.h"
 #include "server/local_server.h"
 
 namespace tessary {
@@ -15,10 +16,12 @@ namespace {
 
 class SettingsTest : public GameTest {
  protected:
-  // By itself, in the place of whatever the game has opened.
-  void Open(const std::string& tag, const std::string& attributes = "") {
+  // By itself, in the place of whatever the game has opened, after `prepare` has run.
+  void Open(const std::string& tag, const std::string& attributes = "",
+            const std::function<void()>& prepare = {}) {
     LaunchAndStartUp();
     Advance(5s);
+    if (prepare) prepare();
     AssetCatalog& assets = AssetCatalog::Current();
     assets.AddText(
         "Alone",
@@ -103,11 +106,86 @@ TEST_F(SettingsTest, CommittedStatisticsShowInThePanel) {
   Snapshot("statistics");
 }
 
+// A fetch that fails ends the spinner and says so; the player may ask again. An answer that comes
+// after the panel has been hidden still fills it.
+TEST_F(SettingsTest, StatisticsThatCannotBeReadSaySoAndCanBeAskedForAgain) {
+  Open("StatisticsPanel", "", [this] {
+    Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+        [](auto& game) {
+          game.Wins = vantor::StatisticEntry::Create(6);
+          game.Losses = vantor::StatisticEntry::Create(-4);
+        });
+    Advance(1s);
+    Server().Script({.UriPrefix = "statistic/", .Times = server::FaultScript::kAlways});
+  });
+  Advance(30s);
+  EXPECT_FALSE(Sees("Panel/Loading"));
+  EXPECT_TRUE(Sees("Panel/ReadFailed"));
+  EXPECT_EQ(TextOf("Panel/ReadFailed/Message"), "The statistics could not be read.");
+  EXPECT_FALSE(Sees("Panel/Rows/Record"));
+  Snapshot("statistics_unread");
+
+  Server().ClearFaults();
+  Tap("Panel/ReadFailed/Retry");
+  EXPECT_FALSE(Sees("Panel/ReadFailed"));
+  Advance(2s);
+  EXPECT_FALSE(Sees("Panel/Loading"));
+  EXPECT_TRUE(Sees("Panel/Rows/Record"));
+  EXPECT_EQ(TextOf("Panel/Rows/Played/Value"), "10");
+  EXPECT_EQ(TextOf("Panel/Rows/Record/Losses"), "4");
+
+  SceneObject& panel = *World::Current().FindObject("Panel");
+  Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+      [](auto& game) { game.Wins = vantor::StatisticEntry::Create(1); });  // In place of 6.
+  Advance(1s);
+  panel.SetActive(false);
+  panel.SetActive(true);
+  panel.SetActive(false);
+  Advance(2s);
+  EXPECT_EQ(
+      panel.FindDescendant("Played")->FindDescendant("Value")->GetComponent<Text>()->GetText(), "5")
+      << "filled while hidden";
+  EXPECT_TRUE(panel.FindDescendant("Record")->IsActiveSelf()) << "and revealed";
+}
+
+// The last answer comes at once, and every query asks the server again.
+TEST_F(SettingsTest, AStatisticsQueryGivesTheLastAnswerAtOnceAndAsksAgain) {
+  LaunchAndStartUp();
+  const auto commitWins = [this](int wins) {
+    Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+        [wins](auto& game) { game.Wins = vantor::StatisticEntry::Create(wins); });
+    Advance(1s);
+  };
+  commitWins(3);
+  auto& statistics = Service<StatisticsSystem>();
+  const std::int64_t me = Service<vantor::IUserMethods>().GetUserId();
+  // Twice the same player: a query that the game itself never sends.
+  auto query = StatisticsSystem::AllTimeOf(me);
+  query.push_back(query.front());
+  const std::string key = "owner_user:" + std::to_string(me) + "_periodAllTime_offset0";
+  PlayerGameStatsResponse fallback;
+  fallback.Stats.emplace_back().Wins = vantor::StatisticEntry::Create(99);
+
+  const auto first = statistics.GetUserStatistics(query, fallback);
+  EXPECT_EQ(first.CachedResult.Stats.at(0).Wins.Value, 99) << "nothing known yet";
+  ASSERT_TRUE(RunUntil([&] { return first.Result.IsDone(); }, 10s));
+  EXPECT_EQ(first.Result.Result().Stats.at(0).Wins.Value, 3);
+  EXPECT_EQ(first.Result.Result().Stats.size(), 2u);
+  EXPECT_TRUE(log.Contains("CacheKey: " + key + key));
+
+  commitWins(5);
+  const auto second = statistics.GetUserStatistics(query, fallback);
+  EXPECT_EQ(second.CachedResult.Stats.at(0).Wins.Value, 3) << "the last answer, at once";
+  ASSERT_TRUE(RunUntil([&] { return second.Result.IsDone(); }, 10s));
+  EXPECT_EQ(second.Result.Result().Stats.at(0).Wins.Value, 5);
+  EXPECT_EQ(statistics.GetUserStatistics(query, fallback).CachedResult.Stats.at(0).Wins.Value, 5);
+}
+
 TEST_F(SettingsTest, ARefusedStatisticIsDroppedWithoutAnError) {
   LaunchAndStartUp();
   Server().Script({.UriPrefix = "statistic/", .Times = server::FaultScript::kAlways});
   Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
-      [](auto& game) { game.Wins = vantor::StatisticEntry::Create(1); });
+      [](auto& game) { game.Wins = vantor::StatisticEntry::Create(1); });  // In place of 6.
   Advance(3s);
   EXPECT_THAT(log.Errors(), testing::Not(testing::Contains(testing::HasSubstr("Unhandled"))));
 }

@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include "backend/connector/envelope/payload.h"
+#include "foundation/encryption/encryption.h"
 #include "platform/core/config/app_config.h"
+#include "platform/core/crypto/gzip.h"
 #include "platform/core/data/json_text.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
@@ -68,6 +70,31 @@ TEST_F(LocalServerTest, BadRequestsGetAClearErrorAndChangeNothing) {
     EXPECT_EQ(GetMember<std::string>(Post(uri, envelope), "message"), message) << uri;
   }
   EXPECT_EQ(Http().Post("/api/user/autoRegister", "garbage", "application/json")->status, 400);
+  EXPECT_EQ(Accounts(), 0);
+}
+
+TEST_F(LocalServerTest, ABodyThatIsNoSoundGzipIsABadRequestAndOnlyTooMuchIsTooLarge) {
+  const AppConfig& config = AppConfig::Current();
+  const Bytes vector(16, 7);
+  const Bytes packed = GzipCompress(ToBytes(R"({"user": {"username": "Ada"}})"));
+  Bytes wrongCheck = packed;
+  wrongCheck[wrongCheck.size() - 8] ^= 1;
+  const std::tuple<std::string, Bytes, int> cases[] = {
+      {"not gzip", ToBytes(R"({"user": 1})"), 400},
+      {"cut short", Bytes(packed.begin(), packed.end() - 12), 400},
+      {"a wrong check", wrongCheck, 400},
+      {"too much", GzipCompress(Bytes(3 << 20, 'a')), 413},
+  };
+  for (const auto& [name, plain, status] : cases) {
+    const auto answer = Http().Post(
+        "/api/user/autoRegister", {{"payload-session", ToHex(vector)}},
+        BytesToText(Encryption::Encrypt(plain, config.PayloadKey, vector)), "application/json");
+    ASSERT_TRUE(answer) << name;
+    EXPECT_EQ(answer->status, status) << name;
+    EXPECT_EQ(answer->body, status == 400 ? "The body is not a request of this game"
+                                          : "The request unpacks to more than is allowed")
+        << name;
+  }
   EXPECT_EQ(Accounts(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Where the server's data lies: files that only their owner may read and that may fill up, or a
 // PostgreSQL database that several servers share.
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,96 @@ std::string Read(ProtocolClient& player, std::string nameSpace) {
   return TryGetMember<std::string>(player.Send(request), "userStateData").value_or("");
 }
 
+// What the sqlite3 program, a reader in a process of its own, prints for `command` on `file`.
+std::string OutsideSqlite(const fs::path& file, const std::string& command) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  std::vector<std::string> words{"sqlite3", "-cmd", ".timeout 10000", file.string(), command};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t process = 0;
+  const int failed = posix_spawnp(&process, "sqlite3", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  std::string output;
+  char chunk[4096];
+  for (ssize_t got; !failed && (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+    output.append(chunk, got);
+  close(ends[0]);
+  int status = 0;
+  if (failed || waitpid(process, &status, 0) != process || status != 0)
+    return "sqlite3 failed: " + output;
+  return output;
+}
+
+// Clients of one player who deposit a coin each, again and again, until they are stopped.
+class Depositors {
+ public:
+  Depositors(const std::string& address, const ProtocolClient& player, int count) {
+    for (int i = 0; i < count; ++i) {
+      _clients.push_back(std::async(std::launch::async, [this, address, &player] {
+        ProtocolClient client(address);
+        client.UserId = player.UserId;
+        client.Session = player.Session;
+        orbell::RequestPurchase2 deposit;
+        deposit.Product.Name = "deposit_coin";
+        deposit.NumberOfProducts = 1;
+        while (!_stopping) {
+          ++Sent;
+          const std::string error = ErrorOf(client.Send(deposit));
+          if (error.empty()) {
+            ++Answered;
+          } else {
+            const std::lock_guard lock(_mutex);
+            _errors.push_back(error);
+            ++_refused;
+          }
+        }
+      }));
+    }
+  }
+  ~Depositors() { Stop(); }
+
+  // Until `more` further deposits have been answered or refused.
+  void WaitFor(int more) {
+    const int until = Answered + _refused + more;
+    while (Answered + _refused < until) std::this_thread::yield();
+  }
+
+  // The refusals, once every client has stopped.
+  std::vector<std::string> Stop() {
+    _stopping = true;
+    for (auto& client : _clients) client.wait();
+    const std::lock_guard lock(_mutex);
+    return _errors;
+  }
+
+  std::atomic<int> Sent = 0, Answered = 0;
+
+ private:
+  std::atomic<bool> _stopping = false;
+  std::atomic<int> _refused = 0;
+  std::mutex _mutex;
+  std::vector<std::string> _errors;
+  std::vector<std::future<void>> _clients;
+};
+
+std::int64_t CoinsOf(const std::string& address, const ProtocolClient& player) {
+  ProtocolClient client(address);
+  client.UserId = player.UserId;
+  client.Session = player.Session;
+  orbell::RequestGetMultipleBalances balances;
+  balances.Currencies = {1};
+  const auto wallets = FromJson<orbell::GetMultipleBalancesResponse>(client.Send(balances)).Wallet;
+  return wallets.size() == 1 ? wallets[0].Amount : -1;
+}
+
 class StoredDataTest : public LoopTest {
  protected:
   TempDirectory files;
@@ -46,18 +137,71 @@ class StoredDataTest : public LoopTest {
 TEST_F(StoredDataTest, TheServersFilesAreItsOwnersAloneWhateverTheFolder) {
   fs::create_directories(files / "data");
   fs::permissions(files / "data", fs::perms::all);
-  LocalServer server({.DataDirectory = files / "data"});
-  ProtocolClient ada(server.Address());
+  const auto expectPrivate = [&](int least) {
+    int seen = 0;
+    for (const auto& file : fs::directory_iterator(files / "data")) {
+      EXPECT_EQ(file.status().permissions() & (fs::perms::group_all | fs::perms::others_all),
+                fs::perms::none)
+          << file.path().filename();
+      ++seen;
+    }
+    EXPECT_GE(seen, least);
+  };
+  {
+    LocalServer server({.DataDirectory = files / "data"});
+    ProtocolClient ada(server.Address());
+    ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+    expectPrivate(3);  // The database, its journal and the port at least.
+  }
+
+  // A later start too, after a kill left both journals behind and they were opened to all.
+  std::optional<ServerProcess> server(std::in_place, files / "data");
+  ASSERT_EQ(ErrorOf(ProtocolClient(server->Address()).Register("Bea", "pass-word")), "");
+  server->Kill();
+  ASSERT_TRUE(fs::exists(files / "data" / "server.db-wal"));
+  for (const char* name : {"server.db", "server.db-wal", "server.db-shm"})
+    fs::permissions(files / "data" / name, fs::perms::owner_read | fs::perms::owner_write |
+                                               fs::perms::group_read | fs::perms::others_read);
+  server.emplace(files / "data");
+  ASSERT_EQ(ErrorOf(ProtocolClient(server->Address()).Register("Cai", "pass-word")), "");
+  expectPrivate(4);
+}
+
+// As an operator checks and backs up a live server: its own connections keep their hold on the
+// file while another program reads it.
+TEST_F(StoredDataTest, AnOutsideReaderAndBackupBesideTheWritersCostNoAnsweredWrite) {
+  const fs::path file = files / "data" / "server.db";
+  std::optional<ServerProcess> server(std::in_place, files / "data");
+  ProtocolClient ada(server->Address());
   ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
 
-  int seen = 0;
-  for (const auto& file : fs::directory_iterator(files / "data")) {
-    EXPECT_EQ(file.status().permissions() & (fs::perms::group_all | fs::perms::others_all),
-              fs::perms::none)
-        << file.path().filename();
-    ++seen;
+  Depositors depositors(server->Address(), ada, 6);
+  depositors.WaitFor(100);
+  EXPECT_EQ(OutsideSqlite(file, "PRAGMA integrity_check"), "ok\n");
+  EXPECT_EQ(OutsideSqlite(file, "SELECT count(*) > 0 FROM wallets"), "1\n");
+  depositors.WaitFor(100);
+  const int answeredBefore = depositors.Answered;
+  fs::create_directories(files / "copy");
+  EXPECT_EQ(OutsideSqlite(file, ".backup '" + (files / "copy" / "server.db").string() + "'"), "");
+  const int sentAfter = depositors.Sent;
+  depositors.WaitFor(300);
+  EXPECT_EQ(depositors.Stop(), std::vector<std::string>{});
+
+  // The copy is a database that a server starts on, with the deposits answered before it was
+  // taken.
+  EXPECT_EQ(OutsideSqlite(files / "copy" / "server.db", "PRAGMA integrity_check"), "ok\n");
+  {
+    const ServerProcess restored(files / "copy");
+    const std::int64_t coins = CoinsOf(restored.Address(), ada);
+    EXPECT_GE(coins, 500 + answeredBefore);
+    EXPECT_LE(coins, 500 + sentAfter);
   }
-  EXPECT_GE(seen, 3);  // The database, its journal and the port at least.
+  // And the live one keeps every answered deposit through a kill.
+  server->Kill();
+  server.emplace(files / "data");
+  const std::int64_t coins = CoinsOf(server->Address(), ada);
+  EXPECT_GE(coins, 500 + depositors.Answered);
+  EXPECT_LE(coins, 500 + depositors.Sent);
 }
 
 TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn) {

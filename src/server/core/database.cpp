@@ -29,6 +29,7 @@ ConnectionPool::ConnectionPool(const std::string& location, int connections, boo
       _kind(IsAddress(location) ? Dialect::PostgreSQL : Dialect::SQLite),
       _flushEveryCommit(flushEveryCommit),
       _most(std::max(1, connections)) {
+  if (_kind == Dialect::SQLite) MakeSqliteFilesPrivate(_location);
   _own = Open();
 }
 

@@ -174,7 +174,9 @@ class ConnectionPool {
   std::vector<std::unique_ptr<Database>> _idle;
 };
 
-// The connection of one kind or the other.
+// The connection of one kind or the other. A pool makes the SQLite file private before it opens
+// the first.
+void MakeSqliteFilesPrivate(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit);
 std::unique_ptr<Database> OpenPostgres(const std::string& address);
 

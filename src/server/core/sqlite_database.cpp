@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <unordered_map>
@@ -43,23 +44,34 @@ SqlValue ColumnOf(sqlite3_stmt* statement, int column) {
   }
 }
 
-// The file, and the journals that SQLite gives the same mode, are the owner's alone whatever the
-// mode of their folder.
-void MakePrivateFile(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (descriptor < 0) {
+}  // namespace
+
+// The file and its journals are the owner's alone whatever the mode of their folder: a missing
+// file is made with that mode, and SQLite gives the journals it makes the file's own. This runs
+// before the first connection, and beyond making a file that nothing holds yet it touches the
+// files by their names only: on POSIX, closing any descriptor of a file drops every lock that the
+// process holds on it, and another program would then find the file free while the connections
+// are in the middle of their work, take the journal for its own and remove it from under them.
+void MakeSqliteFilesPrivate(const std::filesystem::path& file) {
+  const int created = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (created >= 0) {
+    close(created);  // made just now, so no connection holds it yet
+  } else if (errno != EEXIST) {
     throw DatabaseError(fmt::format("Cannot open the database {}", file.string()));
   }
-  const int changed = fchmod(descriptor, 0600);
-  close(descriptor);
-  if (changed != 0) throw DatabaseError(fmt::format("Cannot protect {}", file.string()));
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path part = file.string() + suffix;
+    if (chmod(part.c_str(), 0600) != 0 && errno != ENOENT)
+      throw DatabaseError(fmt::format("Cannot protect {}", part.string()));
+  }
 }
+
+namespace {
 
 class SqliteDatabase final : public Database {
  public:
   SqliteDatabase(const std::filesystem::path& file, bool flushEveryCommit)
       : _connection(nullptr, sqlite3_close_v2) {
-    MakePrivateFile(file);
     sqlite3* connection = nullptr;
     const int result =
         sqlite3_open_v2(file.c_str(), &connection,

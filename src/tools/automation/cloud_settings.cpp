@@ -14,6 +14,8 @@ namespace tessary::automation {
 namespace {
 
 constexpr auto kTunnelComesUp = std::chrono::milliseconds(10'000);
+// Where the tunnel program reads the account's access key.
+constexpr std::string_view kTunnelKeyVariable = "BROWSERSTACK_ACCESS_KEY";
 
 // The tunnel's program name, once this run has started one.
 std::optional<std::string> tunnelName;
@@ -102,12 +104,14 @@ std::optional<AppProfilerData> CloudSettings::GetBsAppProfilerData(const std::st
 }
 
 void CloudSettings::OpenCloudLocalConnection(const TestConfig& config) {
-  // One word each, with no shell between: no value can add an argument or a command, and the
-  // key is never printed.
+  // One word each, with no shell between: no value can add an argument or a command. The key goes
+  // in the tunnel's environment, which only its user may read, never in its arguments, which the
+  // process list shows to everyone; and it is never printed.
   const std::filesystem::path program = Text(config.BrowserStackBinaryPath);
-  ProcessUtils::Start(
-      program, {"--key", Text(config.BSAccessKey), "--local-identifier", Text(config.BSCustomAppId),
-                "--include-hosts", "localhost", "127.0.0.1", Text(config.HostIP)});
+  ProcessUtils::Start(program,
+                      {"--local-identifier", Text(config.BSCustomAppId), "--include-hosts",
+                       "localhost", "127.0.0.1", Text(config.HostIP)},
+                      {}, {std::string(kTunnelKeyVariable) + "=" + Text(config.BSAccessKey)});
   tunnelName = program.filename().string();
   SleepFor(kTunnelComesUp);
 }

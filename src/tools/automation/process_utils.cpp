@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -103,12 +104,25 @@ void ProcessUtils::KillProcess(const std::string& processName) {
 
 pid_t ProcessUtils::Start(const std::filesystem::path& program,
                           const std::vector<std::string>& arguments,
-                          const std::filesystem::path& output) {
+                          const std::filesystem::path& output,
+                          const std::vector<std::string>& variables) {
   std::vector<std::string> words{program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<std::string> settings = variables;
+  std::vector<char*> envp;
+  for (char** inherited = environ; *inherited; ++inherited) {
+    const std::string_view entry = *inherited;
+    const bool replaced = std::ranges::any_of(variables, [&](const std::string& variable) {
+      const std::string_view name = std::string_view(variable).substr(0, variable.find('='));
+      return entry.starts_with(name) && entry.substr(name.size()).starts_with('=');
+    });
+    if (!replaced) envp.push_back(*inherited);
+  }
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!output.empty()) {
@@ -117,7 +131,8 @@ pid_t ProcessUtils::Start(const std::filesystem::path& program,
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
   pid_t process = 0;
-  const int error = posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int error =
+      posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error)
     throw std::runtime_error(

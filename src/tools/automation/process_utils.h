@@ -25,10 +25,12 @@ class ProcessUtils {
   static void KillProcess(const std::string& processName);
 
   // Starts `program` with exactly these arguments; its name is the program's file name. Its
-  // output goes to `output` when one is given.
+  // output goes to `output` when one is given. `variables` ("NAME=value") are added to its
+  // environment alone, which other users cannot read, unlike its arguments.
   static pid_t Start(const std::filesystem::path& program,
                      const std::vector<std::string>& arguments,
-                     const std::filesystem::path& output = {});
+                     const std::filesystem::path& output = {},
+                     const std::vector<std::string>& variables = {});
   static bool IsRunning(pid_t process);
   // Asks it to end, then makes it; waits until it has.
   static void End(pid_t process);

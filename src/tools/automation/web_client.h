@@ -56,8 +56,8 @@ std::string StatusName(int status);
 // "Error: {name} - {reason}", as the tools report a refused request.
 std::string DescribeRefusal(const WebAnswer& answer);
 
-// Percent-encodes every byte but the unreserved ones, so a value stays one path segment or
-// query value.
+// Percent-encodes every byte but the unreserved ones, and the dots of a text made of dots alone,
+// so a value stays one path segment of its own or one query value.
 std::string EscapeUrlPart(std::string_view text);
 
 }  // namespace tessary::automation

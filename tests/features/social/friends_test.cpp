@@ -250,10 +250,25 @@ TEST_F(FriendsWorldTest, ASearchFindsAPlayerWithHisStatusAndARequestIsAccepted) 
   int updates = 0;
   auto annFriends = Fresh<FriendsService>();
   annFriends->OnFriendsUpdated.Subscribe(owner, [&] { ++updates; });
+  const auto tracked = [&](const std::string& type) {
+    std::vector<std::string> outcomes;
+    for (const auto& event : events.Named("social")) {
+      if (event.at("social_type_tier1").value_or("") == type)
+        outcomes.push_back(event.at("social_is_successful").value_or(""));
+    }
+    return outcomes;
+  };
   annFriends->AcceptFriendRequest(eve);
   EXPECT_EQ(updates, 1) << "at once, before the answer";
-  EXPECT_EQ(events.Named("social").back().at("social_type_tier1").value_or(""),
-            "accepted_friend_request");
+  EXPECT_THAT(tracked("accepted_friend_request"), IsEmpty()) << "not before the answer";
+  RunUntil([&] { return !tracked("accepted_friend_request").empty(); });
+  EXPECT_THAT(tracked("accepted_friend_request"), ElementsAre("True"));
+  // The server refuses this one, and analytics hear so.
+  rig.backend.Server().Script({.UriPrefix = "friends/declineInvite"});
+  annFriends->RejectFriendRequest(dan);
+  EXPECT_EQ(updates, 2);
+  RunUntil([&] { return !tracked("declined_friend_request").empty(); });
+  EXPECT_THAT(tracked("declined_friend_request"), ElementsAre("False"));
   Await(rig.Get<quenby::IFriendSystem>().GetFriends(true).Result);
 
   Play(eve);
@@ -347,12 +362,21 @@ TEST_F(FriendsTest, ANewNameAndAvatarShowAtOnceAfterTheAnswerAndAfterARestart) {
   service->UpdateAvatar(3);
   service->UpdateUsername("Ann");
   EXPECT_TRUE(model.Updating());
-  EXPECT_THAT(reported, ElementsAre("change_profile_picture", "change_username"));
+  EXPECT_THAT(reported, IsEmpty()) << "the quests count a change once the server has taken it";
   RunUntil([&] { return !model.Updating(); });
   EXPECT_THAT(sent, UnorderedElementsAre("user/updateUser", "user/updateUsername"));
+  EXPECT_THAT(reported, UnorderedElementsAre("change_profile_picture", "change_username"));
   RunUntil([&] { return model.DisplayName() == "Ann"; });
   EXPECT_EQ(model.ProfileImage().Name(), "art/gem");
   EXPECT_FALSE(model.WasRefused());
+
+  // A name and an avatar that the server turns down count for nothing.
+  rig.backend.Server().Script({.UriPrefix = "user/updateUser", .Times = 1});
+  service->UpdateAvatar(0);
+  service->UpdateUsername("");
+  RunUntil([&] { return !model.Updating(); });
+  EXPECT_TRUE(model.WasRefused());
+  EXPECT_EQ(reported.size(), 2u);
 
   Play(ann);
   service = Fresh<LocalPlayerService>();

@@ -78,15 +78,14 @@ TEST_F(EconomySystemTest, TheTrackingContextCarriesTheBalancesOfTheNamedCurrenci
   EconomyContextHandler handler(System(), tracking);
   const auto balances = [&] {
     const UserContext context = tracking.GetUserContext();
-    return std::pair(context.Values.at(UserContextKey::primary_currency_balance),
-                     context.Values.at(UserContextKey::secondary_currency_balance));
+    return std::pair(context.primary_currency_balance, context.secondary_currency_balance);
   };
-  EXPECT_FALSE(balances().first.HasValue()) << "absent until the first update";
+  EXPECT_FALSE(balances().first.has_value()) << "absent until the first update";
 
   EXPECT_EQ(System().PurchaseProduct("coins"), Succeeded);
   rig.Backend.Settle();
-  EXPECT_EQ(balances().first.As<std::int64_t>(), 90) << "Gem is the primary currency";
-  EXPECT_FALSE(balances().second.HasValue())
+  EXPECT_EQ(balances().first, 90) << "Gem is the primary currency";
+  EXPECT_FALSE(balances().second.has_value())
       << "the secondary currency is Coin, which the framework calls Coins";
 }
 

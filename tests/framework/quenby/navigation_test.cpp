@@ -23,10 +23,7 @@ class NavigationTest : public ScreensTest {
     return layer->RequireComponent<Canvas>().SortingOrder();
   }
   std::string Location() const {
-    return scope->Resolve<ITrackingSystem>()
-        .GetUserContext()
-        .Values[UserContextKey::location]
-        .ToString();
+    return scope->Resolve<ITrackingSystem>().GetUserContext().location.value_or("");
   }
 
   std::vector<std::string> switches;

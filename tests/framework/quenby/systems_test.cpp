@@ -71,7 +71,10 @@ TEST_F(SystemsTest, EventsCarryTheContextsInAFixedOrder) {
   analytics.Config.PingIntervalInSeconds = 30;
   Start();
   auto& tracking = scope->Resolve<ITrackingSystem>();
-  tracking.SetGameContext({.room_id = "room-7", .game_board_id = "b1"});
+  GameContext played;
+  played.room_id = "room-7";
+  played.game_board_id = "b1";
+  tracking.SetGameContext(played);
   const auto last = [&] {
     std::string text = analytics.Sent.back().Name;
     for (const auto& [key, value] : analytics.Sent.back().Variables)
@@ -98,6 +101,74 @@ TEST_F(SystemsTest, EventsCarryTheContextsInAFixedOrder) {
   const auto variables = tracking.GetUserContext().ToTrackVars().BackingMap();
   EXPECT_FALSE(variables.contains("xp"));
   EXPECT_EQ(variables.at("room_id"), std::nullopt);
+}
+
+// A handler that answers every key it is asked for with its own value, and counts the questions.
+class CountingHandler final : public IUserContextHandler, public Owner {
+ public:
+  explicit CountingHandler(DynamicValue value) : _value(std::move(value)) {}
+  DynamicValue GetTrackingVariable(const TrackingConfig&, UserContextKey key) override {
+    ++Asked[key];
+    return _value;
+  }
+  std::map<UserContextKey, int> Asked;
+
+ private:
+  DynamicValue _value;
+};
+
+TEST_F(SystemsTest, TheUserContextAsksTheLatestHandlerOfEachKeyOnce) {
+  Start();
+  auto& tracking = scope->Resolve<ITrackingSystem>();
+  CountingHandler first(std::int64_t{1}), second(std::int64_t{-12}), place("Shop");
+  tracking.RegisterUserContextHandler(UserContextKey::xp, first);
+  tracking.RegisterUserContextHandler(UserContextKey::xp, second);
+  tracking.RegisterUserContextHandler(UserContextKey::hints_balance, second);
+  tracking.RegisterUserContextHandler(UserContextKey::progression, place);
+
+  const UserContext context = tracking.GetUserContext();
+  EXPECT_EQ(context.xp, -12);
+  EXPECT_EQ(context.hints_balance, -12);
+  EXPECT_EQ(context.progression, "Shop");
+  EXPECT_THAT(first.Asked, testing::IsEmpty()) << "replaced";
+  EXPECT_EQ(second.Asked, (std::map<UserContextKey, int>{{UserContextKey::hints_balance, 1},
+                                                         {UserContextKey::xp, 1}}));
+  for (const auto& key : {context.game_id, context.room_id, context.round_id, context.core_level,
+                          context.game_mode_tier1, context.game_mode_tier2})
+    EXPECT_EQ(key, std::nullopt) << "no game is set";
+
+  // Numbers are written only when present, as decimal text; texts are always there.
+  const auto pairs = context.ToTrackVars().BackingMap();
+  EXPECT_EQ(pairs.at("xp"), "-12");
+  EXPECT_EQ(pairs.at("progression"), "Shop");
+  EXPECT_FALSE(pairs.contains("skill"));
+  EXPECT_EQ(pairs.at("happening_edition"), std::nullopt);
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : pairs) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("hints_balance", "location", "game_id", "game_mode_tier1",
+                                "game_mode_tier2", "core_level", "room_id", "round_id",
+                                "global_happening_type", "global_happening_edition",
+                                "global_happening_start_ts", "happening_type_tier1",
+                                "happening_type_tier2", "happening_edition", "happening_start_ts",
+                                "happening_tier1_id", "happening_tier2_id", "progression", "xp"));
+}
+
+TEST_F(SystemsTest, AGameContextKeepsOneGameIdForItsWholeLife) {
+  GameContext given("fixed-id");
+  given.room_id = "room-7";
+  EXPECT_EQ(given.GetGameId(1234), "fixed-id");
+  GameContext random;
+  const std::string id = random.GetGameId(1234);
+  EXPECT_EQ(random.GetGameId(99), id);
+  EXPECT_NE(GameContext().GetGameId(1234), id);
+  GameContext room;
+  room.room_id = "room-7";
+  EXPECT_EQ(room.GetGameId(1234), "da399655-33b4-0e92-a9da-e55fd23fa65c");
+  EXPECT_EQ(GameContext::GenerateGuidFromStrings("room-7", "1234").ToString(),
+            "da399655-33b4-0e92-a9da-e55fd23fa65c");
+  GameContext other;
+  other.room_id = "room-7";
+  EXPECT_NE(other.GetGameId(1235), room.GetGameId(1234)) << "another player in the same room";
 }
 
 TEST_F(SystemsTest, WithTrackingOffOnlyCustomEventsAreSent) {

@@ -37,7 +37,7 @@ TEST(GzipTest, UnpacksOnlyWholeMembersWithinTheBound) {
   const Bytes packed = GzipCompress(data);
   EXPECT_EQ(GzipDecompress(packed, data.size()), data);
   EXPECT_EQ(GzipDecompress(GzipCompress({})), Bytes());
-  EXPECT_THROW(GzipDecompress(packed, data.size() - 1), GzipError);
+  EXPECT_THROW(GzipDecompress(packed, data.size() - 1), GzipTooLarge);
   EXPECT_THROW(GzipDecompress(ByteView(packed).first(packed.size() - 1)), GzipError);
   EXPECT_THROW(GzipDecompress({}), GzipError);
 }

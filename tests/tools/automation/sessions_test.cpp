@@ -139,10 +139,11 @@ TEST_F(SessionsTest, AServerAlreadyOnThePortIsUsedAndNothingIsStarted) {
   EXPECT_FALSE(ProcessUtils::IsProcessRunning("no-such-automation-server"));
 }
 
-TEST_F(SessionsTest, TheTunnelGetsItsWordsApartAndEndsWithTheRun) {
+TEST_F(SessionsTest, TheTunnelGetsItsWordsApartItsKeyUnseenAndEndsWithTheRun) {
+  // The stand-in writes down its words, then the key it finds in its environment.
   const std::filesystem::path tunnel = folder / "tunnel-stand-in";
-  std::ofstream(tunnel) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (folder / "words").string()
-                        << "\"\nexec sleep 600\n";
+  std::ofstream(tunnel) << "#!/bin/sh\nprintf '%s\\n' \"$@\" \"key=$BROWSERSTACK_ACCESS_KEY\" > \""
+                        << (folder / "words").string() << "\"\nexec sleep 600\n";
   std::filesystem::permissions(tunnel, std::filesystem::perms::owner_all);
   WriteConfig(
       R"({"BrowserStackBinaryPath": ")" + tunnel.string() +
@@ -157,8 +158,10 @@ TEST_F(SessionsTest, TheTunnelGetsItsWordsApartAndEndsWithTheRun) {
   MobileDriverSettings::DisconnectAutomationServer();
 
   EXPECT_EQ(Read(folder / "words"),
-            "--key\nk; rm -rf x\n--local-identifier\napp id\n--include-hosts\nlocalhost\n"
-            "127.0.0.1\n10.0.0.9\n");
+            "--local-identifier\napp id\n--include-hosts\nlocalhost\n127.0.0.1\n10.0.0.9\n"
+            "key=k; rm -rf x\n");
+  // This process keeps no copy of the key in its own environment.
+  EXPECT_EQ(std::getenv("BROWSERSTACK_ACCESS_KEY"), nullptr);
 }
 
 }  // namespace

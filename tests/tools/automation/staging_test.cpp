@@ -63,6 +63,17 @@ TEST_F(StagingTest, IdentifiersStayOnePartOfTheAddress) {
       "dev-7");
 }
 
+TEST_F(StagingTest, AnIdOfDotsAloneStaysTheUsersOwnSegment) {
+  testing::internal::CaptureStdout();
+  ApiUtils::DeleteUser("..").get();
+  ApiUtils::DeleteUser(".").get();
+  ApiUtils::DeleteUser("a..b").get();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"DELETE /ostrel/support/v1/users/%2E%2E dev-7",
+                                              "DELETE /ostrel/support/v1/users/%2E dev-7",
+                                              "DELETE /ostrel/support/v1/users/a..b dev-7"}));
+}
+
 TEST_F(StagingTest, DeletingSaysHowItWentAndAnEmptyIdSendsNothing) {
   testing::internal::CaptureStdout();
   ApiUtils::DeleteUser("").get();

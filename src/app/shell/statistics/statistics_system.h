@@ -4,11 +4,13 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 
 #include "app/shell/statistics/statistics_records.h"
 #include "backend/services/statistics/statistic_methods.h"
+#include "platform/core/log/log.h"
 
 namespace tessary {
 
@@ -63,17 +65,31 @@ class StatisticsSystem final : public Owner {
   // T is a response record, such as PlayerGameStatsResponse. Every call asks the server.
   template <class T>
   StatsResult<T> GetUserStatistics(const Parameters& parameters, T defaultValue = {}) {
-    std::any& cached = _statsCache[{typeid(T), BuildCacheKey(parameters)}];
-    T known = cached.has_value() ? std::any_cast<T>(cached) : std::move(defaultValue);
+    std::optional<T> cached = GetCachedValue<T>(parameters);
     Task<T> fresh = _statisticMethods.GetUserStatistics<typename T::Record>(parameters)
-                        .Then(*this, [&cached](const auto& records) {
+                        .Then(*this, [this, parameters](const auto& records) {
                           T response;
                           response.Build(records);
-                          cached = response;
+                          SetCachedValue(parameters, response);
                           return response;
                         });
     LogFailure(fresh).Forget();
-    return {std::move(known), std::move(fresh)};
+    return {cached ? *std::move(cached) : std::move(defaultValue), std::move(fresh)};
+  }
+
+  // The last answer of the same query, if any.
+  template <class T>
+  std::optional<T> GetCachedValue(const Parameters& parameters) const {
+    const std::string key = BuildCacheKey(parameters);
+    Log::Info("CacheKey: " + key);
+    const auto found = _statsCache.find({typeid(T), key});
+    if (found == _statsCache.end()) return std::nullopt;
+    return std::any_cast<T>(found->second);
+  }
+
+  template <class T>
+  void SetCachedValue(const Parameters& parameters, T value) {
+    _statsCache.insert_or_assign({typeid(T), BuildCacheKey(parameters)}, std::move(value));
   }
 
   static std::string BuildCacheKey(const Parameters& parameters);

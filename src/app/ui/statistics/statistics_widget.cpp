@@ -1,35 +1,32 @@
 #include "app/ui/statistics/statistics_widget.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
+#include "platform/engine/ui/controls/button.h"
 
 namespace tessary {
 namespace {
 
-constexpr Seconds kSpinnerDelay = 0.75s, kPieDuration = 0.5s, kRevealStep = 75ms;
-
-void AnimateFillAmount(Image& piece, std::int64_t part, std::int64_t whole) {
-  Tween::KillAll(piece);
-  piece.SetFillAmount(0);
-  if (whole == 0) return;
-  const float share = static_cast<float>(part) / static_cast<float>(whole);
-  Tween::Value(piece, 0.0f, share, kPieDuration,
-               [&piece](float fill) { piece.SetFillAmount(fill); });
-}
+constexpr Seconds kPieDuration = 0.5s;
 
 }  // namespace
 
 Task<PlayerGameStats> StatisticsService::GetPlayerGameStats(std::int64_t userId) {
-  const auto parameters =
-      StatisticsSystem::AllTimeOf(userId != 0 ? userId : _userMethods->GetUserId());
-  co_return (
-      co_await _statisticsSystem->GetUserStatistics<PlayerGameStatsResponse>(parameters).Result)
-      .Stats.at(0);
+  const auto response = co_await _statisticsSystem
+                            ->GetUserStatistics<PlayerGameStatsResponse>(CreateParameters(userId))
+                            .Result;
+  co_return response.Stats.at(0);
 }
 
-void TessaryStatisticsWidget::Describe(Fields& f) {
-  f("StatisticsService", _statisticsService)("StatisticsContent", _statisticsContent)(
-      "LoadingSpinner", _loadingSpinner);
+StatisticsSystem::Parameters StatisticsService::CreateParameters(std::int64_t userId) const {
+  return StatisticsSystem::AllTimeOf(userId != 0 ? userId : _userMethods->GetUserId());
+}
+
+void StatisticsFigures::Describe(Fields& f) {
+  f("LoadingSpinner", _loadingSpinner)("ReadFailed", _readFailed)("RetryButton", _retryButton);
   f("WinsText", _winsText)("LossesText", _lossesText)("CrosswordsPlayed", _crosswordsPlayed);
   f("LongestWinStreakText", _longestWinStreakText)("HighestRoundScoreText", _highestRoundScoreText);
   f("HighestGameScoreText", _highestGameScoreText)("TilesPlayedText", _tilesPlayedText)(
@@ -37,26 +34,45 @@ void TessaryStatisticsWidget::Describe(Fields& f) {
   f("WinsPiechartPiece", _winsPiechartPiece)("LossesPiechartPiece", _lossesPiechartPiece);
 }
 
-// After a failure, which the system has logged, the spinner stays.
-Task<> TessaryStatisticsWidget::Load(CancellationToken token) {
-  for (const auto& part : _statisticsContent) part->SetActive(false);
-  _loadingSpinner->SetActive(false);
+void StatisticsFigures::Fetch(std::shared_ptr<StatisticsService> service, std::int64_t userId,
+                              std::function<void()> show) {
+  _service = std::move(service);
+  _userId = userId;
+  _show = std::move(show);
+  if (!std::exchange(_retryBound, true) && _retryButton)
+    _retryButton->Clicked.Subscribe(*this, [this] { Retry(); });
+  ToggleShowReadFailed(false);
+  Load(_service, _userId, ++_fetches).Forget();
+}
 
-  const Task<PlayerGameStats> stats = _statisticsService->GetPlayerGameStats();
-  stats.IgnoreFailure();
-  Delay(kSpinnerDelay, token).Then(*this, [this, stats] {
-    _loadingSpinner->SetActive(!stats.Succeeded());
-  });
-  SetStats(co_await WithCancellation(stats, token));
+void StatisticsFigures::Retry() {
+  ToggleShowReadFailed(false);
+  ToggleShowLoadingSpinner(true, kSpinnerDelay);
+  Load(_service, _userId, ++_fetches).Forget();
+}
 
-  _loadingSpinner->SetActive(false);
-  for (const auto& part : _statisticsContent) {
-    part->SetActive(true);
-    co_await Delay(kRevealStep, token);
+// The system has logged a failure already.
+Task<> StatisticsFigures::Load(std::shared_ptr<StatisticsService> service, std::int64_t userId,
+                               int fetch) {
+  std::optional<PlayerGameStats> stats;
+  try {
+    stats = co_await service->GetPlayerGameStats(userId);
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+  }
+  if (stats) {
+    SetStats(*stats);
+    if (fetch == _fetches) ToggleShowReadFailed(false);
+    if (_show) _show();
+    ToggleShowLoadingSpinner(false, Seconds(0));
+  } else if (fetch == _fetches) {
+    ToggleShowLoadingSpinner(false, Seconds(0));
+    ToggleShowReadFailed(true);
   }
 }
 
-void TessaryStatisticsWidget::SetStats(const PlayerGameStats& stats) {
+void StatisticsFigures::SetStats(const PlayerGameStats& stats) {
   const std::int64_t wins = stats.Wins.Value, losses = std::abs(std::int64_t{stats.Losses.Value});
   const auto show = [](const Handle<Text>& text, std::int64_t value) {
     text->SetText(std::to_string(value));
@@ -69,8 +85,72 @@ void TessaryStatisticsWidget::SetStats(const PlayerGameStats& stats) {
   show(_highestGameScoreText, stats.HighestGameScore.Value);
   show(_tilesPlayedText, stats.TilesPlayed.Value);
   show(_perfectGamesText, stats.PerfectGames.Value);
-  AnimateFillAmount(*_winsPiechartPiece, wins, wins + losses);
-  AnimateFillAmount(*_lossesPiechartPiece, losses, wins + losses);
+  // Without a finished game both pieces stay empty.
+  const auto share = [played = wins + losses](std::int64_t part) {
+    return played == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(played);
+  };
+  AnimateFillAmount(*_winsPiechartPiece, share(wins));
+  AnimateFillAmount(*_lossesPiechartPiece, share(losses));
+}
+
+void StatisticsFigures::AnimateFillAmount(Image& image, float value) {
+  Tween::KillAll(image);
+  image.SetFillAmount(0);
+  Tween::Value(image, 0.0f, value, kPieDuration,
+               [&image](float fill) { image.SetFillAmount(fill); });
+}
+
+void StatisticsFigures::ToggleShowLoadingSpinner(bool state, Seconds delay) {
+  CancelAndDisposeCancellationTokenSource(_showLoadingSpinnerCts);
+  if (delay == Seconds(0)) {
+    _loadingSpinner->SetActive(state);
+    return;
+  }
+  _showLoadingSpinnerCts.emplace();
+  ShowSpinnerLater(state, delay, _showLoadingSpinnerCts->Token()).IgnoreFailure();
+}
+
+Task<> StatisticsFigures::ShowSpinnerLater(bool state, Seconds delay, CancellationToken token) {
+  if (co_await SuppressCancellation(Delay(delay, token))) co_return;
+  _loadingSpinner->SetActive(state);
+  _showLoadingSpinnerCts.reset();
+}
+
+void StatisticsFigures::ToggleShowReadFailed(bool state) {
+  if (_readFailed) _readFailed->SetActive(state);
+}
+
+void StatisticsFigures::Stop() {
+  Tween::KillAll(*_lossesPiechartPiece);
+  CancelAndDisposeCancellationTokenSource(_showLoadingSpinnerCts);
+}
+
+void StatisticsFigures::CancelAndDisposeCancellationTokenSource(
+    std::optional<CancellationSource>& source) {
+  if (source && !source->IsCancellationRequested()) source->Cancel();
+  source.reset();
+}
+
+void TessaryStatisticsWidget::Describe(Fields& f) {
+  f("StatisticsService", _statisticsService)("StatisticsContent", _statisticsContent);
+  _figures.Describe(f);
+}
+
+void TessaryStatisticsWidget::OnEnable() {
+  ToggleShowStatistics(false).IgnoreFailure();
+  _figures.ToggleShowReadFailed(false);
+  _figures.ToggleShowLoadingSpinner(false, Seconds(0));
+  _figures.ToggleShowLoadingSpinner(true, StatisticsFigures::kSpinnerDelay);
+  _figures.Fetch(_statisticsService, 0, [this] { ToggleShowStatistics(true).IgnoreFailure(); });
+}
+
+Task<> TessaryStatisticsWidget::ToggleShowStatistics(bool state) {
+  const CancellationToken token = _revealing.Restart();
+  for (const auto& part : _statisticsContent) {
+    if (!part) continue;
+    part->SetActive(state);
+    if (state) co_await Delay(kRevealStep, token);
+  }
 }
 
 }  // namespace tessary

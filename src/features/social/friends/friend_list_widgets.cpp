@@ -5,11 +5,9 @@
 #include <string>
 
 #include "app/ui/common/speech_bubble.h"
-#include "app/ui/statistics/statistics_widget.h"
 #include "features/social/profile/local_player_service.h"
 #include "framework/quenby/models/data_provider.h"
 #include "platform/core/async/waits.h"
-#include "platform/engine/animation/tween.h"
 #include "platform/engine/input/clipboard.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/scene/rect_transform.h"
@@ -18,21 +16,11 @@
 #include "platform/engine/ui/scroll/scroll_view.h"
 
 namespace tessary::social {
-namespace {
-
-constexpr Seconds kPieDuration{0.5};
-
-}  // namespace
 
 void TessaryFriendStatisticsWidget::Describe(Fields& f) {
   Widget::Describe(f);
-  f("StatisticsService", _statisticsService)("LoadingSpinner", _loadingSpinner)("Content",
-                                                                                _content);
-  f("WinsText", _winsText)("LossesText", _lossesText)("CrosswordsPlayed", _crosswordsPlayed);
-  f("LongestWinStreakText", _longestWinStreakText)("HighestRoundScoreText", _highestRoundScoreText);
-  f("HighestGameScoreText", _highestGameScoreText)("TilesPlayedText", _tilesPlayedText)(
-      "PerfectGamesText", _perfectGamesText);
-  f("WinsPiechartPiece", _winsPiechartPiece)("LossesPiechartPiece", _lossesPiechartPiece);
+  f("StatisticsService", _statisticsService)("Content", _content);
+  _figures.Describe(f);
 }
 
 void TessaryFriendStatisticsWidget::SetupPorts(widgets::PortBuilder& ports) {
@@ -41,76 +29,17 @@ void TessaryFriendStatisticsWidget::SetupPorts(widgets::PortBuilder& ports) {
 
 void TessaryFriendStatisticsWidget::DidOnEnable() {
   ToggleShowStatistics(false);
-  ToggleShowLoadingSpinner(false, Seconds(0));
-  ToggleShowLoadingSpinner(true, kSpinnerDelay);
-}
-
-void TessaryFriendStatisticsWidget::OnDisable() {
-  Tween::KillAll(*_lossesPiechartPiece);
-  if (_showLoadingSpinnerCts) _showLoadingSpinnerCts->Cancel();
-  _showLoadingSpinnerCts.reset();
+  _figures.ToggleShowLoadingSpinner(false, Seconds(0));
+  _figures.ToggleShowLoadingSpinner(true, StatisticsFigures::kSpinnerDelay);
 }
 
 void TessaryFriendStatisticsWidget::OnInputsChanged(bool /*isInitialChange*/) {
   const auto& friendModel = _input.Value();
   if (!friendModel) return;
-  Load(friendModel->UserId(), _loading.Restart()).IgnoreFailure();
-}
-
-// A failed fetch leaves the content hidden and the spinner showing.
-Task<> TessaryFriendStatisticsWidget::Load(std::int64_t userId, CancellationToken token) {
-  const PlayerGameStats stats =
-      co_await WithCancellation(_statisticsService->GetPlayerGameStats(userId), token);
-  SetStats(stats);
-  ToggleShowStatistics(true);
-  ToggleShowLoadingSpinner(false, Seconds(0));
+  _figures.Fetch(_statisticsService, friendModel->UserId(), [this] { ToggleShowStatistics(true); });
 }
 
 void TessaryFriendStatisticsWidget::ToggleShowStatistics(bool show) { _content->SetActive(show); }
-
-void TessaryFriendStatisticsWidget::ToggleShowLoadingSpinner(bool show, Seconds delay) {
-  if (_showLoadingSpinnerCts) _showLoadingSpinnerCts->Cancel();
-  _showLoadingSpinnerCts.reset();
-  if (delay == Seconds(0)) {
-    _loadingSpinner->SetActive(show);
-    return;
-  }
-  _showLoadingSpinnerCts.emplace();
-  ShowSpinnerLater(show, delay, _showLoadingSpinnerCts->Token()).IgnoreFailure();
-}
-
-Task<> TessaryFriendStatisticsWidget::ShowSpinnerLater(bool show, Seconds delay,
-                                                       CancellationToken token) {
-  if (co_await SuppressCancellation(Delay(delay, token))) co_return;
-  _loadingSpinner->SetActive(show);
-  _showLoadingSpinnerCts.reset();
-}
-
-void TessaryFriendStatisticsWidget::SetStats(const PlayerGameStats& stats) {
-  const int wins = stats.Wins.Value, losses = std::abs(stats.Losses.Value);
-  const auto show = [](const Handle<Text>& text, int value) {
-    text->SetText(std::to_string(value));
-  };
-  show(_winsText, wins);
-  show(_lossesText, losses);
-  show(_crosswordsPlayed, wins + losses);
-  show(_longestWinStreakText, stats.LongestWinStreak.Value);
-  show(_highestRoundScoreText, stats.HighestRoundScore.Value);
-  show(_highestGameScoreText, stats.HighestGameScore.Value);
-  show(_tilesPlayedText, stats.TilesPlayed.Value);
-  show(_perfectGamesText, stats.PerfectGames.Value);
-  // Without a finished game both pieces stay empty.
-  const int played = wins + losses;
-  AnimateFillAmount(*_winsPiechartPiece, played == 0 ? 0.0f : float(wins) / float(played));
-  AnimateFillAmount(*_lossesPiechartPiece, played == 0 ? 0.0f : float(losses) / float(played));
-}
-
-void TessaryFriendStatisticsWidget::AnimateFillAmount(Image& image, float target) {
-  Tween::KillAll(image);
-  image.SetFillAmount(0);
-  Tween::Value(image, 0.0f, target, kPieDuration,
-               [&image](float fill) { image.SetFillAmount(fill); });
-}
 
 void TessaryFriendList::Describe(Fields& f) {
   QuenbyComponent::Describe(f);

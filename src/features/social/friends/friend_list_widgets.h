@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/statistics/statistics_records.h"
+#include "app/ui/statistics/statistics_widget.h"
 #include "app/ui/widgets/widget.h"
 #include "features/social/friends/tessary_friends_service.h"
 #include "framework/quenby/events/ui_event.h"
@@ -21,39 +21,26 @@ class LayoutElement;
 class RectTransform;
 class ScrollView;
 class SpeechBubble;
-class StatisticsService;
 }  // namespace tessary
 
 namespace tessary::social {
 
 class TessaryFriendStatisticsWidget final : public widgets::Widget {
  public:
-  static constexpr Seconds kSpinnerDelay{0.75};
-
   void Describe(Fields& f) override;
 
   void ToggleShowStatistics(bool show);
-  void ToggleShowLoadingSpinner(bool show, Seconds delay);
-  void SetStats(const PlayerGameStats& stats);
 
  private:
   void SetupPorts(widgets::PortBuilder& ports) override;
   void OnInputsChanged(bool isInitialChange) override;
   void DidOnEnable() override;
-  void OnDisable() override;
-  Task<> Load(std::int64_t userId, CancellationToken token);
-  Task<> ShowSpinnerLater(bool show, Seconds delay, CancellationToken token);
-  void AnimateFillAmount(Image& image, float target);
+  void OnDisable() override { _figures.Stop(); }
 
   std::shared_ptr<StatisticsService> _statisticsService;
   widgets::Input<std::shared_ptr<TessaryToplistFriendModel>> _input;
-  Handle<SceneObject> _loadingSpinner;
   Handle<SceneObject> _content;
-  Handle<Text> _winsText, _lossesText, _crosswordsPlayed, _longestWinStreakText;
-  Handle<Text> _highestRoundScoreText, _highestGameScoreText, _tilesPlayedText, _perfectGamesText;
-  Handle<Image> _winsPiechartPiece, _lossesPiechartPiece;
-  std::optional<CancellationSource> _showLoadingSpinnerCts;
-  CancellationSource _loading;
+  StatisticsFigures _figures;
 };
 
 class TessaryFriendList final : public quenby::QuenbyComponent {

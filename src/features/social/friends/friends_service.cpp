@@ -27,16 +27,30 @@ void FriendsService::TrackSocial(std::string_view typeTier1, bool isSuccessful) 
                                       .SocialTypeTier2 = ""});
 }
 
+// The lists change at once; analytics hear how the server took it once it has answered.
 void FriendsService::AcceptFriendRequest(std::int64_t uid) {
-  _friendSystem->AcceptFriendRequest(uid).Result.IgnoreFailure();
-  TrackSocial(quenby::SocialEventType::AcceptedFriendRequest, true);
+  TrackOutcome(std::string(quenby::SocialEventType::AcceptedFriendRequest),
+               _friendSystem->AcceptFriendRequest(uid).Result)
+      .Forget();
   OnFriendsUpdated.Raise();
 }
 
 void FriendsService::RejectFriendRequest(std::int64_t uid) {
-  _friendSystem->DeclineFriendRequest(uid).Result.IgnoreFailure();
-  TrackSocial(quenby::SocialEventType::DeclinedFriendRequest, true);
+  TrackOutcome(std::string(quenby::SocialEventType::DeclinedFriendRequest),
+               _friendSystem->DeclineFriendRequest(uid).Result)
+      .Forget();
   OnFriendsUpdated.Raise();
+}
+
+Task<bool> FriendsService::Settle(Task<quenby::FriendList> answer) {
+  answer.IgnoreFailure();
+  const Task<> timeout = Delay(kSendTimeout);
+  co_await WaitUntil([&] { return answer.IsDone() || timeout.IsDone(); });
+  co_return answer.Succeeded();
+}
+
+Task<> FriendsService::TrackOutcome(std::string typeTier1, Task<quenby::FriendList> answer) {
+  TrackSocial(typeTier1, co_await Settle(std::move(answer)));
 }
 
 void FriendsService::TerminateFriendship(std::int64_t uid) {
@@ -48,10 +62,7 @@ void FriendsService::TerminateFriendship(std::int64_t uid) {
 // or an answer that never comes is reported as what it is.
 Task<> FriendsService::SendFriendRequest(std::int64_t uid) {
   const Task<quenby::FriendList> sent = _friendSystem->SendFriendRequest(uid).Result;
-  const Task<> timeout = Delay(kSendTimeout);
-  co_await WaitUntil([&] { return sent.IsDone() || timeout.IsDone(); });
-  const bool succeeded = sent.Succeeded();
-  TrackSocial(quenby::SocialEventType::FriendRequestSent, succeeded);
+  TrackSocial(quenby::SocialEventType::FriendRequestSent, co_await Settle(sent));
   OnFriendsUpdated.Raise();
   if (sent.IsPending()) throw std::runtime_error("The friend request was not answered");
   co_await sent;

@@ -29,12 +29,13 @@ class FriendListModel final : public quenby::Model {
 
 class FriendsService final : public quenby::DataService<> {
  public:
-  // A send whose answer takes longer than this counts as failed.
+  // A request whose answer takes longer than this counts as failed.
   static constexpr Seconds kSendTimeout{30};
 
   void Inject(Container& container) override { container.Fill(_friendSystem); }
   quenby::ModelPtr GetModel() override { return _friendListModel; }
 
+  // Both change the lists at once, and are tracked once the server has answered.
   void AcceptFriendRequest(std::int64_t uid);
   void RejectFriendRequest(std::int64_t uid);
   // Ends when the request has settled; fails when it was refused or took too long.
@@ -46,6 +47,10 @@ class FriendsService final : public quenby::DataService<> {
   Event<> OnFriendsUpdated;
 
  private:
+  // True when the server took the request within the time allowed.
+  Task<bool> Settle(Task<quenby::FriendList> answer);
+  Task<> TrackOutcome(std::string typeTier1, Task<quenby::FriendList> answer);
+
   quenby::IFriendSystem* _friendSystem = nullptr;
   std::shared_ptr<FriendListModel> _friendListModel = std::make_shared<FriendListModel>();
 };

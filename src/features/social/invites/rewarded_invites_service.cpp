@@ -95,7 +95,7 @@ void RewardedInvitesService::UpdateModel() {
 
 // Every tier that is due when it starts is paid, in the order of the settings, one reward screen
 // after the other. Each is paid and counted as consumed in one frame, so that no kill between the
-// two pays it again.
+// two pays it again. A screen that never answers ends the run: the tiers after it stay due.
 Task<> RewardedInvitesService::TryGiveReward() {
   if (std::exchange(_giving, true)) co_return;
   co_await Delay(kBeforeRewards);
@@ -113,7 +113,9 @@ Task<> RewardedInvitesService::TryGiveReward() {
     UpdateModel();
     _rewardGiven = false;
     GiveReward();
-    while (!_rewardGiven) co_await Delay(kPoll);
+    for (Seconds waited{0}; !_rewardGiven && waited < kRewardScreenAnswerLimit; waited += kPoll)
+      co_await Delay(kPoll);
+    if (!_rewardGiven) break;
     co_await Delay(kBeforeRewards);
     _rewardGiven = false;
   }

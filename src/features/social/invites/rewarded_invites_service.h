@@ -59,6 +59,9 @@ class RewardedInvitesService final : public quenby::DataService<> {
  public:
   static constexpr Seconds kBeforeRewards = 500ms;
   static constexpr Seconds kPoll = 100ms;
+  // A reward screen that has not answered by then is taken to be gone; the tiers still due wait
+  // for the next claim.
+  static constexpr Seconds kRewardScreenAnswerLimit = 60s;
 
   RewardedInvitesService();
   ~RewardedInvitesService() override;

@@ -38,22 +38,24 @@ void LocalPlayerSystem::UpdateAvatar(int avatarId) {
   if (avatarId == _userMethods.CorePlayerData().GetAvatarId()) return;
   SetUpdating(_updatingAvatar, true);
   Send(_userMethods.RequestUpdateUser({{"avatarId2", avatarId}}), true).Forget();
-  _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::change_profile_picture, 1);
 }
 
 void LocalPlayerSystem::UpdateUsername(const std::string& username) {
   if (username == _userMethods.CorePlayerData().GetUsernameForTag()) return;
   SetUpdating(_updatingUsername, true);
   Send(_userMethods.RequestUpdateUsername(username), false).Forget();
-  _objectiveTracker.UpdateObjective(TessaryQuestObjectiveTypes::Type::change_username, 1);
 }
 
 // A refused change clears its flag too, so that the screen leaves its waiting state and can say
-// why.
+// why. Only a change that the server took counts for the quests.
 Task<> LocalPlayerSystem::Send(Task<vantor::CorePlayerData> request, bool avatar) {
   std::string refusal;
   try {
     co_await request;
+    _objectiveTracker.UpdateObjective(avatar
+                                          ? TessaryQuestObjectiveTypes::Type::change_profile_picture
+                                          : TessaryQuestObjectiveTypes::Type::change_username,
+                                      1);
   } catch (const OperationCanceled&) {
     throw;
   } catch (...) {

@@ -2,31 +2,30 @@
 
 #include <algorithm>
 
+#include "framework/quenby/tracking/tracking_system.h"
 #include "platform/core/crypto/digest.h"
+#include "platform/core/data/value_ref.h"
 #include "platform/core/random/guid.h"
 
 namespace tessary::quenby {
-namespace {
 
-Guid GenerateGuidFromStrings(const std::string& first, const std::string& second) {
-  Bytes bytes = Sha256(first + second);
+// The digest's first 16 bytes, the first three groups of them read as little-endian numbers.
+Guid GameContext::GenerateGuidFromStrings(const std::string& str1, const std::string& str2) {
+  Bytes bytes = Sha256(str1 + str2);
   bytes.resize(16);
-  // The first three groups are read as little-endian numbers.
   for (const auto& [from, to] : {std::pair{0, 4}, {4, 6}, {6, 8}}) {
     std::reverse(bytes.begin() + from, bytes.begin() + to);
   }
   return Guid::TryParse(ToHex(bytes)).value();
 }
 
-}  // namespace
-
 const std::string& GameContext::GetGameId(std::int64_t userId) {
-  if (game_id.empty()) {
+  if (_gameId.empty()) {
     const Guid id = room_id.empty() ? Guid::NewGuid()
                                     : GenerateGuidFromStrings(room_id, std::to_string(userId));
-    game_id = id.ToString();
+    _gameId = id.ToString();
   }
-  return game_id;
+  return _gameId;
 }
 
 void GameContext::Describe(Fields& f) {
@@ -50,6 +49,37 @@ void GameContext::Describe(Fields& f) {
   f("game_boosters_active", game_boosters_active);
   f("game_special_list", game_special_list);
   f("game_special_list_amounts", game_special_list_amounts);
+}
+
+GameContextHandler::GameContextHandler(TrackingSystem& trackingSystem)
+    : _trackingSystem(trackingSystem) {
+  using enum UserContextKey;
+  for (const auto key :
+       {game_id, game_mode_tier1, game_mode_tier2, core_level, room_id, round_id}) {
+    _trackingSystem.GetUserContextManager().RegisterUserContextHandler(key, *this);
+  }
+}
+
+DynamicValue GameContextHandler::GetTrackingVariable(const TrackingConfig& /*trackingConfig*/,
+                                                     UserContextKey key) {
+  if (!_gameContext) return {};
+  using enum UserContextKey;
+  std::string text;
+  switch (key) {
+    case game_id:
+      text = _gameContext->GetGameId(_trackingSystem.Integration().GetUserId());
+      break;
+    case game_mode_tier1:
+    case game_mode_tier2:
+    case core_level:
+    case room_id:
+    case round_id:
+      text = ValueRef::To(*_gameContext).Member(EnumName(key)).Get<std::string>();
+      break;
+    default:
+      return {};
+  }
+  return text.empty() ? DynamicValue() : DynamicValue(std::move(text));
 }
 
 }  // namespace tessary::quenby

@@ -6,11 +6,8 @@ namespace tessary::quenby {
 
 TrackingSystem::TrackingSystem(ITrackingVantorIntegration& integration, ITimeSystem& timeSystem)
     : _integration(integration), _config(integration.GetTrackingConfig()) {
-  using enum UserContextKey;
-  for (const auto key :
-       {game_id, game_mode_tier1, game_mode_tier2, core_level, room_id, round_id}) {
-    RegisterUserContextHandler(key, *this);
-  }
+  _userContextManager.RegisterTrackers();
+  _gameContextHandler.emplace(*this);
   if (!_config.Enabled) return;
 
   const Seconds interval(_config.PingIntervalInSeconds);
@@ -18,25 +15,10 @@ TrackingSystem::TrackingSystem(ITrackingVantorIntegration& integration, ITimeSys
                            [this] { _standardTrackingApi.TrackPing(); });
 }
 
+// Empty while tracking is off.
 UserContext TrackingSystem::GetUserContext() {
-  UserContext context;
-  if (!_config.Enabled) return context;
-  for (auto& [key, value] : context.Values) {
-    if (const auto handler = _handlers[key]) value = handler->GetTrackingVariable(_config, key);
-  }
-  return context;
-}
-
-void TrackingSystem::RegisterUserContextHandler(UserContextKey trackingKey,
-                                                IUserContextHandler& handler) {
-  _handlers[trackingKey] = handler;
-}
-
-DynamicValue TrackingSystem::GetTrackingVariable(const TrackingConfig&, UserContextKey key) {
-  if (!_gameContext) return {};
-  if (key == UserContextKey::game_id) return _gameContext->GetGameId(_integration.GetUserId());
-  auto text = ValueRef::To(*_gameContext).Member(EnumName(key)).Get<std::string>();
-  return text.empty() ? DynamicValue() : DynamicValue(std::move(text));
+  if (!_config.Enabled) return {};
+  return _userContextManager.GetUserContext();
 }
 
 }  // namespace tessary::quenby

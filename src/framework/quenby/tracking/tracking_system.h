@@ -2,7 +2,6 @@
 // standard events. Its remote settings are read once, when it is made.
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "framework/quenby/tracking/game_context.h"
@@ -39,8 +38,7 @@ class ITrackingSystem {
   virtual StandardTrackingApi& GetStandardTrackingApi() = 0;
 };
 
-// It answers the user context's keys about the game itself.
-class TrackingSystem final : public ITrackingSystem, public IUserContextHandler, public Owner {
+class TrackingSystem final : public ITrackingSystem, public Owner {
  public:
   static constexpr Seconds kDefaultPingInterval = 60s;
 
@@ -48,22 +46,26 @@ class TrackingSystem final : public ITrackingSystem, public IUserContextHandler,
 
   UserContext GetUserContext() override;
   void RegisterUserContextHandler(UserContextKey trackingKey,
-                                  IUserContextHandler& handler) override;
-  void SetGameContext(GameContext gameContext) override { _gameContext = std::move(gameContext); }
-  void ClearGameContext() override { _gameContext.reset(); }
+                                  IUserContextHandler& handler) override {
+    _userContextManager.RegisterUserContextHandler(trackingKey, handler);
+  }
+  void SetGameContext(GameContext gameContext) override {
+    _gameContextHandler->SetGameContext(std::move(gameContext));
+  }
+  void ClearGameContext() override { _gameContextHandler->SetGameContext(std::nullopt); }
   StandardTrackingApi& GetStandardTrackingApi() override { return _standardTrackingApi; }
 
-  GameContext* GetGameContext() { return _gameContext ? &*_gameContext : nullptr; }
+  GameContext* GetGameContext() { return _gameContextHandler->GetGameContext(); }
+  UserContextManager& GetUserContextManager() { return _userContextManager; }
   const TrackingConfig& Config() const { return _config; }
   ITrackingVantorIntegration& Integration() const { return _integration; }
 
  private:
-  DynamicValue GetTrackingVariable(const TrackingConfig&, UserContextKey key) override;
-
   ITrackingVantorIntegration& _integration;
   const TrackingConfig _config;
-  std::map<UserContextKey, Handle<IUserContextHandler>> _handlers;
-  std::optional<GameContext> _gameContext;
+  UserContextManager _userContextManager{*this, _config};
+  // Made after the manager's own, which it replaces.
+  std::optional<GameContextHandler> _gameContextHandler;
   StandardTrackingApi _standardTrackingApi{*this};
 };
 

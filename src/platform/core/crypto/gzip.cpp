@@ -29,7 +29,7 @@ Bytes Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, ByteView in
     status = step(&stream, flush);
     if (status != Z_OK && status != Z_STREAM_END) throw GzipError("The gzip data is damaged.");
     if (stream.total_out > maxSize)
-      throw GzipError("The gzip data unpacks to more than is allowed.");
+      throw GzipTooLarge("The gzip data unpacks to more than is allowed.");
     output.insert(output.end(), chunk.data(), stream.next_out);
   }
   return output;
