@@ -343,6 +343,10 @@ TEST(Boards, ServedGridsGiveEveryAnswerCrossingsAndKeepAnswersApart) {
     EXPECT_EQ(figures.IconOnlyShort(), 0) << findings;
     EXPECT_GT(figures.ThemedBoards, 0);
     EXPECT_EQ(figures.ThemedBoardsWithHoles, 0) << findings;
+    // As the lexicons' notes say: about one letter in nine uncrossed on the track, one in five on
+    // the themed boards.
+    EXPECT_NEAR(1.0 * figures.TrackUncrossedLetters / figures.TrackLetters, 1.0 / 9, 0.03);
+    EXPECT_NEAR(1.0 * figures.ThemedUncrossedLetters / figures.ThemedLetters, 1.0 / 5, 0.04);
     EXPECT_EQ(figures.NearComebacks, 0) << figures.NearestComebackWhat;
     EXPECT_GT(figures.NearestComeback, kComebackBoards) << figures.NearestComebackWhat;
   }
