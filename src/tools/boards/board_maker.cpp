@@ -55,7 +55,7 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
-constexpr int kThemedLayouts = 300;
+constexpr int kThemedLayouts = 450;
 
 // The share of a themed board's answers that its theme's words must have, by the number of
 // layouts tried: a third where the grid allows it, and less rather than no board at all, though
