@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessary {
@@ -42,5 +43,20 @@ struct Board {
 
 // The level file, with one answer a line so that it reads and compares well.
 std::string ToLevelText(const Board& board);
+
+// Where a board's answers cross. A letter that only one answer runs through is uncrossed: the
+// solver has that answer's clue alone to go on.
+struct Crossings {
+  int Letters = 0;
+  int Uncrossed = 0;
+  // Each answer that shows only its theme's icon, with how many of its letters another answer
+  // crosses.
+  std::vector<std::pair<const Answer*, int>> IconOnly;
+};
+Crossings CrossingsOf(const Board& board);
+
+// The empty cells inside a board's grid: those that hold neither a letter nor a clue, off the top
+// row and the left column (the edge that holds only clue cells).
+std::vector<Cell> HolesOf(const Board& board);
 
 }  // namespace tessary::boards

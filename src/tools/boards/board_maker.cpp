@@ -13,6 +13,7 @@
 
 #include "platform/core/text/unicode.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/track.h"
 
 namespace tessary::boards {
 namespace {
@@ -54,7 +55,7 @@ constexpr int kKnownCluesCost = kUseCost;
 // tried for it, and none that it has shown more often than that, so that a board full of fresh
 // answers wins wherever one can be had.
 constexpr int kLayoutsPerRepeat = 30;
-constexpr int kThemedLayouts = 300;
+constexpr int kThemedLayouts = 450;
 
 // The share of a themed board's answers that its theme's words must have, by the number of
 // layouts tried: a third where the grid allows it, and less rather than no board at all, though
@@ -138,6 +139,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
+    if (ComesBackSoon(order, entry)) continue;
     ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
 
@@ -253,19 +255,52 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     return std::nullopt;
   }
 
+  Record(order, shown);
+  return board;
+}
+
+void BoardMaker::Keep(const Board& board, const BoardOrder& order) {
+  std::vector<ClueKey> shown;
+  for (const auto* answers : {&board.Across, &board.Down}) {
+    for (const Answer& answer : *answers) {
+      const auto entry = _lexicon.Entries().find(DecodeUtf8(answer.Letters));
+      if (entry == _lexicon.Entries().end()) continue;
+      const std::vector<std::string>& clues = entry->second.Clues;
+      const auto clue =
+          answer.Clues.empty() ? clues.end() : std::ranges::find(clues, answer.Clues.front());
+      shown.emplace_back(&entry->second, static_cast<size_t>(clue - clues.begin()));
+    }
+  }
+  Record(order, shown);
+}
+
+void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& shown) {
+  std::vector<const Entry*> answerSet;
   for (const ClueKey& clue : shown) {
+    answerSet.push_back(clue.first);
     ++_uses[clue.first];
     _lastShown[clue] = _made;
     if (order.OnTrack) {
       ++_trackUses[clue.first];
+      _firstOnTrack.try_emplace(clue.first, _trackMade);
       _lastOnTrack[clue.first] = _trackMade;
       _lastOnTrackClue[clue] = _trackMade;
     }
   }
+  std::ranges::sort(answerSet);
   _answerSets.insert(std::move(answerSet));
   ++_made;
   _trackMade += order.OnTrack;
-  return board;
+}
+
+bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) const {
+  if (!order.OnTrack) return false;
+  const auto last = _lastOnTrack.find(&entry);
+  if (last != _lastOnTrack.end() && _trackMade - last->second <= kComebackBoards) return true;
+  // A player who has played the whole track meets its first boards again after its last.
+  const auto first = _firstOnTrack.find(&entry);
+  return order.TrackBoards > 0 && first != _firstOnTrack.end() &&
+         first->second + order.TrackBoards - _trackMade <= kComebackBoards;
 }
 
 bool BoardMaker::MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,
@@ -304,6 +339,8 @@ bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& s
         }
       }
     }
+    // With its icon alone to go on, the solver needs all its letters but one from its crossings.
+    if (std::ssize(given) + 1 < slots[i].Length) return false;
     const std::u32string& letters = entries[i]->Letters;
     const auto fits = [&](const Entry* other) {
       return other->Letters.size() == letters.size() &&

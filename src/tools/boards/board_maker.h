@@ -27,6 +27,8 @@ struct BoardOrder {
   // A board of the start sequence or the default track, which a player meets in the order they are
   // made: an answer that the track has shown before counts against it.
   bool OnTrack = false;
+  // The boards of that track, whose last leads round to its first again.
+  int TrackBoards = 0;
 };
 
 // What the maker turned down on its way, by editorial fault: clues of the lexicon that it never
@@ -44,6 +46,10 @@ class BoardMaker {
 
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
+
+  // Counts a board made by hand as if it were the next that the order asks of the maker, so that
+  // the boards after it are made around its answers and clues.
+  void Keep(const Board& board, const BoardOrder& order);
 
   const Refusals& Refused() const { return _refused; }
 
@@ -70,11 +76,16 @@ class BoardMaker {
   // the one theme word that fits. False when none can be.
   bool MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,
                   const std::vector<const Entry*>& entries, std::vector<Role>& roles);
-  // True when every themed answer is the only theme word that fits its length and the letters
-  // that its plain crossings give.
+  // True when plain crossings give every themed answer all its letters but one, and it is the
+  // only theme word that fits its length and those letters.
   bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
                    const std::vector<Role>& roles, const std::vector<const Entry*>& entries) const;
   int MostUses(const Entry& entry) const;
+  // Whether a track board would show the answer within kComebackBoards of another that does, on
+  // this lap or the next.
+  bool ComesBackSoon(const BoardOrder& order, const Entry& entry) const;
+  // Counts the board's answers and clues as shown.
+  void Record(const BoardOrder& order, const std::vector<ClueKey>& shown);
 
   const Lexicon& _lexicon;
   Random _random;
@@ -85,7 +96,8 @@ class BoardMaker {
   // The answers of each board made, in order: a dense grid can come out twice.
   std::set<std::vector<const Entry*>> _answerSets;
   std::map<const Entry*, int> _trackUses;
-  std::map<const Entry*, int> _lastOnTrack;  // the number of the track's board that showed it
+  std::map<const Entry*, int> _firstOnTrack;  // the number of the track's board that showed it
+  std::map<const Entry*, int> _lastOnTrack;
   std::map<ClueKey, int> _lastOnTrackClue;
   int _trackMade = 0;
   Refusals _refused;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/data/json.h"
+#include "platform/core/files/file_io.h"
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board_maker.h"
 #include "tools/boards/track.h"
@@ -51,6 +52,9 @@ const std::vector<LanguagePlan> kPlans = {
 };
 
 constexpr Batch kPackaged{{7, 8}, 6};
+// The first board that a new player meets is chosen by hand for its everyday words: where the
+// project has it, the maker keeps it as it is and makes the rest of the track around it.
+constexpr std::string_view kHandPicked = "start_0.json";
 constexpr int kPhraseEvery = 4;
 constexpr int kPictureEvery = 2;
 // The server puts its own address in place of {server}.
@@ -71,16 +75,25 @@ std::string SettingText(const JsonObject& setting) {
 // Makes the boards of one language and its entry in the settings.
 class LanguageMaker {
  public:
-  LanguageMaker(const LanguagePlan& plan, const fs::path& lexicons, uint64_t seed, Files& files)
+  LanguageMaker(const LanguagePlan& plan, const fs::path& root, uint64_t seed, Files& files)
       : _plan(plan),
         _folder(fs::path("content/boards") / plan.Locale),
-        _lexicon(lexicons / plan.Locale),
+        _lexicon(root / "lexicons" / plan.Locale),
         _maker(_lexicon, seed),
-        _files(files) {}
+        _files(files),
+        _trackBoards(plan.Start.Count) {
+    for (const Batch& batch : plan.Buckets) _trackBoards += batch.Count;
+    const fs::path handPicked = _folder / "Boards" / kHandPicked;
+    if (fs::exists(root / handPicked)) _kept[handPicked] = ReadFileText(root / handPicked);
+  }
 
   JsonObject Make() {
     const JsonArray start = AddSeries(_folder / "Boards", "start", _plan.Start.Count, [this](int) {
-      return BoardOrder{.Size = _plan.Start.Size, .Easy = true, .Pictures = 2, .OnTrack = true};
+      return BoardOrder{.Size = _plan.Start.Size,
+                        .Easy = true,
+                        .Pictures = 2,
+                        .OnTrack = true,
+                        .TrackBoards = _trackBoards};
     });
     // Themed boards are made first, while their theme's words are still fresh: the track has the
     // whole lexicon to choose from, a theme only its own few words.
@@ -113,7 +126,13 @@ class LanguageMaker {
     JsonArray names;
     for (int index = 0; index < count; ++index) {
       const std::string name = fmt::format("{}_{}", stem, index);
-      _files[folder / (name + ".json")] = ToLevelText(_maker.Make(orderAt(index)));
+      const fs::path file = folder / (name + ".json");
+      if (const auto kept = _kept.find(file); kept != _kept.end()) {
+        _maker.Keep(FromJsonText<Board>(kept->second), orderAt(index));
+        _files[file] = kept->second;
+      } else {
+        _files[file] = ToLevelText(_maker.Make(orderAt(index)));
+      }
       names.emplace_back(name);
     }
     fmt::print("{}: {} boards\n", folder.string(), count);
@@ -155,7 +174,8 @@ class LanguageMaker {
       const BoardOrder order{.Size = batch.Size,
                              .Pictures = board.Index % kPictureEvery == 0 ? 1 : 0,
                              .Phrases = board.Index % kPhraseEvery == kPhraseEvery - 1 ? 1 : 0,
-                             .OnTrack = true};
+                             .OnTrack = true,
+                             .TrackBoards = _trackBoards};
       _files[BucketFolder(batch, "") / fmt::format("{}_{}.json", board.Size, board.Index)] =
           ToLevelText(_maker.Make(order));
     }
@@ -208,6 +228,8 @@ class LanguageMaker {
   Lexicon _lexicon;
   BoardMaker _maker;
   Files& _files;
+  int _trackBoards;
+  Files _kept;  // boards made by hand
   JsonArray _amounts;
 };
 
@@ -226,7 +248,7 @@ void MakeCollection(const fs::path& root, uint64_t seed) {
   std::vector<std::future<JsonObject>> languagesMade;
   for (size_t i = 0; i < kPlans.size(); ++i) {
     languagesMade.push_back(std::async(std::launch::async, [&, i] {
-      return LanguageMaker(kPlans[i], root / "lexicons", seed, made[i]).Make();
+      return LanguageMaker(kPlans[i], root, seed, made[i]).Make();
     }));
   }
   JsonArray languages;

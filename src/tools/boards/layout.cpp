@@ -33,6 +33,9 @@ constexpr int kEdgePaddingCost = 20;
 // line them up beside its first column of letters.
 constexpr int kThemedEdgePaddingCost = 20;
 constexpr int kInnerPaddingCost = 24;
+// A themed grid may have none: its looser grid would leave the answers around a hole few
+// crossings, so its moves steer clear of them.
+constexpr int kThemedInnerPaddingCost = 60;
 // By length. Answers of two to four letters are few for the many slots that want them and soon
 // grow stale, so a board keeps those of two and three to well under a quarter of its answers.
 constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
@@ -150,6 +153,9 @@ bool Layout::NeedsBackbone() const {
 
 bool Layout::IsPlayable() const {
   if (CountStrandedLetters() > 0) return false;
+  // A themed grid is the loosest, and a hole in it would leave the answers around it few crossings.
+  if (_themed && std::ranges::any_of(Padding(), [](Cell cell) { return cell.x > 0 && cell.y > 0; }))
+    return false;
   const std::vector<Slot> slots = Slots();
   const auto isLong = [](const Slot& slot) { return slot.Length >= kBackbone; };
   return std::ranges::all_of(slots,
@@ -170,7 +176,8 @@ int Layout::Cost() const {
   if (!backbone && NeedsBackbone()) cost += kNoBackboneCost;
   for (const Cell& cell : Padding()) {
     const int edgeCost = _themed ? kThemedEdgePaddingCost : kEdgePaddingCost;
-    cost += cell.x == 0 || cell.y == 0 ? edgeCost : kInnerPaddingCost;
+    const int innerCost = _themed ? kThemedInnerPaddingCost : kInnerPaddingCost;
+    cost += cell.x == 0 || cell.y == 0 ? edgeCost : innerCost;
   }
   return cost;
 }

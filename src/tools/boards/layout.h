@@ -49,7 +49,8 @@ class Layout {
   int CountStrandedLetters() const;
   int LongestAllowed() const;
   bool NeedsBackbone() const;
-  // Every letter reachable, no answer too long, and a long answer where the board needs one.
+  // Every letter reachable, no answer too long, a long answer where the board needs one, and on a
+  // themed grid no empty cell off the edge of clue cells.
   bool IsPlayable() const;
   int Cost() const;
 

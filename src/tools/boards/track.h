@@ -9,6 +9,9 @@
 
 namespace tessary::boards {
 
+// A player who keeps on playing meets no answer again within this many boards of the track.
+inline constexpr int kComebackBoards = 10;
+
 struct TrackPlan {
   int Named = 0;                                   // boards of the start sequence
   std::vector<std::string> Ramp;                   // sizes, in the order they are played

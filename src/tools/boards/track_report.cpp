@@ -72,7 +72,26 @@ class Measure {
         std::ranges::count_if(clueCells, [](const auto& cell) { return cell.second > 1; });
     _figures.Cells += board.Width * board.Height;
     _figures.EmptyCells += std::ssize(board.Padding);
+    const Crossings crossings = CrossingsOf(board);
+    _figures.Letters += crossings.Letters;
+    _figures.UncrossedLetters += crossings.Uncrossed;
+    for (const auto& [answer, crossed] : crossings.IconOnly) {
+      const auto length = static_cast<int>(CodePointCount(answer->Letters));
+      ++_figures.IconOnlyByUncrossed[length - crossed];
+      if (length - crossed > 1) {
+        AddGridFinding(fmt::format("{}: icon-only {} crossed at {} of {} letters", name,
+                                   answer->Letters, crossed, length));
+      }
+    }
+    if (const auto holes = std::ssize(HolesOf(board)); holes > 0) {
+      _figures.Holes += static_cast<int>(holes);
+      ++_figures.BoardsWithHoles;
+      _figures.ThemedBoardsWithHoles += !board.Category.empty();
+      AddGridFinding(fmt::format("{}: {} empty cells inside the grid", name, holes));
+    }
     if (!board.Category.empty()) {
+      _figures.ThemedLetters += crossings.Letters;
+      _figures.ThemedUncrossedLetters += crossings.Uncrossed;
       ++_figures.ThemedBoards;
       // A theme word counts whether it shows the theme's icon or a clue of its own.
       const auto words = _themeWords.find({board.Category, board.Theme});
@@ -100,6 +119,9 @@ class Measure {
 
   void Track(const Board& board) {
     ++_figures.TrackBoards;
+    const Crossings crossings = CrossingsOf(board);
+    _figures.TrackLetters += crossings.Letters;
+    _figures.TrackUncrossedLetters += crossings.Uncrossed;
     bool hasLong = false;
     for (const Answer* answer : AnswersOf(board)) {
       const auto length = static_cast<int>(CodePointCount(answer->Letters));
@@ -114,6 +136,12 @@ class Measure {
   }
 
  private:
+  void AddGridFinding(std::string finding) {
+    if (_figures.GridFindings.size() < kMostFindingsShown) {
+      _figures.GridFindings.push_back(std::move(finding));
+    }
+  }
+
   LanguageFigures& _figures;
   const Lexicon& _lexicon;
   const WeakClues& _weak;
@@ -141,6 +169,33 @@ std::map<int, Repeats> MeasureRepeats(const std::vector<Board>& track) {
     repeats[boards] = {1.0 * seen / total, 1.0 * seenWithClue / total};
   }
   return repeats;
+}
+
+// `names` are the boards' names on the track, in its order.
+void MeasureComebacks(const std::vector<Board>& track, const std::vector<std::string>& names,
+                      LanguageFigures& figures) {
+  std::map<std::string, std::vector<int>> shownOn;  // boards of the track by answer
+  for (size_t index = 0; index < track.size(); ++index) {
+    for (const Answer* answer : AnswersOf(track[index])) {
+      shownOn[answer->Letters].push_back(static_cast<int>(index));
+    }
+  }
+  const auto boards = static_cast<int>(track.size());
+  for (const auto& [letters, shown] : shownOn) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      // After the last board that shows it, the answer comes back on the first, a lap later.
+      const bool lastShown = i + 1 == shown.size();
+      const int from = shown[i];
+      const int to = lastShown ? shown.front() + boards : shown[i + 1];
+      const int gap = to - from;
+      figures.NearComebacks += gap <= kComebackBoards;
+      if (figures.NearestComeback == 0 || gap < figures.NearestComeback) {
+        figures.NearestComeback = gap;
+        figures.NearestComebackWhat =
+            fmt::format("{} on {} and {}", letters, names[from], names[to % boards]);
+      }
+    }
+  }
 }
 
 std::string BucketKey(const Json& bucket) {
@@ -188,12 +243,15 @@ LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
   }
 
   std::vector<Board> track;
+  std::vector<std::string> names;
   for (const TrackBoard& board : DefaultTrack(plan)) {
-    track.push_back(boards.at(board.Size.empty() ? named.at(board.Index)
-                                                 : fmt::format("{}_{}", board.Size, board.Index)));
+    names.push_back(board.Size.empty() ? named.at(board.Index)
+                                       : fmt::format("{}_{}", board.Size, board.Index));
+    track.push_back(boards.at(names.back()));
     measure.Track(track.back());
   }
   figures.RepeatsAfter = MeasureRepeats(track);
+  MeasureComebacks(track, names, figures);
 
   if (figures.Locale == kPackagedLocale) {
     const Json levels = ParseJson(ReadFileText(root / "content/settings/LevelData.json"));
@@ -219,6 +277,12 @@ double LanguageFigures::ShortShare() const {
     return found == Lengths.end() ? 0 : found->second;
   };
   return Answers == 0 ? 0 : 1.0 * (count(2) + count(3)) / Answers;
+}
+
+int LanguageFigures::IconOnlyShort() const {
+  int count = 0;
+  for (const auto& [uncrossed, answers] : IconOnlyByUncrossed) count += uncrossed > 1 ? answers : 0;
+  return count;
 }
 
 double LanguageFigures::MeanLength() const {
@@ -261,6 +325,26 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
     text += fmt::format("  clue cells holding two clues: {}; empty cells: {}\n",
                         Percent(1.0 * f.SharedClueCells / std::max(1, f.ClueCells)),
                         Percent(1.0 * f.EmptyCells / std::max(1, f.Cells)));
+    text += fmt::format(
+        "  uncrossed letters: {} over every board, {} on the track, {} on the themed boards\n",
+        Percent(1.0 * f.UncrossedLetters / std::max(1, f.Letters)),
+        Percent(1.0 * f.TrackUncrossedLetters / std::max(1, f.TrackLetters)),
+        Percent(1.0 * f.ThemedUncrossedLetters / std::max(1, f.ThemedLetters)));
+    std::string icons;
+    int iconOnly = 0;
+    for (const auto& [uncrossed, answers] : f.IconOnlyByUncrossed) {
+      icons += fmt::format(" {}:{}", uncrossed, answers);
+      iconOnly += answers;
+    }
+    text += fmt::format(
+        "  icon-only answers: {}, by letters uncrossed{}; with more than one uncrossed: {}\n",
+        iconOnly, icons, f.IconOnlyShort());
+    text += fmt::format("  empty cells inside a grid: {}, on {} boards, of which themed {}\n",
+                        f.Holes, f.BoardsWithHoles, f.ThemedBoardsWithHoles);
+    text +=
+        fmt::format("  nearest comeback of an answer on the track: {} boards ({}); within {}: {}\n",
+                    f.NearestComeback, f.NearestComebackWhat, kComebackBoards, f.NearComebacks);
+    for (const std::string& finding : f.GridFindings) text += "    " + finding + "\n";
     text += fmt::format("  answers on more than {} boards with fewer than {} clues: {}\n",
                         kFewBoards, kVariedClues, f.ReusedWithFewClues);
     for (const Fault fault : kFaults) {

@@ -32,12 +32,34 @@ struct LanguageFigures {
   int SharedClueCells = 0;
   int Cells = 0;
   int EmptyCells = 0;
+  // Letters that only one answer runs through, over every board, the track and the themed boards.
+  int Letters = 0;
+  int UncrossedLetters = 0;
+  int TrackLetters = 0;
+  int TrackUncrossedLetters = 0;
+  int ThemedLetters = 0;
+  int ThemedUncrossedLetters = 0;
+  // Answers that show only their theme's icon, by how many of their letters nothing crosses.
+  std::map<int, int> IconOnlyByUncrossed;
+  int Holes = 0;  // empty cells inside a grid
+  int BoardsWithHoles = 0;
+  int ThemedBoardsWithHoles = 0;
+  // Along the track, and from its last boards round to its first as a player who keeps on playing
+  // meets them: the fewest boards from one that shows an answer to the next that shows it again,
+  // and how often an answer comes back within kComebackBoards.
+  int NearestComeback = 0;  // 0 when no answer comes back at all
+  std::string NearestComebackWhat;
+  int NearComebacks = 0;
   // Answers on more than four boards of the language that have fewer than three usable clues.
   int ReusedWithFewClues = 0;
   std::map<Fault, int> Faults;  // over every board of the language
   std::vector<std::string> Findings;
+  // Icon-only answers with more than one letter uncrossed, and boards with holes.
+  std::vector<std::string> GridFindings;
 
-  double ShortShare() const;  // of answers of 2 and 3 letters
+  double ShortShare() const;
+  int IconOnlyShort() const;  // icon-only answers with more than one letter uncrossed  // of
+                              // answers of 2 and 3 letters
   double MeanLength() const;
 };
 

@@ -332,8 +332,55 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   }
 }
 
+TEST(Boards, ServedGridsGiveEveryAnswerCrossingsAndKeepAnswersApart) {
+  const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
+  const std::vector<LanguageFigures> languages = MeasureCollection(root);
+  ASSERT_EQ(languages.size(), 2u);
+  for (const LanguageFigures& figures : languages) {
+    SCOPED_TRACE(figures.Locale);
+    const std::string findings = testing::PrintToString(figures.GridFindings);
+    EXPECT_GT(figures.IconOnlyByUncrossed.size(), 0u);
+    EXPECT_EQ(figures.IconOnlyShort(), 0) << findings;
+    EXPECT_GT(figures.ThemedBoards, 0);
+    EXPECT_EQ(figures.ThemedBoardsWithHoles, 0) << findings;
+    // As the lexicons' notes say: about one letter in nine uncrossed on the track, one in five on
+    // the themed boards.
+    EXPECT_NEAR(1.0 * figures.TrackUncrossedLetters / figures.TrackLetters, 1.0 / 9, 0.03);
+    EXPECT_NEAR(1.0 * figures.ThemedUncrossedLetters / figures.ThemedLetters, 1.0 / 5, 0.04);
+    EXPECT_EQ(figures.NearComebacks, 0) << figures.NearestComebackWhat;
+    EXPECT_GT(figures.NearestComeback, kComebackBoards) << figures.NearestComebackWhat;
+  }
+}
+
 Answer Plain(std::string letters, std::string clue) {
   return {.Letters = std::move(letters), .Clues = {std::move(clue)}};
+}
+
+TEST(Board, CountsUncrossedLettersTheCrossingsOfIconOnlyAnswersAndHoles) {
+  // . C . T    CAT across, COW and TEN down, and WAN across with its theme's icon alone. The
+  // C A T      middle cell holds neither a letter nor a clue: it is a hole.
+  // . O . E
+  // W A N
+  const auto at = [](Answer answer, int x, int y) {
+    answer.X = x;
+    answer.Y = y;
+    return answer;
+  };
+  Answer wan = at(Plain("WAN", ""), 1, 3);
+  wan.Themed = true;
+  const Board board{
+      .Width = 4,
+      .Height = 4,
+      .Padding = {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+      .Across = {at(Plain("CAT", "feline"), 1, 1), wan},
+      .Down = {at(Plain("COW", "milk giver"), 1, 1), at(Plain("TEN", "a dime"), 3, 1)}};
+  const Crossings crossings = CrossingsOf(board);
+  EXPECT_EQ(crossings.Letters, 8);
+  EXPECT_EQ(crossings.Uncrossed, 4);  // both As, O and E
+  ASSERT_EQ(crossings.IconOnly.size(), 1u);
+  EXPECT_EQ(crossings.IconOnly[0].first->Letters, "WAN");
+  EXPECT_EQ(crossings.IconOnly[0].second, 2);
+  EXPECT_THAT(HolesOf(board), testing::ElementsAre(Cell(2, 2)));
 }
 
 TEST(Editorial, RefusesEachPlantedFault) {
