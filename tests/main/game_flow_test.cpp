@@ -448,6 +448,17 @@ TEST_F(GameFlowTest, AnAsynchronousGameBeginsWithASearchAndANotificationLeadsBac
   EXPECT_EQ(Service<puzzle::CoreInput>().GetGameId(), id);
   EXPECT_EQ(Progress().StartedLevels(), started);
   EXPECT_THAT(log.Errors(), IsEmpty());
+
+  // One whose game cannot be read, or is gone, opens nothing.
+  Service<CoreMetaController>().BackToMeta().Forget();
+  WaitForMenu();
+  auto& actions = Service<device::NotificationActionService>();
+  actions.TryRunAction(intent, R"({"IntentType":"LoadAsyncGameNotificationAction","GameId":"x"})");
+  actions.TryRunAction(intent, ToJsonText(device::AsyncGameNotificationIntentData::For(id + 1000)));
+  Advance(2s);
+  EXPECT_NE(World::Current().ActiveScene().Name(), CoreMetaController::CoreSceneName);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("AsyncGamesModel is null"),
+                                        HasSubstr("Intended game is null")));
 }
 
 // Before the menu opens, "Rematch" plays the same opponent again, and a restart goes on with the

@@ -1,5 +1,7 @@
 #include "app/game/flow/load_async_game_notification_action.h"
 
+#include <optional>
+
 #include "app/game/flow/core_meta_controller.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "platform/core/data/json.h"
@@ -9,7 +11,17 @@
 namespace tessary {
 
 void LoadAsyncGameNotificationAction::Run(const std::string& intentJson) {
-  const auto intent = FromJsonText<device::AsyncGameNotificationIntentData>(intentJson);
+  // A notification stored by an older version may name a game in a way this one cannot read.
+  std::optional<device::AsyncGameNotificationIntentData> read;
+  try {
+    read = FromJsonText<std::optional<device::AsyncGameNotificationIntentData>>(intentJson);
+  } catch (const DataError&) {
+  }
+  if (!read) {
+    Log::Error("AsyncGamesModel is null");
+    return;
+  }
+  const device::AsyncGameNotificationIntentData& intent = *read;
   const AsyncGamePtr& current = _coreMeta.GetCurrentAsyncGame();
   const bool inPuzzle = World::Current().ActiveScene().Name() == CoreMetaController::CoreSceneName;
   if (inPuzzle && current && current->Id == intent.GameId) return;
