@@ -31,7 +31,8 @@ TEST_P(LongCommandTest, IsRefusedBeyondADayAndEndsWhenTheGameIsToldToStop) {
   }
 
   ASSERT_TRUE(game.Send(R"({"do":"advance","seconds":86400})"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(game.HasReadInput(std::chrono::seconds(20)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(game.Wait(std::chrono::milliseconds(0)), std::nullopt);
   GetParam().Send(game);
   EXPECT_EQ(game.Wait(std::chrono::seconds(20)), 0);

@@ -20,10 +20,10 @@ class LineReader {
   bool HasEnded() const { return _closed && _pending.empty(); }
 
  private:
-  int _descriptor;
   // One wait of up to `patience`, then one read; false if nothing came.
   bool ReadChunk(std::chrono::milliseconds patience);
 
+  int _descriptor;
   std::string _pending;
   bool _closed = false;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,16 @@ bool ChildProgram::Send(std::string_view line) {
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+bool ChildProgram::HasReadInput(std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  int unread = 0;
+  while (ioctl(_input, FIONREAD, &unread) == 0 && unread > 0) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return unread == 0;
 }
 
 std::optional<std::string> ChildProgram::ReadLine(std::chrono::milliseconds patience) {

@@ -28,6 +28,8 @@ class ChildProgram {
 
   // False once the program no longer reads its input.
   bool Send(std::string_view line);
+  // Whether it has read all that was sent, waiting up to `patience`.
+  bool HasReadInput(std::chrono::milliseconds patience);
   // The next line of its output, if one comes within `patience` of real time.
   std::optional<std::string> ReadLine(std::chrono::milliseconds patience);
   void CloseInput();
