@@ -16,6 +16,7 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/core/text/numbers.h"
+#include "platform/core/text/url.h"
 #include "server/core/http_server.h"
 
 namespace tessary::server {
@@ -92,14 +93,28 @@ Json DecodeRequest(const std::string& body, const Bytes& key, const Bytes& vecto
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
       : Listener(Bind(options, Port)),
+        Origin(fmt::format("http://{}:{}", AddressShown(options), Port)),
         Db(DatabaseOf(options), Workers(options), options.FlushEveryCommit),
         Files(options.ContentDirectory.empty() ? InstallPaths::Content() : options.ContentDirectory,
-              options.Profile, fmt::format("http://{}:{}", AddressShown(options), Port)),
+              options.Profile, PublicAddressOf(options, Origin)),
         Rules(Db, Files) {}
 
   // Clients on this machine reach a server on every address through loopback.
   static std::string AddressShown(const ServerOptions& options) {
     return options.ListenAddress == "0.0.0.0" ? "127.0.0.1" : options.ListenAddress;
+  }
+
+  static std::string PublicAddressOf(const ServerOptions& options, const std::string& origin) {
+    if (options.PublicAddress.empty()) return origin;
+    const std::optional<Url> url = Url::TryParse(options.PublicAddress);
+    if (!url || !url->IsHttp() || url->Host.empty() || !url->Query.empty() ||
+        !url->Fragment.empty()) {
+      throw std::runtime_error(
+          fmt::format("\"{}\" is not an http or https address", options.PublicAddress));
+    }
+    std::string address = options.PublicAddress;
+    while (address.ends_with('/')) address.pop_back();
+    return address;
   }
 
   std::optional<FaultScript> TakeFault(std::string_view uri) {
@@ -207,6 +222,7 @@ struct LocalServer::State {
 
   int Port = 0;
   Listening Listener;
+  std::string Origin;  // where it listens
   ConnectionPool Db;
   Content Files;
   Api Rules;
@@ -234,7 +250,7 @@ LocalServer::~LocalServer() {
 
 int LocalServer::Port() const { return _state->Port; }
 
-std::string LocalServer::Address() const { return _state->Files.Address(); }
+std::string LocalServer::Address() const { return _state->Origin; }
 
 void LocalServer::Script(FaultScript fault) {
   const auto lock = Lock();

@@ -27,6 +27,10 @@ struct ServerOptions {
   std::string Database;
   // The IPv4 address to take connections on.
   std::string ListenAddress = "127.0.0.1";
+  // Where players reach the server, as "https://games.example.org", when a proxy stands in front
+  // of it: the addresses of boards and photos that it hands out begin so. Empty: the address that
+  // it listens on.
+  std::string PublicAddress;
   // Threads that handle requests; 0 for one for each core, and on SQLite for eight at most.
   int Workers = 0;
   // On SQLite, each commit is on the disk before it is answered: so the game's own server, where
@@ -63,7 +67,7 @@ class LocalServer {
   ~LocalServer();
 
   int Port() const;
-  // "http://127.0.0.1:PORT", and the same with "/api/".
+  // Where it listens, as "http://127.0.0.1:PORT", and the same with "/api/".
   std::string Address() const;
   std::string ApiUrl() const { return Address() + "/api/"; }
 

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
                    "A postgresql:// address to keep the data in, instead of server.db");
   flags.add_option("--listen", options.ListenAddress,
                    "The IPv4 address to take connections on, such as 0.0.0.0 for all");
+  flags.add_option("--public-address", options.PublicAddress,
+                   "Where players reach it through a proxy, such as https://games.example.org");
   CLI11_PARSE(flags, argc, argv);
   // A shared server writes for many: its commits reach the disk at the checkpoints.
   options.FlushEveryCommit = false;

@@ -53,7 +53,10 @@ Engine::Engine(const EngineOptions& options)
   } else {
     _desktop = std::make_unique<Desktop>(options.Title, options.WindowSize);
   }
-  _driver = std::make_unique<Driver>([this] { RunFrame(); });
+  _driver = std::make_unique<Driver>([this] {
+    RunFrame();
+    HearStop();
+  });
   if (options.AgentPort) _agentPort = std::make_unique<AgentPort>(*options.AgentPort);
 }
 
@@ -62,6 +65,12 @@ Engine::~Engine() = default;
 void Engine::RunFrame() { _desktop ? _desktop->RunFrame() : _loop.RunFrame(); }
 
 bool Engine::ShouldStop() const { return wasSignalled || _world.IsQuitRequested(); }
+
+// Between the frames of a long command, which would otherwise hold the loops below.
+void Engine::HearStop() {
+  if (_agentInput) _agentInput->Collect();
+  if (wasSignalled || (_agentInput && _agentInput->HasEnded())) _world.RequestQuit();
+}
 
 void Engine::ServeAgentPort() {
   if (_agentPort) _agentPort->Serve(*_driver);
@@ -79,9 +88,9 @@ void Engine::Run() {
 
 void Engine::RunWithAgent() {
   CatchSignals();
-  LineReader commands(STDIN_FILENO);
-  while (!ShouldStop() && !commands.HasEnded()) {
-    if (const auto command = commands.Read(_desktop ? 0ms : kAgentPatience)) {
+  _agentInput = std::make_unique<LineReader>(STDIN_FILENO);
+  while (!ShouldStop() && !_agentInput->HasEnded()) {
+    if (const auto command = _agentInput->Read(_desktop ? 0ms : kAgentPatience)) {
       std::cout << AnswerAgentCommand(*_driver, *command) << std::endl;
     } else if (_desktop) {
       RunFrame();

@@ -15,6 +15,7 @@ namespace tessary {
 class AgentPort;
 class Desktop;
 class Driver;
+class LineReader;
 
 // Registers the engine's own types and starts the systems that must run from the first frame.
 void EquipWorld();
@@ -48,6 +49,8 @@ class Engine {
 
  private:
   bool ShouldStop() const;
+  // A signal, or the end of the agent's input, asks the world to quit.
+  void HearStop();
   void ServeAgentPort();
 
   MainLoop _loop;
@@ -57,6 +60,8 @@ class Engine {
   World _world;
   std::unique_ptr<Driver> _driver;
   std::unique_ptr<tessary::AgentPort> _agentPort;
+  // Standard input, while the agent obeys it.
+  std::unique_ptr<LineReader> _agentInput;
 };
 
 }  // namespace tessary

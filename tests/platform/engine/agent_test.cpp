@@ -35,6 +35,15 @@ class AgentTest : public EngineTest {
 
   Json Ask(std::string_view command) { return ParseJson(AnswerAgentCommand(*this, command)); }
 
+  // The same, failing the command after `frames` frames, so that a runaway one ends the test.
+  Json AskWithin(int frames, std::string_view command) {
+    Driver bounded([&frames] {
+      if (--frames < 0) throw std::runtime_error("Too many frames");
+      MainLoop::Current().RunFrame();
+    });
+    return ParseJson(AnswerAgentCommand(bounded, command));
+  }
+
   std::vector<std::string> Names(std::string_view command) {
     std::vector<std::string> names;
     const Json answer = Ask(command);
@@ -102,16 +111,58 @@ TEST_F(AgentTest, TimeMovesOnlyOnCommand) {
   EXPECT_EQ(Ask(R"({"do":"status"})").at("scene"), "SampleBoard");
 }
 
+// Among them lines that ask for more time than a day, which would hold the game for hours.
 TEST_F(AgentTest, ABadCommandIsAnsweredWithAnError) {
-  for (const char* command : {"", "[]", "{}", R"({"do":"dance"})", R"({"do":"tap","at":[1]})",
-                              R"({"do":"key","name":"Any"})", R"({"do":"advance","seconds":-1})",
+  const double start = MainLoop::Current().RealTime().count();
+  for (const char* command : {"",
+                              "[]",
+                              "{}",
+                              R"({"do":"dance"})",
+                              R"({"do":"tap","at":[1]})",
+                              R"({"do":"tap","at":[1e39,5]})",
+                              R"({"do":"key","name":"Any"})",
+                              R"({"do":"advance","seconds":-1})",
+                              R"({"do":"advance","seconds":-0.5})",
+                              R"({"do":"advance","seconds":"5"})",
+                              R"({"do":"advance","seconds":null})",
+                              R"({"do":"advance","seconds":86401})",
+                              R"({"do":"advance","seconds":1e9})",
+                              R"({"do":"advance","seconds":1e12})",
+                              R"({"do":"advance","seconds":1e308})",
+                              R"({"do":"advance","seconds":1e400})",
+                              R"({"do":"swipe","from":[1,1],"to":[9,9],"seconds":1e9})",
+                              R"({"do":"swipe","from":[1,1],"to":[9,9],"seconds":1e308})",
                               R"({"do":"find","by":"smell","value":""})",
                               R"({"do":"screenshot","file":"/no/such/folder/a.png"})"}) {
-    const Json answer = Ask(command);
+    const Json answer = AskWithin(60, command);
     EXPECT_EQ(answer.at("ok"), false) << command;
     EXPECT_TRUE(answer.as_object().contains("error")) << command;
   }
+  EXPECT_EQ(MainLoop::Current().RealTime().count(), start);
+  EXPECT_EQ(AskWithin(60, R"({"do":"advance","seconds":1e9})").at("error"),
+            R"("seconds" must be from 0 to 86400)");
 }
+
+// A long command stops between frames once the world is asked to quit, and does not call that
+// time passed.
+class LongCommandTest : public AgentTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LongCommandTest, EndsWhenTheWorldIsAskedToQuit) {
+  MainLoop& loop = MainLoop::Current();
+  const Seconds quitAt = loop.RealTime() + 3s;
+  loop.Poll(LoopTiming::Update, [&] {
+    if (loop.RealTime() < quitAt) return false;
+    World::Current().RequestQuit();
+    return true;
+  });
+  EXPECT_EQ(AskWithin(600, GetParam()).at("error"), "The game is ending");
+  EXPECT_NEAR((loop.RealTime() - quitAt).count(), 0, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdvanceAndSwipe, LongCommandTest,
+    testing::Values(R"({"do":"advance","seconds":86400})",
+                    R"({"do":"swipe","from":[1,1],"to":[9,9],"seconds":86400})"));
 
 TEST(LineReaderTest, WaitsForWholeLinesAndGivesTheLastOneAtTheEnd) {
   int ends[2];

@@ -11,6 +11,10 @@
 namespace tessary {
 namespace {
 
+// The most virtual time that one line may ask for. More would hold the game and its answer for
+// hours of real time; a longer wait is several lines.
+constexpr Seconds kLongestCommand = 24h;
+
 struct Call {
   Driver& Game;
   const JsonObject& Command;
@@ -35,13 +39,17 @@ struct Call {
 
   Vec2 Point(std::string_view name) const {
     const auto numbers = Get<std::vector<float>>(name);
-    if (numbers.size() != 2) throw DataError(fmt::format("\"{}\" must be [x,y]", name));
+    if (numbers.size() != 2 || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]))
+      throw DataError(fmt::format("\"{}\" must be [x,y]", name));
     return {numbers[0], numbers[1]};
   }
 
   Seconds Duration() const {
-    const double seconds = Get<double>("seconds");
-    if (!std::isfinite(seconds) || seconds < 0) throw DataError("\"seconds\" must be 0 or more");
+    const double seconds = Member("seconds").is_number() ? Get<double>("seconds") : -1;
+    if (!(seconds >= 0 && Seconds{seconds} <= kLongestCommand)) {
+      throw DataError(
+          fmt::format("\"seconds\" must be from 0 to {}", Seconds{kLongestCommand}.count()));
+    }
     return Seconds{seconds};
   }
 
@@ -86,12 +94,27 @@ void Status(Call& call) {
   call.Answer["errors"] = Log::ErrorCount();
 }
 
+// Time that a stopping game did not let pass is not reported as passed.
+void CheckNotEnding() {
+  if (World::Current().IsQuitRequested()) throw std::runtime_error("The game is ending");
+}
+
+void Advance(Call& call) {
+  call.Game.Advance(call.Duration());
+  CheckNotEnding();
+}
+
+void Swipe(Call& call) {
+  call.Game.Swipe(call.Point("from"), call.Point("to"), call.Duration());
+  CheckNotEnding();
+}
+
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"advance", [](Call& c) { c.Game.Advance(c.Duration()); }},
+    {"advance", Advance},
     {"find", Find},
     {"tappable", [](Call& c) { c.Report(c.Game.Tappable()); }},
     {"tap", [](Call& c) { c.Game.Tap(c.Point("at")); }},
-    {"swipe", [](Call& c) { c.Game.Swipe(c.Point("from"), c.Point("to"), c.Duration()); }},
+    {"swipe", Swipe},
     {"type", [](Call& c) { c.Game.Type(c.Get<std::string>("text")); }},
     {"key", PressKey},
     {"focus", [](Call& c) { c.Game.Focus(c.Get<bool>("on")); }},

@@ -85,7 +85,7 @@ void Driver::Swipe(Vec2 from, Vec2 to, Seconds duration) {
   Touch(TouchPhase::Began, from);
   const MainLoop& loop = MainLoop::Current();
   const Seconds start = loop.RealTime();
-  for (double progress = 0; progress < 1;) {
+  for (double progress = 0; progress < 1 && !World::Current().IsQuitRequested();) {
     const Seconds next = loop.RealTime() + MainLoop::kFrame + kRoundingSlack;
     progress = next - start >= duration ? 1 : (next - start) / duration;
     Touch(TouchPhase::Moved, Lerp(from, to, static_cast<float>(progress)));

@@ -33,7 +33,7 @@ class Driver {
   // By default a frame is one of the current main loop.
   explicit Driver(std::function<void()> runFrame = {});
 
-  // At least one frame.
+  // At least one frame. It and a swipe end early once the world is asked to quit.
   void Advance(Seconds duration);
 
   // The matches that are active in the hierarchy, parents first.
