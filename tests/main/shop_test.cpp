@@ -44,11 +44,11 @@ class ShopTest : public GameTest {
   }
   void OfferWildTiles(int price) {
     Service<ICurrencyPackShop>()
-        .Open({.Name = "shop_booster_bundle",
-               .Description = "shop_booster_bundle_note",
-               .Icon = Sprite::Parse("art/wild_tile"),
-               .Price = price,
-               .Amount = 3,
+        .Open({.ProductName = "shop_booster_bundle",
+               .ProductIcon = Sprite::Parse("art/wild_tile"),
+               .ProductDescription = "shop_booster_bundle_note",
+               .ProductPrice = price,
+               .ProductAmount = 3,
                .ResourceTypeId = "WildTile",
                .TrackingReason = "purchase_wildtiles"})
         .Forget();
