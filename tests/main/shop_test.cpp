@@ -249,6 +249,13 @@ TEST_F(ShopTest, ACatalogueWithAnUnknownProductDrawsNothing) {
   EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Product with name moon not found")));
 }
 
+TEST_F(ShopTest, ACatalogueWithoutSectionsIsReported) {
+  PatchSetting("ShopMainConfig", R"({"ShopSections": null})");
+  OpenShopTab();
+  EXPECT_FALSE(Sees("gems_chest"));
+  EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("The shop catalogue has no sections")));
+}
+
 TEST_F(ShopTest, ShortOfCoinsThePlayerIsOfferedAGameInsteadOfTheShop) {
   OpenShopTab();
   auto& popup = Service<NotEnoughCurrencyPopupController>();
