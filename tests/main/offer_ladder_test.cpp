@@ -68,6 +68,7 @@ TEST_F(OfferLadderTest, ARefusedStepIsOfferedAgain) {
   Advance(4s);
   Snapshot("offer_ladder_refused");
   EXPECT_EQ(Balance("Coin"), 5000);
+  EXPECT_EQ(TextOf("//OfferLadderView//Position1//Buy/Price/Price"), "Free");
 
   Tap("//OfferLadderView//Position1//Buy");
   Advance(4s);
