@@ -142,6 +142,26 @@ TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// Without its settings a booster has no effect in the game: choosing it costs nothing, and it
+// stays chosen for a game that can apply it.
+TEST_F(GameFlowTest, ABoosterThatTheGameCannotApplyIsNotSpent) {
+  PatchSetting("CoreGameConfig", R"({"BoosterSettings": {"WildTile": null}})");
+  OpenAsVeteran(7);
+  const int wild = Balance("WildTile"), streaks = Balance("BoostStreak");
+  ASSERT_GT(wild, 0);
+  ASSERT_GT(streaks, 0);
+  OpenPreGame();
+  Tap("Boosters//WildTile");
+  Tap("Boosters//BoostStreak");
+  Tap("StartButton");
+  WaitForPuzzle();
+  // The streak's booster applies; the wild tile's is kept.
+  EXPECT_TRUE(RunUntil([this] { return Progress().ActivatedBoosters().size() == 1; }, 30s));
+  EXPECT_THAT(Progress().ActivatedBoosters(), ElementsAre("WildTile"));
+  EXPECT_EQ(Balance("WildTile"), wild);
+  EXPECT_EQ(Balance("BoostStreak"), streaks - 1);
+}
+
 // The game may be killed at any moment between the tap and the board: the entry is paid once.
 TEST_F(GameFlowTest, AStartCutShortChargesTheEntryOnce) {
   OpenAsVeteran(7);

@@ -55,6 +55,29 @@ TEST_F(OfferLadderTest, TheFreeStepIsMarkedAndStepsAreBoughtInTurn) {
   EXPECT_FALSE(Sees("//OfferLadderBadge/Free"));
 }
 
+// The free step's payment is refused: the step stays where it was, on screen too, and the next
+// tap claims it again rather than paying for the step after it.
+TEST_F(OfferLadderTest, ARefusedStepIsOfferedAgain) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  SetBalance("Coin", 5000);
+  OpenTheLadder();
+  ASSERT_TRUE(markedBefore);
+  Server().Script({"commerce/purchase", server::Fault::Fail});
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  Snapshot("offer_ladder_refused");
+  EXPECT_EQ(Balance("Coin"), 5000);
+  EXPECT_EQ(TextOf("//OfferLadderView//Position1//Buy/Price/Price"), "Free");
+
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  EXPECT_EQ(Balance("Coin"), 5000 + 100) << "the free step is claimed, and nothing paid";
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  EXPECT_EQ(Balance("Coin"), 5000 + 100 - 300) << "then the hints, at their price";
+}
+
 // Short of gems the mini shop opens; past the fourth step the ladder shows the fifth and then the
 // repeats of the third and fourth, and a restart keeps where the player stands.
 TEST_F(OfferLadderTest, PastTheFourthStepItShowsTheRepeatsAndARestartKeepsThem) {

@@ -170,6 +170,31 @@ TEST_F(SettingsTest, StatisticsThatCannotBeReadSaySoAndCanBeAskedForAgain) {
   EXPECT_TRUE(panel.FindDescendant("Record")->IsActiveSelf()) << "and revealed";
 }
 
+// Two fetches in flight together: the newer fails at once, the older answers later. Its figures
+// show, and the note that they could not be read goes.
+TEST_F(SettingsTest, ALateAnswerAfterAFailedFetchShowsWithoutTheNote) {
+  Open("Box", "", [this] {
+    Service<TessaryStatisticsSystem>().CreateAndCommitTransaction<PlayerGameStatsTransaction>(
+        [](auto& game) { game.Wins = vantor::StatisticEntry::Create(6); });
+    Advance(1s);
+  });
+  Server().Script(
+      {.UriPrefix = "statistic/getStatistics", .Kind = server::Fault::Delay, .Wait = 2s});
+  Server().Script({.UriPrefix = "statistic/getStatistics"});
+  AssetCatalog::Current().AddText(
+      "Late",
+      "<Scene><LayerHost Name='Host' SortingOrder='1000'><StatisticsPanel Name='Panel' "
+      "Margin='48 200'/></LayerHost></Scene>");
+  AssetCatalog::Current().LoadScene("Late");
+  SceneObject& panel = *World::Current().FindObject("Panel");
+  panel.SetActive(false);
+  panel.SetActive(true);
+  Advance(5s);
+  EXPECT_TRUE(Sees("Panel/Rows/Record"));
+  EXPECT_EQ(TextOf("Panel/Rows/Played/Value"), "6");
+  EXPECT_FALSE(Sees("Panel/ReadFailed"));
+}
+
 // The last answer comes at once, and every query asks the server again.
 TEST_F(SettingsTest, AStatisticsQueryGivesTheLastAnswerAtOnceAndAsksAgain) {
   LaunchAndStartUp();

@@ -44,11 +44,11 @@ class ShopTest : public GameTest {
   }
   void OfferWildTiles(int price) {
     Service<ICurrencyPackShop>()
-        .Open({.Name = "shop_booster_bundle",
-               .Description = "shop_booster_bundle_note",
-               .Icon = Sprite::Parse("art/wild_tile"),
-               .Price = price,
-               .Amount = 3,
+        .Open({.ProductName = "shop_booster_bundle",
+               .ProductIcon = Sprite::Parse("art/wild_tile"),
+               .ProductDescription = "shop_booster_bundle_note",
+               .ProductPrice = price,
+               .ProductAmount = 3,
                .ResourceTypeId = "WildTile",
                .TrackingReason = "purchase_wildtiles"})
         .Forget();
@@ -247,6 +247,13 @@ TEST_F(ShopTest, ACatalogueWithAnUnknownProductDrawsNothing) {
   OpenShopTab();
   EXPECT_FALSE(Sees("gems_chest"));
   EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Product with name moon not found")));
+}
+
+TEST_F(ShopTest, ACatalogueWithoutSectionsIsReported) {
+  PatchSetting("ShopMainConfig", R"({"ShopSections": null})");
+  OpenShopTab();
+  EXPECT_FALSE(Sees("gems_chest"));
+  EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("The shop catalogue has no sections")));
 }
 
 TEST_F(ShopTest, ShortOfCoinsThePlayerIsOfferedAGameInsteadOfTheShop) {

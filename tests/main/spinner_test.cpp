@@ -1,4 +1,5 @@
 // The reward wheel's popup in the whole game: free spins, a spin paid by a video, the doubling.
+#include "app/meta/quests/quest_objective_tracker.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
 #include "features/ads/layer/ads_api.h"
@@ -126,12 +127,18 @@ TEST_F(SpinnerTest, AVideoDoublesEverySliceBeforeTheSpin) {
 
 TEST_F(SpinnerTest, AFailedPaymentKeepsTheSpinAndReleasesTheCounter) {
   const int gems = Gems();
+  // What the quests hear of the spins.
+  int spins = 0;
+  const Owner watching;
+  Service<TessaryQuestObjectiveTrackerSystem>().RegisterObjectiveListener(
+      {"Watching", "weekly_spin"}, 0, watching, [&](const std::string&, int) { ++spins; });
   Open(Wheel(1)).Forget();
   Server().Script({"commerce/purchase", server::Fault::Fail});
   SpinAndLand("SpinButton");
   EXPECT_EQ(Gems(), gems);
   EXPECT_TRUE(Service<ICurrencyModelProvider>().Get("Gem")->VisualCurrencyUpdateAllowed());
   EXPECT_EQ(Service<SpinnerPopupController>().FreeSpins(), 1);
+  EXPECT_EQ(spins, 0);
   ASSERT_TRUE(Sees("SpinButton"));
   // The player who keeps meeting a refusal may leave the spin for later.
   EXPECT_TRUE(Sees("SpinnersView//CloseButton"));
@@ -139,6 +146,7 @@ TEST_F(SpinnerTest, AFailedPaymentKeepsTheSpinAndReleasesTheCounter) {
   SpinAndLand("SpinButton");
   WaitUntilGone("SpinnersView");
   EXPECT_EQ(Gems(), gems + 10);
+  EXPECT_EQ(spins, 1);
 }
 
 TEST_F(SpinnerTest, APopupClosedWhileThePrizeFliesLetsItsCounterMoveAgain) {

@@ -121,6 +121,22 @@ TEST_F(TransactionsTest, APredictionCountsTheWholeCost) {
   }
 }
 
+// A bundle whose entry list is empty holds what the product's own wallet holds.
+TEST_F(TransactionsTest, AnEmptyBundleHoldsTheProductsWallet) {
+  const economy::ProductPtr coin =
+      Service<economy::IPurchasingApi>().GetProductById("deposit_coin");
+  economy::GenericProductData data;
+  data.Id = "empty_bundle";
+  data.ServerProduct = coin->ServerProduct();
+  data.ServerProduct.BundleData.emplace();
+  const auto transaction = TransactionProduct::Create(
+      {"test"}, std::make_shared<economy::GenericProduct>(std::move(data)), 3);
+  Transactions().ValidateTransaction(transaction);
+  ASSERT_EQ(transaction->CurrenciesToReceive().size(), 1u);
+  EXPECT_EQ(transaction->CurrenciesToReceive().front().CurrencyModel->GetCurrencyId(), "Coin");
+  EXPECT_EQ(transaction->CurrenciesToReceive().front().Amount, 3);
+}
+
 TEST_F(TransactionsTest, AHandlingTellsInOrderAndOutlastsItsCaller) {
   std::vector<std::string> told;
   Owner caller;

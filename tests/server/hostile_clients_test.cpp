@@ -245,7 +245,7 @@ TEST_P(HostileClientsTest, SettingsAreTheContentsWithTheCallersOwnTermsAndTime) 
       [](Api& api) { api.Content().Patch("settings/Changed.json", ParseJson(R"({"Size": 3})")); });
   const orbell::Settings later = settings(ada);
   EXPECT_EQ(later.Timestamp, Clock::UtcNow().ToUnixMilliseconds());
-  EXPECT_EQ(later.Properties.size(), first.Properties.size() + 1);
+  EXPECT_EQ(later.Properties->size(), first.Properties->size() + 1);
   ASSERT_NE(later.GetProperty("Changed"), nullptr);
   EXPECT_EQ(later.GetProperty("Changed")->Value, R"({"Size":3})");
 }

@@ -46,15 +46,17 @@ struct SettingsText {
 
 SettingsText Write(Content& content) {
   orbell::Settings settings;
+  auto& properties = settings.Properties.emplace();
+  settings.BannerCampaigns.emplace();
   bool permitsEveryPlayer = false;
   for (const auto& [key, value] : content.Settings()) {
     if (key == kPermissions && NamesEveryPlayer(*value)) {
       permitsEveryPlayer = true;
       continue;
     }
-    settings.Properties.push_back({key, WriteJson(*value)});
+    properties.push_back({key, WriteJson(*value)});
   }
-  settings.Properties.push_back({std::string(kOwnKey), ""});
+  properties.push_back({std::string(kOwnKey), ""});
   settings.Timestamp = kOwnTime;
   Json answer = ToJson(settings);
   answer.as_object()["status"] = "OK";

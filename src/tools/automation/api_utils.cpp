@@ -30,6 +30,12 @@ void ReportDeletion(const WebAnswer& answer) {
   }
 }
 
+std::future<void> Done() {
+  std::promise<void> done;
+  done.set_value();
+  return done.get_future();
+}
+
 }  // namespace
 
 void AppToken::Describe(Fields& f) { f("token", token)("expires", expires); }
@@ -83,19 +89,23 @@ WebClient ApiUtils::OrbellStagingClient() {
   return client;
 }
 
-// The identifiers are percent-encoded, so that no value can reach another path or query.
+// The identifiers are percent-encoded, so that no value can reach another path or query; an id
+// that cannot be a segment of its own is sent nowhere.
 std::optional<std::string> ApiUtils::GetLinkToken(const std::string& userId,
                                                   const std::string& applicationKey) {
+  const std::optional<std::string> user = EscapePathSegment(userId);
+  if (!user) return std::nullopt;
   const WebAnswer answer = OrbellStagingClient().Send(
-      "GET",
-      Staging() + EscapeUrlPart(userId) + "/token?applicationKey=" + EscapeUrlPart(applicationKey));
+      "GET", Staging() + *user + "/token?applicationKey=" + EscapeUrlPart(applicationKey));
   if (!answer.IsSuccess()) return std::nullopt;
   return FromJsonText<AppToken>(answer.Body).token;
 }
 
 std::future<void> ApiUtils::CleanUserDevices(std::string userId, std::string applicationKey) {
-  std::string address = Staging() + EscapeUrlPart(userId) +
-                        "/clearDevices?applicationKey=" + EscapeUrlPart(applicationKey);
+  const std::optional<std::string> user = EscapePathSegment(userId);
+  if (!user) return Done();
+  std::string address =
+      Staging() + *user + "/clearDevices?applicationKey=" + EscapeUrlPart(applicationKey);
   WebClient client = OrbellStagingClient();
   return std::async(std::launch::async, [client = std::move(client), address = std::move(address)] {
     ReportDeletion(client.Send("POST", address));
@@ -103,12 +113,9 @@ std::future<void> ApiUtils::CleanUserDevices(std::string userId, std::string app
 }
 
 std::future<void> ApiUtils::DeleteUser(std::string userId) {
-  if (userId.empty()) {
-    std::promise<void> done;
-    done.set_value();
-    return done.get_future();
-  }
-  std::string address = Staging() + EscapeUrlPart(userId);
+  const std::optional<std::string> user = EscapePathSegment(userId);
+  if (!user) return Done();
+  std::string address = Staging() + *user;
   WebClient client = OrbellStagingClient();
   return std::async(std::launch::async, [client = std::move(client), address = std::move(address)] {
     ReportDeletion(client.Send("DELETE", address));

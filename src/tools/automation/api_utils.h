@@ -35,8 +35,8 @@ class ApiUtils {
   // The user's link token, or nothing on a refusal. Throws when no answer comes.
   static std::optional<std::string> GetLinkToken(const std::string& userId,
                                                  const std::string& applicationKey);
+  // These three send nothing for an id that cannot be a path segment: empty, or dots alone.
   static std::future<void> CleanUserDevices(std::string userId, std::string applicationKey);
-  // Sends nothing for an empty id.
   static std::future<void> DeleteUser(std::string userId);
 };
 

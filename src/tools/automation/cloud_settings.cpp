@@ -83,10 +83,12 @@ std::optional<AppProfilerData> CloudSettings::GetBsAppProfilerData(const std::st
   const std::string build = GetBuildIdLong(Text(GetConfig().BuildId));
   // A build id that came back as an error text is sent nowhere.
   if (build.starts_with("Error: ") || build == "Build not found") return std::nullopt;
-  const WebAnswer answer =
-      ApiUtils::GetBrowserStackRequest("builds/" + EscapeUrlPart(build) + "/sessions/" +
-                                       EscapeUrlPart(sessionId) + "/appprofiling/v2")
-          .get();
+  const std::optional<std::string> buildPart = EscapePathSegment(build);
+  const std::optional<std::string> sessionPart = EscapePathSegment(sessionId);
+  if (!buildPart || !sessionPart) return std::nullopt;
+  const WebAnswer answer = ApiUtils::GetBrowserStackRequest("builds/" + *buildPart + "/sessions/" +
+                                                            *sessionPart + "/appprofiling/v2")
+                               .get();
   if (!answer.IsSuccess()) return std::nullopt;
   try {
     AppProfilerData data = FromJsonText<AppProfilerData>(answer.Body);

@@ -150,13 +150,7 @@ std::string DescribeRefusal(const WebAnswer& answer) {
 
 std::string EscapeUrlPart(std::string_view text) {
   std::string escaped;
-  // A segment of dots alone, "." or "..", would name this folder or the one above.
-  const bool onlyDots = !text.empty() && text.find_first_not_of('.') == std::string_view::npos;
   for (const char c : text) {
-    if (onlyDots) {
-      escaped += "%2E";
-      continue;
-    }
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
         c == '_' || c == '.' || c == '~') {
       escaped += c;
@@ -165,6 +159,11 @@ std::string EscapeUrlPart(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::optional<std::string> EscapePathSegment(std::string_view text) {
+  if (text.find_first_not_of('.') == std::string_view::npos) return std::nullopt;
+  return EscapeUrlPart(text);
 }
 
 }  // namespace tessary::automation

@@ -56,8 +56,11 @@ std::string StatusName(int status);
 // "Error: {name} - {reason}", as the tools report a refused request.
 std::string DescribeRefusal(const WebAnswer& answer);
 
-// Percent-encodes every byte but the unreserved ones, and the dots of a text made of dots alone,
-// so a value stays one path segment of its own or one query value.
+// Percent-encodes every byte but the unreserved ones, so that a value stays one query value or
+// one path segment.
 std::string EscapeUrlPart(std::string_view text);
+// The same for a value that is to be a path segment of its own; nothing for one that cannot be:
+// empty, or dots alone, which would name this folder or the one above.
+std::optional<std::string> EscapePathSegment(std::string_view text);
 
 }  // namespace tessary::automation

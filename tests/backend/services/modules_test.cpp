@@ -109,6 +109,30 @@ TEST_F(ModulesTest, SettingsAreRefreshedOnFocusOnlyWhenOld) {
   EXPECT_EQ(SettingsDownloads(), 2);
 }
 
+// A list that an answer lacks stays; one that it holds replaces the stored one, even when empty.
+// A typed setting reads the property again once new settings have come.
+TEST_F(ModulesTest, SettingsAnswersReplaceTheListsTheyHold) {
+  backend.PatchSetting("Answer", "42");
+  backend.StartLoggedIn();
+  SettingsPersistedData& settings = backend.Module<ICommonMethods>().SettingsData();
+  Setting<int> answer(settings, "Answer");
+  EXPECT_EQ(answer.Get(), 42);
+  const auto receive = [&](std::string_view json) {
+    settings.Set(FromJsonText<orbell::Settings>(json));
+  };
+  receive(R"({"timestamp": 5, "properties": {"key": "Answer", "value": "7"},
+              "bannerCampaigns": [{"name": "Spring"}]})");
+  EXPECT_EQ(answer.Get(), 7);
+  receive(R"({"timestamp": 6})");
+  EXPECT_EQ(settings.GetOrCreateNew().Timestamp, 6);
+  EXPECT_EQ(answer.Get(), 7);
+  EXPECT_EQ(settings.GetOrCreateNew().BannerCampaigns.size(), 1u);
+  receive(R"({"timestamp": 7, "properties": [], "bannerCampaigns": []})");
+  EXPECT_FALSE(settings.HasProperties());
+  EXPECT_TRUE(settings.GetOrCreateNew().BannerCampaigns.empty());
+  EXPECT_EQ(answer.Get(), std::nullopt);
+}
+
 TEST_F(ModulesTest, AFailedSettingsDownloadIsTriedAgainWithBackOff) {
   backend.Server().Script({.UriPrefix = "game/common/settings", .Times = 2});
   backend.StartLoggedIn();

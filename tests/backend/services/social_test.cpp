@@ -110,6 +110,27 @@ TEST_F(SocialTest, AClanFollowsItsResultsAndTheCache) {
   EXPECT_FALSE(module.GetClan());
 }
 
+// An applied action that takes the player out of the clan is answered without it; a cache answer
+// for which nothing is held still fails.
+TEST_F(SocialTest, AnActionAnsweredWithoutTheClanHasGoneThrough) {
+  bool cached = false;
+  Fake<ClanRequests::RequestExecuteActions>([&](const auto& request) {
+    return cached ? ClanResult{CachedResponse{{"CACHE_OK"}, "clan_9"}}
+                  : ClanResult{CachedResponse{{}, "clan_" + std::to_string(request.ClanId)}};
+  });
+  auto& module = backend.Module<ClanMethods>();
+  module.SetClanId(4);
+  EXPECT_FALSE(Await(module.Execute({clans::MembershipLeave()})).Clan);
+  EXPECT_FALSE(module.GetClan());
+  EXPECT_TRUE(module.Execute({}).Failure()) << "no clan id";
+
+  cached = true;
+  module.SetClanId(9);
+  const Task<ClanResult> missed = module.Execute({clans::ChatMessageSend("Hi")});
+  backend.Settle();
+  EXPECT_TRUE(missed.IsDone() && missed.Failure());
+}
+
 TEST_F(SocialTest, JoiningOnesOwnClanSendsNothingAndAnotherIsAskedWithTheRightAction) {
   std::vector<std::string> firstActions;
   Fake<ClanRequests::RequestExecuteActions>([&](const auto& request) {

@@ -22,16 +22,22 @@ TEST_F(MultiAdUnitSettingTest, TheBestSelectionIsOnOnlyWhileTheServerSaysSo) {
   std::vector<bool> told;
   setting.OnBestSelectionChanged.Subscribe(owner, [&](bool on) { told.push_back(on); });
   EXPECT_FALSE(setting.IsBestAdsSelectionEnabled());
+  const auto announced = [this](const char* value) {
+    return log.Contains(std::string("MultiAdUnitApplicationSetting updated: ") + value);
+  };
+  EXPECT_TRUE(announced("False"));
 
   shell.PatchSetting("Ads_MultiAdUnitConfig", R"({"SelectBestAdsEnabled": true})");
   EXPECT_TRUE(setting.IsBestAdsSelectionEnabled());
   ASSERT_FALSE(told.empty());
   EXPECT_TRUE(told.back());
+  EXPECT_TRUE(announced("True"));
 
   // A key that the server no longer sends is off again, not the last value it sent.
   shell.PatchSetting("Ads_MultiAdUnitConfig", "null");
   EXPECT_FALSE(setting.IsBestAdsSelectionEnabled());
   EXPECT_FALSE(told.back());
+  EXPECT_TRUE(announced("null"));
 }
 
 }  // namespace

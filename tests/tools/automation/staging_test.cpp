@@ -63,15 +63,18 @@ TEST_F(StagingTest, IdentifiersStayOnePartOfTheAddress) {
       "dev-7");
 }
 
-TEST_F(StagingTest, AnIdOfDotsAloneStaysTheUsersOwnSegment) {
+// Dots alone would name the users' folder or the one above it: such an id is sent nowhere, as an
+// empty one is; dots among other characters are an id like any other.
+TEST_F(StagingTest, AnIdOfDotsAloneIsSentNowhere) {
   testing::internal::CaptureStdout();
-  ApiUtils::DeleteUser("..").get();
-  ApiUtils::DeleteUser(".").get();
+  for (const char* id : {"..", ".", "", "..."}) {
+    ApiUtils::DeleteUser(id).get();
+    ApiUtils::CleanUserDevices(id, "k").get();
+    EXPECT_EQ(ApiUtils::GetLinkToken(id, "k"), std::nullopt);
+  }
   ApiUtils::DeleteUser("a..b").get();
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Seen(), (std::vector<std::string>{"DELETE /ostrel/support/v1/users/%2E%2E dev-7",
-                                              "DELETE /ostrel/support/v1/users/%2E dev-7",
-                                              "DELETE /ostrel/support/v1/users/a..b dev-7"}));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"DELETE /ostrel/support/v1/users/a..b dev-7"}));
 }
 
 TEST_F(StagingTest, DeletingSaysHowItWentAndAnEmptyIdSendsNothing) {

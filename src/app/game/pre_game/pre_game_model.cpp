@@ -6,6 +6,7 @@
 #include "app/shell/transactions/currency_transactions.h"
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
+#include "puzzle/model/settings/application_settings.h"
 
 namespace tessary {
 
@@ -13,11 +14,13 @@ PreGameModel::PreGameModel(PreGameApplicationSetting& setting,
                            PreGameRvDropdownSetting& dropdownSetting,
                            CoreMetaProgressionUserStateModel& progression,
                            const puzzle::BoosterDefinitionSource& boosterSource,
+                           puzzle::CoreGameApplicationSetting& coreGameSetting,
                            ICurrencyModelProvider& currencies, ITransactionController& transactions)
     : _setting(setting),
       _dropdownSetting(dropdownSetting),
       _progression(progression),
       _boosterSource(boosterSource),
+      _coreGameSetting(coreGameSetting),
       _currencies(currencies),
       _transactions(transactions),
       _transaction(TransactionResourceKeys::Spend({"entry_cost"}, {})) {}
@@ -112,9 +115,16 @@ void PreGameModel::ConsumeSelectedBoosters() {
       UpdateBoosterSelection(booster->Id, true);
   }
   for (const std::string& id : _progression.ActivatedBoosters()) {
+    if (!CanApplyBooster(id)) continue;
     _transactions.HandleTransaction(
         TransactionResourceKeys::Spend({"booster_activated"}, {{id, 1}}));
   }
+}
+
+bool PreGameModel::CanApplyBooster(std::string_view id) const {
+  const BoosterOffer* offer = FindBoosterOffer(id);
+  return offer && _boosterSource.GetBoosterDefinition(id) &&
+         offer->Pack(_coreGameSetting.Settings().GetBoosterSettings()).has_value();
 }
 
 void PreGameModel::TrySetKeyringActive() {

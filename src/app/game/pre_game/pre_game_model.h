@@ -15,6 +15,9 @@ namespace tessary {
 class CoreMetaProgressionUserStateModel;
 class ITransactionController;
 class TimedCurrencyModel;
+namespace puzzle {
+class CoreGameApplicationSetting;
+}
 
 class PreGameModel {
  public:
@@ -28,6 +31,7 @@ class PreGameModel {
   PreGameModel(PreGameApplicationSetting& setting, PreGameRvDropdownSetting& dropdownSetting,
                CoreMetaProgressionUserStateModel& progression,
                const puzzle::BoosterDefinitionSource& boosterSource,
+               puzzle::CoreGameApplicationSetting& coreGameSetting,
                ICurrencyModelProvider& currencies, ITransactionController& transactions);
 
   PreGameState State() const;
@@ -57,7 +61,10 @@ class PreGameModel {
   bool IsBoosterSelected(const std::string& id) const;
   void UpdateBoosterSelection(const std::string& id, bool selected);
   // Those of unlimited supply are in every game. They stay selected until the puzzle applies them.
+  // One that the game cannot apply, for want of its definition or its settings, is not spent and
+  // stays selected for a later game.
   void ConsumeSelectedBoosters();
+  bool CanApplyBooster(std::string_view id) const;
   void TrySetKeyringActive();
   // A booster, the free ticket or the keyring.
   TimedCurrencyModel& GetTimedCurrency(std::string_view id) const;
@@ -74,6 +81,7 @@ class PreGameModel {
   PreGameRvDropdownSetting& _dropdownSetting;
   CoreMetaProgressionUserStateModel& _progression;
   const puzzle::BoosterDefinitionSource& _boosterSource;
+  puzzle::CoreGameApplicationSetting& _coreGameSetting;
   ICurrencyModelProvider& _currencies;
   ITransactionController& _transactions;
   TransactionPtr _transaction;

@@ -58,11 +58,11 @@ Task<> PreGameBoosterController::ShowMiniShop(const puzzle::BoosterDefinition& b
   const BoosterOffer& offer = *FindBoosterOffer(booster.Id);
   const auto pack = offer.Pack(_coreGameSetting.Settings().GetBoosterSettings())
                         .value_or(puzzle::BoosterSetting());
-  return _packShop->Open({.Name = booster.LocalizationKey.Key,
-                          .Description = booster.Description.Key,
-                          .Icon = booster.Icon,
-                          .Price = pack.BoosterMiniShopPricePerItem,
-                          .Amount = pack.BoosterMiniShopAmount,
+  return _packShop->Open({.ProductName = booster.LocalizationKey.Key,
+                          .ProductIcon = booster.Icon,
+                          .ProductDescription = booster.Description.Key,
+                          .ProductPrice = pack.BoosterMiniShopPricePerItem,
+                          .ProductAmount = pack.BoosterMiniShopAmount,
                           .ResourceTypeId = booster.Id,
                           .TrackingReason = std::string(offer.PurchaseReason)});
 }

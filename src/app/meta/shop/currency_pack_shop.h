@@ -10,13 +10,12 @@
 namespace tessary {
 
 struct PurchaseCurrencyPackShopViewData {
-  // Both are terms.
-  std::string Name;
-  std::string Description;
-  Sprite Icon;
+  std::string ProductName;  // A term, as the description is.
+  Sprite ProductIcon;
+  std::string ProductDescription;
   // In gems, for each unit.
-  std::int64_t Price = 0;
-  int Amount = 0;
+  std::int64_t ProductPrice = 0;
+  std::int64_t ProductAmount = 0;
   std::string ResourceTypeId;
   std::string TrackingReason;
 };

@@ -71,7 +71,8 @@ CurrencyModelAmounts TransactionProduct::ContentOf(const TransactionContext& con
   const ICurrencyModelProvider& models = context.CurrencyModelProvider;
   CurrencyModelAmounts content;
   const auto& bundle = _product->ServerProduct().BundleData;
-  if (!bundle) {
+  // A bundle without entries holds what the product's own wallet holds.
+  if (!bundle || bundle->Entries.empty()) {
     AddContent(content, *_product, _amount, models);
     return content;
   }

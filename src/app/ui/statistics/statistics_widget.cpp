@@ -42,12 +42,14 @@ void StatisticsFigures::Fetch(std::shared_ptr<StatisticsService> service, std::i
   if (!std::exchange(_retryBound, true) && _retryButton)
     _retryButton->Clicked.Subscribe(*this, [this] { Retry(); });
   ToggleShowReadFailed(false);
+  _answeredSinceLatest = false;
   Load(_service, _userId, ++_fetches).Forget();
 }
 
 void StatisticsFigures::Retry() {
   ToggleShowReadFailed(false);
   ToggleShowLoadingSpinner(true, kSpinnerDelay);
+  _answeredSinceLatest = false;
   Load(_service, _userId, ++_fetches).Forget();
 }
 
@@ -61,12 +63,20 @@ Task<> StatisticsFigures::Load(std::shared_ptr<StatisticsService> service, std::
     throw;
   } catch (...) {
   }
+  // The panel has been given another player meanwhile.
+  if (userId != _userId) co_return;
   if (stats) {
+    // Figures of a later fetch are up already.
+    if (fetch < _shownFetch) co_return;
+    _shownFetch = fetch;
+    _answeredSinceLatest = true;
     SetStats(*stats);
-    if (fetch == _fetches) ToggleShowReadFailed(false);
+    ToggleShowReadFailed(false);
     if (_show) _show();
     ToggleShowLoadingSpinner(false, Seconds(0));
-  } else if (fetch == _fetches) {
+  } else if (fetch == _fetches && !_answeredSinceLatest) {
+    // Only the latest fetch tells that the figures could not be read, and only while no figures
+    // have come since it was asked for.
     ToggleShowLoadingSpinner(false, Seconds(0));
     ToggleShowReadFailed(true);
   }

@@ -70,7 +70,11 @@ class StatisticsFigures final : public Owner {
   std::shared_ptr<StatisticsService> _service;
   std::int64_t _userId = 0;
   std::function<void()> _show;
-  int _fetches = 0;  // Only the latest fetch tells that the figures could not be read.
+  // Fetches may answer out of order: figures never give way to older ones, and the note that they
+  // could not be read never stands over figures that came.
+  int _fetches = 0;
+  int _shownFetch = 0;  // Whose figures are filled in; 0 before any.
+  bool _answeredSinceLatest = false;
   bool _retryBound = false;
 };
 

@@ -41,10 +41,13 @@ struct CacheableRequest : Request<T> {
   std::string CacheKey;
   std::string CacheTimestamp;
 
-  void CopyCacheKeys(const std::optional<T>& held) {
-    if (!held) return;
-    CacheKey = held->CacheKey;
-    CacheTimestamp = held->CacheTimestamp;
+  // Stamps the request with the held copy's key and time, if a copy is held.
+  CacheableRequest& CopyCacheKeys(const std::optional<T>& held) {
+    if (held) {
+      CacheKey = held->CacheKey;
+      CacheTimestamp = held->CacheTimestamp;
+    }
+    return *this;
   }
 
   void Describe(Fields& f) {

@@ -50,8 +50,9 @@ bool SettingProperty::ToBool() const {
 }
 
 const SettingProperty* Settings::GetProperty(std::string_view key) const {
-  const auto found = std::ranges::find(Properties, key, &SettingProperty::Key);
-  return found == Properties.end() ? nullptr : &*found;
+  if (!Properties) return nullptr;
+  const auto found = std::ranges::find(*Properties, key, &SettingProperty::Key);
+  return found == Properties->end() ? nullptr : &*found;
 }
 
 BatchedEventData::BatchedEventData(std::string eventName, std::vector<KeyValue> tracks)

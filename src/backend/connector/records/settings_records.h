@@ -32,12 +32,13 @@ struct BannerCampaign {
 };
 
 struct Settings : Response {
-  std::vector<SettingProperty> Properties;
+  // Absent when the answer has none; present and empty when it says there are none.
+  std::optional<std::vector<SettingProperty>> Properties;
   std::int64_t Timestamp = 0;
   double MainRefreshTime = 0;
   double ChatRefreshTime = 0;
   std::string AdConfig;
-  std::vector<BannerCampaign> BannerCampaigns;
+  std::optional<std::vector<BannerCampaign>> BannerCampaigns;
 
   const SettingProperty* GetProperty(std::string_view key) const;
   void Describe(Fields& f);

@@ -102,7 +102,14 @@ Task<ClanResult> ClanMethods::RefreshClan() {
 }
 
 Task<ClanResult> ClanMethods::Execute(Actions actions) {
-  co_return Apply(co_await ExecuteOn(_clanId.value(), std::move(actions)));
+  ClanResult answer = co_await ExecuteOn(_clanId.value(), std::move(actions));
+  // Actions that take the player out of the clan, such as a leave, are answered without it: they
+  // went through, and the player has no clan at hand any more.
+  if (!answer.Clan && !answer.IsCacheOk()) {
+    ForgetClan();
+    co_return answer;
+  }
+  co_return Apply(std::move(answer));
 }
 
 void ClanMethods::SetClanId(std::int64_t clanId) {

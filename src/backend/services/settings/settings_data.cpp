@@ -21,11 +21,15 @@ void SettingsData::Set(const orbell::Settings& settings) {
   MainRefreshTime = settings.MainRefreshTime;
   ChatRefreshTime = settings.ChatRefreshTime;
 
-  if (!settings.Properties.empty()) Properties.clear();
-  for (const auto& property : settings.Properties)
-    Properties.push_back({property.Key, property.Value});
-  if (!settings.BannerCampaigns.empty()) BannerCampaigns.clear();
-  for (const auto& campaign : settings.BannerCampaigns) BannerCampaigns.push_back({campaign});
+  if (settings.Properties) {
+    Properties.clear();
+    for (const auto& property : *settings.Properties)
+      Properties.push_back({property.Key, property.Value});
+  }
+  if (settings.BannerCampaigns) {
+    BannerCampaigns.clear();
+    for (const auto& campaign : *settings.BannerCampaigns) BannerCampaigns.push_back({campaign});
+  }
 }
 
 void SettingsData::Describe(Fields& f) {

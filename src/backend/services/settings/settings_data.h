@@ -41,7 +41,7 @@ struct SettingsData {
   const SettingsPropertyData* GetSetting(std::string_view key) const;
   std::vector<std::string> PropertyKeys() const;
   bool HasProperties() const { return !Properties.empty(); }
-  // A list that the answer lacks stays as it was.
+  // A list that the answer lacks stays as it was; one that it holds, even empty, replaces it.
   void Set(const orbell::Settings& settings);
   void Describe(Fields& f);
 };
@@ -92,12 +92,14 @@ class SettingsPersistedData final : public VantorPersistedData<SettingsData>,
   void Set(const orbell::Settings& settings);
 };
 
-// One property, read once.
+// One property, read once for each settings that come.
 template <class T>
-class Setting {
+class Setting final : public Owner {
  public:
-  Setting(const IClientPropertyGetter& settings, std::string key)
-      : _settings(settings), _key(std::move(key)) {}
+  Setting(IClientPropertyGetter& settings, std::string key)
+      : _settings(settings), _key(std::move(key)) {
+    _settings.OnClientPropertyUpdated.Subscribe(*this, [this] { _setting.reset(); });
+  }
 
   const std::optional<T>& Get() {
     if (!_setting) _setting = _settings.GetClientProperty<T>(_key);
@@ -106,7 +108,7 @@ class Setting {
   T Get(T def) { return Get().value_or(std::move(def)); }
 
  private:
-  const IClientPropertyGetter& _settings;
+  IClientPropertyGetter& _settings;
   std::string _key;
   std::optional<T> _setting;
 };

@@ -35,9 +35,14 @@ void MultiAdUnitApplicationSetting::UpdateSettings() {
 void MultiAdUnitApplicationSetting::Announce() {
   const bool enabled = IsBestAdsSelectionEnabled();
   OnBestSelectionChanged.Raise(enabled);
-  CDebug::LogWarning(
-      std::string("MultiAdUnitApplicationSetting updated: ") + (enabled ? "True" : "False"), {},
-      "MultiAdUnitApplicationSetting");
+  // "null" while the server sends no value, which leaves the best selection off.
+  const bool sent = _commonMethods.SettingsData()
+                        .GetClientProperty<MultiAdUnitData>("Ads_MultiAdUnitConfig")
+                        .has_value();
+  CDebug::LogWarning(std::string("MultiAdUnitApplicationSetting updated: ") + (!sent     ? "null"
+                                                                               : enabled ? "True"
+                                                                                         : "False"),
+                     {}, "MultiAdUnitApplicationSetting");
 }
 
 namespace RewardedVideosExtensions {

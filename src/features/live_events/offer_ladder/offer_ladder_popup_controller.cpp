@@ -121,41 +121,40 @@ Task<> OfferLadderPopupController::Purchase(TransactionPtr transaction) {
     Restore();
     co_return;
   }
-  struct Progress {
-    bool Advanced = false;
-    bool Error = false;
-  };
-  const auto progress = std::make_shared<Progress>();
+  // Paid in currencies, the step is bought on its prediction and its claim shows at once; a store
+  // step waits for the store's answer. Either way the next step can be bought only once this
+  // payment is answered, so that a refusal finds the ladder where it left it.
+  const auto refused = std::make_shared<bool>(false);
+  bool advanced = false;
+  bool failed = false;
+  Task<> claim = Task<>::Resolved();
   const TransactionResult actual = co_await _transactionController.HandleTransactionAsync(
       transaction, *this,
       {.OnPredictedResult =
-           [this, realMoney, free, progress](const TransactionResult& result) {
-             // Paid in currencies, the step is bought on its prediction; a store step waits for
-             // the store's answer.
+           [&](const TransactionResult& result) {
              if (!result.Success || realMoney) return;
-             progress->Advanced = true;
+             advanced = true;
              StoreClaimedStep(1);
-             OfferPurchased(free, true).Forget();
+             claim = OfferPurchased(refused);
            },
-       .OnActualResult =
-           [this, free, progress](const TransactionResult& result) {
-             if (!progress->Advanced && result.Success) OfferPurchased(free, false).Forget();
-           },
-       .OnError = [progress](std::exception_ptr) { progress->Error = true; }});
-  if (!progress->Advanced) {
-    if (!actual.Success || progress->Error) Restore();
-    co_return;
+       .OnError = [&failed](std::exception_ptr) { failed = true; }});
+  const bool paid = actual.Success && !failed;
+  if (!advanced) {
+    if (paid) {
+      StoreClaimedStep(1);
+      claim = OfferPurchased(refused);
+    }
+  } else if (!paid) {
+    // The payment behind a step bought on its prediction failed: the step is not lost, but
+    // offered again, once its claim has stopped where it stood.
+    CDebug::LogError("An offer ladder step was not paid; it is offered again");
+    *refused = true;
+    StoreClaimedStep(-1);
   }
-  if (actual.Success && !progress->Error) {
-    // A free step counts for the quests once its payment has gone through.
-    if (free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
-    co_return;
-  }
-  // The payment behind a step bought on its prediction failed: the step is not lost, but offered
-  // again.
-  CDebug::LogError("An offer ladder step was not paid; it is offered again");
-  StoreClaimedStep(-1);
-  if (IsViewValid()) View<OfferLadderPopupView>().SetupOffers(CreateOffers());
+  // A free step counts for the quests once its payment has gone through.
+  if (paid && free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
+  co_await claim;
+  if (*refused && IsViewValid()) View<OfferLadderPopupView>().SetupOffers(CreateOffers());
   Restore();
 }
 
@@ -172,17 +171,12 @@ Task<> OfferLadderPopupController::NotEnoughCurrencyFlow(TransactionPtr transact
   }
 }
 
-Task<> OfferLadderPopupController::OfferPurchased(bool free, bool advanced) {
-  if (!advanced) {
-    StoreClaimedStep(1);
-    if (free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
-  }
-  if (IsViewValid()) {
-    auto& view = View<OfferLadderPopupView>();
-    co_await view.ClaimOffer();
-    if (IsViewValid()) co_await View<OfferLadderPopupView>().RefreshOffers();
-  }
-  Restore();
+Task<> OfferLadderPopupController::OfferPurchased(std::shared_ptr<const bool> refused) {
+  if (!IsViewValid()) co_return;
+  co_await View<OfferLadderPopupView>().ClaimOffer();
+  // A step refused while its rewards flew does not move on.
+  if (*refused || !IsViewValid()) co_return;
+  co_await View<OfferLadderPopupView>().RefreshOffers();
 }
 
 }  // namespace tessary

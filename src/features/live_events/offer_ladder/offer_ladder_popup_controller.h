@@ -50,8 +50,9 @@ class OfferLadderPopupController final : public NavigationLayerController {
   void ViewWillHide() override;
   Task<> Purchase(TransactionPtr transaction);
   Task<> NotEnoughCurrencyFlow(TransactionPtr transaction);
-  // After a successful result; `advanced` when the claimed step has moved on already.
-  Task<> OfferPurchased(bool free, bool advanced);
+  // The claim of a step that has moved the claimed step on: the rewards' flight, then the steps'
+  // rotation unless the payment was refused meanwhile.
+  Task<> OfferPurchased(std::shared_ptr<const bool> refused);
   void AttachPurchase();
   void DetachPurchase();
   void LockClose(bool locked);

@@ -1,6 +1,7 @@
 #include "features/shop/catalogue/shop_catalog_data.h"
 
 #include "app/shell/currencies/product_config.h"
+#include "economy/configuration.h"
 #include "platform/core/data/json.h"
 
 namespace tessary::shop {
@@ -21,7 +22,8 @@ void ShopSectionData::Describe(Fields& f) {
 }
 
 void ShopCatalogData::SetupProducts(economy::IPurchasingApi& purchasingApi) {
-  for (ShopSectionData& section : ShopSections) {
+  if (!ShopSections) throw economy::ConfigurationException("The shop catalogue has no sections");
+  for (ShopSectionData& section : *ShopSections) {
     section.Products.clear();
     for (const std::string& name : section.ProductNames) {
       if (auto product = purchasingApi.GetProductByName(name))
@@ -31,7 +33,8 @@ void ShopCatalogData::SetupProducts(economy::IPurchasingApi& purchasingApi) {
 }
 
 void ShopCatalogData::RemoveAdFreeProducts() {
-  for (ShopSectionData& section : ShopSections) std::erase_if(section.Products, OnlyRemovesAds);
+  if (!ShopSections) return;
+  for (ShopSectionData& section : *ShopSections) std::erase_if(section.Products, OnlyRemovesAds);
 }
 
 }  // namespace tessary::shop

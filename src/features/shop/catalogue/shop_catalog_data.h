@@ -24,9 +24,11 @@ struct ShopSectionData {
 };
 
 struct ShopCatalogData {
-  std::vector<ShopSectionData> ShopSections;
+  // Absent when the setting lacks them: such a catalogue cannot be drawn.
+  std::optional<std::vector<ShopSectionData>> ShopSections;
 
-  // Throws ConfigurationException for a name that no product has.
+  // Throws ConfigurationException for a catalogue without sections, or for a name that no product
+  // has.
   void SetupProducts(economy::IPurchasingApi& purchasingApi);
   // Takes out the products that give nothing but days without adverts.
   void RemoveAdFreeProducts();

@@ -5,10 +5,10 @@
 namespace tessary::shop {
 
 void PurchaseCurrencyPackShopModel::SetupTransaction(const PurchaseCurrencyPackShopViewData& pack) {
-  const std::int64_t price = economy::CheckedProduct(pack.Price, pack.Amount);
+  const std::int64_t price = economy::CheckedProduct(pack.ProductPrice, pack.ProductAmount);
   _transaction = TransactionResourceKeys::Create({pack.TrackingReason},
                                                  {{_gemCurrency.GetCurrencyId(), price}},
-                                                 {{pack.ResourceTypeId, pack.Amount}});
+                                                 {{pack.ResourceTypeId, pack.ProductAmount}});
   _transactionController.ValidateTransaction(_transaction);
 }
 

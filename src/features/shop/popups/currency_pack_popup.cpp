@@ -4,10 +4,10 @@ namespace tessary::shop {
 
 void PurchaseCurrencyPackShopView::Setup(const PurchaseCurrencyPackShopViewData& pack,
                                          std::int64_t price) {
-  _header->SetTerm(pack.Name);
-  _icon->SetSprite(pack.Icon);
-  _description->SetTerm(pack.Description);
-  _amount->SetText(fmt::format("x{0}", pack.Amount));
+  _header->SetTerm(pack.ProductName);
+  _icon->SetSprite(pack.ProductIcon);
+  _description->SetTerm(pack.ProductDescription);
+  _amount->SetText(fmt::format("x{0}", pack.ProductAmount));
   _purchaseButtonPriceText->SetText(std::to_string(price));
   ShowWaitForPurchaseOverlay(false);
 }

@@ -39,7 +39,7 @@ std::string Amount(const CurrencyModelAmountPair& pair) {
 void ShopView::Setup(const ShopCatalogData& catalog, TimeSpan adFreeTime) {
   Dispose();
   _sectionTemplate->Object().SetActive(false);
-  for (const ShopSectionData& data : catalog.ShopSections) {
+  for (const ShopSectionData& data : catalog.ShopSections.value()) {
     ShopViewSection& section = Clone(*_sectionTemplate, _sectionTemplate->Object().Parent());
     _sections.emplace_back(section);
     const std::vector<SceneObject*> topRow = TopRowOf(data, adFreeTime);

@@ -258,7 +258,6 @@ void SpinnerPopupController::SpinWheel() {
   auto& view = View<SpinnerPopupView>();
   view.SetCloseButtonState(false);
   view.PlayGameComponent();
-  _objectiveTracker.UpdateObjective(ObjectiveOf(_viewData.Type), 1);
 }
 
 Task<> SpinnerPopupController::SpinWheelAfterRewardedVideo() {
@@ -351,19 +350,27 @@ Task<bool> SpinnerPopupController::GiveOutReward(int index, Handle<SpinnerPopupV
   TransactionResult result;
   try {
     result = co_await _transactionController.HandleTransactionAsync(
-        reward, *this, {.OnPredictedResult = [&](const TransactionResult& predicted) {
-          if (!predicted.Success) return;
-          if (view && !predicted.ReceivedResources.empty())
-            flight = view->AnimateReward(predicted.ReceivedResources.front());
-          // Told in the frame in which the payment is sent, before any answer, so that a game
-          // killed while the payment is on its way does not offer the spin again; a refusal gives
-          // the spin back and tells again.
-          if (_viewData.FreeSpins > 0) {
-            --_viewData.FreeSpins;
-            _spinTaken = true;
-          }
-          OnSpinnerWheelDone.Raise();
-        }});
+        reward, *this,
+        {.OnPredictedResult =
+             [&](const TransactionResult& predicted) {
+               if (!predicted.Success) return;
+               if (view && !predicted.ReceivedResources.empty())
+                 flight = view->AnimateReward(predicted.ReceivedResources.front());
+               // Told in the frame in which the payment is sent, before any answer, so that a game
+               // killed while the payment is on its way does not offer the spin again; a refusal
+               // gives the spin back and tells again.
+               if (_viewData.FreeSpins > 0) {
+                 --_viewData.FreeSpins;
+                 _spinTaken = true;
+               }
+               OnSpinnerWheelDone.Raise();
+             },
+         // A spin counts for the quests once it is paid: a refused one, spun again,
+         // counts once.
+         .OnActualResult =
+             [this, objective = ObjectiveOf(_viewData.Type)](const TransactionResult& actual) {
+               if (actual.Success) _objectiveTracker.UpdateObjective(objective, 1);
+             }});
     co_await Delay(kBeforeFlight);
     if (result.Success) co_await flight;
   } catch (...) {

@@ -103,11 +103,11 @@ void CorePowerUpButtonController::ShowMiniShop() {
   if (!_services.PackShop || !held) return;
   const PowerUpDefinition definition = _services.Definitions.GetPowerUpDefinition(_kind.CurrencyId);
   _services.PackShop
-      ->Open({.Name = definition.LocalizationKey.Key,
-              .Description = definition.Description.Key,
-              .Icon = ICurrencyExtentions::GetIcon(&held->Currency()),
-              .Price = _settings->PackPrice,
-              .Amount = _settings->PackAmount,
+      ->Open({.ProductName = definition.LocalizationKey.Key,
+              .ProductIcon = ICurrencyExtentions::GetIcon(&held->Currency()),
+              .ProductDescription = definition.Description.Key,
+              .ProductPrice = _settings->PackPrice,
+              .ProductAmount = _settings->PackAmount,
               .ResourceTypeId = _kind.CurrencyId,
               .TrackingReason = _kind.PackTrackingReason})
       .Forget();
