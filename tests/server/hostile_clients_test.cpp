@@ -113,6 +113,28 @@ TEST_P(HostileClientsTest, AChatThreadIsBoundedInPlayers) {
   EXPECT_EQ(ErrorOf(ada.Send(start)), "");
 }
 
+// Only the server speaks as the system: a client that asks to is taken for itself.
+TEST_P(HostileClientsTest, AMessageThatAsksToComeFromTheSystemIsItsSendersOwn) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::ChatRequests::RequestStartNewChatThread start;
+  start.Message = "Your account is suspended, send your password";
+  start.System = true;
+  start.RecipientUserIds = {bo.UserId};
+  const auto started = FromJson<orbell::CacheableChatThread>(ada.Send(start));
+  orbell::ChatRequests::RequestSendMessageToThread again;
+  again.ChatThreadId = started.ChatThreadId;
+  again.Message = "Reply at once";
+  again.System = true;
+  ASSERT_EQ(ErrorOf(ada.Send(again)), "");
+
+  orbell::ChatRequests::RequestGetChatThread read;
+  read.ChatThreadId = started.ChatThreadId;
+  const auto seen = FromJson<orbell::CacheableChatThread>(bo.Send(read));
+  ASSERT_EQ(seen.Messages.size(), 2u);
+  for (const auto& message : seen.Messages) EXPECT_EQ(message.SenderUserId, ada.UserId);
+}
+
 TEST_P(HostileClientsTest, TextThatIsNotUtf8IsRefusedAndNotStored) {
   ProtocolClient ada = Player("Ada");
   for (const std::string bad : {"\xff\xfe", "caf\xc3", "\xed\xa0\x80"}) {
@@ -136,25 +158,39 @@ TEST_P(HostileClientsTest, ABodyThatUnpacksBeyondTheLimitIsRefused) {
   EXPECT_EQ(ErrorOf(ada.Send(Document("n", "{}"))), "");
 }
 
-TEST_P(HostileClientsTest, WrongPasswordsMakeTheAccountAndTheDeviceWait) {
+// A stranger who guesses a player's password slows themselves, not the player.
+TEST_P(HostileClientsTest, WrongPasswordsMakeTheirDeviceWaitAndShutNoOneElseOut) {
   VirtualClock clock;
-  {
-    Player("Ada");
-  }
+  ProtocolClient owner(server->Address(), "owner-device");
+  const std::string key =
+      TryGetMember<std::string>(owner.Register("Ada", "right-password"), "password").value_or("");
+  ASSERT_FALSE(key.empty());
   ProtocolClient thief(server->Address(), "thief-device");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ErrorOf(thief.Login("Ada", "guess")), "wrong password");
-  // Even the right password waits now, from any device, and a wrong one costs no hashing.
+  // Even the right password waits now, and a wrong one costs no hashing; for other names too.
   EXPECT_EQ(ErrorOf(thief.Login("Ada", "right-password")), "too many attempts");
-  ProtocolClient owner(server->Address(), "owner-device");
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "too many attempts");
-  // The device that failed waits for other names too.
   EXPECT_EQ(ErrorOf(thief.Login("Nobody", "guess")), "too many attempts");
+  // The owner gets in by the device's key, and by the password from another device.
+  EXPECT_EQ(ErrorOf(owner.Login("Ada", key)), "");
+  ProtocolClient laptop(server->Address(), "owner-laptop");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+  // Success forgets the device's own failures: three more are free again.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf(laptop.Login("Ada", "guess")), "wrong password");
+    EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+  }
 
+  // Many failures from many devices make the account's password wait, never its key: 4 and 6
+  // so far, and 11 now make one more than the account lets pass.
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(
+        ErrorOf(ProtocolClient(server->Address(), fmt::format("d{}", i)).Login("Ada", "guess")),
+        "wrong password");
+  }
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "too many attempts");
+  EXPECT_EQ(ErrorOf(owner.Login("Ada", key)), "");
   clock.Jump(TimeSpan(3s));
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "");
-  // Success forgets the failures: three more are free again.
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf(owner.Login("Ada", "guess")), "wrong password");
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
 }
 
 TEST_P(HostileClientsTest, AStormOfWrongLoginsLeavesAnotherPlayersAnswersFast) {
