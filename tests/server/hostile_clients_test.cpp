@@ -193,6 +193,50 @@ TEST_P(HostileClientsTest, WrongPasswordsMakeTheirDeviceWaitAndShutNoOneElseOut)
   EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
 }
 
+// A ticket is good for two minutes either side of the server's clock, which a refusal tells: a
+// request kept from the wire and sent again later is refused, and changes nothing.
+TEST_P(HostileClientsTest, ATicketStampedFarFromTheServersClockIsRefused) {
+  VirtualClock clock;
+  ProtocolClient ada = Player("Ada");
+  const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds();
+  const auto stamped = [&](auto request, const std::string& stamp) {
+    request.UserId = ada.UserId;
+    request.Session = ada.Session;
+    JsonObject envelope = ToJson(request).as_object();
+    envelope["timestamp"] = stamp;
+    return ada.Post(std::string(decltype(request)::kApi.Uri), std::move(envelope));
+  };
+  orbell::RequestGetMultipleBalances balances;
+  balances.Currencies = {1};
+  const auto at = [&](std::int64_t milliseconds) { return std::to_string(now + milliseconds); };
+  const std::pair<std::string, std::string> cases[] = {
+      {at(0), ""},
+      {at(-110'000), ""},
+      {at(110'000), ""},
+      {at(-130'000), "ticket out of time"},
+      {at(130'000), "ticket out of time"},
+      {"978307200000", "ticket out of time"},   // 2001
+      {"4102444800000", "ticket out of time"},  // 2100
+      {"", "ticket out of time"},
+      {"soon", "ticket out of time"},
+  };
+  for (const auto& [stamp, error] : cases) {
+    const Json answer = stamped(balances, stamp);
+    EXPECT_EQ(ErrorOf(answer), error) << stamp;
+    if (!error.empty()) EXPECT_EQ(TryGetMember<std::int64_t>(answer, "serverTime"), now) << stamp;
+  }
+
+  orbell::RequestPurchase2 deposit;
+  deposit.Product.Name = "deposit_coin";
+  deposit.NumberOfProducts = 1;
+  EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "");
+  clock.Jump(TimeSpan(200s));
+  EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "ticket out of time");
+  const auto wallets = FromJson<orbell::GetMultipleBalancesResponse>(ada.Send(balances)).Wallet;
+  ASSERT_EQ(wallets.size(), 1u);
+  EXPECT_EQ(wallets[0].Amount, 501);
+}
+
 TEST_P(HostileClientsTest, AStormOfWrongLoginsLeavesAnotherPlayersAnswersFast) {
   ProtocolClient ada = Player("Ada");
   const auto started = std::chrono::steady_clock::now();

@@ -40,10 +40,10 @@ RawRequest Orbell::CreateRawRequest(RequestBase& envelope, const ValueRef& whole
           .Data = whole.ToJson().as_object()};
 }
 
-void Orbell::SignRequest(RawRequest& request, std::string_view mixIn) {
+void Orbell::SignRequest(RawRequest& request, std::string_view mixIn, std::int64_t moment) {
   const auto version = FromJson<std::string>(request.Data["version"]);
   const auto session = FromJson<std::string>(request.Data["session"]);
-  const std::string timestamp = std::to_string(Utils::GetEpochTimestamp());
+  const std::string timestamp = std::to_string(moment);
   request.Data["ticket"] = ComputeTicket(mixIn, version, request.URI, session, timestamp);
   request.Data["timestamp"] = timestamp;
 }
