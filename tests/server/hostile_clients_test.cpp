@@ -226,12 +226,20 @@ TEST_P(HostileClientsTest, ATicketStampedFarFromTheServersClockIsRefused) {
     if (!error.empty()) EXPECT_EQ(TryGetMember<std::int64_t>(answer, "serverTime"), now) << stamp;
   }
 
+  // A deposit, and a write of a document that a later one replaced, sent again 200 s later.
   orbell::RequestPurchase2 deposit;
   deposit.Product.Name = "deposit_coin";
   deposit.NumberOfProducts = 1;
   EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "");
+  EXPECT_EQ(ErrorOf(stamped(Document("n", "older"), at(0))), "");
+  EXPECT_EQ(ErrorOf(ada.Send(Document("n", "newer"))), "");
   clock.Jump(TimeSpan(200s));
   EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "ticket out of time");
+  EXPECT_EQ(ErrorOf(stamped(Document("n", "older"), at(0))), "ticket out of time");
+  orbell::RequestReadUserState2 read;
+  read.UserStateType = "private_client_read_write_type";
+  read.UserStateNamespace = "n";
+  EXPECT_EQ(TryGetMember<std::string>(ada.Send(read), "userStateData"), "newer");
   const auto wallets = FromJson<orbell::GetMultipleBalancesResponse>(ada.Send(balances)).Wallet;
   ASSERT_EQ(wallets.size(), 1u);
   EXPECT_EQ(wallets[0].Amount, 501);
