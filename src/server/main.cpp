@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/core/config/app_config.h"
+#include "server/core/database.h"
 #include "server/local_server.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
                    "The IPv4 address to take connections on, such as 0.0.0.0 for all");
   flags.add_option("--public-address", options.PublicAddress,
                    "Where players reach it through a proxy, such as https://games.example.org");
+  std::filesystem::path backup;
+  flags.add_option("--backup", backup,
+                   "Writes a copy of the database in --data-dir to this file, beside the server "
+                   "that runs on it, and ends");
   CLI11_PARSE(flags, argc, argv);
   // A shared server writes for many: its commits reach the disk at the checkpoints.
   options.FlushEveryCommit = false;
@@ -44,6 +49,13 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &interruptions, nullptr);
 
   try {
+    if (!backup.empty()) {
+      if (!options.Database.empty())
+        throw std::runtime_error("A database in PostgreSQL is backed up with its own tools");
+      server::BackUpSqlite(options.DataDirectory / "server.db", backup);
+      fmt::print("backed up to {}\n", backup.string());
+      return 0;
+    }
     AppConfig::Use(AppConfig::Load(config));
     const server::LocalServer server(options);
     fmt::print("listening on {}\n", server.ApiUrl());

@@ -113,6 +113,28 @@ TEST_P(HostileClientsTest, AChatThreadIsBoundedInPlayers) {
   EXPECT_EQ(ErrorOf(ada.Send(start)), "");
 }
 
+// Only the server speaks as the system: a client that asks to is taken for itself.
+TEST_P(HostileClientsTest, AMessageThatAsksToComeFromTheSystemIsItsSendersOwn) {
+  ProtocolClient ada = Player("Ada");
+  ProtocolClient bo = Player("Bo");
+  orbell::ChatRequests::RequestStartNewChatThread start;
+  start.Message = "Your account is suspended, send your password";
+  start.System = true;
+  start.RecipientUserIds = {bo.UserId};
+  const auto started = FromJson<orbell::CacheableChatThread>(ada.Send(start));
+  orbell::ChatRequests::RequestSendMessageToThread again;
+  again.ChatThreadId = started.ChatThreadId;
+  again.Message = "Reply at once";
+  again.System = true;
+  ASSERT_EQ(ErrorOf(ada.Send(again)), "");
+
+  orbell::ChatRequests::RequestGetChatThread read;
+  read.ChatThreadId = started.ChatThreadId;
+  const auto seen = FromJson<orbell::CacheableChatThread>(bo.Send(read));
+  ASSERT_EQ(seen.Messages.size(), 2u);
+  for (const auto& message : seen.Messages) EXPECT_EQ(message.SenderUserId, ada.UserId);
+}
+
 TEST_P(HostileClientsTest, TextThatIsNotUtf8IsRefusedAndNotStored) {
   ProtocolClient ada = Player("Ada");
   for (const std::string bad : {"\xff\xfe", "caf\xc3", "\xed\xa0\x80"}) {
@@ -136,25 +158,91 @@ TEST_P(HostileClientsTest, ABodyThatUnpacksBeyondTheLimitIsRefused) {
   EXPECT_EQ(ErrorOf(ada.Send(Document("n", "{}"))), "");
 }
 
-TEST_P(HostileClientsTest, WrongPasswordsMakeTheAccountAndTheDeviceWait) {
+// A stranger who guesses a player's password slows themselves, not the player.
+TEST_P(HostileClientsTest, WrongPasswordsMakeTheirDeviceWaitAndShutNoOneElseOut) {
   VirtualClock clock;
-  {
-    Player("Ada");
-  }
+  ProtocolClient owner(server->Address(), "owner-device");
+  const std::string key =
+      TryGetMember<std::string>(owner.Register("Ada", "right-password"), "password").value_or("");
+  ASSERT_FALSE(key.empty());
   ProtocolClient thief(server->Address(), "thief-device");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ErrorOf(thief.Login("Ada", "guess")), "wrong password");
-  // Even the right password waits now, from any device, and a wrong one costs no hashing.
+  // Even the right password waits now, and a wrong one costs no hashing; for other names too.
   EXPECT_EQ(ErrorOf(thief.Login("Ada", "right-password")), "too many attempts");
-  ProtocolClient owner(server->Address(), "owner-device");
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "too many attempts");
-  // The device that failed waits for other names too.
   EXPECT_EQ(ErrorOf(thief.Login("Nobody", "guess")), "too many attempts");
+  // The owner gets in by the device's key, and by the password from another device.
+  EXPECT_EQ(ErrorOf(owner.Login("Ada", key)), "");
+  ProtocolClient laptop(server->Address(), "owner-laptop");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+  // Success forgets the device's own failures: three more are free again.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf(laptop.Login("Ada", "guess")), "wrong password");
+    EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+  }
 
+  // Many failures from many devices make the account's password wait, never its key: 4 and 6
+  // so far, and 11 now make one more than the account lets pass.
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(
+        ErrorOf(ProtocolClient(server->Address(), fmt::format("d{}", i)).Login("Ada", "guess")),
+        "wrong password");
+  }
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "too many attempts");
+  EXPECT_EQ(ErrorOf(owner.Login("Ada", key)), "");
   clock.Jump(TimeSpan(3s));
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "");
-  // Success forgets the failures: three more are free again.
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf(owner.Login("Ada", "guess")), "wrong password");
-  EXPECT_EQ(ErrorOf(owner.Login("Ada", "right-password")), "");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+}
+
+// A ticket is good for two minutes either side of the server's clock, which a refusal tells: a
+// request kept from the wire and sent again later is refused, and changes nothing.
+TEST_P(HostileClientsTest, ATicketStampedFarFromTheServersClockIsRefused) {
+  VirtualClock clock;
+  ProtocolClient ada = Player("Ada");
+  const std::int64_t now = Clock::UtcNow().ToUnixMilliseconds();
+  const auto stamped = [&](auto request, const std::string& stamp) {
+    request.UserId = ada.UserId;
+    request.Session = ada.Session;
+    JsonObject envelope = ToJson(request).as_object();
+    envelope["timestamp"] = stamp;
+    return ada.Post(std::string(decltype(request)::kApi.Uri), std::move(envelope));
+  };
+  orbell::RequestGetMultipleBalances balances;
+  balances.Currencies = {1};
+  const auto at = [&](std::int64_t milliseconds) { return std::to_string(now + milliseconds); };
+  const std::pair<std::string, std::string> cases[] = {
+      {at(0), ""},
+      {at(-110'000), ""},
+      {at(110'000), ""},
+      {at(-130'000), "ticket out of time"},
+      {at(130'000), "ticket out of time"},
+      {"978307200000", "ticket out of time"},   // 2001
+      {"4102444800000", "ticket out of time"},  // 2100
+      {"", "ticket out of time"},
+      {"soon", "ticket out of time"},
+  };
+  for (const auto& [stamp, error] : cases) {
+    const Json answer = stamped(balances, stamp);
+    EXPECT_EQ(ErrorOf(answer), error) << stamp;
+    if (!error.empty()) EXPECT_EQ(TryGetMember<std::int64_t>(answer, "serverTime"), now) << stamp;
+  }
+
+  // A deposit, and a write of a document that a later one replaced, sent again 200 s later.
+  orbell::RequestPurchase2 deposit;
+  deposit.Product.Name = "deposit_coin";
+  deposit.NumberOfProducts = 1;
+  EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "");
+  EXPECT_EQ(ErrorOf(stamped(Document("n", "older"), at(0))), "");
+  EXPECT_EQ(ErrorOf(ada.Send(Document("n", "newer"))), "");
+  clock.Jump(TimeSpan(200s));
+  EXPECT_EQ(ErrorOf(stamped(deposit, at(0))), "ticket out of time");
+  EXPECT_EQ(ErrorOf(stamped(Document("n", "older"), at(0))), "ticket out of time");
+  orbell::RequestReadUserState2 read;
+  read.UserStateType = "private_client_read_write_type";
+  read.UserStateNamespace = "n";
+  EXPECT_EQ(TryGetMember<std::string>(ada.Send(read), "userStateData"), "newer");
+  const auto wallets = FromJson<orbell::GetMultipleBalancesResponse>(ada.Send(balances)).Wallet;
+  ASSERT_EQ(wallets.size(), 1u);
+  EXPECT_EQ(wallets[0].Amount, 501);
 }
 
 TEST_P(HostileClientsTest, AStormOfWrongLoginsLeavesAnotherPlayersAnswersFast) {

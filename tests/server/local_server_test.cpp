@@ -10,6 +10,7 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
+#include "platform/core/time/clock.h"
 
 namespace tessary::server {
 namespace {
@@ -35,7 +36,9 @@ class LocalServerTest : public LoopTest {
   Json Post(const std::string& uri, JsonObject envelope) {
     const AppConfig& config = AppConfig::Current();
     envelope.emplace("applicationKey", config.ApplicationKey);
-    envelope.emplace("ticket", orbell::ComputeTicket(config.SigningMixIn, "", uri, "", ""));
+    const std::string stamp = std::to_string(Clock::UtcNow().ToUnixMilliseconds());
+    envelope.emplace("timestamp", stamp);
+    envelope.emplace("ticket", orbell::ComputeTicket(config.SigningMixIn, "", uri, "", stamp));
     const Bytes vector(16, 7);
     const auto answer =
         Http().Post("/api/" + uri, {{"payload-session", ToHex(vector)}},

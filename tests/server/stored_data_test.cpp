@@ -167,34 +167,73 @@ TEST_F(StoredDataTest, TheServersFilesAreItsOwnersAloneWhateverTheFolder) {
   expectPrivate(4);
 }
 
-// As an operator checks and backs up a live server: its own connections keep their hold on the
-// file while another program reads it.
-TEST_F(StoredDataTest, AnOutsideReaderAndBackupBesideTheWritersCostNoAnsweredWrite) {
+// As an operator checks and backs up a live server at its full rate: its own connections keep
+// their hold on the file while another program reads it, and a backup ends in seconds with every
+// write that was answered before it began.
+TEST_F(StoredDataTest, AnOutsideReaderAndBackupsBesideWritersAtFullRateCostNoAnsweredWrite) {
   const fs::path file = files / "data" / "server.db";
-  std::optional<ServerProcess> server(std::in_place, files / "data");
+  std::optional<ServerProcess> server(std::in_place, files / "data", "", std::nullopt, nullptr,
+                                      true);
   ProtocolClient ada(server->Address());
   ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+  // 15 MB, so that a copy takes many steps: one that starts again whenever the server commits,
+  // as the sqlite3 program's ".backup" does, takes its chance of a gap between commits, and at
+  // this rate it took 5 s once and never ended at others.
+  Random random(3);
+  std::string bulk(250 << 10, ' ');
+  for (int i = 0; i < 60; ++i) {
+    for (char& letter : bulk) letter = static_cast<char>('a' + random.Range(0, 25));
+    ASSERT_EQ(ErrorOf(ada.Send(Document(fmt::format("n{}", i), bulk))), "");
+  }
 
   Depositors depositors(server->Address(), ada, 6);
   depositors.WaitFor(100);
   EXPECT_EQ(OutsideSqlite(file, "PRAGMA integrity_check"), "ok\n");
   EXPECT_EQ(OutsideSqlite(file, "SELECT count(*) > 0 FROM wallets"), "1\n");
-  depositors.WaitFor(100);
-  const int answeredBefore = depositors.Answered;
-  fs::create_directories(files / "copy");
-  EXPECT_EQ(OutsideSqlite(file, ".backup '" + (files / "copy" / "server.db").string() + "'"), "");
-  const int sentAfter = depositors.Sent;
+
+  // The server's own backup, and the same by the sqlite3 program.
+  const std::function<void(const fs::path&)> ways[] = {
+      [&](const fs::path& copy) { BackUpSqlite(file, copy); },
+      [&](const fs::path& copy) {
+        EXPECT_EQ(OutsideSqlite(file, "VACUUM INTO '" + copy.string() + "'"), "");
+      },
+  };
+  struct Copy {
+    fs::path Folder;
+    int AnsweredBefore, SentAfter;
+  };
+  std::vector<Copy> copies;
+  for (const auto& backUp : ways) {
+    depositors.WaitFor(100);
+    const fs::path folder = files / fmt::format("copy{}", copies.size());
+    fs::create_directories(folder);
+    const int answeredBefore = depositors.Answered;
+    const auto started = std::chrono::steady_clock::now();
+    backUp(folder / "server.db");
+    const auto took = std::chrono::steady_clock::now() - started;
+    copies.push_back({folder, answeredBefore, depositors.Sent});
+    EXPECT_LT(took, std::chrono::seconds(3));
+    RecordProperty(
+        fmt::format("copy{}Milliseconds", copies.size() - 1),
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  }
   depositors.WaitFor(300);
   EXPECT_EQ(depositors.Stop(), std::vector<std::string>{});
+  EXPECT_EQ(fs::status(copies[0].Folder / "server.db").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 
-  // The copy is a database that a server starts on, with the deposits answered before it was
+  // Each copy is a database that a server starts on, with the deposits answered before it was
   // taken.
-  EXPECT_EQ(OutsideSqlite(files / "copy" / "server.db", "PRAGMA integrity_check"), "ok\n");
-  {
-    const ServerProcess restored(files / "copy");
+  for (const Copy& copy : copies) {
+    EXPECT_EQ(OutsideSqlite(copy.Folder / "server.db", "PRAGMA integrity_check"), "ok\n");
+    const ServerProcess restored(copy.Folder);
     const std::int64_t coins = CoinsOf(restored.Address(), ada);
-    EXPECT_GE(coins, 500 + answeredBefore);
-    EXPECT_LE(coins, 500 + sentAfter);
+    EXPECT_GE(coins, 500 + copy.AnsweredBefore);
+    EXPECT_LE(coins, 500 + copy.SentAfter);
+    ProtocolClient reader(restored.Address());
+    reader.UserId = ada.UserId;
+    reader.Session = ada.Session;
+    EXPECT_TRUE(Read(reader, "n59") == bulk);
   }
   // And the live one keeps every answered deposit through a kill.
   server->Kill();

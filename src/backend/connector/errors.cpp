@@ -7,7 +7,8 @@
 namespace tessary::orbell {
 
 void ServerErrorResponse::Describe(Fields& f) {
-  Wire{f}("message", Message)("description", Description)("key", Key)("detailedKey", DetailedKey);
+  Wire{f}("message", Message)("description", Description)("key", Key)("detailedKey", DetailedKey)(
+      "serverTime", ServerTime);
 }
 
 ServerError::ServerError(std::string_view message, std::string_view description)
@@ -20,6 +21,7 @@ ServerError::ServerError(const ServerErrorResponse& response)
     : ServerError(response.Message, response.Description) {
   ServerKey = response.Key;
   ServerDetailedKey = response.DetailedKey;
+  ServerTime = response.ServerTime;
 }
 
 bool IsServerError(const Error& error, std::string_view message) {

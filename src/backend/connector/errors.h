@@ -1,6 +1,7 @@
 // Why a request failed. A receiver is handed one as a value; an awaited request throws it.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ struct ServerErrorResponse {
   std::string Description;
   std::string Key;
   std::string DetailedKey;
+  // The server's clock when it refused, in milliseconds since 1970; 0 if it did not say.
+  std::int64_t ServerTime = 0;
   void Describe(Fields& f);
 };
 
@@ -54,12 +57,14 @@ class ServerError : public Error {
   static constexpr std::string_view kInvalidAccountToken = "invalid account token";
   static constexpr std::string_view kSubscriptionAlreadyRegistered =
       "subscription already registered";
+  // The request was stamped too far from the server's clock, and nothing of it was done.
+  static constexpr std::string_view kTicketOutOfTime = "ticket out of time";
 
   ServerError(std::string_view message, std::string_view description);
   explicit ServerError(const ServerErrorResponse& response);
 
   ServerErrorResponse ToResponse() const {
-    return {ServerMessage, ServerDescription, ServerKey, ServerDetailedKey};
+    return {ServerMessage, ServerDescription, ServerKey, ServerDetailedKey, ServerTime};
   }
   std::exception_ptr ToException() const override { return std::make_exception_ptr(*this); }
 
@@ -67,6 +72,7 @@ class ServerError : public Error {
   std::string ServerDescription;
   std::string ServerKey;
   std::string ServerDetailedKey;
+  std::int64_t ServerTime = 0;
 };
 
 enum class ConnectorErrorReason {

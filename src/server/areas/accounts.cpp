@@ -1,7 +1,9 @@
 // An account is reached with its typed password or with a login key. A key is a random text that
 // the server hands to a device in the place of a password; only digests of either are stored.
-// Passwords are hashed slowly, outside the request's transaction, and failed logins make the
-// account and the device wait longer and longer before the next try.
+// Passwords are hashed slowly, outside the request's transaction, and wrong ones make whoever
+// sent them wait longer and longer before the next try: the device, for that account and for any,
+// and, only after many from anywhere, everyone who types the account's password. A login key is
+// never made to wait, so that nobody can shut a player out of their own device by guessing.
 #include "server/areas/accounts.h"
 
 #include <fmt/format.h>
@@ -49,8 +51,10 @@ constexpr int kHashRounds = 200'000;
 constexpr std::size_t kLongestName = 40, kLongestEmail = 254;
 // Passwords longer than this are refused before they are hashed.
 constexpr std::size_t kLongestPassword = 256;
-// Failed logins that cost no wait; each one after them doubles the wait, up to the longest.
+// Failed logins that cost no wait; each one after them doubles the wait, up to the longest. An
+// account as a whole waits only after many more, which one device alone is slowed from making.
 constexpr int kFreeFailures = 3;
+constexpr int kFreeFailuresOfAnAccount = 20;
 constexpr std::int64_t kLongestWaitSeconds = 15 * 60;
 // Failures are forgotten a day after their wait.
 constexpr std::int64_t kFailuresKeptMilliseconds = 24 * 3600 * 1000;
@@ -93,19 +97,29 @@ bool HasPassword(Call& call, std::int64_t userId, const std::string& password) {
   return ConstantTimeEquals(hash, row[1].Text());
 }
 
-// What a failed login counts against: the account, if there is one, and the device.
-std::vector<std::string> SubjectsOf(const Call& call, std::optional<std::int64_t> userId) {
-  std::vector<std::string> subjects;
-  if (userId) subjects.push_back(fmt::format("account {}", *userId));
-  if (const std::string device = call.Member("deviceId"); !device.empty())
-    subjects.push_back("device " + device.substr(0, 100));
+// What a failed login counts against, and how many failures it lets pass without a wait.
+struct Subject {
+  std::string Name;
+  int FreeFailures;
+  bool OfThisDevice;  // Not counted for others too: forgotten when the device gets in.
+};
+
+// The device that sent it, for the account and on its own, and the account as a whole.
+std::vector<Subject> SubjectsOf(const Call& call, std::optional<std::int64_t> userId) {
+  const std::string device = call.Member("deviceId").substr(0, 100);
+  std::vector<Subject> subjects;
+  if (userId) {
+    subjects.push_back({fmt::format("account {} device {}", *userId, device), kFreeFailures, true});
+    subjects.push_back({fmt::format("account {}", *userId), kFreeFailuresOfAnAccount, false});
+  }
+  if (!device.empty()) subjects.push_back({"device " + device, kFreeFailures, true});
   return subjects;
 }
 
-void RequireNoWait(const Call& call, const std::vector<std::string>& subjects) {
-  for (const std::string& subject : subjects) {
-    const auto until =
-        call.Db.QueryValue("SELECT wait_until FROM login_failures WHERE subject = ?", {subject});
+void RequireNoWait(const Call& call, const std::vector<Subject>& subjects) {
+  for (const Subject& subject : subjects) {
+    const auto until = call.Db.QueryValue("SELECT wait_until FROM login_failures WHERE subject = ?",
+                                          {subject.Name});
     const std::int64_t now = call.Now.ToUnixMilliseconds();
     if (until && until->Int() > now) {
       throw Refusal("too many attempts",
@@ -115,25 +129,25 @@ void RequireNoWait(const Call& call, const std::vector<std::string>& subjects) {
 }
 
 // Counts the failure, which stands though the login is refused.
-[[noreturn]] void Fail(Call& call, const std::vector<std::string>& subjects,
-                       std::string_view message, std::string description) {
+[[noreturn]] void Fail(Call& call, const std::vector<Subject>& subjects, std::string_view message,
+                       std::string description) {
   call.Db.Execute("DELETE FROM login_failures WHERE wait_until < ?",
                   {call.Now.ToUnixMilliseconds() - kFailuresKeptMilliseconds});
-  for (const std::string& subject : subjects) {
+  for (const Subject& subject : subjects) {
     const int failures = static_cast<int>(
-        call.Db.QueryValue("SELECT failures FROM login_failures WHERE subject = ?", {subject})
+        call.Db.QueryValue("SELECT failures FROM login_failures WHERE subject = ?", {subject.Name})
             .value_or(0)
             .Int() +
         1);
+    const int beyond = failures - subject.FreeFailures;
     const std::int64_t wait =
-        failures <= kFreeFailures
+        beyond <= 0
             ? 0
-            : std::min<std::int64_t>(std::int64_t(1) << std::min(failures - kFreeFailures, 20),
-                                     kLongestWaitSeconds);
+            : std::min<std::int64_t>(std::int64_t(1) << std::min(beyond, 20), kLongestWaitSeconds);
     call.Db.Execute(
         "INSERT INTO login_failures VALUES(?, ?, ?) ON CONFLICT(subject) DO UPDATE SET failures ="
         " excluded.failures, wait_until = excluded.wait_until",
-        {subject, failures, call.Now.ToUnixMilliseconds() + 1000 * wait});
+        {subject.Name, failures, call.Now.ToUnixMilliseconds() + 1000 * wait});
   }
   throw StandingRefusal(message, std::move(description));
 }
@@ -194,16 +208,20 @@ SessionUser Login(Call& call, const RequestLogin& request) {
   const auto found =
       call.Db.QueryValue("SELECT id FROM accounts WHERE username = ?", {request.User.Username});
   const auto subjects = SubjectsOf(call, found ? std::optional(found->Int()) : std::nullopt);
-  RequireNoWait(call, subjects);
+  // A key cannot be guessed, so it is let in whatever others have tried.
+  const bool hasKey = found && HoldsSecret(call.Db, found->Int(), kLoginKey, request.User.Password);
+  if (!hasKey) RequireNoWait(call, subjects);
   if (!found) Fail(call, subjects, ServerError::kUnknownUsername, "No account has that name");
   const std::int64_t userId = found->Int();
 
-  const bool hasKey = HoldsSecret(call.Db, userId, kLoginKey, request.User.Password);
   if (!hasKey && !HasPassword(call, userId, request.User.Password)) {
     Fail(call, subjects, ServerError::kWrongPassword, "That is not the account's password");
   }
-  for (const std::string& subject : subjects)
-    call.Db.Execute("DELETE FROM login_failures WHERE subject = ?", {subject});
+  // What this device got wrong is forgiven; the account's count is others' too, and fades.
+  for (const Subject& subject : subjects) {
+    if (subject.OfThisDevice)
+      call.Db.Execute("DELETE FROM login_failures WHERE subject = ?", {subject.Name});
+  }
   LinkDevice(call.Db, userId, call.Member("deviceId"));
   SessionUser user = hasKey ? SessionUserOf(call, userId) : WithLoginKey(call, userId);
   user.Session = IssueSecret(call.Db, userId, kSession);

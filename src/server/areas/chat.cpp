@@ -1,4 +1,6 @@
-// Chat threads, which only their members can read or write.
+// Chat threads, which only their members can read or write. Every message is its sender's: a client
+// may ask to speak as the system, but only the server does, and no message of its own is stored
+// here, so the flag is dropped and `is_system` stays 0.
 #include <set>
 
 #include <fmt/format.h>
@@ -30,7 +32,6 @@ constexpr Sql kSchema = R"(
 constexpr std::size_t kLongestMessage = 2000;
 constexpr int kMessagesAnswered = 200;
 constexpr std::size_t kMostMembers = 50;
-constexpr std::int64_t kSystemSender = -1;
 
 std::vector<std::int64_t> MembersOf(Call& call, std::int64_t threadId) {
   std::vector<std::int64_t> members;
@@ -69,18 +70,19 @@ CacheableChatThread Read(Call& call, std::int64_t threadId) {
               .value()
               .Int(),
       .Members = MembersOf(call, threadId)};
-  for (const Row& row : call.Db.Query(
-           "SELECT * FROM (SELECT id, user_id, is_system, text, sent_at FROM chat_messages"
-           " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) AS newest ORDER BY id",
-           {threadId, kMessagesAnswered})) {
+  for (const Row& row :
+       call.Db.Query("SELECT * FROM (SELECT id, user_id, text, sent_at FROM chat_messages"
+                     " WHERE thread_id = ? ORDER BY id DESC LIMIT ?) AS newest ORDER BY id",
+                     {threadId, kMessagesAnswered})) {
+    // A message that an older server stored as the system's came from a client all the same.
     const std::int64_t sender = row[1].Int();
-    thread.Messages.push_back({row[3].Text(), row[2].Int() ? kSystemSender : sender, row[4].Int(),
-                               sender == call.UserId || row[0].Int() <= lastRead});
+    thread.Messages.push_back(
+        {row[2].Text(), sender, row[3].Int(), sender == call.UserId || row[0].Int() <= lastRead});
   }
   return UnlessHeld(call, std::move(thread), {.ChatThreadId = threadId});
 }
 
-CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& text, bool system) {
+CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& text) {
   LastRead(call, threadId);
   if (text.size() > kLongestMessage) throw Refusal("bad request", "The message is too long");
   if (text.empty()) return Read(call, threadId);
@@ -90,12 +92,12 @@ CacheableChatThread Say(Call& call, std::int64_t threadId, const std::string& te
 
   const std::int64_t now = call.Now.ToUnixMilliseconds();
   call.Db.Execute(
-      "INSERT INTO chat_messages(thread_id, user_id, is_system, text, sent_at) VALUES(?, ?, ?,"
+      "INSERT INTO chat_messages(thread_id, user_id, is_system, text, sent_at) VALUES(?, ?, 0,"
       " ?, ?)",
-      {threadId, call.UserId, system, text, now});
+      {threadId, call.UserId, text, now});
   // A player of the server's own population answers a player who writes to them alone.
   const std::vector<std::int64_t> members = MembersOf(call, threadId);
-  if (!system && members.size() == 2 && !ChatReplyOf(call.Db, call.UserId)) {
+  if (members.size() == 2 && !ChatReplyOf(call.Db, call.UserId)) {
     const std::int64_t other = members[0] == call.UserId ? members[1] : members[0];
     if (const auto reply = ChatReplyOf(call.Db, other)) {
       call.Db.Execute(
@@ -122,7 +124,7 @@ CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) 
 
   for (const ChatThreadStripped& thread : MyThreads(call)) {
     if (request.TryFindExistingThread && std::ranges::equal(thread.ThreadMemberUserIds, members)) {
-      return Say(call, thread.ChatThreadId, request.Message, request.System);
+      return Say(call, thread.ChatThreadId, request.Message);
     }
   }
   const auto threadId =
@@ -133,7 +135,7 @@ CacheableChatThread Start(Call& call, const RequestStartNewChatThread& request) 
           .Int();
   for (const std::int64_t member : members)
     call.Db.Execute("INSERT INTO chat_members VALUES(?, ?, 0)", {threadId, member});
-  return Say(call, threadId, request.Message, request.System);
+  return Say(call, threadId, request.Message);
 }
 
 Response MarkAsRead(Call& call, const RequestMarkThreadAsRead& request) {
@@ -153,7 +155,7 @@ void AddChat(Api& api) {
   api.Route<RequestGetChatThread>(
       [](Call& call, const auto& request) { return Read(call, request.ChatThreadId); });
   api.Route<RequestSendMessageToThread>([](Call& call, const auto& request) {
-    return Say(call, request.ChatThreadId, request.Message, request.System);
+    return Say(call, request.ChatThreadId, request.Message);
   });
   api.Route<RequestAllMyChatThreads>([](Call& call, const auto&) {
     return UnlessHeld(call,

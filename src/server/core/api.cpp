@@ -11,6 +11,7 @@
 #include "platform/core/crypto/digest.h"
 #include "platform/core/lifetime/scope_exit.h"
 #include "platform/core/log/log.h"
+#include "platform/core/text/numbers.h"
 #include "platform/core/text/unicode.h"
 #include "platform/core/time/clock.h"
 #include "server/areas/accounts.h"
@@ -32,6 +33,10 @@ constexpr auto kSeenEvery = std::chrono::seconds(30);
 // handler repeats for each element stays bounded.
 constexpr int kDeepest = 32;
 constexpr std::size_t kLongestList = 1000;
+// How far from the server's clock a ticket may be stamped. A client stamps each attempt as it sends
+// it, on the server's clock as far as it knows it, so only a request kept from the wire is older;
+// and a client whose clock is further off learns the server's from the refusal, and signs again.
+constexpr std::int64_t kTicketWindowMilliseconds = 2 * 60 * 1000;
 
 thread_local Database* tRequestDatabase = nullptr;
 
@@ -59,6 +64,14 @@ void CheckSignature(const Call& call, std::string_view uri) {
                             call.Member("session"), call.Member("timestamp"));
   if (!ConstantTimeEquals(ticket, call.Member("ticket"))) {
     throw Refusal("invalid ticket", "The request is not signed correctly");
+  }
+  const auto stamp = TryParseNumber<std::int64_t>(call.Member("timestamp"));
+  const std::int64_t now = call.Now.ToUnixMilliseconds();
+  if (!stamp || *stamp < now - kTicketWindowMilliseconds ||
+      *stamp > now + kTicketWindowMilliseconds) {
+    throw Refusal(orbell::ServerError::kTicketOutOfTime,
+                  fmt::format("The request is stamped more than {} s from the server's clock",
+                              kTicketWindowMilliseconds / 1000));
   }
   if (!ConstantTimeEquals(config.ApplicationKey, call.Member("applicationKey"))) {
     throw Refusal("unknown application", "The request is meant for another application");
@@ -212,7 +225,10 @@ Answer Api::PostForm(std::string_view path, std::map<std::string, std::string> f
 
 Reply Api::ErrorReply(const Refusal& refusal) {
   return {orbell::kStatusServerError,
-          ToJson(orbell::ServerErrorResponse{refusal.what(), refusal.Description}), std::nullopt};
+          ToJson(orbell::ServerErrorResponse{.Message = refusal.what(),
+                                             .Description = refusal.Description,
+                                             .ServerTime = Clock::UtcNow().ToUnixMilliseconds()}),
+          std::nullopt};
 }
 
 Reply Api::Handle(std::string_view uri, const Json& envelope) {

@@ -178,6 +178,10 @@ class ConnectionPool {
 // the first.
 void MakeSqliteFilesPrivate(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit);
+// Writes a consistent copy of the SQLite `file` to `copy`, which only its owner may read, while
+// servers go on writing to it: with every commit made before it began, and in seconds however
+// busy they are. Replaces an earlier `copy` only once the new one is whole.
+void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy);
 std::unique_ptr<Database> OpenPostgres(const std::string& address);
 
 // Held while a server lays out its tables and fills them, so that servers that share a database do

@@ -194,6 +194,50 @@ class SqliteDatabase final : public Database {
 
 }  // namespace
 
+// VACUUM INTO reads one snapshot from start to end, beside the writers: unlike a copy of the pages,
+// which starts again whenever another connection commits, it ends however busy the server is. It
+// writes into an empty file that is made the owner's alone, and that takes the copy's name only
+// once it is whole and on the disk.
+void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  if (!std::filesystem::is_regular_file(file))
+    throw DatabaseError(fmt::format("There is no database at {}", file.string()));
+  const std::filesystem::path folder =
+      std::filesystem::absolute(copy).parent_path().lexically_normal();
+  std::string partial = (folder / ("." + copy.filename().string() + ".")).string() + "XXXXXX";
+  const int made = mkostemp(partial.data(), O_CLOEXEC);
+  if (made < 0) throw DatabaseError(fmt::format("Cannot write in {}", folder.string()));
+  close(made);
+  ScopeExit removePartial([&partial] { unlink(partial.c_str()); });
+
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close_v2);
+  const auto check = [&](int code) {
+    if (code != SQLITE_OK && code != SQLITE_DONE)
+      throw DatabaseError(fmt::format("The backup: {}", sqlite3_errmsg(connection.get())));
+  };
+  check(result);
+  sqlite3_busy_handler(connection.get(), WaitWhileBusy, nullptr);
+  sqlite3_stmt* vacuum = nullptr;
+  check(sqlite3_prepare_v2(connection.get(), "VACUUM INTO ?", -1, &vacuum, nullptr));
+  const ScopeExit finalize([vacuum] { sqlite3_finalize(vacuum); });
+  check(sqlite3_bind_text(vacuum, 1, partial.c_str(), -1, SQLITE_STATIC));
+  check(sqlite3_step(vacuum));
+
+  // SQLite leaves the copy in the page cache.
+  const int written = open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = written >= 0 && fsync(written) == 0;
+  if (written >= 0) close(written);
+  if (!synced || std::rename(partial.c_str(), copy.c_str()) != 0)
+    throw DatabaseError(fmt::format("Cannot write {}", copy.string()));
+  removePartial.Dismiss();
+  if (const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+}
+
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit) {
   return std::make_unique<SqliteDatabase>(file, flushEveryCommit);
 }

@@ -142,6 +142,62 @@ TEST_F(QueueExecutorTest, PersistedRequestsRunOnceAndInOrderAfterAKill) {
   EXPECT_EQ(Sent("eventName"), R"("a" "b" "c")");
 }
 
+// A server three hours ahead of the device takes stamps within two minutes of its clock. A request
+// kept on the disk over days goes out stamped as it is sent; refused for its stamp, it is signed
+// again on the server's clock, which the queue keeps for what follows.
+TEST_F(QueueExecutorTest, ARequestSentLateIsSignedAnewOnTheServersClock) {
+  const auto serverNow = [] { return (Clock::UtcNow() + TimeSpan(3h)).ToUnixMilliseconds(); };
+  bool refusesAll = false;
+  const auto server = [&](const Call& call, httplib::Response& response) {
+    const std::int64_t stamp = std::stoll(GetMember<std::string>(call.Envelope, "timestamp"));
+    const std::int64_t now = serverNow();
+    if (!refusesAll && std::abs(stamp - now) <= 120'000) return;
+    Answer(fmt::format(R"({{"message":"ticket out of time","serverTime":{}}})", now),
+           kStatusServerError)(call, response);
+  };
+  const auto stamps = [&] {
+    std::vector<std::int64_t> found;
+    for (const Call& call : Calls()) {
+      const auto stamp = GetMember<std::string>(call.Envelope, "timestamp");
+      EXPECT_EQ(GetMember<std::string>(call.Envelope, "ticket"),
+                ToHex(Sha1("Mix123registerCustomEvents3cret-7" + stamp)));
+      found.push_back(std::stoll(stamp));
+    }
+    return found;
+  };
+
+  LogIn();
+  On("game/common/registerCustomEvent", HangUp);
+  QueueEvent("a");
+  loop.Advance(1s);
+  Restart();
+  clock.Jump(TimeSpan(48h));
+  On("game/common/registerCustomEvent", server);
+  LogIn();
+  loop.Advance(1s);
+  // Cut off, refused for its stamp, and signed again.
+  EXPECT_EQ(Sent("eventName"), R"("a" "a" "a")");
+  EXPECT_NEAR(stamps().back(), serverNow(), 2000);
+  QueueEvent("b");
+  loop.Advance(1s);
+  EXPECT_EQ(Sent("eventName"), R"("a" "a" "a" "b")");
+  EXPECT_NEAR(stamps().back(), serverNow(), 2000);
+
+  // Refused again after it was signed anew, it is kept for the next login.
+  refusesAll = true;
+  QueueEvent("c");
+  loop.Advance(1s);
+  refusesAll = false;
+  Restart();
+  LogIn();
+  loop.Advance(1s);
+  EXPECT_EQ(Sent("eventName"), R"("a" "a" "a" "b" "c" "c" "c" "c")");
+  Restart();
+  LogIn();
+  loop.Advance(1s);
+  EXPECT_EQ(Calls().size(), 8u);
+}
+
 TEST_F(QueueExecutorTest, ForceUpgradeStopsEveryQueueAndKeepsWhatIsPersisted) {
   LogIn();
   int upgrades = 0;

@@ -3,6 +3,7 @@
 #include "backend/connector/envelope/payload.h"
 #include "platform/core/config/app_config.h"
 #include "platform/core/text/bytes.h"
+#include "platform/core/time/clock.h"
 
 namespace tessary::server {
 
@@ -21,8 +22,11 @@ Json ProtocolClient::Post(const std::string& uri, JsonObject envelope) {
                                   : "";
   envelope["applicationKey"] = config.ApplicationKey;
   envelope["version"] = "";
-  envelope["timestamp"] = "";
-  envelope["ticket"] = orbell::ComputeTicket(config.SigningMixIn, "", uri, session, "");
+  // Stamped now, unless the envelope brings a stamp of its own.
+  if (!envelope.contains("timestamp") || !envelope["timestamp"].is_string())
+    envelope["timestamp"] = std::to_string(Clock::UtcNow().ToUnixMilliseconds());
+  envelope["ticket"] = orbell::ComputeTicket(config.SigningMixIn, "", uri, session,
+                                             envelope["timestamp"].as_string());
   if (!DeviceId.empty()) envelope["deviceId"] = DeviceId;
   const Bytes vector(16, 7);
   const auto answer = _http.Post(

@@ -13,14 +13,18 @@ namespace tessary::server {
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, std::string database,
                              std::optional<int> port,
-                             const std::function<void(LocalServer&)>& prepare) {
+                             const std::function<void(LocalServer&)>& prepare, bool asStandalone) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("No pipe");
   _process = fork();
   if (_process == 0) {
     close(ends[0]);
     try {
-      LocalServer server({.DataDirectory = data, .Port = port, .Database = database, .Workers = 4});
+      LocalServer server({.DataDirectory = data,
+                          .Port = port,
+                          .Database = database,
+                          .Workers = asStandalone ? 0 : 4,
+                          .FlushEveryCommit = !asStandalone});
       if (prepare) prepare(server);
       const int taken = server.Port();
       if (write(ends[1], &taken, sizeof taken) != sizeof taken) _exit(1);

@@ -16,10 +16,13 @@ class LocalServer;
 class ServerProcess {
  public:
   // `database` as in the server's options: "" for SQLite in `data`. `prepare` runs in the server's
-  // process before it takes requests, to script faults there.
+  // process before it takes requests, to script faults there. `asStandalone` runs it as
+  // tessary-server does, at its full rate: its commits reach the disk at the checkpoints, and it
+  // has as many workers as it takes.
   explicit ServerProcess(const std::filesystem::path& data, std::string database = {},
                          std::optional<int> port = std::nullopt,
-                         const std::function<void(LocalServer&)>& prepare = {});
+                         const std::function<void(LocalServer&)>& prepare = {},
+                         bool asStandalone = false);
   ~ServerProcess() { Kill(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

@@ -40,12 +40,12 @@ RawRequest Orbell::CreateRawRequest(RequestBase& envelope, const ValueRef& whole
           .Data = whole.ToJson().as_object()};
 }
 
-void Orbell::SignRequest(RawRequest& request, std::string_view mixIn) {
+void Orbell::SignRequest(RawRequest& request, std::string_view mixIn, std::int64_t timestamp) {
   const auto version = FromJson<std::string>(request.Data["version"]);
   const auto session = FromJson<std::string>(request.Data["session"]);
-  const std::string timestamp = std::to_string(Utils::GetEpochTimestamp());
-  request.Data["ticket"] = ComputeTicket(mixIn, version, request.URI, session, timestamp);
-  request.Data["timestamp"] = timestamp;
+  const std::string stamp = std::to_string(timestamp);
+  request.Data["ticket"] = ComputeTicket(mixIn, version, request.URI, session, stamp);
+  request.Data["timestamp"] = stamp;
 }
 
 SerializedRequest Orbell::SerializeRequest(const RawRequest& request, ByteView key) {

@@ -52,8 +52,8 @@ class Orbell : public AnswerRules {
   RawRequest CreateRawRequest(RequestBase& envelope, const ValueRef& whole,
                               const APIAttribute& api) const;
 
-  // Sets "ticket" and "timestamp" for this moment.
-  static void SignRequest(RawRequest& request, std::string_view mixIn);
+  // Sets "ticket" and "timestamp" for `timestamp`, this moment in milliseconds since 1970.
+  static void SignRequest(RawRequest& request, std::string_view mixIn, std::int64_t timestamp);
   // Encrypts under a new vector.
   static SerializedRequest SerializeRequest(const RawRequest& request, ByteView key);
 

@@ -193,7 +193,9 @@ QueueExecutor::Attempt QueueExecutor::Start(const QueueJob& job) {
   request.Data["session"] = ToJson(Session);
   request.Data["localTimestamp"] = std::to_string(Utils::GetLocalEpochTimestamp());
   request.Data["localTimeZone"] = TimeZoneId.empty() ? Clock::LocalZone().Id() : TimeZoneId;
-  Orbell::SignRequest(request, _options.SigningMixIn);
+  // On the server's clock: a request sent long after it was queued is stamped as it goes.
+  Orbell::SignRequest(request, _options.SigningMixIn,
+                      Utils::GetEpochTimestamp() + _serverClockAhead);
 
   Attempt attempt{job, UrlOf(request), Orbell::SerializeRequest(request, _options.SharedKey)};
   const HttpExecutor::Headers headers{
@@ -275,7 +277,17 @@ void QueueExecutor::OnServerError(const Attempt& attempt) {
                             BytesToText(body)
                       : "Unknown server error; could not deserialize response body."));
   }
-  if (IsServerError(error, ServerError::kForceUpgrade)) {
+  if (IsServerError(error, ServerError::kTicketOutOfTime)) {
+    // Nothing of it was done. The device's clock is off: signed again on the server's, it goes
+    // out again at once; refused again, it stays on the disk for the next login.
+    const auto serverTime = static_cast<const ServerError&>(*error).ServerTime;
+    if (serverTime > 0) _serverClockAhead = serverTime - Utils::GetEpochTimestamp();
+    if (!attempt.Job.Restamped && serverTime > 0) {
+      QueueJob again = attempt.Job;
+      again.Restamped = true;
+      return Enqueue(std::move(again), true);
+    }
+  } else if (IsServerError(error, ServerError::kForceUpgrade)) {
     // A persisted request stays, for the next version of the game to send.
     Stop = true;
     ForceUpgradeReceivedEvent.RaiseGuarded();

@@ -65,6 +65,8 @@ class QueueExecutor final : public IQueueExecutor, public Owner {
     std::shared_ptr<Response> Answer;
     ValueRef AnswerFields;
     Receiver Receive;
+    // Refused once for its stamp already, and signed again on the server's clock.
+    bool Restamped = false;
   };
 
   struct Attempt {
@@ -114,6 +116,8 @@ class QueueExecutor final : public IQueueExecutor, public Owner {
   OrbellUrlFallbackHandler _fallback;
   PersistedRequests _persisted;
   orbell::ApplicationActivityStatus _activity;
+  // How far the server's clock is ahead of the device's, as its last refusal of a stamp told.
+  std::int64_t _serverClockAhead = 0;
 
   // Shared, because a receiver may log out while its queue is being ticked.
   OrderedMap<std::string, std::shared_ptr<Queue>> _queues;
