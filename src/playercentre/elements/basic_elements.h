@@ -5,6 +5,7 @@
 
 #include <optional>
 #include "platform/engine/draw/image.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/controls/text_input.h"
@@ -15,6 +16,10 @@ namespace tessary::playercentre {
 
 class BaseElement : public Component {
  public:
+  // Themes the element again, unless AutoApplyTheme is off.
+  void Init() {
+    if (_autoApplyTheme) ApplyTheme();
+  }
   virtual void ApplyTheme() = 0;
   virtual void Show() { Object().SetActive(true); }
   virtual void Hide() { Object().SetActive(false); }
@@ -25,9 +30,15 @@ class BaseElement : public Component {
 
  protected:
   static const KolCenterTheme& Theme();
-  void Start() override;
+  // What an element does when it first starts, before it is themed.
+  virtual void OnStart() {}
 
  private:
+  void Start() final {
+    OnStart();
+    Init();
+  }
+
   bool _autoApplyTheme = true;
   Handle<Graphic> _background;
 };
@@ -98,11 +109,14 @@ class ToggleElement final : public TextElement {
   bool IsOn() const { return _toggle->IsOn(); }
   void SetOn(bool on) { _toggle->SetOn(on); }
   Event<bool>& OnToggleValueChanged() const { return _toggle->ValueChanged; }
+  // Of its checkmark too.
+  void SetTextColor(Color color) override;
 
   void Describe(Fields& f) override;
 
  private:
   Handle<Toggle> _toggle;
+  Handle<Image> _checkmark;
 };
 
 class InputTextElement : public BaseElement {
@@ -111,6 +125,9 @@ class InputTextElement : public BaseElement {
   std::string GetText() const { return _inputField->GetText(); }
   void SetText(const std::string& text) { _inputField->SetText(text); }
   void SetAlignment(TextAlign align) { _label->SetAlign(align); }
+  void SetPlaceholderText(std::string text) {
+    if (_placeholder) _placeholder->SetText(std::move(text));
+  }
 
   void ApplyTheme() override;
   void Describe(Fields& f) override;
@@ -149,17 +166,25 @@ class LogoSelector final : public Component {
 class OverlayBackground final : public Component {
  public:
   void SetColor(Color color);
+  // The theme's colour, whatever it was given.
+  void ApplyTheme();
 
  private:
-  void Start() override { Paint(); }
-  void Paint();
+  void Start() override;
+  Graphic* Overlay();
 
+  bool _lookedUp = false;
+  Handle<Graphic> _overlay;
   std::optional<Color> _colorOverride;
 };
 
 // Keeps its object clear of notches and system bars, along either axis or both.
 class ApplySafeArea final : public Component {
  public:
+  // Whether the device keeps part of the screen for itself, and what it leaves, in pixels.
+  static bool HasSafeArea();
+  static Rect GetSafeArea() { return Screen::SafeArea(); }
+
   void Describe(Fields& f) override;
 
  private:
