@@ -40,7 +40,7 @@ namespace tessary::menu {
 
 void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<MainMenuScope, MainMenuConfig, MenuView, MenuButton, ButtonExpander, ImageAlphaFader,
-            ContentView, TabView, ShopTabView, FriendsView>();
+            ContentView, TabView, TabController, ShopTabView, FriendsView>();
   types.Add<HudAnimation, HudAnimationCustom, HudAnimator, DifficultBotVisualContainer,
             SafeAreaContainer, RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY,
             PageSystem, DotIndicatorBar, DotIndicator, BackgroundCrossFade>();
