@@ -52,6 +52,7 @@ class TextElement : public BaseElement {
  public:
   std::string GetText() const { return _textField ? _textField->GetText() : ""; }
   void SetText(std::string text);
+  Color GetTextColor() const { return _textField ? _textField->GetColor() : Color::Clear(); }
   // Of its icons too.
   virtual void SetTextColor(Color color);
 
@@ -142,6 +143,7 @@ class InputTextElement : public BaseElement {
 
 class LogoElement final : public BaseElement {
  public:
+  Color GetColor() const { return _logoImage->GetColor(); }
   void SetColor(Color color) { _logoImage->SetColor(color); }
 
   void ApplyTheme() override;
