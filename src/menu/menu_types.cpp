@@ -5,6 +5,7 @@
 #include "menu/async_meta/async_meta_view.h"
 #include "menu/force_update/local_force_update.h"
 #include "menu/gifts/gift_popup.h"
+#include "menu/happenings/happenings_list.h"
 #include "menu/hud/background_cross_fade.h"
 #include "menu/hud/hud_animator.h"
 #include "menu/hud/hud_components.h"
@@ -39,11 +40,12 @@ namespace tessary::menu {
 
 void RegisterMenuTypes(TypeRegistry& types) {
   types.Add<MainMenuScope, MainMenuConfig, MenuView, MenuButton, ButtonExpander, ImageAlphaFader,
-            ContentView, TabView, ShopTabView, FriendsView>();
+            ContentView, TabView, TabController, ShopTabView, FriendsView>();
   types.Add<HudAnimation, HudAnimationCustom, HudAnimator, DifficultBotVisualContainer,
-            RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY, PageSystem, DotIndicatorBar,
-            DotIndicator, BackgroundCrossFade>();
+            SafeAreaContainer, RemoveComponentsOnStart, LookHereAnimation, SwipeX, SwipeY,
+            PageSystem, DotIndicatorBar, DotIndicator, BackgroundCrossFade>();
   types.Add<LocalForceUpdateView, ProductView, MetaOnboardingView>();
+  types.Add<HappeningsListView, HappeningsToastListView, HappeningsToastView>();
   types.Add<GiftPopupView, WelcomeBackGridManager, LikeUsOnSocialView, LikeUsOnSocialPopupView>();
   types.Add<SimpleMetaModel, SimpleMetaLevelIndicator, SimpleMetaSetActive, SimpleMetaSetEnable,
             SimpleMetaSetLayoutGroup, SimpleMetaSetSize>();

@@ -2,6 +2,7 @@
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "main/support/game_flow_test.h"
+#include "platform/engine/tuning.h"
 
 namespace tessary {
 namespace {
@@ -38,6 +39,21 @@ TEST_F(MenuTest, ASecondPressFinishesTheSlideOfTheFirst) {
   EXPECT_FALSE(Sees("MapTab"));
   Tap("Language");
   WaitFor("SaveButton");
+}
+
+// Whatever a game left it at, the menu runs at sixty frames a second once it is built.
+TEST_F(MenuTest, EachVisitOfTheMenuSetsSixtyFramesASecond) {
+  OpenAsVeteran(4);
+  EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 60);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  EngineTuning::Current().TargetFrameRate = 120;
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  Advance(1s);
+  EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 60);
 }
 
 TEST_F(MenuTest, TheWelcomeBackGiftIsPaidOnceEvenIfItIsNeverClaimed) {

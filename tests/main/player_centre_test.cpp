@@ -4,6 +4,8 @@
 #include "platform/core/files/app_directories.h"
 #include "playercentre/elements/help_elements.h"
 #include "playercentre/i_kol_center.h"
+#include "playercentre/screens/help_center_wrapper.h"
+#include "playercentre/settings/kol_center_settings.h"
 #include "server/core/api.h"
 
 namespace tessary {
@@ -53,6 +55,10 @@ class PlayerCentreTest : public GameTest {
   static Seconds PreloaderTime() { return playercentre::PreloaderElement::kErrorShownFor + 1s; }
   int HelpDeskReads() { return Server().RequestCount("helpdesk/"); }
 
+  static playercentre::HelpCenterWrapper& Help() {
+    return *World::Current().FindComponent<playercentre::HelpCenterWrapper>(Include::Inactive);
+  }
+
   std::filesystem::path RemovalRecord() const {
     return AppDirectories::Data() / "KOL Center" / "DataRemovalProcessingTime";
   }
@@ -99,6 +105,33 @@ TEST_F(PlayerCentreTest, ARemovalCountsDownUntilItIsCancelled) {
   Time().Jump(TimeSpan::FromDays(2));
   ReopenRemoval();
   EXPECT_EQ(TextOf("RemovalStatus"), "After that it cannot be undone");
+}
+
+// Elements take the theme's colours, checkmark and overlay too, and take them again when asked.
+TEST_F(PlayerCentreTest, TheCentreTakesItsThemeAgainWhenAsked) {
+  using namespace playercentre;
+  LaunchAndStartUp();
+  OpenDataManagement();
+  Tap("RemoveData");
+  Advance(1s);
+  const KolCenterTheme& theme = *KolCenterSettings::Instance().Theme;
+  auto& toggle = *World::Current().FindComponent<ToggleElement>();
+  const auto tick = [&] {
+    return toggle.Object().Find("Switch/Rail/Knob/Tick")->RequireComponent<Image>().GetColor();
+  };
+  EXPECT_EQ(tick(), theme.Body.Foreground);
+  toggle.SetTextColor(Color::FromRgb(0xFF0000));
+  EXPECT_EQ(tick(), Color::FromRgb(0xFF0000));
+  toggle.Init();
+  EXPECT_EQ(tick(), theme.Body.Foreground);
+
+  auto& overlay = *World::Current().FindComponent<OverlayBackground>();
+  const auto dim = [&] { return overlay.RequireComponent<Graphic>().GetColor(); };
+  EXPECT_EQ(dim(), theme.OverlayBackgroundColor);
+  overlay.SetColor(Color::FromRgb(0xFF0000));
+  EXPECT_EQ(dim(), Color::FromRgb(0xFF0000));
+  overlay.ApplyTheme();
+  EXPECT_EQ(dim(), theme.OverlayBackgroundColor);
 }
 
 TEST_F(PlayerCentreTest, ARemovalThatCannotBeCancelledStaysPending) {
@@ -223,6 +256,71 @@ TEST_F(PlayerCentreTest, TheHelpLeadsFromItsCategoriesToAnArticleAndSearches) {
   Centre().HelpCenter().Open(Language::EN_US);
   WaitFor("HelpCategory");
   EXPECT_EQ(HelpDeskReads(), reads + 1);
+}
+
+// Each kind of element comes from the help's templates, last in its container or where it is put.
+TEST_F(PlayerCentreTest, EveryKindOfElementIsPlacedFromItsTemplate) {
+  using namespace playercentre;
+  LaunchAndStartUp();
+  SceneObject& holder = SceneObject::Create("Holder");
+  ElementFactory factory(&Help().GetElementSource());
+  std::vector<std::string> placed;
+  const auto place = [&]<class T>(std::type_identity<T>) {
+    T* element = factory.AddElement<T>(holder);
+    ASSERT_NE(element, nullptr) << ShortTypeName(typeid(T));
+    EXPECT_EQ(holder.Children().back(), &element->Object()) << ShortTypeName(typeid(T));
+    placed.push_back(ShortTypeName(typeid(T)));
+  };
+  place(std::type_identity<TitleElement>());
+  place(std::type_identity<LogoElement>());
+  place(std::type_identity<NavBarElement>());
+  place(std::type_identity<FooterBarElement>());
+  place(std::type_identity<CategoryButtonElement>());
+  place(std::type_identity<SearchElement>());
+  place(std::type_identity<ArticleToggleElement>());
+  place(std::type_identity<TextElement>());
+  place(std::type_identity<SpaceElement>());
+  place(std::type_identity<UserIdElement>());
+  place(std::type_identity<RatingElement>());
+  EXPECT_EQ(placed.size(), 11u);
+  Advance(1s);
+  auto& footer = *holder.GetComponentInChildren<FooterBarElement>(Include::Inactive);
+  footer.SetTitleText("<p>Write to us</p>");
+  EXPECT_EQ(footer.GetTitleText(), "Write to us\r\n");
+  EXPECT_TRUE(footer.GetContactButtonElement().Object().IsActiveSelf());
+
+  TextElement* first = factory.AddElement<TextElement>(holder, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Object().SiblingIndex(), 0);
+  EXPECT_EQ(factory.AddElement<PreloaderElement>(holder), nullptr);
+  factory.Dispose();
+  EXPECT_EQ(factory.AddElement<TitleElement>(holder), nullptr);
+  holder.Destroy();
+}
+
+// A help without some of its templates shows the rest instead of failing.
+TEST_F(PlayerCentreTest, TheHelpShowsWhatItHasTemplatesFor) {
+  LaunchAndStartUp();
+  playercentre::ElementSource& source = Help().GetElementSource();
+  source.TextElementTemplate = {};
+  source.RatingElement = {};
+  Centre().HelpCenter().Open(Language::EN_US);
+  TapRow("Playing");
+  TapRow("The board");
+  TapRow("How do I read the clues?");
+  Advance(1s);
+  EXPECT_TRUE(Sees("HelpArticle"));
+  EXPECT_FALSE(SeesText("Did this help?"));
+  PressKey(Key::Escape);
+  PressKey(Key::Escape);
+  Advance(1s);
+
+  Centre().HelpCenter().Close();
+  source.CategoryButtonElementTemplate = {};
+  Centre().HelpCenter().Open(Language::EN_US);
+  Advance(2s);
+  EXPECT_EQ(TextOf("HelpTitle"), "How can we help?");
+  EXPECT_FALSE(Sees("HelpCategory"));
 }
 
 TEST_F(PlayerCentreTest, HelpInALanguageThatHasNoneIsShownInEnglish) {

@@ -5,6 +5,10 @@
 #include "platform/engine/draw/sprite.h"
 #include "platform/engine/text/text.h"
 
+namespace tessary {
+class Canvas;
+}
+
 namespace tessary::menu {
 
 // How the play button looks when the next opponent is a hard one.
@@ -15,6 +19,26 @@ class DifficultBotVisualContainer final : public Component {
   Color RedColor;  // Of the button's box.
   FontName RedFont{"heading"};
   Handle<SceneObject> DifficultBotText;
+};
+
+// Keeps a rectangle clear of the notch above and, by as much as asked, of the bar below, once it
+// wakes under a canvas.
+class SafeAreaContainer final : public Component {
+ public:
+  void ApplyVerticalSafeArea(const Canvas& canvas);
+  // The insets as last applied, in the canvas's reference units.
+  float BottomUnits() const { return _bottomUnits; }
+  float TopUnits() const { return _topUnits; }
+  void Describe(Fields& f) override;
+
+ private:
+  void Awake() override;
+
+  Handle<RectTransform> _safeAreaRect;
+  float _topAmount = 1;
+  float _bottomAmount = 0;
+  float _bottomUnits = 0;
+  float _topUnits = 0;
 };
 
 // Removes components that were only needed for the first frame, such as a layout.

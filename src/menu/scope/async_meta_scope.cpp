@@ -1,6 +1,8 @@
 #include "menu/scope/async_meta_scope.h"
 
+#include "app/shell/transactions/transaction_controller.h"
 #include "app/ui/badges/badge_display.h"
+#include "foundation/scopes/register_asset.h"
 #include "menu/async_meta/async_hud.h"
 #include "menu/async_meta/async_meta_controller.h"
 #include "menu/async_meta/async_meta_games_view_controller.h"
@@ -13,6 +15,7 @@
 #include "menu/player_level/player_level_progression_ladder_data.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
+#include "menu/tabs/tab_view.h"
 
 namespace tessary::menu {
 namespace {
@@ -27,18 +30,24 @@ void AsyncContentConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<AsyncMetaGamesViewController>();
   RegisterSceneView<AsyncMetaView>(_scene, builder);
   RegisterSceneView<AsyncMetaGamesView>(_scene, builder);
-  builder.Register<ShopTabController>();
+  builder.RegisterInstance(_settingsView);
+  builder.Register<ShopTabController>(Lifetime::Scoped);
   RegisterSceneView<ShopTabView>(_scene, builder);
 }
 
 void AsyncMetaScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
-  RegisterSharedFeatures(builder, std::string(kMenuConfig));
+  RegisterAsset<MainMenuConfig>(builder, std::string(kMenuConfig));
+  RegisterPopupControllers(builder);
   builder.Register<AsyncPlayButtonModel>();
+  RegisterBadges(builder);
+  RegisterMenu(builder);
   builder.Register<AsyncMetaOnboardingController>();
+  builder.Register<TransactionController>();
+  RegisterUpdateAndWelcomeBack(builder);
   builder.Register<PlayerLevelProgressionLadderController>();
   builder.Register<PlayerLevelProgressionLadderConfig>();
-  AsyncContentConfigurator(*this).Configure(builder);
-
+  RegisterSharedViews(builder);
+  AsyncContentConfigurator(*this, SettingsView()).Configure(builder);
   RegisterSceneView<LevelBarView>(builder);
   builder.Register<LevelBarController>();
   builder.Register<LeveledUpViewController>();

@@ -8,14 +8,16 @@
 
 namespace tessary::menu {
 
-// What the games' tab brings into the scope.
+// What the games' tab brings into the scope, with the settings and shop tabs.
 class AsyncContentConfigurator final : public IConfigurator {
  public:
-  explicit AsyncContentConfigurator(const Component& scene) : _scene(scene) {}
+  AsyncContentConfigurator(const Component& scene, TabView& settingsView)
+      : _scene(scene), _settingsView(settingsView) {}
   void Configure(ContainerBuilder& builder) override;
 
  private:
   const Component& _scene;
+  TabView& _settingsView;
 };
 
 class AsyncMetaScope final : public MenuSceneScope {

@@ -1,5 +1,6 @@
 #include "menu/scope/main_menu_scope.h"
 
+#include "app/shell/transactions/transaction_controller.h"
 #include "app/ui/badges/badge_display.h"
 #include "foundation/scopes/register_asset.h"
 #include "menu/debug/progression_debugger_initialization_adapter.h"
@@ -15,6 +16,7 @@
 #include "menu/simple_meta/simple_meta_controller.h"
 #include "menu/tabs/menu_controller.h"
 #include "menu/tabs/shop_tab.h"
+#include "menu/tabs/tab_view.h"
 
 namespace tessary::menu {
 
@@ -24,29 +26,34 @@ void ContentConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<MapModel>();
   builder.Register<MapController>();
   RegisterSceneView<MapView>(_scene, builder);
-  builder.Register<ShopTabController>();
+  builder.RegisterInstance(_settingsView);
+  builder.Register<ShopTabController>(Lifetime::Scoped);
   RegisterSceneView<ShopTabView>(_scene, builder);
 }
 
 void MainMenuScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
-  RegisterSharedFeatures(builder, "MainMenuConfig");
+  RegisterAsset<MainMenuConfig>(builder, "MainMenuConfig");
+  RegisterPopupControllers(builder);
   builder.Register<TaskPopupController>();
   builder.Register<NewAreaUnlockedPopupController>();
   builder.Register<NoMoreLocationsPopupController>();
   builder.Register<PlayButtonModel>();
+  RegisterBadges(builder);
   builder.Register<DestinationsController>();
   builder.Register<LocationsController>();
   builder.Register<TasksModel>();
   builder.Register<TasksController>();
+  RegisterMenu(builder);
   builder.Register<MetaOnboardingController>();
-
   RegisterAsset<VipLeagueDataConfig>(builder);
+  builder.Register<TransactionController>();
   builder.Register<VipLeagueController>();
   builder.Register<VipLeagueModel>();
   builder.Register<VipBackgroundController>();
+  RegisterUpdateAndWelcomeBack(builder);
   RegisterSceneView<VipBackgroundView>(builder);
-  ContentConfigurator(*this).Configure(builder);
-
+  RegisterSharedViews(builder);
+  ContentConfigurator(*this, SettingsView()).Configure(builder);
   RegisterAsset<SimpleMetaModel>(builder);
   builder.Register<SimpleMetaController>();
 }
@@ -58,8 +65,6 @@ std::vector<InitType> MainMenuScope::InitializationQueue() const {
       InitType::Resolve<MetaOnboardingController>(),
       InitType::Init<ProgressionDebuggerInitializationAdapter>(),
       InitType::Resolve<VipBackgroundController>(),
-      InitType::Resolve<WelcomeBackController>(),
-      InitType::Resolve<LikeUsOnSocialController>(),
       InitType::Resolve<RenovationMetaController>(),
       InitType::Resolve<MapController>(),
       InitType::Resolve<ShopTabController>(),

@@ -7,14 +7,16 @@
 
 namespace tessary::menu {
 
-// What the renovation and map tabs bring into the scope.
+// What the renovation and map tabs bring into the scope, with the settings and shop tabs.
 class ContentConfigurator final : public IConfigurator {
  public:
-  explicit ContentConfigurator(const Component& scene) : _scene(scene) {}
+  ContentConfigurator(const Component& scene, TabView& settingsView)
+      : _scene(scene), _settingsView(settingsView) {}
   void Configure(ContainerBuilder& builder) override;
 
  private:
   const Component& _scene;
+  TabView& _settingsView;
 };
 
 class MainMenuScope final : public MenuSceneScope {

@@ -3,6 +3,7 @@
 #include "app/game/async_games/async_games_navigation_layer_controller.h"
 #include "app/game/flow/core_meta_controller.h"
 #include "app/ui/badges/badge_display.h"
+#include "app/ui/rewards/reward_popup_controller.h"
 #include "foundation/scopes/lifetime_scope.h"
 #include "foundation/scopes/register_asset.h"
 #include "foundation/screens/loading_screen.h"
@@ -11,47 +12,59 @@
 #include "menu/like_us/like_us_controller.h"
 #include "menu/onboarding/meta_onboarding.h"
 #include "menu/tabs/menu_controller.h"
+#include "menu/tabs/tab_view.h"
 #include "platform/core/async/waits.h"
+#include "platform/engine/tuning.h"
 
 namespace tessary::menu {
 namespace {
 
 // For the first layout and the first pictures, behind the loading screen.
 constexpr Seconds kSettleTime = 0.1s;
+constexpr int kMenuFrameRate = 60;
 
 }  // namespace
 
-void MenuSceneScope::RegisterSharedFeatures(ContainerBuilder& builder,
-                                            const std::string& menuConfig) const {
-  RegisterAsset<MainMenuConfig>(builder, menuConfig);
-  RegisterSceneView<MenuView>(builder);
-  RegisterSceneView<ContentView>(builder);
-  builder.Register<MenuModel>();
-  builder.Register<MenuController>();
-  builder.Register<ContentModel>();
-  builder.Register<ContentController>();
-
-  RegisterAsset<BadgeDisplayConfig>(builder);
-  RegisterSceneView<BadgeDisplayView>(builder);
-  builder.Register<BadgeDisplayModel>();
-  builder.Register<BadgeDisplayController>();
-
-  RegisterSceneView<LikeUsOnSocialView>(builder);
+void MenuSceneScope::RegisterPopupControllers(ContainerBuilder& builder) const {
   builder.Register<LikeUsOnSocialController>();
   builder.Register<LikeUsOnSocialPopupController>();
   builder.Register<LikeUsOnSocialRewardPopupController>();
   builder.Register<LikeUsOnFacebookPopupScheduler>();
+  builder.Register<RewardPopupController>();
+}
 
+void MenuSceneScope::RegisterBadges(ContainerBuilder& builder) const {
+  RegisterAsset<BadgeDisplayConfig>(builder);
+  builder.Register<BadgeDisplayModel>();
+  RegisterSceneView<BadgeDisplayView>(builder);
+  builder.Register<BadgeDisplayController>();
+}
+
+void MenuSceneScope::RegisterMenu(ContainerBuilder& builder) const {
+  builder.Register<MenuModel>();
+  builder.Register<MenuController>();
+  builder.Register<ContentModel>();
+  builder.Register<ContentController>();
+}
+
+void MenuSceneScope::RegisterUpdateAndWelcomeBack(ContainerBuilder& builder) const {
   builder.Register<LocalForceUpdateController>();
   builder.Register<WelcomeBackController>();
-  RegisterSceneView<MetaOnboardingView>(builder);
   builder.Register<AsyncGamesNavigationLayerController>();
   builder.Register<RemoveGameConfirmationViewController>();
+}
+
+void MenuSceneScope::RegisterSharedViews(ContainerBuilder& builder) const {
+  RegisterSceneView<MenuView>(builder);
+  RegisterSceneView<ContentView>(builder);
+  RegisterSceneView<MetaOnboardingView>(builder);
+  RegisterSceneView<LikeUsOnSocialView>(builder);
 }
 
 Task<> MenuSceneScope::AfterInitialization(Container* resolver) {
   // Before the main screen comes on: the level bar plays a level-up left unseen by the last run as
   // it is shown, and needs its services for that.
+  EngineTuning::Current().TargetFrameRate = kMenuFrameRate;
   InjectInto(Object(), *resolver);
   resolver->Resolve<CoreMetaController>().MetaDidLoad();
   co_await Delay(kSettleTime);
@@ -63,7 +76,7 @@ Task<> MenuSceneScope::AfterInitialization(Container* resolver) {
 
 void MenuSceneScope::Describe(Fields& f) {
   InitializableLifetimeScope::Describe(f);
-  f("MainScreen", _mainScreen);
+  f("MainScreen", _mainScreen)("SettingsView", _settingsView);
 }
 
 }  // namespace tessary::menu

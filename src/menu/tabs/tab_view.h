@@ -27,4 +27,7 @@ class TabView : public Component, public IDisposable {
   quenby::ActionList _onWillHideActions;
 };
 
+// Marks a tab's controls in a scene; it does nothing of its own.
+class TabController final : public Component {};
+
 }  // namespace tessary::menu

@@ -8,10 +8,6 @@ namespace tessary::playercentre {
 
 const KolCenterTheme& BaseElement::Theme() { return *KolCenterSettings::Instance().Theme; }
 
-void BaseElement::Start() {
-  if (_autoApplyTheme) ApplyTheme();
-}
-
 void BaseElement::SetBackgroundColor(Color color) {
   if (_background) _background->SetColor(color);
 }
@@ -57,9 +53,14 @@ void ButtonElement::Describe(Fields& f) {
   f("ButtonIcon", _buttonIcon)("ActionIcon", _actionIcon);
 }
 
+void ToggleElement::SetTextColor(Color color) {
+  TextElement::SetTextColor(color);
+  if (_checkmark) _checkmark->SetColor(color);
+}
+
 void ToggleElement::Describe(Fields& f) {
   TextElement::Describe(f);
-  f("Toggle", _toggle);
+  f("Toggle", _toggle)("Checkmark", _checkmark);
 }
 
 void InputTextElement::ApplyTheme() {
@@ -98,21 +99,42 @@ void LogoSelector::Awake() {
   RequireComponent<Image>().SetSprite(isTovrick ? _tovrickLogo : _kolLogo);
 }
 
-void OverlayBackground::SetColor(Color color) {
-  _colorOverride = color;
-  Paint();
+Graphic* OverlayBackground::Overlay() {
+  if (!std::exchange(_lookedUp, true)) {
+    if (auto* overlay = GetComponent<Graphic>()) _overlay = *overlay;
+  }
+  return _overlay.Get();
 }
 
-void OverlayBackground::Paint() {
-  if (auto* overlay = GetComponent<Graphic>())
-    overlay->SetColor(
-        _colorOverride.value_or(KolCenterSettings::Instance().Theme->OverlayBackgroundColor));
+void OverlayBackground::Start() {
+  if (!Overlay()) return;
+  if (_colorOverride) {
+    _overlay->SetColor(*_colorOverride);
+  } else {
+    ApplyTheme();
+  }
+}
+
+void OverlayBackground::SetColor(Color color) {
+  _colorOverride = color;
+  if (Overlay()) _overlay->SetColor(color);
+}
+
+void OverlayBackground::ApplyTheme() {
+  if (Overlay()) _overlay->SetColor(KolCenterSettings::Instance().Theme->OverlayBackgroundColor);
 }
 
 void ApplySafeArea::Describe(Fields& f) { f("CorrectX", _correctX)("CorrectY", _correctY); }
 
+bool ApplySafeArea::HasSafeArea() {
+  const Vec2 safe = GetSafeArea().Size(), screen = Screen::Size();
+  return safe.x < screen.x || safe.y < screen.y;
+}
+
 void ApplySafeArea::OnEnable() {
-  const Rect safe = Screen::SafeArea();
+  // A screen that is all safe leaves the object where the scene put it.
+  if (!HasSafeArea()) return;
+  const Rect safe = GetSafeArea();
   const glm::bvec2 corrects{_correctX, _correctY};
   GetTransform().SetAnchors(glm::mix(Vec2{0}, safe.Min / Screen::Size(), corrects),
                             glm::mix(Vec2{1}, safe.Max / Screen::Size(), corrects));

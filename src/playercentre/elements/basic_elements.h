@@ -5,6 +5,7 @@
 
 #include <optional>
 #include "platform/engine/draw/image.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/controls/text_input.h"
@@ -15,6 +16,10 @@ namespace tessary::playercentre {
 
 class BaseElement : public Component {
  public:
+  // Themes the element again, unless AutoApplyTheme is off.
+  void Init() {
+    if (_autoApplyTheme) ApplyTheme();
+  }
   virtual void ApplyTheme() = 0;
   virtual void Show() { Object().SetActive(true); }
   virtual void Hide() { Object().SetActive(false); }
@@ -25,9 +30,15 @@ class BaseElement : public Component {
 
  protected:
   static const KolCenterTheme& Theme();
-  void Start() override;
+  // What an element does when it first starts, before it is themed.
+  virtual void OnStart() {}
 
  private:
+  void Start() final {
+    OnStart();
+    Init();
+  }
+
   bool _autoApplyTheme = true;
   Handle<Graphic> _background;
 };
@@ -41,6 +52,7 @@ class TextElement : public BaseElement {
  public:
   std::string GetText() const { return _textField ? _textField->GetText() : ""; }
   void SetText(std::string text);
+  Color GetTextColor() const { return _textField ? _textField->GetColor() : Color::Clear(); }
   // Of its icons too.
   virtual void SetTextColor(Color color);
 
@@ -98,11 +110,14 @@ class ToggleElement final : public TextElement {
   bool IsOn() const { return _toggle->IsOn(); }
   void SetOn(bool on) { _toggle->SetOn(on); }
   Event<bool>& OnToggleValueChanged() const { return _toggle->ValueChanged; }
+  // Of its checkmark too.
+  void SetTextColor(Color color) override;
 
   void Describe(Fields& f) override;
 
  private:
   Handle<Toggle> _toggle;
+  Handle<Image> _checkmark;
 };
 
 class InputTextElement : public BaseElement {
@@ -111,6 +126,9 @@ class InputTextElement : public BaseElement {
   std::string GetText() const { return _inputField->GetText(); }
   void SetText(const std::string& text) { _inputField->SetText(text); }
   void SetAlignment(TextAlign align) { _label->SetAlign(align); }
+  void SetPlaceholderText(std::string text) {
+    if (_placeholder) _placeholder->SetText(std::move(text));
+  }
 
   void ApplyTheme() override;
   void Describe(Fields& f) override;
@@ -125,6 +143,7 @@ class InputTextElement : public BaseElement {
 
 class LogoElement final : public BaseElement {
  public:
+  Color GetColor() const { return _logoImage->GetColor(); }
   void SetColor(Color color) { _logoImage->SetColor(color); }
 
   void ApplyTheme() override;
@@ -149,17 +168,25 @@ class LogoSelector final : public Component {
 class OverlayBackground final : public Component {
  public:
   void SetColor(Color color);
+  // The theme's colour, whatever it was given.
+  void ApplyTheme();
 
  private:
-  void Start() override { Paint(); }
-  void Paint();
+  void Start() override;
+  Graphic* Overlay();
 
+  bool _lookedUp = false;
+  Handle<Graphic> _overlay;
   std::optional<Color> _colorOverride;
 };
 
 // Keeps its object clear of notches and system bars, along either axis or both.
 class ApplySafeArea final : public Component {
  public:
+  // Whether the device keeps part of the screen for itself, and what it leaves, in pixels.
+  static bool HasSafeArea();
+  static Rect GetSafeArea() { return Screen::SafeArea(); }
+
   void Describe(Fields& f) override;
 
  private:

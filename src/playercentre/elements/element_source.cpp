@@ -1,40 +1,16 @@
 #include "playercentre/elements/element_source.h"
 
-#include "playercentre/elements/help_elements.h"
-
 namespace tessary::playercentre {
 
 void ElementSource::Describe(Fields& f) {
-  f("TitleElementTemplate", TitleElementTemplate);
+  f("TitleElementTemplate", TitleElementTemplate)("LogoElementTemplate", LogoElementTemplate);
+  f("NavBarElementTemplate", NavBarElementTemplate);
+  f("FooterBarElementTemplate", FooterBarElementTemplate);
   f("CategoryButtonElementTemplate", CategoryButtonElementTemplate);
+  f("SearchElementTemplate", SearchElementTemplate);
   f("ArticleToggleElementTemplate", ArticleToggleElementTemplate);
   f("TextElementTemplate", TextElementTemplate)("SpaceElementTemplate", SpaceElementTemplate);
-  f("RatingElement", RatingElement);
-}
-
-template <>
-const TemplateRef& ElementSource::Get<TitleElement>() const {
-  return TitleElementTemplate;
-}
-template <>
-const TemplateRef& ElementSource::Get<CategoryButtonElement>() const {
-  return CategoryButtonElementTemplate;
-}
-template <>
-const TemplateRef& ElementSource::Get<ArticleToggleElement>() const {
-  return ArticleToggleElementTemplate;
-}
-template <>
-const TemplateRef& ElementSource::Get<TextElement>() const {
-  return TextElementTemplate;
-}
-template <>
-const TemplateRef& ElementSource::Get<SpaceElement>() const {
-  return SpaceElementTemplate;
-}
-template <>
-const TemplateRef& ElementSource::Get<playercentre::RatingElement>() const {
-  return RatingElement;
+  f("UserIdElementTemplate", UserIdElementTemplate)("RatingElement", RatingElement);
 }
 
 ElementCollection& ElementCollection::Add(BaseElement& element) {

@@ -2,6 +2,7 @@
 // and keeps them, so that a screen can clear what it placed.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/engine_fields.h"
@@ -10,17 +11,41 @@
 namespace tessary::playercentre {
 
 class ArticleToggleElement;
+class CategoryButtonElement;
+class FooterBarElement;
+class NavBarElement;
 class RatingElement;
+class SearchElement;
+class UserIdElement;
 
+// One template for each kind of element that a screen places.
 struct ElementSource {
-  TemplateRef TitleElementTemplate, CategoryButtonElementTemplate, ArticleToggleElementTemplate,
-      TextElementTemplate, SpaceElementTemplate, RatingElement;
+  TemplateRef TitleElementTemplate, LogoElementTemplate, NavBarElementTemplate,
+      FooterBarElementTemplate, CategoryButtonElementTemplate, SearchElementTemplate,
+      ArticleToggleElementTemplate, TextElementTemplate, SpaceElementTemplate,
+      UserIdElementTemplate, RatingElement;
 
-  // The template of an element of type T; empty if there is none.
+  // The template of an element of exactly type T; empty if there is none.
   template <class T>
-  const TemplateRef& Get() const;
+  const TemplateRef& Get() const {
+    if constexpr (std::is_same_v<T, TitleElement>) return TitleElementTemplate;
+    if constexpr (std::is_same_v<T, LogoElement>) return LogoElementTemplate;
+    if constexpr (std::is_same_v<T, NavBarElement>) return NavBarElementTemplate;
+    if constexpr (std::is_same_v<T, FooterBarElement>) return FooterBarElementTemplate;
+    if constexpr (std::is_same_v<T, CategoryButtonElement>) return CategoryButtonElementTemplate;
+    if constexpr (std::is_same_v<T, SearchElement>) return SearchElementTemplate;
+    if constexpr (std::is_same_v<T, ArticleToggleElement>) return ArticleToggleElementTemplate;
+    if constexpr (std::is_same_v<T, TextElement>) return TextElementTemplate;
+    if constexpr (std::is_same_v<T, SpaceElement>) return SpaceElementTemplate;
+    if constexpr (std::is_same_v<T, UserIdElement>) return UserIdElementTemplate;
+    if constexpr (std::is_same_v<T, playercentre::RatingElement>) return RatingElement;
+    return kNoTemplate;
+  }
 
   void Describe(Fields& f);
+
+ private:
+  static inline const TemplateRef kNoTemplate{};
 };
 
 class ElementFactory {

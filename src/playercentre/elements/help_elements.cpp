@@ -19,8 +19,7 @@ HelpCenterWrapper& HelpCentre() {
 
 }  // namespace
 
-void ContactButtonElement::Start() {
-  ButtonElement::Start();
+void ContactButtonElement::OnStart() {
   OnClick().Subscribe(*this, [] {
     KolCenter::TriggerEvent("Contact");
     KolCenter::Instance().Support().ContactSupport({});
@@ -84,8 +83,16 @@ void FooterBarElement::Describe(Fields& f) {
 }
 
 void FooterBarElement::OnEnable() {
-  _titleText->SetText(StringExtension::ConvertHtmlTags(Localised("contact_us")));
-  _bodyText->SetText(StringExtension::ConvertHtmlTags(Localised("contact_us_description")));
+  SetTitleText(Localised("contact_us"));
+  SetBodyText(Localised("contact_us_description"));
+}
+
+void FooterBarElement::SetTitleText(std::string_view text) {
+  _titleText->SetText(StringExtension::ConvertHtmlTags(text));
+}
+
+void FooterBarElement::SetBodyText(std::string_view text) {
+  _bodyText->SetText(StringExtension::ConvertHtmlTags(text));
 }
 
 void FooterBarElement::Show(bool alwaysVisible) {
@@ -153,8 +160,7 @@ void RatingElement::ApplyTheme() {
   SetBackgroundColor(Theme().Body.Background);
 }
 
-void RatingElement::Start() {
-  BaseElement::Start();
+void RatingElement::OnStart() {
   _textElement->SetText(Localised("article_rating_question"));
   _likeButton->OnClick().Subscribe(*this, [this] { Rate(true); });
   _dislikeButton->OnClick().Subscribe(*this, [this] { Rate(false); });
@@ -173,39 +179,47 @@ void ArticleToggleElement::Describe(Fields& f) {
   f("ActiveIconSprite", _activeIconSprite)("InactiveIconSprite", _inactiveIconSprite);
 }
 
-void ArticleToggleElement::Start() {
-  ButtonElement::Start();
+void ArticleToggleElement::OnStart() {
   UpdateIcon();
   OnClick().Subscribe(*this, [this] { ToggleBody(false); });
 }
 
-TextElement& ArticleToggleElement::GetArticleBodyTextElement() {
+TextElement* ArticleToggleElement::GetArticleBodyTextElement() {
   if (!_articleBodyText) {
     _factory = ElementFactory(&HelpCentre().GetElementSource());
-    _articleBodyText =
-        *_factory.AddElement<TextElement>(*Object().Parent(), Object().SiblingIndex() + 1);
-    _articleBodyText->Object().SetActive(false);
+    TextElement* body =
+        _factory.AddElement<TextElement>(*Object().Parent(), Object().SiblingIndex() + 1);
+    if (!body) return nullptr;
+    _articleBodyText = *body;
+    body->Object().SetActive(false);
   }
-  return *_articleBodyText;
+  return _articleBodyText.Get();
 }
 
-RatingElement& ArticleToggleElement::GetArticleBodyRatingElement() {
+RatingElement* ArticleToggleElement::GetArticleBodyRatingElement() {
   if (!_articleBodyRating) {
     GetArticleBodyTextElement();
-    _articleBodyRating =
-        *_factory.AddElement<RatingElement>(*Object().Parent(), Object().SiblingIndex() + 2);
-    _articleBodyRating->ArticleTitleText = GetText();
-    _articleBodyRating->Object().SetActive(false);
+    // Below the text, or in its place when there is none.
+    const int index = Object().SiblingIndex() + (_articleBodyText ? 2 : 1);
+    RatingElement* rating = _factory.AddElement<RatingElement>(*Object().Parent(), index);
+    if (!rating) return nullptr;
+    _articleBodyRating = *rating;
+    rating->ArticleTitleText = GetText();
+    rating->Object().SetActive(false);
   }
-  return *_articleBodyRating;
+  return _articleBodyRating.Get();
+}
+
+void ArticleToggleElement::SetBodyText(std::string text) {
+  if (TextElement* body = GetArticleBodyTextElement()) body->SetText(std::move(text));
 }
 
 void ArticleToggleElement::ToggleBody(bool forceActive) {
   _isActive = forceActive || !_isActive;
   KolCenter::TriggerEvent(Format("Article_{0}", GetText()),
                           _isActive ? KolCenterEventType::ToggleOn : KolCenterEventType::ToggleOff);
-  GetArticleBodyTextElement().SetShown(_isActive);
-  GetArticleBodyRatingElement().SetShown(_isActive);
+  if (TextElement* body = GetArticleBodyTextElement()) body->SetShown(_isActive);
+  if (RatingElement* rating = GetArticleBodyRatingElement()) rating->SetShown(_isActive);
   UpdateIcon();
 }
 
@@ -236,8 +250,7 @@ void SearchElement::ApplyTheme() {
   SetBackgroundColor(Theme().SearchBackgroundColor);
 }
 
-void SearchElement::Start() {
-  InputTextElement::Start();
+void SearchElement::OnStart() {
   InputField().Submitted.Subscribe(*this, [this](const std::string&) { DoSearch(); });
   InputField().TextChanged.Subscribe(*this, &SearchElement::OnTextChanged);
   _searchButton->Clicked.Subscribe(*this, &SearchElement::DoSearch);
@@ -251,7 +264,10 @@ void SearchElement::OnTextChanged(const std::string& text) {
     InputField().SetTextWithoutNotify(EncodeUtf8(kept));
 }
 
-void SearchElement::ResetInputField() { SetText(""); }
+void SearchElement::ResetInputField() {
+  SetText("");
+  SetPlaceholderText(Localised("search_placeholder"));
+}
 
 void SearchElement::DoSearch() {
   const std::string text = GetText();
@@ -274,8 +290,7 @@ void UserIdElement::Describe(Fields& f) {
   f("ClipboardCopyIcon", _clipboardCopyIcon)("ClipboardCopiedIcon", _clipboardCopiedIcon);
 }
 
-void UserIdElement::Start() {
-  ButtonElement::Start();
+void UserIdElement::OnStart() {
   OnClick().Subscribe(*this, [this] {
     Clipboard::SetText(std::to_string(KolCenterSettings::Instance().UserId));
     if (_buttonIcon) _buttonIcon->SetSprite(_clipboardCopiedIcon);

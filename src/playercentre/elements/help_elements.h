@@ -13,7 +13,7 @@ class LikeButton final : public ButtonElement {};
 // Writes to the support team.
 class ContactButtonElement final : public ButtonElement {
  private:
-  void Start() override;
+  void OnStart() override;
   void OnEnable() override;
 };
 
@@ -51,6 +51,14 @@ class FooterBarElement final : public BaseElement {
   void Show() override { Show(false); }
   void Hide() override;
   static bool IsAlwaysVisible() { return _alwaysVisible; }
+
+  std::string GetTitleText() const { return _titleText->GetText(); }
+  std::string GetBodyText() const { return _bodyText->GetText(); }
+  // Html tags become the engine's rich text.
+  void SetTitleText(std::string_view text);
+  void SetBodyText(std::string_view text);
+  SocialBarElement& GetSocialBarElement() const { return *_socialBar; }
+  ContactButtonElement& GetContactButtonElement() const { return *_contactButton; }
 
   void ApplyTheme() override { SetBackgroundColor(Theme().GenericElement.Background); }
   void Describe(Fields& f) override;
@@ -97,7 +105,7 @@ class RatingElement final : public BaseElement {
   void Describe(Fields& f) override;
 
  private:
-  void Start() override;
+  void OnStart() override;
   void Rate(bool liked);
 
   Handle<TextElement> _textElement;
@@ -110,9 +118,10 @@ class ArticleToggleElement final : public ButtonElement {
   std::string ArticleId, CategoryId;
   bool IsActive() const { return _isActive; }
 
-  TextElement& GetArticleBodyTextElement();
-  RatingElement& GetArticleBodyRatingElement();
-  void SetBodyText(std::string text) { GetArticleBodyTextElement().SetText(std::move(text)); }
+  // Placed next to the row on first use; null when the help has no template for them.
+  TextElement* GetArticleBodyTextElement();
+  RatingElement* GetArticleBodyRatingElement();
+  void SetBodyText(std::string text);
   void ToggleBody(bool forceActive);
   void HideBody();
 
@@ -120,7 +129,7 @@ class ArticleToggleElement final : public ButtonElement {
   void Describe(Fields& f) override;
 
  private:
-  void Start() override;
+  void OnStart() override;
   void OnDestroy() override { _factory.Dispose(); }
   void UpdateIcon();
 
@@ -148,7 +157,7 @@ class SearchElement final : public InputTextElement {
   void Describe(Fields& f) override;
 
  private:
-  void Start() override;
+  void OnStart() override;
   void OnEnable() override { ResetInputField(); }
   void OnTextChanged(const std::string& text);
 
@@ -164,7 +173,7 @@ class UserIdElement final : public ButtonElement {
   void Describe(Fields& f) override;
 
  private:
-  void Start() override;
+  void OnStart() override;
   void OnEnable() override;
 
   Sprite _clipboardCopyIcon, _clipboardCopiedIcon;

@@ -1,5 +1,6 @@
 #include "playercentre/help/view_controllers.h"
 
+#include "foundation/logging/core_logger.h"
 #include "platform/core/text/format.h"
 #include "playercentre/help/navigation_controller.h"
 #include "playercentre/kol_center.h"
@@ -55,16 +56,36 @@ void ViewController::OnDestroy() {
   _collection.Clear();
 }
 
+void ViewController::AddTitle(std::string text) {
+  if (auto* title = Add<TitleElement>()) {
+    title->SetText(std::move(text));
+    Collection().Add(*title);
+  }
+}
+
+void ViewController::WarnOfMissingTemplate(std::string_view element) {
+  CoreLogger::LogWarning(Format("The help has no template for a {0}", element),
+                         HelpCenterWrapper::Tag);
+}
+
 void ViewController::AddArticleRow(const ArticleModel& article) {
-  auto& toggle = Add<ArticleToggleElement>();
-  toggle.CategoryId = std::to_string(article.section_id);
-  toggle.ArticleId = std::to_string(article.id);
-  toggle.SetText(article.title);
-  toggle.SetBodyText(article.body);
-  Collection()
-      .Add(toggle)
-      .Add(toggle.GetArticleBodyTextElement())
-      .Add(toggle.GetArticleBodyRatingElement());
+  auto* toggle = Add<ArticleToggleElement>();
+  if (!toggle) return;
+  toggle->CategoryId = std::to_string(article.section_id);
+  toggle->ArticleId = std::to_string(article.id);
+  toggle->SetText(article.title);
+  toggle->SetBodyText(article.body);
+  Collection().Add(*toggle);
+  if (TextElement* body = toggle->GetArticleBodyTextElement()) {
+    Collection().Add(*body);
+  } else {
+    WarnOfMissingTemplate("TextElement");
+  }
+  if (RatingElement* rating = toggle->GetArticleBodyRatingElement()) {
+    Collection().Add(*rating);
+  } else {
+    WarnOfMissingTemplate("RatingElement");
+  }
 }
 
 template <class T>
@@ -108,11 +129,12 @@ void HelpCenterMainViewController::ReceivedContent(const GetCategoriesResponse& 
     Model.Name = Localised("help_topics_title");
     PerformRequest();
   } else {
-    Add<TitleElement>().SetText(Model.Name);
+    if (auto* title = Add<TitleElement>()) title->SetText(Model.Name);
     for (const CategoryModel& category : content.categories) {
-      auto& button = Add<CategoryButtonElement>();
-      button.SetText(category.name);
-      button.OnClick().Subscribe(
+      auto* button = Add<CategoryButtonElement>();
+      if (!button) break;
+      button->SetText(category.name);
+      button->OnClick().Subscribe(
           *this, [this, model = HelpCenterViewModel::Of(category)] { ShowSections(model, false); });
     }
     CacheId = Model.Id;
@@ -134,16 +156,15 @@ void HelpCenterSectionsViewController::PerformRequest() {
 }
 
 void HelpCenterSectionsViewController::ReceivedContent(const GetSectionsResponse& content) {
-  auto& title = Add<TitleElement>();
-  title.SetText(Model.Name);
-  Collection().Add(title);
+  AddTitle(Model.Name);
   for (const SectionModel& section : content.sections) {
-    auto& button = Add<CategoryButtonElement>();
-    button.SetText(section.name);
-    button.OnClick().Subscribe(*this, [this, model = HelpCenterViewModel::Of(section)] {
+    auto* button = Add<CategoryButtonElement>();
+    if (!button) break;
+    button->SetText(section.name);
+    button->OnClick().Subscribe(*this, [this, model = HelpCenterViewModel::Of(section)] {
       Navigation().Push<HelpCenterArticlesViewController>(model);
     });
-    Collection().Add(button);
+    Collection().Add(*button);
   }
   CacheId = Model.Id;
 }
@@ -160,9 +181,7 @@ void HelpCenterArticlesViewController::PerformRequest() {
 }
 
 void HelpCenterArticlesViewController::ReceivedContent(const GetArticlesResponse& content) {
-  auto& title = Add<TitleElement>();
-  title.SetText(Model.Name);
-  Collection().Add(title);
+  AddTitle(Model.Name);
   for (const ArticleModel& article : content.articles) AddArticleRow(article);
   if (content.articles.size() == 1) {
     for (const Handle<BaseElement>& element : Collection().List()) {
@@ -194,9 +213,7 @@ void HelpCenterSearchArticlesViewController::PerformRequest() {
 void HelpCenterSearchArticlesViewController::ReceivedContent(
     const SearchArticlesResponse& content) {
   CacheId = Model.Id;
-  auto& title = Add<TitleElement>();
-  title.SetText(content.results.empty() ? Localised("search_no_results_title") : Model.Name);
-  Collection().Add(title);
+  AddTitle(content.results.empty() ? Localised("search_no_results_title") : Model.Name);
   for (const ArticleModel& article : content.results) AddArticleRow(article);
   const bool enough = SearchElement::HasEnoughSearchAttempts();
   if (std::cmp_less_equal(content.results.size(),

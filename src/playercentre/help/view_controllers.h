@@ -39,11 +39,17 @@ class ViewController : public Component {
 
  protected:
   NavigationController& Navigation() const { return *_navigation; }
-  // An element of the screen, last in it.
+  // An element of the screen, last in it; null, and a warning, when the help has no template for
+  // it, so that the screen shows what it can.
   template <class T>
-  T& Add() {
-    return *Factory().AddElement<T>(Object());
+  T* Add() {
+    T* element = Factory().AddElement<T>(Object());
+    if (!element) WarnOfMissingTemplate(ShortTypeName(typeid(T)));
+    return element;
   }
+  static void WarnOfMissingTemplate(std::string_view element);
+  // A title, kept in the collection.
+  void AddTitle(std::string text);
   void AddArticleRow(const ArticleModel& article);
 
  private:

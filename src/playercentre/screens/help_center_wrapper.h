@@ -21,6 +21,7 @@ class HelpCenterWrapper final : public AbstractViewWrapper, public IHelpCenter {
   void ShowOwnPages();
 
   const ElementSource& GetElementSource() const { return _elementSource; }
+  ElementSource& GetElementSource() { return _elementSource; }
   NavigationController& Navigation() const { return *_navigation; }
 
   void Describe(Fields& f) override;

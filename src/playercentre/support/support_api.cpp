@@ -62,6 +62,8 @@ void SupportApi::OnVantorLoggedOut() {
 
 void SupportApi::LoginSupport() {
   if (!RequireVantorLogin()) return;
+  if (!_isSupportInitialized)
+    return CoreLogger::LogError("Tendrel is not initialized while trying to login.");
   if (_isSupportLoggedIn) return CoreLogger::LogWarning("Tendrel already logged in.");
   CoreLogger::Log("Tendrel - Login");
   const ICorePlayerPersistedDataAdapter& player = *_player.CorePlayer;

@@ -22,6 +22,18 @@ class FriendModel final : public Model {
   Observable<int> Score{*this, "Score"};
 };
 
+class PersonModel : public Model {
+ public:
+  Observable<std::string> Name{*this, "Name"};
+  Observable<int> Age{*this, "Age"};
+};
+
+class ChampionModel final : public PersonModel {
+ public:
+  Observable<int> Titles{*this, "Titles", 3};
+  Computed Ranked{*this, "Ranked", [this] { return Titles() > 0; }};
+};
+
 class BestFriendService final : public DataService<> {
  public:
   ModelPtr GetModel() override { return Friend; }
@@ -84,7 +96,9 @@ class Trigger final : public QuenbyComponent {
 class BindingTest : public QuenbyTest {
  protected:
   BindingTest() {
-    assets.Types().Add<FriendModel, BestFriendService, Probe, NoteAction, BuyAction, Trigger>();
+    assets.Types()
+        .Add<FriendModel, ChampionModel, BestFriendService, Probe, NoteAction, BuyAction,
+             Trigger>();
     assets.AddText("BestFriendService", "<BestFriendService/>");
     assets.AddText("AnyFriend", R"(<ModelDescriptor Schema="FriendModel"/>)");
     assets.AddText("BestFriend",
@@ -168,6 +182,46 @@ TEST_F(BindingTest, AWrongWireRejectsItsFile) {
                 testing::ThrowsMessage<AssetError>(
                     testing::AllOf(HasSubstr(".xml:"), HasSubstr(complaint))));
   }
+}
+
+TEST_F(BindingTest, ASchemaListsAClassOwnPropertiesBeforeThoseItInherits) {
+  const Schema champion = Schema::Parse("ChampionModel");
+  EXPECT_TRUE(champion.IsValid());
+  EXPECT_EQ(champion.Name(), "ChampionModel");
+  EXPECT_THAT(champion.Properties(), ElementsAre("Titles", "Ranked", "Name", "Age"));
+  EXPECT_THAT(Schema::Parse("FriendModel").Properties(), ElementsAre("Nick", "Score"));
+
+  const Schema listed = Schema::Dynamic("Listed", {"Score", "Nick"});
+  EXPECT_TRUE(listed.IsValid());
+  EXPECT_EQ(listed.Type(), nullptr);
+  EXPECT_THAT(listed.Properties(), ElementsAre("Score", "Nick"));
+  EXPECT_THROW(listed.Instantiate(), std::invalid_argument);
+}
+
+// A model class that is no longer there leaves its providers with their input alone, and the file
+// that holds them still loads.
+TEST_F(BindingTest, AProviderOfAMissingClassOnlyTakesItsModel) {
+  assets.AddText("Gone", R"(<ModelDescriptor Schema="GoneModel"/>)");
+  Show(R"(<DataProvider Name="Row" ModelDescriptor="Gone"/>)");
+  const Schema& schema = assets.Load<ModelDescriptor>("Gone")->GetSchema();
+  EXPECT_FALSE(schema.IsValid());
+  EXPECT_EQ(schema.Type(), nullptr);
+  EXPECT_THAT(schema.Properties(), IsEmpty());
+  EXPECT_THROW(schema.Instantiate(), std::invalid_argument);
+
+  auto& provider = Named("Row").RequireComponent<DataProvider>();
+  EXPECT_NE(provider.Ports().FindInput("Model"), nullptr);
+  EXPECT_EQ(provider.Ports().FindOutput("Current Model"), nullptr);
+  loop.RunFrame();
+  provider.SetModel(ada);
+  ada->Score = 2;
+  EXPECT_EQ(provider.CurrentModel(), ada);
+
+  EXPECT_NE(Build(R"(<DataProvider ModelDescriptor="AnyFriend"/>)")
+                .RequireComponent<DataProvider>()
+                .Ports()
+                .FindOutput("Current Model"),
+            nullptr);
 }
 
 TEST_F(BindingTest, ValuesKeepTheirKindAndRefuseAnother) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/logging/core_logger.h"
 #include "platform/engine/assets/asset_error.h"
 #include "platform/engine/assets/engine_fields.h"
 
@@ -24,8 +25,14 @@ void DataProvider::Validate() {
 
 void DataProvider::SetupPorts(PortBuilder& ports) {
   _modelInput = ports.CreateInput<ModelPtr>("Model");
-  _modelOutput = ports.CreateOutput<ModelPtr>("Current Model");
   if (!_modelDescriptor) return;
+  if (!HasOutputs()) {
+    // The model class is gone: the provider still takes a model, and shows nothing of it.
+    CoreLogger::LogWarning(fmt::format("{}: there is no model class \"{}\"", Object().Path(),
+                                       _modelDescriptor->GetSchema().Name()));
+    return;
+  }
+  _modelOutput = ports.CreateOutput<ModelPtr>("Current Model");
   for (const std::string& name : _modelDescriptor->GetSchema().Properties()) {
     _propertyOutputs.push_back(ports.CreateOutput(name));
   }
@@ -59,6 +66,7 @@ void DataProvider::SendData() {
   _model = _modelInput.Value();
   if (!_model) return;
   _subscription = _model->PropertyChanged().Subscribe(*this, &DataProvider::OnPropertyChanged);
+  if (!HasOutputs()) return;
   _modelOutput.Send(_model);
   for (const Output<>& output : _propertyOutputs) SendProperty(output);
 }
@@ -74,6 +82,10 @@ void DataProvider::OnPropertyChanged(std::string_view name) {
   } else if (OutputPort* output = Ports().FindOutput(name)) {
     SendProperty(Output<>(*output));
   }
+}
+
+bool DataProvider::HasOutputs() const {
+  return _modelDescriptor && _modelDescriptor->GetSchema().IsValid();
 }
 
 ModelPtr DataProvider::DescribedModel() const {

@@ -27,6 +27,8 @@ class DataProvider final : public QuenbyComponent {
   void SendData();
   void SendProperty(const Output<>& output);
   void OnPropertyChanged(std::string_view name);
+  // Not without a valid schema: the provider then only takes its model.
+  bool HasOutputs() const;
   ModelPtr DescribedModel() const;
 
   std::shared_ptr<ModelDescriptor> _modelDescriptor;

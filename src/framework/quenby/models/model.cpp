@@ -24,13 +24,28 @@ bool Model::HasProperty(std::string_view propertyName) const {
 }
 
 std::vector<std::string> Model::PropertyNames() const {
+  std::vector<std::string> declared;
+  for (const Field& field : _properties) declared.emplace_back(field.Name);
   std::vector<std::string> names;
-  for (const Field& field : _properties) names.emplace_back(field.Name);
+  names.reserve(declared.size());
+  std::size_t end = declared.size();
+  for (auto start = _classStarts.rbegin(); start != _classStarts.rend(); ++start) {
+    names.insert(names.end(), declared.begin() + static_cast<std::ptrdiff_t>(*start),
+                 declared.begin() + static_cast<std::ptrdiff_t>(end));
+    end = *start;
+  }
   return names;
 }
 
 Computed::Computed(Model& model, std::string_view name, std::function<DynamicValue()> get)
     : _model(model), _name(name) {
+  // While a class's members are made, the model under construction is of that class.
+  const std::type_info& declaring = typeid(model);
+  if (!model._declaringClass || *model._declaringClass != declaring) {
+    model._classStarts.push_back(model._count);
+    model._declaringClass = &declaring;
+  }
+  ++model._count;
   model._properties.Property(name, std::move(get));
 }
 

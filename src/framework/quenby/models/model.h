@@ -13,6 +13,7 @@
 #include <functional>
 #include <ranges>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "framework/quenby/ports/dynamic_value.h"
@@ -28,13 +29,18 @@ class Model : public Authored, public IModel {
   const Event<std::string_view>& PropertyChanged() const override { return _propertyChanged; }
   std::string ToString() const override { return TypeName(); }
 
-  // In the order of their declaration.
+  // A class's own properties in the order of their declaration, before those it inherits.
   std::vector<std::string> PropertyNames() const;
 
  private:
   friend class Computed;
 
   Fields _properties;
+  // Properties enter as they are constructed, base classes first: where each class's begin, and
+  // the class that declared the last one.
+  std::vector<std::size_t> _classStarts;
+  std::size_t _count = 0;
+  const std::type_info* _declaringClass = nullptr;
   Event<std::string_view> _propertyChanged;
 };
 

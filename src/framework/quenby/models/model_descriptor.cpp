@@ -14,7 +14,7 @@ void ModelDescriptor::Describe(Fields& f) {
 }
 
 void ModelDescriptor::OnLoaded() {
-  if (!_dynamicProperties.empty()) _schema = Schema::Dynamic(_dynamicProperties);
+  if (!_dynamicProperties.empty()) _schema = Schema::Dynamic(AssetName(), _dynamicProperties);
 }
 
 }  // namespace tessary::quenby
