@@ -108,6 +108,22 @@ TEST_F(BotTest, BotAHitsItsTargetAndMindsWhoMayFinish) {
             4);
 }
 
+// After the multiplying booster the bot's draws leave every multiplier alone, also one under a
+// letter that the player keeps for the next turn, which would otherwise be drawn last.
+TEST_F(BotTest, ExcludedMultipliersStayOutOfKeptLetters) {
+  TestGame game(around);
+  game.Board.LetterAt(SquareCell('A'))->AddMultiplier(2);
+  game.Board.LetterAt(SquareCell('F'))->AddMultiplier(3);
+  for (const bool exclude : {false, true}) {
+    SCOPED_TRACE(exclude);
+    const LetterCells drawn = game.Board.GetRandomUnusedBoardTilesForOpponent(16, {"A"}, exclude);
+    EXPECT_EQ(Count(drawn), exclude ? 14 : 16);
+    EXPECT_EQ(Contains(drawn, game.Board.LetterAt(SquareCell('A'))), !exclude);
+    EXPECT_EQ(Contains(drawn, game.Board.LetterAt(SquareCell('F'))), !exclude);
+    if (!exclude) EXPECT_EQ(drawn.back(), game.Board.LetterAt(SquareCell('A')));
+  }
+}
+
 TEST_F(BotTest, BotBStartsBesideTheCluesAndMayGuessWrong) {
   TestGame game(around);
   BotMoveB bot(*game.State);

@@ -31,6 +31,24 @@ TEST_F(StreakViewsTest, TheOfferRunsOutUnlessItsCountdownIsFrozen) {
   EXPECT_EQ(declined, 1);
 }
 
+// A press while the panel is still sliding in freezes the countdown that starts when it arrives, so
+// that the shop opened for the gems does not watch the offer run out.
+TEST_F(StreakViewsTest, APressDuringTheSlideKeepsTheCountdownFrozen) {
+  auto& offer = Show("RestoreStreakPanel").RequireComponent<RestoreStreakView>();
+  int declined = 0;
+  offer.OnCloseWithoutRestore.Subscribe(owner, [&] { ++declined; });
+  offer.Setup(10s);
+  offer.Show(1s);
+  Advance(1.1s);
+  Tap("Restore");
+  Advance(20s);
+  EXPECT_EQ(declined, 0);
+  EXPECT_EQ(TextOf("Seconds"), "10");
+  offer.FreezeTimer(false);
+  Advance(11s);
+  EXPECT_EQ(declined, 1);
+}
+
 // The close button declines the offer, once for one tap.
 TEST_F(StreakViewsTest, TheCloseButtonDeclinesOnce) {
   auto& offer = Show("RestoreStreakPanel").RequireComponent<RestoreStreakView>();

@@ -171,11 +171,10 @@ LetterCells BoardModel::GetRandomUnusedBoardTilesForOpponent(int amount, Letters
   LetterCells last;
   preferred.reserve(_hidden.size());
   for (BoardTileLetter* cell : _hidden) {
-    if (RemoveFirst(nonPrioritised, cell->Letter())) {
-      last.push_back(cell);
-    } else if (!excludeMultipliers || !cell->HasMultiplier()) {
-      preferred.push_back(cell);
-    }
+    // A multiplier cell stays out even when its letter is one the player keeps.
+    const bool isKept = RemoveFirst(nonPrioritised, cell->Letter());
+    if (excludeMultipliers && cell->HasMultiplier()) continue;
+    (isKept ? last : preferred).push_back(cell);
   }
   LetterCells drawn = ShuffleUtils::Shuffle(preferred, amount, ShuffleUtils::kFreshSeed);
   for (BoardTileLetter* cell : last) {

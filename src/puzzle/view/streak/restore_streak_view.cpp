@@ -28,6 +28,7 @@ void RestoreStreakView::SetGemPrice(std::int64_t cost) {
 
 void RestoreStreakView::Show(Seconds delay) {
   if (std::exchange(_isShown, true)) return;
+  _isFrozen = false;
   ShowTimeRemaining(_countdownTime.count());
   Tween::KillAll(_panel);
   _panel->GetTransform().SetAnchoredPosition({0, HiddenY()});
@@ -47,6 +48,11 @@ void RestoreStreakView::Hide() {
       .OnComplete(*this, [this] { _panel->SetActive(false); });
 }
 
+void RestoreStreakView::FreezeTimer(bool stop) {
+  _isFrozen = stop;
+  _countdown.SetPaused(stop);
+}
+
 void RestoreStreakView::Describe(Fields& f) {
   f("Panel", _panel)("Button", _button)("CloseButton", _closeButton);
   f("Count", _count)("CounterImage", _counterImage);
@@ -62,6 +68,7 @@ void RestoreStreakView::StartCountdown() {
                             [this](double seconds) { ShowTimeRemaining(seconds); })
                    .With(Ease::Linear)
                    .OnComplete(*this, [this] { OnCloseWithoutRestore.Raise(); });
+  _countdown.SetPaused(_isFrozen);
 }
 
 void RestoreStreakView::ShowTimeRemaining(double seconds) {

@@ -19,7 +19,8 @@ class RestoreStreakView final : public Component {
 
   void Show(Seconds delay);
   void Hide();
-  void FreezeTimer(bool stop) { _countdown.SetPaused(stop); }
+  // Also holds a countdown that has not started yet: the panel may still be sliding in.
+  void FreezeTimer(bool stop);
   void Describe(Fields& f) override;
 
   // A press freezes the countdown.
@@ -45,6 +46,7 @@ class RestoreStreakView final : public Component {
   Seconds _countdownTime{};
   Tween _countdown;
   bool _isShown = false;
+  bool _isFrozen = false;
 };
 
 }  // namespace tessary::puzzle
