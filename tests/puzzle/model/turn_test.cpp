@@ -84,6 +84,17 @@ TEST_F(TurnTest, ThreeTilesWithADoubleAndAWordScoreThirteen) {
                   ObjectiveProgress{"get_a_word_bonus"}, ObjectiveProgress{"play_on_multiplier"}));
 }
 
+TEST_F(TurnTest, AScriptedLevelGivesTheBotItsWrittenMovesInTurn) {
+  around.Script->FirstPlayer = Opponent;
+  around.Script->ForcedOpponentMove = {{SquareCell('A'), SquareCell('F')}, {SquareCell('P')}};
+  Launch();
+  EXPECT_THAT(CoordinatesOf(game->PlayBotTurn().BoardResult.CorrectBoardTiles),
+              ElementsAre(SquareCell('A'), SquareCell('F')));
+  game->PlayLocalTurn(0);
+  EXPECT_THAT(CoordinatesOf(game->PlayBotTurn().BoardResult.CorrectBoardTiles),
+              ElementsAre(SquareCell('P')));
+}
+
 TEST(TurnObjectivesTest, TurnsCountByTheirCorrectTilesStreakWordsAndMultipliers) {
   struct Case {
     int correct;

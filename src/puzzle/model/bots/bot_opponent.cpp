@@ -45,7 +45,7 @@ BotMoveTiles GetMoveWithLevelOverride(int maxPlayableTiles, BotMoveTiles default
   return moves;
 }
 
-BotOpponent::BotOpponent(const BoardModel& board, GameState& state, const CoreGameConfig& config,
+BotOpponent::BotOpponent(BoardModel& board, GameState& state, const CoreGameConfig& config,
                          const CoreInput& input)
     : _board(board), _state(state), _config(config), _input(input) {
   if (input.GetBotVersion() == DifficultySettings::kBotVersionB) {
@@ -76,14 +76,20 @@ BotOpponent::StreakReward BotOpponent::GetStreakReward() const {
 }
 
 BotMoveTiles BotOpponent::ChooseMove() {
-  BotMove move = _botMove->GetTilesToAddToBoard(
-      _board, {.MaxSpawnCountBot = GetMaxPlayableTilesBot(),
-               .MaxSpawnCountLocalPlayer = GetMaxSpawnCount(PlayerType::Local),
-               .Scores = _state.AggregatedScores,
-               .Difficulty = GetDifficultyParameters(),
-               .ExcludeMultipliers = std::exchange(_isMultiplyMultipliersActive, false),
-               .LevelIndex = _input.GameIndex,
-               .RoundIndex = _state.CurrentRound});
+  BotMove move;
+  const bool excludeMultipliers = std::exchange(_isMultiplyMultipliersActive, false);
+  if (const std::optional<LetterCells> scripted = _board.ConsumeForcedOpponentMove()) {
+    std::ranges::transform(*scripted, std::back_inserter(move.Tiles), &BotMoveTile::Of);
+  } else {
+    move = _botMove->GetTilesToAddToBoard(
+        _board, {.MaxSpawnCountBot = GetMaxPlayableTilesBot(),
+                 .MaxSpawnCountLocalPlayer = GetMaxSpawnCount(PlayerType::Local),
+                 .Scores = _state.AggregatedScores,
+                 .Difficulty = GetDifficultyParameters(),
+                 .ExcludeMultipliers = excludeMultipliers,
+                 .LevelIndex = _input.GameIndex,
+                 .RoundIndex = _state.CurrentRound});
+  }
   _state.BotScoreRandomModifier = move.RandomRoundModifier;
 
   const auto& level = _input.LevelOverride;

@@ -18,7 +18,7 @@ class BotOpponent {
  public:
   enum class StreakReward { None, WildTile, Multiplier };
 
-  BotOpponent(const BoardModel& board, GameState& state, const CoreGameConfig& config,
+  BotOpponent(BoardModel& board, GameState& state, const CoreGameConfig& config,
               const CoreInput& input);
 
   int GetMaxSpawnCount(PlayerType player) const;
@@ -26,12 +26,13 @@ class BotOpponent {
   StreakReward GetStreakReward() const;
   // The next move leaves the multipliers to the player, who has paid to raise them.
   void SetMultiplyMultipliersActive() { _isMultiplyMultipliersActive = true; }
+  // A scripted level's next opponent move, when one is left, in place of the bot's own.
   BotMoveTiles ChooseMove();
 
  private:
   BotMoveDifficultyParameters GetDifficultyParameters() const;
 
-  const BoardModel& _board;
+  BoardModel& _board;
   GameState& _state;
   const CoreGameConfig& _config;
   const CoreInput& _input;

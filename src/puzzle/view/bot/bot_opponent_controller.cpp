@@ -1,5 +1,7 @@
 #include "puzzle/view/bot/bot_opponent_controller.h"
 
+#include <cmath>
+
 #include "foundation/logging/cdebug.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/random/random.h"
@@ -12,6 +14,12 @@ constexpr float kWaitingTileScale = 0.65f;
 
 Seconds RandomTime(Seconds shortest, Seconds longest) {
   return Seconds(Random::Shared().Range(shortest.count(), longest.count()));
+}
+
+// A flight to the board's bottom-left cell takes longer than one to any other cell.
+Seconds FlightTime(Cell cell) {
+  const float distance = std::hypot(static_cast<float>(cell.x), static_cast<float>(cell.y));
+  return Seconds(1 - std::min(0.6f * distance, 0.6f));
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ Task<> BotOpponentController::DoOpponentMove() {
 
   std::vector<Task<>> landings;
   for (const BotMoveTile& move : moves) {
-    const Seconds flight = _feedback.Paced(RandomTime(0.4s, 0.7s));
+    const Seconds flight = _feedback.Paced(RandomTime(0s, 0.3s) + FlightTime(move.Coordinate));
     landings.push_back(AnimateItem(move, flight + RandomTime(-0.1s, 0.1s)));
     co_await Delay(flight / 2 + RandomTime(0s, 0.15s));
   }
