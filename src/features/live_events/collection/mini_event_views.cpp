@@ -42,10 +42,11 @@ ItemView* CopyItemView(const ItemView& original, SceneObject& parent,
   return copy;
 }
 
-void ShowMarkers(const std::vector<Handle<SceneObject>>& markers,
+// Each marker shows its objects only while the next game carries its add-on.
+void ShowMarkers(const std::vector<Handle<ActivateObjectById>>& markers,
                  const std::vector<std::string>& ids) {
   for (const auto& marker : markers) {
-    if (marker) marker->SetActive(std::ranges::find(ids, marker->Name()) != ids.end());
+    if (marker) marker->ActivateObject(ids);
   }
 }
 

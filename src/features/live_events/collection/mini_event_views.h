@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/shell/widgets/activate_object_by_id.h"
 #include "app/ui/common/ui_popup_view.h"
 #include "features/live_events/competitions/competition_game_event_popup_data.h"
 
@@ -160,7 +161,7 @@ class MiniEventView final : public UIPopupView {
   Handle<LabelTimer> _timer;
   Handle<CollectionBar> _collectionBar;
   Handle<ItemView> _rewardItemView;
-  std::vector<Handle<SceneObject>> _activateObjectByIds;
+  std::vector<Handle<ActivateObjectById>> _activateObjectByIds;
   std::shared_ptr<const CollectionGameEventPopupData> _viewData;
 };
 
@@ -190,7 +191,7 @@ class MiniEventWelcomePopupView final : public UIPopupView {
   Handle<LabelTimer> _timer;
   Handle<UIButton> _uiButton;
   Handle<CollectionBar> _collectionBar;
-  std::vector<Handle<SceneObject>> _activateObjectByIds;
+  std::vector<Handle<ActivateObjectById>> _activateObjectByIds;
   std::shared_ptr<const CollectionGameEventPopupData> _viewData;
   Subscription _clicks;
 };
