@@ -165,9 +165,10 @@ void LeaderboardCollectionView::SetViewData(const LeaderboardCollectionPopupData
     _timer->Initialize(viewData.Competition->Definition().EndTimeUtc, LabelTimer::Format::Hsm);
     _timer->StartTimer();
   }
-  // The standings carry the event's name as it stands, as the collection event's own popup does.
-  if (_eventTitle && viewData.ApplicationSetting)
-    _eventTitle->SetText(viewData.ApplicationSetting->Name);
+  if (_eventTitle && viewData.ApplicationSetting) {
+    const auto& settings = *viewData.ApplicationSetting;
+    _eventTitle->SetText(GameEventText(settings.NameKey, settings.Name));
+  }
 }
 
 void LeaderboardCollectionView::Setup(std::shared_ptr<const LeaderboardCollectionModel> model,
