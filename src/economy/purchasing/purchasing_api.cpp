@@ -161,7 +161,10 @@ Task<> PurchasingApi::FetchBalances() {
 Task<PurchaseResult> PurchasingApi::PurchaseRealMoney(ProductPtr product, Order order) {
   if (order.AmountToPurchase != 1)
     throw std::invalid_argument("Amount must be 1 for real money products");
-  if (order.Product.Prices.front().Amount != 1) {
+  const auto oneStoreUnit = [](const vantor::PriceData& price) {
+    return price.CurrencyId == vantor::CurrencyId::IAP && price.Amount == 1;
+  };
+  if (!std::ranges::all_of(order.Product.Prices, oneStoreUnit)) {
     throw ConfigurationException("Iap product has price or if IAP amount different than 1");
   }
   // The store would hand out the same receipt again, and both purchases would count as paid.
