@@ -138,6 +138,11 @@ TEST_F(AdvertsTest, AdFreeDaysRemoveInterstitialsAndTheBannerUntilTheyRunOut) {
   PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 1.0, "Settings": [
       {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
   StartWithAdverts();
+  // A later run knows the banner's rules from the start, and readies the puzzle's banner as soon
+  // as the network has started, before any game shows it.
+  StartWithAdverts();
+  const auto units = dynamic_cast<DesktopAdNetwork&>(Service<IAdMediationSdk>()).Units();
+  EXPECT_EQ(std::ranges::count(units, SdkAdKind::Banner, &SdkAdUnitState::Kind), 1);
   auto& puzzleAds = Service<puzzle::IPuzzleAds>();
   Owner game;
   EXPECT_GT(puzzleAds.CoreBannerHeight(), 0);

@@ -30,11 +30,21 @@ void GameAds::NetworkInitialized() {
   _ads.LoadInterstitial();
   _ads.LoadRewarded();
   _ads.EnableAutoLoad(true);
+  if (std::exchange(_coreBannerAwaited, false)) LoadCoreBanner();
 }
 
+// The game asks as it starts up, which is mostly before the network has: the interstitial then
+// comes with the network's start, and the banner right after it.
 void GameAds::LoadCoreAds() {
-  if (!_ads.Initialized()) return;
+  if (!_ads.Initialized()) {
+    _coreBannerAwaited = true;
+    return;
+  }
   if (!_ads.IsInterstitialAdAvailable()) _ads.LoadInterstitial();
+  LoadCoreBanner();
+}
+
+void GameAds::LoadCoreBanner() {
   if (BannersExtensions::ShouldShowBanner(_ads, _banners,
                                           BannersApplicationSetting::CoreBannerPlacement))
     _ads.LoadBanner(BannersApplicationSetting::CoreBannerPlacement);

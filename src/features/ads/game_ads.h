@@ -47,6 +47,7 @@ class GameAds final : public IGameAds,
  private:
   // Once the network has started: the first loads, and a reload after every closed advert.
   void NetworkInitialized();
+  void LoadCoreBanner();
   void KeepBannerAllowed();
 
   IAdsApi& _ads;
@@ -56,6 +57,8 @@ class GameAds final : public IGameAds,
   const MultiAdUnitApplicationSetting& _multiAdUnit;
   ApplicationUserStateModel& _applicationState;
   bool _bannerShown = false;
+  // The puzzle's banner was asked for before the network had started.
+  bool _coreBannerAwaited = false;
 };
 
 }  // namespace tessary::ads
