@@ -30,8 +30,9 @@ void UserStateController::WritePlayerUserState(vantor::IUserStatePersistedData& 
     _userStatesToWrite.push_back(&userStateData);
   if (!ShouldWriteToServer(forceWriteToServer)) return;
 
-  _lastWriteDateTime = Clock::UtcNow();
-  WriteToServer(std::exchange(_userStatesToWrite, {}));
+  WriteToServer(GetUserStatesToWriteAsArray());
+  UpdateLastWriteTime();
+  ClearUserStatesToWrite();
 }
 
 bool UserStateController::ShouldWriteToServer(bool force) const {
@@ -40,6 +41,7 @@ bool UserStateController::ShouldWriteToServer(bool force) const {
 }
 
 void UserStateController::WriteToServer(const vantor::UserStateRecords& documents) {
+  if (documents.empty()) return;
   try {
     // The module logs a refusal.
     _userStateMethods.RequestWritePlayerUserStatesBatched(documents).IgnoreFailure();
@@ -47,5 +49,7 @@ void UserStateController::WriteToServer(const vantor::UserStateRecords& document
     ReportError(failure.what());
   }
 }
+
+void UserStateController::UpdateLastWriteTime() { _lastWriteDateTime = Clock::UtcNow(); }
 
 }  // namespace tessary

@@ -32,10 +32,14 @@ class UserStateController final : public Owner {
 
   void WritePlayerUserState(vantor::IUserStatePersistedData& userStateData,
                             bool forceWriteToServer);
+  // The waiting documents, in the order they first changed.
+  vantor::UserStateRecords GetUserStatesToWriteAsArray() const { return _userStatesToWrite; }
 
  private:
   bool ShouldWriteToServer(bool force) const;
   void WriteToServer(const vantor::UserStateRecords& documents);
+  void UpdateLastWriteTime();
+  void ClearUserStatesToWrite() { _userStatesToWrite.clear(); }
 
   vantor::IUserStateModule& _userStateMethods;
   vantor::UserStateRecords _userStatesToWrite;
