@@ -45,6 +45,26 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenTheFingerLiftsOnIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A tap-only button, as one that covers a list, takes taps and leaves drags to what is below.
+TEST_F(ControlsTest, ATapOnlyButtonLetsAPressThatTravelledGo) {
+  Show(R"(<Button Name="Cover" Size="800 800" TapOnly="true"/>)");
+  int clicks = 0;
+  Get<Button>("Cover").Clicked.Subscribe(owner, [&] { ++clicks; });
+  const Vec2 on = PointOn("Cover");
+
+  Drag(on, {0, 200});
+  Lift();
+  EXPECT_EQ(clicks, 0);
+  Drag(on, {0, 200});
+  Finger(Moved, on);
+  Lift();
+  EXPECT_EQ(clicks, 0);
+  Drag(on, {0, 5}, 2);
+  Lift();
+  Tap(on);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsObjectOrThrow) {
   Show(R"(<Button Name="Close" Size="400 200"/><Button Name="Bad" Anchor="Top" Size="400 200"/>)");
   Get<Button>("Close").Clicked.Subscribe(owner, [&] { Named("Close").Destroy(); });
