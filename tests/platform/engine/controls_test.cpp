@@ -130,6 +130,41 @@ TEST_F(ControlsTest, TextInputEditsByCodePointWhileItHasTheFocus) {
   EXPECT_FALSE(field.HasFocus());
 }
 
+// Ctrl+A selects the whole text: typing replaces it, an erasing key empties the field, an arrow
+// ends the selection at its side.
+TEST_F(ControlsTest, SelectAllMarksTheWholeTextForTheNextKey) {
+  Show(R"(<TextInput Name="Field" Size="600 100" Label="Typed" CharacterLimit="6">
+            <Text Name="Typed"/>
+          </TextInput>)");
+  auto& field = Get<TextInput>("Field");
+  Tap("Field");
+  Send(TextEvent{"añbc"});
+  Send(KeyEvent{Key::SelectAll});
+  EXPECT_TRUE(Named("Selection").GetComponent<Graphic>()->IsEnabled());
+  EXPECT_GT(Named("Selection").GetTransform().Size().x, 0);
+  Send(TextEvent{"xy"});
+  EXPECT_EQ(field.GetText(), "xy");
+  EXPECT_FALSE(Named("Selection").GetComponent<Graphic>()->IsEnabled());
+
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Left});
+  Send(TextEvent{"1"});
+  EXPECT_EQ(field.GetText(), "1xy");
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Right});
+  Send(TextEvent{"2"});
+  EXPECT_EQ(field.GetText(), "1xy2");
+
+  Send(KeyEvent{Key::SelectAll});
+  Clipboard::SetText("123456789");
+  Send(KeyEvent{Key::Paste});
+  EXPECT_EQ(field.GetText(), "123456");
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Backspace});
+  EXPECT_EQ(field.GetText(), "");
+  EXPECT_EQ(KeyFromName("select_all"), Key::SelectAll);
+}
+
 TEST_F(ControlsTest, AFieldThatASubmittedTextDestroysEndsQuietly) {
   Show(R"(<Object Name="Row"><TextInput Name="Field" Size="600 100" Label="Typed">
             <Text Name="Typed"/>
