@@ -168,6 +168,23 @@ TEST_F(LevelLadderTest, ChaptersOfThreeAndTwoGiveSevenRowsFromTheTopLevelDown) {
   EXPECT_FLOAT_EQ(rows[4].FillData.FromPercent, 0);
 }
 
+// The paid level's card is never left empty: it says "Collected" while its reward flies off.
+TEST_F(LevelLadderTest, APaidCardSaysCollectedAsItsRewardLeavesIt) {
+  Start();
+  Screen::Resize({540, 1080});
+  Build();
+  Model().AddExperience(Model().ClampExperienceToGain(25));
+  const Task<> landed = bar->AllocateCollectionMessages({});
+  WaitFor("//LeveledUpView");
+  Tap("//Continue");
+  ASSERT_TRUE(RunUntil([&] { return !seen.empty(); }, 30s));
+  Advance(0.1s);
+  EXPECT_TRUE(Sees("//PlayerLevelProgressionLadderView//Flight"));
+  EXPECT_TRUE(Sees("//PlayerLevelProgressionLadderView//Check"));
+  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+  EXPECT_TRUE(Sees("//PlayerLevelProgressionLadderView//Check"));
+}
+
 TEST_F(LevelLadderTest, AGameThatPassesALevelShowsOnePopupAndTheLadderPaysForIt) {
   Start();
   Screen::Resize({540, 1080});

@@ -378,6 +378,27 @@ TEST_F(MenuTest, TheTaskListHintComesOnceTheFirstTaskCanBePaidAndOpensTheList) {
   EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
 }
 
+// A restart in the middle of a game comes home to a Play that says the game waits, and goes back
+// into it.
+TEST_F(MenuTest, AGameLeftUnderWayIsNamedOnPlayWhichGoesBackIntoIt) {
+  OpenAsVeteran(5);
+  EXPECT_FALSE(Sees("PlayButton/UnderWay"));
+  OpenPreGame();
+  Tap("//StartButton");
+  WaitForPuzzle();
+  const std::string game = Progress().CurrentGameId();
+  Restart();
+  Snapshot("menu_game_under_way");
+  EXPECT_EQ(TextOf("PlayButton/UnderWay/Label"), "Game under way");
+  Tap("PlayButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Progress().CurrentGameId(), game);
+  Finish(60);
+  Tap("GoHomeButton");
+  WaitForMenu();
+  EXPECT_FALSE(Sees("PlayButton/UnderWay"));
+}
+
 TEST_F(MenuTest, WithTheGameListOnThePlayButtonStartsANewGame) {
   flags.Profile = "async";
   OpenAsVeteran(5);

@@ -14,6 +14,7 @@
 #include "foundation/screens/loading_screen.h"
 #include "main/support/game_test.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/input/input.h"
 #include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
@@ -199,6 +200,25 @@ TEST_F(PopupSchedulerTest, WaitsForAnIdleScreenAndGoesOnAfterAPopupThatNeverAnsw
   EXPECT_EQ(Shown(), "Low");
   EXPECT_EQ(Dismiss("Low"), "");
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Popup did not call back")));
+}
+
+// The player's tap on the home screen is not taken by a popup that comes up as it lands.
+TEST_F(PopupSchedulerTest, WaitsForTheFingerToLeaveAndIsDeafForAMomentOnceUp) {
+  Start();
+  Scheduler().OnPreparePlayCore();
+  Service<puzzle::CoreOutput>().CoreGameStarted();
+  AssetCatalog::Current().LoadScene("TestMenu");
+  const glm::vec2 onHome{20, 20};
+  Input::Current().Feed(TouchEvent{.Phase = TouchPhase::Began, .Position = onHome});
+  EXPECT_EQ(Shown(), "");
+  Input::Current().Feed(TouchEvent{.Phase = TouchPhase::Ended, .Position = onHome});
+  Advance(0.4s);
+  EXPECT_FALSE(Sees("High"));
+  ASSERT_TRUE(RunUntil([&] { return Sees("High"); }, 3s));
+  EXPECT_TRUE(Service<ScreenInputBlockerController>().IsInputBlocked());
+  Advance(0.5s);
+  EXPECT_FALSE(Service<ScreenInputBlockerController>().IsInputBlocked());
+  EXPECT_EQ(Dismiss("High"), "");
 }
 
 TEST_F(PopupSchedulerTest, KeepsToTheBootAndLevelRules) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/shell/language/language_system.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/user_state/application_user_state.h"
@@ -64,10 +66,17 @@ TEST_F(SettingsTest, TheVersionAndTheHelpSpeakTheLanguageOfTheGame) {
   Open("SettingsPanel");
   const std::string version(kAppVersion);
   EXPECT_EQ(TextOf("Version"), "Version: " + version + " - Production");
+  // Every frame shows the line wholly in one language.
+  std::set<std::string> shown;
   const Task<> switched = Service<LanguageSystem>().SetLocale("es_ES");
-  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    shown.insert(TextOf("Version"));
+    return switched.IsDone();
+  }));
   Advance(1s);
   EXPECT_EQ(TextOf("Version"), "Versión: " + version + " - Producción");
+  EXPECT_THAT(shown, testing::Each(testing::AnyOf("Version: " + version + " - Production",
+                                                  "Versión: " + version + " - Producción")));
 
   Tap("SupportButton");
   WaitFor("HelpCategory");

@@ -162,11 +162,12 @@ Task<> PlayerLevelProgressionLadderCellView::AnimateReward() {
   if (!_rewardAnimationHackCanvas || !_animatableItemView) co_return;
   _rewardAnimationHackCanvas->Object().SetActive(true);
   _animatableItemView->Object().SetParent(&_rewardAnimationHackCanvas->Object(), Keep::World);
+  // The card says what became of its reward as soon as the reward has left it.
+  ShowCheckmark();
   const bool cancelled =
       co_await SuppressCancellation(_animatableItemView->AnimateToPosition(false));
   if (cancelled) co_return;
   _rewardAnimationHackCanvas->Object().SetActive(false);
-  ShowCheckmark();
 }
 
 void PlayerLevelProgressionLadderCellView::ShowCheckmark() {

@@ -392,6 +392,33 @@ TEST_F(CollectionLeaderboardTest, TheLadderOpensOnTheStepBeingWorkedOn) {
   }
 }
 
+// The three steps of "How the cup works" are set in one size, in both languages and shapes.
+TEST_F(CollectionLeaderboardTest, TheCupsStepsShareOneSizeOfText) {
+  for (const auto& [language, size] :
+       {std::pair{"en", Screen::kDefaultSize}, std::pair{"es", IVec2{1536, 2048}},
+        std::pair{"es", IVec2{1920, 1080}}}) {
+    Screen::Resize(size);
+    Terms::Current().SetLanguage(language);
+    Showing info(flow, audio, "LeaderboardInfoPopup", [](NavigationLayerView&) {});
+    info.AddToFlow().Forget();
+    RunUntil([] { return false; }, Seconds(1.5));
+    std::vector<float> sizes;
+    for (const char* step : {"Win", "Climb", "Claim"}) {
+      const Text& title =
+          Find(std::string("//Steps/") + step + "/Texts/Title").Object->RequireComponent<Text>();
+      sizes.push_back(title.Typeset().Size);
+      EXPECT_FALSE(title.Typeset().IsCutShort) << language << " " << step;
+    }
+    EXPECT_THAT(sizes, testing::Each(sizes.front())) << language;
+    EXPECT_FLOAT_EQ(sizes.front(), 40) << language;
+    Snapshot(std::string("leaderboard_info_") + language + "_" + std::to_string(size.x));
+    info.ForceCloseView();
+    RunUntil([] { return false; }, Seconds(1));
+  }
+  Terms::Current().SetLanguage("en");
+  Screen::Resize(Screen::kDefaultSize);
+}
+
 // The welcome popups and the standings in Spanish, on a tablet's shape.
 TEST_F(CollectionLeaderboardTest, TheScreensReadInSpanishOnATablet) {
   Screen::Resize({1536, 2048});

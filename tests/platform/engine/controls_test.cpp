@@ -45,6 +45,26 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenTheFingerLiftsOnIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A tap-only button, as one that covers a list, takes taps and leaves drags to what is below.
+TEST_F(ControlsTest, ATapOnlyButtonLetsAPressThatTravelledGo) {
+  Show(R"(<Button Name="Cover" Size="800 800" TapOnly="true"/>)");
+  int clicks = 0;
+  Get<Button>("Cover").Clicked.Subscribe(owner, [&] { ++clicks; });
+  const Vec2 on = PointOn("Cover");
+
+  Drag(on, {0, 200});
+  Lift();
+  EXPECT_EQ(clicks, 0);
+  Drag(on, {0, 200});
+  Finger(Moved, on);
+  Lift();
+  EXPECT_EQ(clicks, 0);
+  Drag(on, {0, 5}, 2);
+  Lift();
+  Tap(on);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsObjectOrThrow) {
   Show(R"(<Button Name="Close" Size="400 200"/><Button Name="Bad" Anchor="Top" Size="400 200"/>)");
   Get<Button>("Close").Clicked.Subscribe(owner, [&] { Named("Close").Destroy(); });
@@ -108,6 +128,41 @@ TEST_F(ControlsTest, TextInputEditsByCodePointWhileItHasTheFocus) {
 
   Tap(Vec2{1, 1});
   EXPECT_FALSE(field.HasFocus());
+}
+
+// Ctrl+A selects the whole text: typing replaces it, an erasing key empties the field, an arrow
+// ends the selection at its side.
+TEST_F(ControlsTest, SelectAllMarksTheWholeTextForTheNextKey) {
+  Show(R"(<TextInput Name="Field" Size="600 100" Label="Typed" CharacterLimit="6">
+            <Text Name="Typed"/>
+          </TextInput>)");
+  auto& field = Get<TextInput>("Field");
+  Tap("Field");
+  Send(TextEvent{"añbc"});
+  Send(KeyEvent{Key::SelectAll});
+  EXPECT_TRUE(Named("Selection").GetComponent<Graphic>()->IsEnabled());
+  EXPECT_GT(Named("Selection").GetTransform().Size().x, 0);
+  Send(TextEvent{"xy"});
+  EXPECT_EQ(field.GetText(), "xy");
+  EXPECT_FALSE(Named("Selection").GetComponent<Graphic>()->IsEnabled());
+
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Left});
+  Send(TextEvent{"1"});
+  EXPECT_EQ(field.GetText(), "1xy");
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Right});
+  Send(TextEvent{"2"});
+  EXPECT_EQ(field.GetText(), "1xy2");
+
+  Send(KeyEvent{Key::SelectAll});
+  Clipboard::SetText("123456789");
+  Send(KeyEvent{Key::Paste});
+  EXPECT_EQ(field.GetText(), "123456");
+  Send(KeyEvent{Key::SelectAll});
+  Send(KeyEvent{Key::Backspace});
+  EXPECT_EQ(field.GetText(), "");
+  EXPECT_EQ(KeyFromName("select_all"), Key::SelectAll);
 }
 
 TEST_F(ControlsTest, AFieldThatASubmittedTextDestroysEndsQuietly) {

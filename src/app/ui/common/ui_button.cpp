@@ -18,7 +18,7 @@ void UIButton::Describe(Fields& f) {
   Control::Describe(f);
   f("PressAudio", _pressAudio)("Silent", _silent);
   f("TextLabel", _text)("BackgroundImage", _backgroundImage);
-  f("ShouldAnimate", _shouldAnimate)("PressedScale", _scaleWhenPressed);
+  f("ShouldAnimate", _shouldAnimate)("PressedScale", _scaleWhenPressed)("TapOnly", _tapOnly);
 }
 
 void UIButton::Awake() {
@@ -72,10 +72,10 @@ void UIButton::OnPointerEnter(const PointerEvent&) {
   if (_pointerDown && IsInteractable()) SpringTo(_scaleWhenPressed);
 }
 
-void UIButton::OnPointerClick(const PointerEvent&) {
+void UIButton::OnPointerClick(const PointerEvent& event) {
   _pointerDown = false;
   SpringTo(1);
-  if (IsInteractable()) OnClick();
+  if (TakesClick(event)) OnClick();
 }
 
 void UIButton::OnClick() {

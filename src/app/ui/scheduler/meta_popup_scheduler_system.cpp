@@ -7,6 +7,7 @@
 #include "app/ui/navigation/ui_flow_model.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "platform/core/async/waits.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/scene/world.h"
 
 namespace tessary {
@@ -15,6 +16,11 @@ namespace {
 using quenby::ScreenIdentity;
 
 constexpr Seconds kSettleTime = 300ms;
+// A popup that comes up by itself never does so under a finger, nor right after one: the tap that
+// the player meant for the screen below lands there.
+constexpr Seconds kQuietAfterTouch = 600ms;
+// Nor does it take a tap that was on its way when it appeared.
+constexpr Seconds kDeafAfterShowing = 400ms;
 
 }  // namespace
 
@@ -22,7 +28,7 @@ MetaPopupSchedulerSystem::MetaPopupSchedulerSystem(quenby::INavigationSystem& na
                                                    const PopupSchedulerApplicationSetting& setting,
                                                    const MetaApplicationSetting& metaSetting,
                                                    const UIFlowModel& legacyFlowModel,
-                                                   const ScreenInputBlockerController& inputBlocker,
+                                                   ScreenInputBlockerController& inputBlocker,
                                                    const PlayerLevelProgressionModel& playerLevel)
     : _navigationSystem(navigationSystem),
       _setting(setting),
@@ -30,6 +36,9 @@ MetaPopupSchedulerSystem::MetaPopupSchedulerSystem(quenby::INavigationSystem& na
       _legacyFlowModel(legacyFlowModel),
       _inputBlocker(inputBlocker) {
   FollowNavigation();
+  World::Current().On(FramePhase::Input).Subscribe(*this, [this] {
+    if (!Input::Current().Touches().empty()) _lastTouchTime = MainLoop::Current().Time();
+  });
   HoldWhile(*this, [&playerLevel] { return playerLevel.ShouldPopupsWait(); });
 }
 
@@ -110,6 +119,9 @@ Task<> MetaPopupSchedulerSystem::WaitForUI(CancellationToken token) {
 // All at once: whatever ends may have started one of the others.
 bool MetaPopupSchedulerSystem::IsScreenIdle() const {
   if (!_navKnownIdentity || _lockRequests > 0) return false;
+  if (_lastTouchTime && MainLoop::Current().Time() - *_lastTouchTime < kQuietAfterTouch) {
+    return false;
+  }
   if (_openLayerCount > 0 && _navigationSystem.HasOpenLayers(*_navKnownIdentity)) return false;
   if (!_legacyFlowModel.StackIsEmpty() || _inputBlocker.IsInputBlocked()) return false;
   return std::ranges::none_of(_holds, [](const Hold& hold) { return hold.Life && hold.IsBusy(); });
@@ -136,6 +148,8 @@ void MetaPopupSchedulerSystem::ShowPopup(const quenby::ScheduledPopupData& popup
   _hasReceivedCallbackFromPopup = false;
   ++_consecutivePopupCount;
   _currentScheduler = scheduler;
+  _inputBlocker.BlockView();
+  Delay(kDeafAfterShowing).Finally(*this, [this] { _inputBlocker.RemoveBlock(); }).Forget();
   if (auto* legacy = dynamic_cast<TessaryLegacyUIPopupScheduler*>(&scheduler)) {
     return legacy->ShowPopup();
   }

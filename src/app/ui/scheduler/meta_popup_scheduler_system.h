@@ -19,7 +19,7 @@ class MetaPopupSchedulerSystem final : public Owner {
                            const PopupSchedulerApplicationSetting& setting,
                            const MetaApplicationSetting& metaSetting,
                            const UIFlowModel& legacyFlowModel,
-                           const ScreenInputBlockerController& inputBlocker,
+                           ScreenInputBlockerController& inputBlocker,
                            const PlayerLevelProgressionModel& playerLevel);
 
   void Register(ITessaryPopupScheduler& popupScheduler);
@@ -68,7 +68,7 @@ class MetaPopupSchedulerSystem final : public Owner {
   const PopupSchedulerApplicationSetting& _setting;
   const MetaApplicationSetting& _metaSetting;
   const UIFlowModel& _legacyFlowModel;
-  const ScreenInputBlockerController& _inputBlocker;
+  ScreenInputBlockerController& _inputBlocker;
 
   // Highest priority first.
   std::vector<Handle<ITessaryPopupScheduler>> _schedulers;
@@ -81,6 +81,7 @@ class MetaPopupSchedulerSystem final : public Owner {
   bool _skipNextPass = false;
   CancellationSource _cts;  // Of every pass that is alive.
 
+  std::optional<Seconds> _lastTouchTime;
   int _lockRequests = 0;
   std::vector<Hold> _holds;
   int _openLayerCount = 0;

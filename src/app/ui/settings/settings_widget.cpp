@@ -54,6 +54,10 @@ void SettingsWidget::DidAwake() {
     ShowModel();
     Run(_afterLanguageChangeActions);
   });
+  // In the frame in which the terms change, so that no label shows one language inside another.
+  Terms::Current().LanguageChanged.Subscribe(*this, [this] {
+    if (IsActiveAndEnabled()) ShowTexts();
+  });
 }
 
 // Another settings screen may have changed the model or the language meanwhile.
@@ -71,7 +75,11 @@ void SettingsWidget::ShowModel() {
         &SettingsSystem::HapticFeedbackToggleClicked);
   setUp(_autoRematchToggle, _model->AutoRematchEnabled(),
         &SettingsSystem::AutoRematchToggleClicked);
+  ShowTexts();
+}
 
+void SettingsWidget::ShowTexts() {
+  if (!_model) return;
   if (_userIdText)
     _userIdText->SetTerm(std::string(ScriptTerms::your_id_tap_to_copy),
                          {std::to_string(_model->UserId())});

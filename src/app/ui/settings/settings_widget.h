@@ -21,6 +21,7 @@ class SettingsWidget final : public widgets::Widget {
   void DidOnEnable() override;
 
   void ShowModel();
+  void ShowTexts();
   void OnClick(const Handle<Button>& button, std::function<void()> action);
   void LeaveAfter(void (SettingsSystem::*press)());
 

@@ -38,6 +38,10 @@ void RenovationHud::Setup(const RenovationSetup& setup) {
   _previousState = !keyringShown;
   UpdatePlayButton(keyringShown);
   SetupAsyncActiveGamesButton();
+  // The same test as the one by which Play resumes the paid level instead of offering a new one.
+  if (_gameUnderWay)
+    _gameUnderWay->SetActive(!setup.AsyncGamesEnabled &&
+                             setup.Progression.PayedLevelIndex() >= setup.Progression.LevelIndex());
 }
 
 void RenovationHud::SetupAsyncActiveGamesButton() {
@@ -110,6 +114,7 @@ void RenovationHud::Describe(Fields& f) {
   f("ContinueButton", _continueButton)("ContinueButtonCanvasGroup", _continueButtonCanvasGroup);
   f("DifficultBotVisualContainer", _difficultBotVisualContainer);
   f("PlayButtonTexts", _playButtonTexts)("AsyncActiveGamesButton", _asyncActiveGamesButton);
+  f("GameUnderWay", _gameUnderWay);
 }
 
 void RenovationMetaView::Awake() {

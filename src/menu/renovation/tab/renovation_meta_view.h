@@ -75,6 +75,8 @@ class RenovationHud final : public Component {
   Handle<DifficultBotVisualContainer> _difficultBotVisualContainer;
   std::vector<Handle<Text>> _playButtonTexts;
   Handle<ActiveGamesButton> _asyncActiveGamesButton;
+  // Says that Play goes back into the game that the player left.
+  Handle<SceneObject> _gameUnderWay;
   std::optional<RenovationSetup> _setup;
   bool _isHardBot = false;
   bool _previousState = true;

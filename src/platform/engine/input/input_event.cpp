@@ -10,7 +10,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
       {"escape", Key::Escape}, {"enter", Key::Enter},   {"return", Key::Enter},
       {"space", Key::Space},   {"delete", Key::Delete}, {"backspace", Key::Backspace},
       {"left", Key::Left},     {"right", Key::Right},   {"home", Key::Home},
-      {"end", Key::End},       {"paste", Key::Paste},   {"f1", Key::F1},
+      {"end", Key::End},       {"paste", Key::Paste},   {"select_all", Key::SelectAll},
+      {"f1", Key::F1},
   };
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
   for (const auto& [keyName, key] : kKeys) {

@@ -12,7 +12,20 @@ namespace tessary {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-enum class Key { Escape, Enter, Space, Backspace, Delete, Left, Right, Home, End, Paste, F1 };
+enum class Key {
+  Escape,
+  Enter,
+  Space,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Paste,
+  SelectAll,
+  F1
+};
 
 // The key of that name, in any letter case.
 std::optional<Key> KeyFromName(std::string_view name);

@@ -18,6 +18,7 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
       {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},        {SDLK_F1, Key::F1},
   };
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) return Key::Paste;
+  if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) return Key::SelectAll;
   for (const auto& [code, ours] : kKeys) {
     if (code == key.sym) return ours;
   }

@@ -11,11 +11,11 @@ constexpr Seconds kPressTime = 60ms;
 
 void Button::Describe(Fields& f) {
   Control::Describe(f);
-  f("PressedScale", _pressedScale);
+  f("PressedScale", _pressedScale)("TapOnly", _tapOnly);
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) Clicked.Raise();
+void Button::OnPointerClick(const PointerEvent& event) {
+  if (TakesClick(event)) Clicked.Raise();
 }
 
 void Button::OnDisable() {

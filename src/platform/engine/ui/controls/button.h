@@ -20,6 +20,14 @@ class Button : public Control {
   void OnPointerClick(const PointerEvent& event) override;
 
  protected:
+  // A tap-only button, such as one that covers a screen to be scrolled, lets a press that has
+  // travelled go without a click.
+  bool TakesClick(const PointerEvent& event) const {
+    return IsInteractable() && !(_tapOnly && event.HasTravelled);
+  }
+
+  bool _tapOnly = false;
+
   void OnDisable() override;
   void Update() override;
 

@@ -19,6 +19,7 @@ namespace {
 constexpr char32_t kMask = U'•';
 constexpr float kCaretWidth = 4;
 constexpr Seconds kBlinkPeriod = 1s;
+constexpr float kSelectionAlpha = 0.25f;
 
 }  // namespace
 
@@ -84,6 +85,11 @@ void TextInput::Awake() {
   _caret = caret->GetOrAddComponent<Box>();
   _caret->SetColor(_label->GetColor());
   caret->GetTransform().SetSize({kCaretWidth, _label->FontSize()});
+  SceneObject* selection = _label->Object().Find("Selection");
+  if (!selection) selection = &SceneObject::Create("Selection", &_label->Object());
+  _selection = selection->GetOrAddComponent<Box>();
+  _selection->SetColor(_label->GetColor().WithAlpha(kSelectionAlpha));
+  _selection->SetRaycastTarget(false);
 
   EventSystem::Current().Pressed.Subscribe(*this, [this](SceneObject* hit) {
     if (!hit || !hit->IsWithin(Object())) Unfocus();
@@ -146,9 +152,10 @@ std::vector<Vec2> TextInput::CaretStops() const {
 void TextInput::ShowCaret() {
   MainLoop& loop = MainLoop::Current();
   const double phase = (loop.RealTime() - _lastEditTime) / kBlinkPeriod;
-  _caret->SetEnabled(_hasFocus && std::fmod(phase, 1.0) < 0.5);
+  const bool selects = _hasFocus && _editor.Selection().has_value();
+  _caret->SetEnabled(_hasFocus && !selects && std::fmod(phase, 1.0) < 0.5);
   // The caret blinks on its own, so the frame loop is told when it turns next.
-  if (_hasFocus) {
+  if (_hasFocus && !selects) {
     const double half = std::floor(phase * 2) + 1;
     loop.WakeAt(_lastEditTime + kBlinkPeriod * (half / 2));
   }
@@ -156,6 +163,7 @@ void TextInput::ShowCaret() {
   const auto stops = CaretStops();
   const Vec2 caret = stops[_hasFocus ? std::min(_editor.Caret(), stops.size() - 1) : 0];
   _caret->GetTransform().SetLocalPosition(caret);
+  ShowSelection(stops);
 
   RectTransform& label = _label->GetTransform();
   const Rect& box = label.LocalRect();
@@ -163,6 +171,24 @@ void TextInput::ShowCaret() {
                    _multiLine ? std::max(0.0f, box.Min.y + _label->FontSize() / 2 - caret.y) : 0};
   if (slide == _slide) return;
   label.SetAnchoredPosition(label.AnchoredPosition() + slide - std::exchange(_slide, slide));
+}
+
+// Over the selected characters, one band from the top line's to the bottom line's.
+void TextInput::ShowSelection(const std::vector<Vec2>& stops) {
+  const auto selection = _hasFocus ? _editor.Selection() : std::nullopt;
+  _selection->SetEnabled(selection.has_value());
+  if (!selection) return;
+  const float lineHeight = _label->FontSize() * _label->LineHeight();
+  const Vec2 first = stops[std::min(selection->first, stops.size() - 1)];
+  Rect band{first, first};
+  for (std::size_t i = selection->first; i <= std::min(selection->second, stops.size() - 1); ++i) {
+    band.Min = glm::min(band.Min, stops[i]);
+    band.Max = glm::max(band.Max, stops[i]);
+  }
+  if (band.Max.y > band.Min.y) band.Min.x = _label->GetTransform().LocalRect().Min.x;
+  RectTransform& shape = _selection->GetTransform();
+  shape.SetSize({band.Max.x - band.Min.x, band.Max.y - band.Min.y + lineHeight});
+  shape.SetLocalPosition(band.Center());
 }
 
 }  // namespace tessary

@@ -43,6 +43,7 @@ class TextInput final : public Control {
   // In the label's space, the middle of the gap before each character and after the last.
   std::vector<Vec2> CaretStops() const;
   void ShowCaret();
+  void ShowSelection(const std::vector<Vec2>& stops);
 
   Handle<Text> _label;
   Handle<SceneObject> _placeholder;  // Active while there is no text.
@@ -52,6 +53,7 @@ class TextInput final : public Control {
 
   TextEditor _editor;
   Handle<Graphic> _caret;
+  Handle<Graphic> _selection;
   bool _hasFocus = false;
   Seconds _lastEditTime{0};
   Vec2 _slide{0};

@@ -118,8 +118,8 @@ void EventSystem::Begin(const Touch& touch) {
 
 void EventSystem::Move(Press& press) const {
   const float travel = glm::distance(press.Pointer.Position, press.Pointer.PressPosition);
-  if (!press.HasTravelled && travel > EngineTuning::Current().DragThreshold()) {
-    press.HasTravelled = true;
+  if (!press.Pointer.HasTravelled && travel > EngineTuning::Current().DragThreshold()) {
+    press.Pointer.HasTravelled = true;
     BeginDrag(press);
   }
   Send(press.Dragged.Get(), &IDragHandler::OnDrag, press.Pointer);

@@ -38,7 +38,6 @@ class EventSystem final : public Owner {
     Handle<SceneObject> Target;   // Gets the pointer events.
     Handle<SceneObject> Dragged;  // Gets the drag events.
     bool IsOverTarget = false;
-    bool HasTravelled = false;
   };
 
   bool Accepts(const SceneObject* hit) const;

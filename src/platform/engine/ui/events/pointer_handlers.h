@@ -12,6 +12,7 @@ struct PointerEvent {
   Vec2 Position{0};
   Vec2 Delta{0};  // Since the previous frame.
   Vec2 PressPosition{0};
+  bool HasTravelled = false;  // Past the drag threshold, at any moment of the press.
 };
 
 class IPointerHandler {
