@@ -53,78 +53,18 @@ std::u32string HyphenateSpanish(std::u32string_view word) {
   return hyphenated;
 }
 
-// English spelling does not tell where its syllables part, so an English word breaks only where
-// it is made of parts that are known: a prefix that stands apart (SUPER|MARKET), a suffix that
-// does (GOVERN|MENT, STA|TION), or a word that ends many compounds (BIRTH|PLACE). A word with none
-// stays whole, and its clue is set smaller instead.
-constexpr std::u32string_view kEnglishPrefixes[] = {
-    U"counter", U"inter", U"intra", U"multi", U"super", U"trans", U"ultra", U"photo",
-    U"micro",   U"macro", U"hyper", U"night", U"under", U"every", U"auto",  U"tele",
-    U"mega",    U"poly",  U"semi",  U"over",  U"geo",   U"bio",   U"neo",   U"sub"};
-constexpr std::u32string_view kEnglishSuffixes[] = {
-    U"place", U"house", U"board", U"light", U"wards", U"ments", U"ships", U"tions",
-    U"sions", U"ment",  U"ness",  U"less",  U"ship",  U"hood",  U"ward",  U"wise",
-    U"tion",  U"sion",  U"work",  U"book",  U"ball",  U"land",  U"ful"};
-
-bool StartsWithIgnoringCase(std::u32string_view text, std::u32string_view start) {
-  return text.size() >= start.size() &&
-         std::ranges::equal(start, text.substr(0, start.size()), {}, {},
-                            [](char32_t c) { return ToLower(c); });
-}
-
-bool EndsWithIgnoringCase(std::u32string_view text, std::u32string_view end) {
-  return text.size() >= end.size() &&
-         StartsWithIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
-bool IsConsonantLetter(char32_t c) {
-  return IsLetter(c) && !Contains(std::u32string_view(U"aeiouy"), ToLower(c));
-}
-
-// Between the parts of a run of letters.
-std::u32string HyphenateEnglishPiece(std::u32string_view piece) {
-  std::size_t head = 0;
-  for (std::u32string_view prefix : kEnglishPrefixes) {
-    // A prefix is a part of its own only before a consonant: SUB|MARINE, not SUBURB's SUBU.
-    if (StartsWithIgnoringCase(piece, prefix) &&
-        piece.size() >= prefix.size() + kMinLettersAroundHyphen &&
-        IsConsonantLetter(piece[prefix.size()])) {
-      head = prefix.size();
-      break;
-    }
-  }
-  std::size_t tail = piece.size();
-  for (std::u32string_view suffix : kEnglishSuffixes) {
-    if (EndsWithIgnoringCase(piece, suffix) &&
-        piece.size() - suffix.size() >= head + kMinLettersAroundHyphen) {
-      tail = piece.size() - suffix.size();
-      break;
-    }
-  }
-  std::u32string hyphenated(piece.substr(0, head));
-  if (head > 0) hyphenated += kSoftHyphen;
-  hyphenated += piece.substr(head, tail - head);
-  if (tail < piece.size()) hyphenated += kSoftHyphen;
-  hyphenated += piece.substr(tail);
-  return hyphenated;
-}
-
-// Punctuation around a word, and its dashes, stay where they are.
-std::u32string HyphenateEnglish(std::u32string_view word) {
-  std::u32string hyphenated;
-  for (std::u32string_view rest = word; !rest.empty();) {
-    const auto letters = std::ranges::find_if(rest, IsLetter);
-    hyphenated.append(rest.begin(), letters);
-    rest.remove_prefix(letters - rest.begin());
-    const auto end = std::ranges::find_if_not(rest, IsLetter);
-    hyphenated += HyphenateEnglishPiece(rest.substr(0, end - rest.begin()));
-    rest.remove_prefix(end - rest.begin());
-  }
-  return hyphenated;
-}
-
 std::u32string Hyphenate(std::u32string_view word, std::string_view language) {
-  return IsSpanish(language) ? HyphenateSpanish(word) : HyphenateEnglish(word);
+  if (IsSpanish(language)) return HyphenateSpanish(word);
+  const Pieces syllables = SyllableBuilder::CreateSyllablesFromWord(word);
+  const auto isLongEnough = [&](std::size_t i) {
+    return i == syllables.size() || CountLetters(syllables[i]) >= kMinLettersAroundHyphen;
+  };
+  std::u32string hyphenated;
+  for (std::size_t i = 0; i < syllables.size(); ++i) {
+    hyphenated += syllables[i];
+    if (isLongEnough(i) && isLongEnough(i + 1)) hyphenated += kSoftHyphen;
+  }
+  return hyphenated;
 }
 
 class Rows {
