@@ -90,11 +90,13 @@ void PreGameViewController::ViewWillShow() {
 
 void PreGameViewController::ViewShown() { _shownAt = MainLoop::Current().Time(); }
 
-// The sheet often opens by itself, as the rematch that the game-over screen counts down to, in
-// front of a player who was about to press something there: it takes no entry, and spends nothing,
-// until it has stood in view for a moment. A tap that closes it only brings that screen back.
+// A sheet that opens by itself, as the rematch that the game-over screen counts down to, comes in
+// front of a player who may be about to press something there: it takes no entry, and spends
+// nothing, until it has stood in view for a moment. A tap that closes it only brings that screen
+// back.
 bool PreGameViewController::IsTooEarly() const {
-  return !_shownAt || MainLoop::Current().Time() < *_shownAt + kFirstTapGuard;
+  return _data.OpensByItself &&
+         (!_shownAt || MainLoop::Current().Time() < *_shownAt + kFirstTapGuard);
 }
 
 void PreGameViewController::ViewWillHide() { _topBar.RevertToDefaultSetup(); }
