@@ -109,6 +109,29 @@ TEST_F(GameFlowTest, AResumedGameKeepsItsOpponentAndSkipsTheIntroduction) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The game-over screen counts down to a rematch, and the sheet that then opens takes no entry from
+// a tap that was on its way to the screen below it.
+TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
+  OpenAsVeteran(7);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  ASSERT_TRUE(Sees("GoHomeButton"));
+  const Vec2 home = Find("GoHomeButton").Area.Center();
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  const int started = Progress().StartedLevels();
+  Tap(home);
+  Tap("StartButton");
+  Advance(2s);
+  EXPECT_TRUE(Sees("PreGameView"));
+  EXPECT_EQ(Progress().StartedLevels(), started);
+
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Progress().StartedLevels(), started + 1);
+}
+
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   OpenAsVeteran(7);
   SetBalance("Coin", 0);

@@ -157,6 +157,33 @@ TEST_F(PuzzleHudTest, AlternativeMarksBlockFurtherHintsUntilASwap) {
   EXPECT_EQ(State().NumberOfFreeHintsLeft, 0);
 }
 
+// Tiles left in the rack and a wrong one on the board bring two warnings, one after the other,
+// with "End turn" in the same place: the second half of a double click must not end the turn.
+TEST_F(PuzzleHudTest, ADoubleClickGetsNoFurtherThanTheSecondEndTurnWarning) {
+  Play();
+  PlaceTiles(1, false);
+  Press("EndTurnButton");
+  const FoundObject first = Find("EndTurnView");
+  const Vec2 endTurn = Find("EndTurnAnyway").Area.Center();
+  Tap(endTurn);
+  const auto secondIsUp = [&] {
+    return Sees("EndTurnView") && Find("EndTurnView").Id != first.Id &&
+           std::ranges::any_of(Tappable(),
+                               [](const FoundObject& o) { return o.Name == "EndTurnAnyway"; });
+  };
+  for (int frames = 0; !secondIsUp() && frames < 100; ++frames) Advance(0.02s);
+  ASSERT_TRUE(secondIsUp());
+  Tap(endTurn);
+  Advance(1s);
+  EXPECT_TRUE(Sees("EndTurnView"));
+  EXPECT_TRUE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+
+  Tap(endTurn);
+  Advance(1s);
+  EXPECT_FALSE(Sees("EndTurnView"));
+  EXPECT_FALSE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+}
+
 TEST_F(PuzzleHudTest, TheEndTurnButtonCountsTilesAndWaitsForASwap) {
   Play();
   EXPECT_EQ(TextOf("EndTurnButton"), "Pass");
@@ -178,6 +205,20 @@ TEST_F(PuzzleHudTest, TheBoardIsHeldStillOnlyWhileThePlayersTurnIsShown) {
   auto& game = InGame<GameStateController>();
   ASSERT_TRUE(RunUntil([&] { return game.IsToMove(PlayerType::Opponent); }));
   EXPECT_FALSE(zoom.Locked());
+}
+
+// The bot opens the game: its letters land in plain sight, and the tip waits for the player's move.
+TEST_F(PuzzleHudTest, TheZoomTutorialWaitsForThePlayersOwnMove) {
+  Open(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
+  ASSERT_FALSE(InGame<GameStateController>().IsToMove(PlayerType::Local));
+  for (int steps = 0; !InGame<GameStateController>().IsToMove(PlayerType::Local) && steps < 300;
+       ++steps) {
+    EXPECT_FALSE(Sees("ClueZoomTutorial")) << steps;
+    Advance(0.1s);
+  }
+  EXPECT_GT(State().AggregatedScores.Opponent, 0);
+  Advance(1s);
+  EXPECT_TRUE(Sees("ClueZoomTutorial/StartPrompt"));
 }
 
 TEST_F(PuzzleHudTest, TheZoomTutorialHoldsTheGameAndLeavesOtherLocksAlone) {

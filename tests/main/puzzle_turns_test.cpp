@@ -252,6 +252,31 @@ TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
   EXPECT_THAT(Rack(), IsEmpty());
 }
 
+// While the penguin explains the ice, a tap on the ice only moves the explanation on: the ice's own
+// tooltip, which says the same, waits until the explanation is over.
+TEST_F(PuzzleTurnsTest, TheIcesTooltipDoesNotRepeatItsIntroduction) {
+  PatchSetting("BoardAddonsConfig",
+               R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [4], "OnboardingTimes": 1}]})");
+  OpenGame(Board());
+  Advance(4s);
+  ASSERT_TRUE(SeesText("Brr! Some clues have frozen over."));
+  const std::vector<FoundObject> ice = Find(By::Component, "BoardAddonViewClueBlock");
+  ASSERT_FALSE(ice.empty());
+  constexpr std::string_view kTooltip = "Play a correct tile next to the ice to break it.";
+  Tap(ice.front().Area.Center());
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Play a correct tile next to the ice, and it breaks."));
+  EXPECT_FALSE(SeesText(kTooltip));
+  for (int step = 0; step < 2; ++step) {
+    Tap(Find("HintButton").Area.Center());
+    Advance(1s);
+  }
+  ASSERT_FALSE(SeesText("Every hint or swap melts one block, too."));
+  Tap(ice.front().Area.Center());
+  Advance(1s);
+  EXPECT_TRUE(SeesText(kTooltip));
+}
+
 TEST_F(PuzzleTurnsTest, AnAddonsIntroductionWaitsForTheSlidesToClose) {
   PatchSetting("CoreGameConfig",
                R"({"HowToPlayTutorial": {"AutoShow": true, "AutoShowUntilLevel": 1}})");

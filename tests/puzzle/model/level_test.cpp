@@ -98,21 +98,39 @@ TEST_F(LevelTest, StarterLettersThinOutAndLeaveWordsToFinish) {
   }));
 }
 
-TEST_F(LevelTest, LongWordsOfCluesGetSoftHyphens) {
-  const std::tuple<const char*, int, const char*> cases[] = {
-      {"INTERNATIONAL", 9, "INTER|NATI|ONAL|"},
-      {"TALL ELEPHANT", 6, "TALL ELEPHANT"},
-      {"PLAYED WITH  BANANAS", 6, "PLA|YED| WITH  BANA|NAS|"},
-      {"OLD-FASHIONED", 6, "OLD-FASHIONED"},
+// A clue breaks only between syllables: in English, where that can be told from the spelling; in
+// Spanish, by its syllables.
+TEST_F(LevelTest, LongWordsOfCluesBreakOnlyBetweenSyllables) {
+  const std::tuple<const char*, int, const char*, const char*> cases[] = {
+      {"BIRTHPLACE", 9, "en_US", "BIRTH|PLACE"},
+      {"DIFFERENTLY", 9, "en_US", "DIF|FERENTLY"},
+      {"INTERNATIONAL", 9, "en_US", "IN|TER|NATIONAL"},
+      {"THANKSGIVING", 9, "en_US", "THANKS|GIV|ING"},
+      {"STOCKHOLM'S", 9, "en_US", "STOCK|HOLM'S"},
+      {"Government's", 9, "en_US", "Govern|ment's"},
+      {"(CONSTELLATION)", 9, "en_US", "(CON|STEL|LA|TION)"},
+      {"QUESTIONNAIRE", 9, "en_US", "QUES|TION|NAIRE"},
+      {"UNBLEACHED", 9, "en_US", "UN|BLEACHED"},
+      {"APPROACHES", 9, "en_US", "AP|PROACHES"},
+      {"GRASSLAND PUBLISHES", 9, "en_US", "GRASS|LAND PUB|LISHES"},
+      {"REFRESHED EUPHRATES", 9, "en_US", "RE|FRESHED EU|PHRATES"},
+      {"JERUSALEM", 9, "en_US", "JE|RU|SA|LEM"},
+      {"NUKU'ALOFA", 9, "en_US", "NUKU|'ALOFA"},
+      {"NORTHERNMOST KITCHEN", 9, "en_US", "NOR|THERN|MOST KITCHEN"},
+      {"BRIGHTNESS LAUGHTER", 6, "en_US", "BRIGHT|NESS LAUGH|TER"},
+      {"TALL ELEPHANT", 6, "en_US", "TALL ELEPHANT"},
+      {"PLAYED WITH  BANANAS", 6, "en_US", "PLAYED WITH  BANANAS"},
+      {"OLD-FASHIONED", 6, "en_US", "OLD-FASHIONED"},
+      {"CONSTRUCCIONES", 9, "es_ES", "CONS|TRUC|CIO|NES"},
+      {"AGARRADEROS", 9, "es_ES", "AGA|RRA|DE|ROS"},
+      {"DIFERENTEMENTE", 9, "es_ES", "DIFE|REN|TE|MENTE"},
+      {"NACIMIENTO", 9, "es_ES", "NACI|MIENTO"},
   };
-  for (const auto& [clue, shortest, expected] : cases) {
-    EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue(clue, shortest), "\u00AD", "|"), expected);
+  for (const auto& [clue, shortest, language, expected] : cases) {
+    EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue(clue, shortest, language), "\u00AD", "|"),
+              expected);
   }
   EXPECT_EQ(ClueFormatter::ImproveClue("   ", 9), "");
-  EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("CONSTRUCCIONES", 9, "es_ES"), "\u00AD", "|"),
-            "CONS|TRUC|CIO|NES");
-  EXPECT_EQ(ReplaceAll(ClueFormatter::ImproveClue("AGARRADEROS", 9, "es_ES"), "\u00AD", "|"),
-            "AGA|RRA|DE|ROS");
 }
 
 TEST_F(LevelTest, SpanishCluesBreakBySpanishSyllables) {
@@ -128,6 +146,8 @@ TEST_F(LevelTest, SpanishCluesBreakBySpanishSyllables) {
       {U"inglés", {U"in", U"glés"}},
       {U"guerrero", {U"gue", U"rre", U"ro"}},
       {U"quieto", {U"quie", U"to"}},
+      {U"tranquilo", {U"tran", U"qui", U"lo"}},
+      {U"mordisqueas", {U"mor", U"dis", U"que", U"as"}},
       {U"muy", {U"muy"}},
       {U"CARRETERA", {U"CA", U"RRE", U"TE", U"RA"}},
   };

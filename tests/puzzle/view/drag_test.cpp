@@ -67,6 +67,18 @@ TEST_F(DragTest, ARefusedTileFliesHome) {
   EXPECT_EQ(BoardText(), "A(1, 1)");
 }
 
+// The lifted tile hangs above the finger: with the finger near the top of an empty cell, the tile
+// hangs over the clue above it, and goes into the cell under the finger rather than back home.
+TEST_F(DragTest, ATileLetGoNearTheTopOfAnEmptyCellGoesIntoIt) {
+  // The top row of letters, under the clues; the board's y grows up the screen.
+  const Cell under{2, 3};
+  ASSERT_TRUE(game->Board.LetterAt(under) && !game->Board.LetterAt({2, 4}));
+  const Vec2 cell = At(Vec2{under}), above = At(Vec2{2, 4});
+  Carry(AtSlot(1), cell + (above - cell) * 0.3f);
+  EXPECT_EQ(BoardText(), "B(2, 3)");
+  EXPECT_EQ(RackText(), "A_CDE");
+}
+
 TEST_F(DragTest, ATouchDuringTheFlightHomeDoesNotLoseTheTile) {
   Swipe(AtSlot(2), At({0, 2}), 0.4s);
   Tap(At({3, 3}));

@@ -95,13 +95,14 @@ Sprite CoreMetaController::GetPlayerSprite() const { return _setup.GetPlayerSpri
 
 // The way in
 
-void CoreMetaController::LoadCore(AsyncGamePtr asyncGame, std::string opponentId,
-                                  Callback onClose) {
+void CoreMetaController::LoadCore(AsyncGamePtr asyncGame, std::string opponentId, Callback onClose,
+                                  bool opensByItself) {
   _metaProgression.UpdateLastTimePlayed();
   if (TryPlayNonAsyncGame() || TryPlayActiveAsyncGame(asyncGame)) return;
   // Its entry would be charged for a start that is then refused.
   if (_startAsyncGameInProgress || _preGameView.ViewIsActive()) return;
-  ShowPreGameView(std::move(asyncGame), std::move(opponentId), std::move(onClose)).Forget();
+  ShowPreGameView(std::move(asyncGame), std::move(opponentId), std::move(onClose), opensByItself)
+      .Forget();
 }
 
 bool CoreMetaController::TryPlayNonAsyncGame() {
@@ -117,8 +118,10 @@ bool CoreMetaController::TryPlayActiveAsyncGame(const AsyncGamePtr& asyncGame) {
 }
 
 Task<> CoreMetaController::ShowPreGameView(AsyncGamePtr asyncGame, std::string opponentId,
-                                           Callback onClose) {
-  _preGameView.Setup(_setup.CreatePreGameViewData(std::move(asyncGame), std::move(opponentId)));
+                                           Callback onClose, bool opensByItself) {
+  PreGameViewData data = _setup.CreatePreGameViewData(std::move(asyncGame), std::move(opponentId));
+  data.OpensByItself = opensByItself;
+  _preGameView.Setup(std::move(data));
   const auto result = co_await _preGameView.AddToFlow<PreGameViewResult>();
   if (result == PreGameViewResult::Close && onClose) onClose();
 }
@@ -255,8 +258,12 @@ void CoreMetaController::GameOverScreenPlayAgain(const GameOverViewResult& resul
   const AsyncGamePtr lastGame = GetCurrentAsyncGame();
   _asyncTracking.SetGameStartCodeTrackingValue(lastGame ? std::optional(result.PlayAgainStartPoint)
                                                         : std::nullopt);
-  LoadCoreWithOpponentId(lastGame ? lastGame->OpponentId() : "",
-                         [this, data = result.PreviousData] { ReOpenGameOverScreen(data); });
+  // The countdown's rematch opens the pre-game popup under a finger that may be on its way to the
+  // game-over screen's buttons.
+  LoadCore(
+      nullptr, lastGame ? lastGame->OpponentId() : "",
+      [this, data = result.PreviousData] { ReOpenGameOverScreen(data); },
+      result.PlayAgainStartPoint == AsyncGameStartPoint::RematchAutoGameOverView);
 }
 
 void CoreMetaController::ReOpenGameOverScreen(GameOverScreenData previousData) {

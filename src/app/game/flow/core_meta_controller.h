@@ -55,7 +55,9 @@ class CoreMetaController final : public Owner {
 
   // What a play button calls. A game under way goes on at once; any other is offered by the
   // pre-game popup, and `onClose` runs if the player closes that instead of playing.
-  void LoadCore(AsyncGamePtr asyncGame, std::string opponentId, Callback onClose);
+  // `opensByItself` when no press of the player's opens it.
+  void LoadCore(AsyncGamePtr asyncGame, std::string opponentId, Callback onClose,
+                bool opensByItself = false);
   void LoadCoreWithAsyncGame(AsyncGamePtr asyncGame, Callback onClose = {}) {
     LoadCore(std::move(asyncGame), {}, std::move(onClose));
   }
@@ -97,7 +99,8 @@ class CoreMetaController final : public Owner {
  private:
   bool TryPlayNonAsyncGame();
   bool TryPlayActiveAsyncGame(const AsyncGamePtr& asyncGame);
-  Task<> ShowPreGameView(AsyncGamePtr asyncGame, std::string opponentId, Callback onClose);
+  Task<> ShowPreGameView(AsyncGamePtr asyncGame, std::string opponentId, Callback onClose,
+                         bool opensByItself);
   std::optional<PreGameTierData> ChosenTier() const;
 
   Task<> PlayAsyncGameMode(AsyncGamePtr asyncGame, bool search);

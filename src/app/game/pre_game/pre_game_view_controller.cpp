@@ -13,6 +13,7 @@
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/ui/common/report_failure.h"
 #include "app/ui/top_bar/top_bar_controller.h"
+#include "platform/core/async/main_loop.h"
 #include "platform/core/async/waits.h"
 
 namespace tessary {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kRvDropdownPlacement = "RewardedPreGameTicket";
 constexpr Seconds kPlayDelay = 100ms;
+// Longer than a double click, and than a tap that comes late.
+constexpr Seconds kFirstTapGuard = 0.6s;
 
 }  // namespace
 
@@ -60,9 +63,16 @@ void PreGameViewController::ViewWillShow() {
   PreGameView& view = Popup();
   _topBar.SetupTopBar("Gem", PreGameModel::kFreeTicket, false);
   view.Init(_data);
-  view.PlayButton->OnButtonClick.Subscribe(*this, [this] { Pay().Forget(); });
-  view.PlayFreeButton->OnButtonClick.Subscribe(*this, [this] { PlayFree().Forget(); });
-  view.RvDropdown->OnRvClick().Subscribe(*this, [this] { WatchVideoForFreeTicket().Forget(); });
+  _shownAt.reset();
+  view.PlayButton->OnButtonClick.Subscribe(*this, [this] {
+    if (!IsTooEarly()) Pay().Forget();
+  });
+  view.PlayFreeButton->OnButtonClick.Subscribe(*this, [this] {
+    if (!IsTooEarly()) PlayFree().Forget();
+  });
+  view.RvDropdown->OnRvClick().Subscribe(*this, [this] {
+    if (!IsTooEarly()) WatchVideoForFreeTicket().Forget();
+  });
   _boosters.Bind(view);
   _keyring.Bind(view);
   _betting.Bind(view);
@@ -76,6 +86,17 @@ void PreGameViewController::ViewWillShow() {
   UpdateCost();
   if (_ads && _model.IsRvDropdownEnabled(CanAffordEntry()))
     view.RvDropdown->Setup(_model.GetRvDropdownVideoAvailableDt());
+}
+
+void PreGameViewController::ViewShown() { _shownAt = MainLoop::Current().Time(); }
+
+// A sheet that opens by itself, as the rematch that the game-over screen counts down to, comes in
+// front of a player who may be about to press something there: it takes no entry, and spends
+// nothing, until it has stood in view for a moment. A tap that closes it only brings that screen
+// back.
+bool PreGameViewController::IsTooEarly() const {
+  return _data.OpensByItself &&
+         (!_shownAt || MainLoop::Current().Time() < *_shownAt + kFirstTapGuard);
 }
 
 void PreGameViewController::ViewWillHide() { _topBar.RevertToDefaultSetup(); }

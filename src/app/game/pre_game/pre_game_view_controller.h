@@ -42,10 +42,13 @@ class PreGameViewController final : public NavigationLayerController {
 
  private:
   void ViewWillShow() override;
+  void ViewShown() override;
   void ViewWillHide() override;
   void ResumeView() override;
   void CloseView() override;
   PreGameView& Popup() const;
+  // A tap that was meant for the screen that this sheet has just covered.
+  bool IsTooEarly() const;
 
   // After anything that may have changed the player's tickets.
   void UpdateCost();
@@ -72,6 +75,8 @@ class PreGameViewController final : public NavigationLayerController {
 
   PreGameViewData _data;
   PreGameViewResult _viewResult = PreGameViewResult::Close;
+  // When the sheet was fully shown; none while it is still coming in.
+  std::optional<Seconds> _shownAt;
 };
 
 }  // namespace tessary

@@ -18,6 +18,8 @@ struct PreGameViewData {
   bool IsHardbot = false;
   Sprite GameTypeIcon;
   bool IsAsyncEnabled = false;
+  // Opened by the game rather than by a press of the player's, such as a rematch counted down to.
+  bool OpensByItself = false;
 };
 
 // The player has paid for a game, or earned it.

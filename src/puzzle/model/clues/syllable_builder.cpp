@@ -110,8 +110,11 @@ std::vector<Unit> UnitsOf(Text word) {
   std::vector<Unit> units;
   for (std::size_t i = 0; i < word.size();) {
     const bool vowel = IsSpanishVowel(word, i);
+    // QU and GU before E or I, whose U is silent, are one consonant too (TRAN-QUI-LO).
+    const bool silentU =
+        i + 1 < word.size() && ToLower(word[i + 1]) == U'u' && !IsSpanishVowel(word, i + 1);
     const bool digraph = !vowel && i + 1 < word.size() && !IsSpanishVowel(word, i + 1) &&
-                         IsListed(kDigraphs, word[i], word[i + 1]);
+                         (IsListed(kDigraphs, word[i], word[i + 1]) || silentU);
     units.push_back({i, digraph ? 2u : 1u, vowel});
     i += units.back().Length;
   }

@@ -66,7 +66,7 @@ void GameStateFactory::Init(GameState& state) {
     state.ExternalRequesterId = request->RequesterId;
   }
   InitLevel(state);
-  if (!_input.AsyncGame) CrashReporter::LogException("AsyncGame is null in GameState Init.");
+  // A game outside the menu of asynchronous games has none, and then plays in the app's language.
   state.Language = _input.AsyncGame ? _input.AsyncGame->Language : _progression.Locale();
   if (_input.OpponentData) state.OpponentId = _input.OpponentData->Id;
 

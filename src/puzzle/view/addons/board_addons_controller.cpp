@@ -42,7 +42,10 @@ BoardAddonsController::BoardAddonsController(
 
 void BoardAddonsController::HandleTouch() {
   const Input& input = Input::Current();
-  if (!input.PointerWentDown() || EventSystem::Current().HitTest(input.PointerPosition())) return;
+  if (!_touchable || !input.PointerWentDown() ||
+      EventSystem::Current().HitTest(input.PointerPosition())) {
+    return;
+  }
   const auto hit = RaycastColliders(_view->GetCamera(), input.PointerPosition());
   if (!hit) return;
   BoardAddonView* touched = hit->Collider->GetComponent<BoardAddonView>();

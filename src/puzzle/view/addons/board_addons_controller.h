@@ -24,11 +24,16 @@ class BoardAddonsController final : public Owner {
                         GameStateController& game, SwapPowerUpButtonController& swap,
                         HintPowerUpButtonController& hint, IMotorEventsProvider& motor);
 
+  // While an add-on's introduction speaks, a tap on an add-on only moves the introduction on: its
+  // tooltip would repeat what the introduction says.
+  void SetTouchable(bool touchable) { _touchable = touchable; }
+
  private:
   void HandleTouch();
 
   Handle<BoardAddonsView> _view;
   std::vector<Handle<BoardAddonContainerView>> _boardAddonContainerViews;
+  bool _touchable = true;
 };
 
 }  // namespace tessary::puzzle

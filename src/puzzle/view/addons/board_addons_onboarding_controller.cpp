@@ -22,12 +22,13 @@ constexpr float kTargetPadding = 0.01f;
 BoardAddonsOnboardingController::BoardAddonsOnboardingController(
     CoreOnboardingView& view, TopBarController& topBar, const BoardModel& board, GameState& state,
     const BoardAddons& addons, BoardInputLocks& locks, TutorialViewController& tutorial,
-    IntroViewController& intro)
+    IntroViewController& intro, BoardAddonsController& addonsController)
     : _view(view),
       _topBar(topBar),
       _locks(locks),
       _tutorial(tutorial),
       _intro(intro),
+      _addonsController(addonsController),
       _activeAddon(addons.GetAddonWithOnboarding()) {
   if (!_activeAddon || !_persistenceManager.CanStartOnboarding(*_activeAddon)) return;
   const BoardAddonDefinition& definition = _activeAddon->Definition();
@@ -37,6 +38,7 @@ BoardAddonsOnboardingController::BoardAddonsOnboardingController(
   view.Setup(board.BoardSize());
   topBar.SetVisible(false);
   locks.SetLocked(kLockName, true, false);
+  addonsController.SetTouchable(false);
   view.OnAnyClick.Subscribe(*this, [this] {
     if (_currentStep && _currentStep->ContinueOnClick) ShowNextStep();
   });
@@ -103,6 +105,7 @@ void BoardAddonsOnboardingController::OnboardingCompleted() {
   _view->SetRectTransformActive(false, "None", kTargetRadius, kTargetPadding);
   _topBar.SetVisible(true);
   _locks.SetLocked(kLockName, false, false);
+  _addonsController.SetTouchable(true);
   _persistenceManager.SaveProgress(*_activeAddon);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/time/seconds.h"
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/addons/board_addons_onboarding_persistence.h"
+#include "puzzle/view/addons/board_addons_controller.h"
 
 namespace tessary {
 class TopBarController;
@@ -25,7 +26,8 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   BoardAddonsOnboardingController(CoreOnboardingView& view, TopBarController& topBar,
                                   const BoardModel& board, GameState& state,
                                   const BoardAddons& addons, BoardInputLocks& locks,
-                                  TutorialViewController& tutorial, IntroViewController& intro);
+                                  TutorialViewController& tutorial, IntroViewController& intro,
+                                  BoardAddonsController& addonsController);
 
   bool IsOnboardingActive() const { return _isActive; }
 
@@ -44,6 +46,7 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   BoardInputLocks& _locks;
   TutorialViewController& _tutorial;
   IntroViewController& _intro;
+  BoardAddonsController& _addonsController;
   BoardAddonsOnboardingPersistenceManager _persistenceManager;
   const BoardAddonBehaviour* _activeAddon;
   // Null before the first step and after the last.

@@ -22,30 +22,41 @@ bool IsTutorialDue(const GameState& state, const CoreInput& input, const CoreGam
 
 ClueZoomTutorialViewController::ClueZoomTutorialViewController(
     ClueZoomTutorialView& view, BoardController& board, BoardInputLocks& locks,
-    const GameState& state, const CoreInput& input, const CoreGameConfig& config,
-    const BoardAddons& addons)
-    : _view(view), _board(board), _locks(locks), _addons(addons) {
+    const GameState& state, GameStateController& game, const CoreInput& input,
+    const CoreGameConfig& config, const BoardAddons& addons)
+    : _view(view), _board(board), _locks(locks), _state(state), _addons(addons) {
   if (!IsTutorialDue(state, input, config)) return;
-  board.OnAnyStarterLettersAnimationCompleted.Subscribe(*this, [this] { TryStartTutorial(); });
+  // The tip darkens the board, so it waits for the player's own move: when the bot opens the
+  // game, its letters land in plain sight first.
+  board.OnAnyStarterLettersAnimationCompleted.Subscribe(*this, [this] {
+    _lettersSettled = true;
+    TryStartTutorial();
+  });
+  game.OnPlayerTurnChanged.Subscribe(*this, [this](PlayerType) { TryStartTutorial(); });
 }
 
 void ClueZoomTutorialViewController::TryStartTutorial() {
+  if (_tutorialState != State::NotStarted || !_lettersSettled ||
+      _state.CurrentPlayerTurn != PlayerType::Local) {
+    return;
+  }
   // A frozen clue does not open, so the hand points at the highest that does; with none, this
   // game has no tutorial.
   const Handle<BoardTileCluesView> clue =
       _board.GetTopLeftClueView([this](Cell cell) { return _addons.IsClueBlocked(cell); });
+  _tutorialState = State::Finished;
   if (!clue) return;
-  _state = State::Started;
+  _tutorialState = State::Started;
   _locks.SetLocked(kZoomLock, true, true);
   _view->ShowStart(_board.TilesContainer(), clue->GetCoords());
 }
 
 void ClueZoomTutorialViewController::AdvanceTutorial(bool isOnClue) {
-  if (_state == State::Started && isOnClue) {
-    _state = State::InProgress;
+  if (_tutorialState == State::Started && isOnClue) {
+    _tutorialState = State::InProgress;
     _view->ShowClose();
-  } else if (_state == State::InProgress) {
-    _state = State::Finished;
+  } else if (_tutorialState == State::InProgress) {
+    _tutorialState = State::Finished;
     _view->Hide();
     _locks.SetLocked(kZoomLock, false, true);
   }

@@ -14,8 +14,8 @@ class ClueZoomTutorialViewController final : public Owner {
  public:
   ClueZoomTutorialViewController(ClueZoomTutorialView& view, BoardController& board,
                                  BoardInputLocks& locks, const GameState& state,
-                                 const CoreInput& input, const CoreGameConfig& config,
-                                 const BoardAddons& addons);
+                                 GameStateController& game, const CoreInput& input,
+                                 const CoreGameConfig& config, const BoardAddons& addons);
 
   // For every press, whether or not the tutorial runs.
   void AdvanceTutorial(bool isOnClue);
@@ -28,8 +28,10 @@ class ClueZoomTutorialViewController final : public Owner {
   Handle<ClueZoomTutorialView> _view;
   BoardController& _board;
   BoardInputLocks& _locks;
+  const GameState& _state;
   const BoardAddons& _addons;
-  State _state = State::NotStarted;
+  bool _lettersSettled = false;
+  State _tutorialState = State::NotStarted;
 };
 
 }  // namespace tessary::puzzle

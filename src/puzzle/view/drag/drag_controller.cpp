@@ -55,8 +55,10 @@ void DragController::Update() {
   if (touches.size() > 1) return;
 
   if (touches.empty() || touches[0].IsLifted()) {
+    if (!touches.empty()) _pointer = touches[0].Position;
     if (_item) TryDrop();
   } else if (_item) {
+    _pointer = touches[0].Position;
     Hover();
     Follow(touches[0].Position);
   } else if (const Handle<DraggableItem> pressed = std::exchange(_pressed, {})) {
@@ -89,6 +91,7 @@ void DragController::StartDrag(Vec2 screenPoint) {
   _pickupAnim =
       Tween::Value(this, 0.0f, 1.0f, 0.2s, [this](float v) { _lift = v; }).With(Ease::OutBack);
   _grabOffset = PlanePoint(screenPoint) - Vec2{_item->GetTransform().Position()};
+  _pointer = screenPoint;
   _homeCoordinate = _home->GetCoordinate(*_item);
   _home->RemoveItem(*_item, true);
   _item->Pickup();
@@ -107,12 +110,28 @@ void DragController::Hover() {
   }
 }
 
+// The lifted tile hangs above the finger, so that a finger near the top of an empty cell holds it
+// over the clue or the letter above. Where it hangs refuses it, it goes where the finger holds it,
+// rather than back to the rack.
 void DragController::TryDrop() {
   OnTryDropTile.Raise();
-  for (ItemDropTarget* target : Targets()) {
-    if (target->CanDropItem(*_item)) return DropInto(*target);
-  }
+  if (TryDropWhereItIs()) return;
+  RectTransform& tile = _item->GetTransform();
+  const Vec3 lifted = tile.Position();
+  tile.SetPosition(Vec3{PlanePoint(_pointer) - _grabOffset, lifted.z});
+  if (TryDropWhereItIs()) return;
+  tile.SetPosition(lifted);
   ReturnHome().Forget();
+}
+
+bool DragController::TryDropWhereItIs() {
+  for (ItemDropTarget* target : Targets()) {
+    if (target->CanDropItem(*_item)) {
+      DropInto(*target);
+      return true;
+    }
+  }
+  return false;
 }
 
 // The flight is in the home's own space, so a board that zooms meanwhile takes the tile along.

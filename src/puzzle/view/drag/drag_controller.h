@@ -44,6 +44,7 @@ class DragController final : public Owner {
   void Follow(Vec2 screenPoint);
   void Hover();
   void TryDrop();
+  bool TryDropWhereItIs();
   Task<> ReturnHome();
   void DropInto(ItemDropTarget& target);
 
@@ -64,6 +65,8 @@ class DragController final : public Owner {
   Cell _homeCoordinate{};
   bool _isReturning = false;
   Vec2 _grabOffset{0};
+  // Where the finger last held the tile.
+  Vec2 _pointer{0};
   float _lift = 0;  // From 0, lying, to 1.
   Tween _pickupAnim;
 };

@@ -1,10 +1,19 @@
 #include "puzzle/view/turn/end_turn_view_controller.h"
 
+#include "platform/core/async/main_loop.h"
+
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
 #include "puzzle/view/turn/end_turn_view.h"
 
 namespace tessary::puzzle {
+namespace {
+
+// The second step opens where the first one was, with its buttons in the same places: presses are
+// taken only once it has stood in view for longer than a double click lasts.
+constexpr Seconds kFollowingStepGuard = 0.5s;
+
+}  // namespace
 
 EndTurnViewController::EndTurnViewController(UIFlowController& flow,
                                              device::AudioCenterController& audio,
@@ -27,8 +36,10 @@ Task<EndTurnViewResult> EndTurnViewController::Ask(EndTurnViewData data) {
   } else if (data.ShowTilesMisplaced) {
     steps.push_back(State::WrongLetters);
   }
-  for (State step : steps) {
-    _state = step;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    _state = steps[i];
+    _followsAStep = i > 0;
+    _shownAt.reset();
     _result.reset();
     co_await AddToFlow();
     if (_result != EndTurnViewResult::EndTurn) co_return _result.value_or(EndTurnViewResult::Close);
@@ -49,12 +60,21 @@ void EndTurnViewController::ViewWillShow() {
       view.SetLayoutWrongTiles(_config.UndoPowerUpPrice);
       break;
   }
-  view.OnEndTurn.Subscribe(*this, [this] { CloseWith(EndTurnViewResult::EndTurn); });
+  view.OnEndTurn.Subscribe(*this, [this] {
+    if (!IsTooEarly()) CloseWith(EndTurnViewResult::EndTurn);
+  });
   view.OnPowerUpButtonClicked.Subscribe(*this, &EndTurnViewController::OnPowerUpButtonClicked);
 }
 
+void EndTurnViewController::ViewShown() { _shownAt = MainLoop::Current().Time(); }
+
+bool EndTurnViewController::IsTooEarly() const {
+  return _followsAStep &&
+         (!_shownAt || MainLoop::Current().Time() < *_shownAt + kFollowingStepGuard);
+}
+
 void EndTurnViewController::OnPowerUpButtonClicked() {
-  if (_result) return;
+  if (_result || IsTooEarly()) return;
   if (_state == State::WrongLetters) {
     const TransactionTrackingData undo{.EconomyEngagementReason = "Undo",
                                        .AdditionalReceivedUnits = {{"Undo", 1}}};

@@ -33,6 +33,9 @@ class EndTurnViewController final : public NavigationLayerController {
   enum class State { TilesRemaining, LoseStreak, WrongLetters };
 
   void ViewWillShow() override;
+  void ViewShown() override;
+  // A press that belongs to the step before, such as the second half of a double click.
+  bool IsTooEarly() const;
   void OnPowerUpButtonClicked();
   void CloseWith(EndTurnViewResult result);
 
@@ -42,6 +45,9 @@ class EndTurnViewController final : public NavigationLayerController {
   GemPayments& _gems;
   const CoreGameConfig& _config;
   State _state = State::TilesRemaining;
+  bool _followsAStep = false;
+  // When the step was fully shown; none while it is still coming in.
+  std::optional<Seconds> _shownAt;
   // None until the player has chosen; further presses while the popup closes do not count.
   std::optional<EndTurnViewResult> _result;
 };
