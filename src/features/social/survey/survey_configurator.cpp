@@ -3,6 +3,7 @@
 #include "app/shell/currencies/currency_model_provider.h"
 #include "features/social/survey/hyperlink_text.h"
 #include "features/social/survey/player_survey_controller.h"
+#include "features/social/survey/survey_popups.h"
 #include "platform/engine/assets/type_registry.h"
 
 namespace tessary::social {
@@ -17,6 +18,8 @@ void RegisterSurveyTypes(TypeRegistry& types) {
             AgeEntryPage, AgeConfirmationPage, RewardPage, QuestionPage>();
   types.Add<AgeSelector, DateWheel, DateWheelElement>();
   types.Add<BinaryQuestion, SurveySlider, SliderQuestion, DropdownQuestion, HyperlinkText>();
+  types.Add<SurveyRewardStrip, PlayerSurveyIntroPopup, PlayerSurveyNotEligiblePopup,
+            PlayerSurveyOutroPopup>();
 }
 
 }  // namespace tessary::social
