@@ -15,7 +15,7 @@ void SurveyConfigurator::Configure(ContainerBuilder& builder) {
 
 void RegisterSurveyTypes(TypeRegistry& types) {
   types.Add<PlayerSurveyView, QuestionsContainer, InformationPage, PrivacyPolicyPage, AboutYouPage,
-            AgeEntryPage, AgeConfirmationPage, RewardPage, QuestionPage>();
+            AgeEntryPage, AgeConfirmationPage, RewardPage, QuestionPage, PageFooterSpacer>();
   types.Add<AgeSelector, DateWheel, DateWheelElement>();
   types.Add<BinaryQuestion, SurveySlider, SliderQuestion, DropdownQuestion, HyperlinkText>();
   types.Add<SurveyRewardStrip, PlayerSurveyIntroPopup, PlayerSurveyNotEligiblePopup,
