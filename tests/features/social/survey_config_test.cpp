@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "features/social/survey/survey_config.h"
+#include "features/social/survey/survey_configurator.h"
+#include "features/social/survey/survey_pages.h"
 #include "features/social/survey/survey_response_data_controller.h"
 #include "platform/core/data/data_error.h"
+#include "platform/engine/scene/rect_transform.h"
+#include "platform/engine/support/world_test.h"
+#include "platform/engine/ui/ui_types.h"
 
 namespace tessary::social {
 namespace {
@@ -62,6 +67,39 @@ TEST(SurveyConfigTest, RecordingTwiceKeepsOnlyTheSecondAnswersSplitByLevel) {
   EXPECT_EQ(controller.Responses()[0].Key, "c");
   ASSERT_EQ(controller.ConfidentialResponses().size(), 1u);
   EXPECT_EQ(controller.ConfidentialResponses()[0].Key, "d");
+}
+
+class PageFooterSpacerTest : public WorldTest {
+ protected:
+  PageFooterSpacerTest() {
+    RegisterUiTypes(assets.Types());
+    RegisterSurveyTypes(assets.Types());
+  }
+
+  // A page of rows of the given height in a viewport 1000 high, with the spacer below them.
+  SceneObject& Page(int rows, int rowHeight) {
+    std::string content;
+    for (int i = 0; i < rows; ++i)
+      content += fmt::format(R"(<Object Size="* {0}"><LayoutElement MinHeight="{0}"/></Object>)",
+                             rowHeight);
+    return Build(fmt::format(R"(<Object Name="Viewport" Size="400 1000">
+        <Object Name="Content" Anchor="Top" Size="* 0">
+          <Column Spacing="40"/><ContentFitter Fit="Height"/>{}
+          <Object Name="Spacer" Size="* 0"><LayoutElement/>
+            <PageFooterSpacer Viewport="Viewport" ContentRoot="Content"/></Object>
+        </Object></Object>)",
+                             content));
+  }
+};
+
+TEST_F(PageFooterSpacerTest, AShortPageFillsTheViewportAndALongOneTakesItsSpacingIn) {
+  SceneObject& shortPage = Page(2, 100);  // 100 + 40 + 100 + 40 + spacer.
+  loop.Advance(0.2s);
+  EXPECT_NEAR(shortPage.Find("Content")->RequireComponent<RectTransform>().Size().y, 1000, 0.5);
+
+  SceneObject& longPage = Page(5, 200);  // 5 rows and 5 gaps of 40 overflow by 200.
+  loop.Advance(0.2s);
+  EXPECT_EQ(longPage.Find("Content")->RequireComponent<Column>().Spacing(), 15);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/layout/layout.h"
@@ -153,6 +156,45 @@ void QuestionPage::Initialize(const PageConfig& pageConfig) {
   Show(_headerText, terms.Contains(header) ? terms.Translate(header) : header);
   _questionsContainer->Initialize(_pageConfig.Questions);
   RefreshLayoutGroup(_questionsContainer->Object());
+}
+
+void PageFooterSpacer::Describe(Fields& f) {
+  f("Viewport", _viewport)("ContentRoot", _contentRoot);
+  f("MinSpacing", _minSpacing)("Threshold", _threshold);
+}
+
+void PageFooterSpacer::Awake() {
+  Component::Awake();
+  auto* layoutElement = Object().GetComponent<LayoutElement>();
+  auto* group = _contentRoot ? _contentRoot->Object().GetComponent<Column>() : nullptr;
+  if (layoutElement && group) Initialize(*layoutElement, *group);
+}
+
+void PageFooterSpacer::Initialize(LayoutElement& layoutElement, Column& verticalLayoutGroup) {
+  _layoutElement = layoutElement;
+  _verticalLayoutGroup = verticalLayoutGroup;
+  _initialized = true;
+}
+
+// Measures again only while the page does not fit the viewport.
+void PageFooterSpacer::LateUpdate() {
+  if (!_initialized || !_layoutElement || !_verticalLayoutGroup || !_viewport || !_contentRoot)
+    return;
+  const bool unsettled = std::abs(_contentHeight - _viewportHeight) >= _threshold;
+  if (!unsettled && _contentHeight != 0 && _viewportHeight != 0) return;
+  // Measured as laid out, not as the rows were before this frame's changes.
+  Layout::RebuildNow(_contentRoot->Object());
+  _contentHeight = _contentRoot->Size().y;
+  _viewportHeight = _viewport->Size().y;
+  _heightDifference = _viewportHeight - _contentHeight;
+  if (_heightDifference > 0) {
+    LayoutElement::Wish wish = _layoutElement->Along(Orientation::Vertical);
+    wish.Min = wish.Min.value_or(0) + _heightDifference;
+    _layoutElement->Set(Orientation::Vertical, wish);
+  } else if (_heightDifference < 0) {
+    _verticalLayoutGroup->SetSpacing(
+        std::max(_minSpacing, _verticalLayoutGroup->Spacing() + _heightDifference));
+  }
 }
 
 }  // namespace tessary::social

@@ -11,6 +11,8 @@
 #include "features/social/survey/survey_config.h"
 #include "features/social/survey/survey_questions.h"
 #include "platform/engine/text/text.h"
+#include "platform/engine/ui/layout/layout_element.h"
+#include "platform/engine/ui/layout/linear_group.h"
 
 namespace tessary::social {
 
@@ -148,6 +150,30 @@ class QuestionPage final : public SurveyQuestionPage {
   Handle<Text> _headerText;
   Handle<QuestionsContainer> _questionsContainer;
   PageConfig _pageConfig;
+};
+
+// Below the content of a page that scrolls: fills the room that the content leaves in the viewport,
+// so that the page's footer sits at the bottom, or takes the spacing between the rows in when the
+// content overflows, down to a least spacing.
+class PageFooterSpacer final : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  void Initialize(LayoutElement& layoutElement, Column& verticalLayoutGroup);
+
+  Handle<RectTransform> _viewport;
+  Handle<RectTransform> _contentRoot;
+  Handle<LayoutElement> _layoutElement;
+  Handle<Column> _verticalLayoutGroup;
+  float _contentHeight = 0;
+  float _viewportHeight = 0;
+  float _heightDifference = 0;
+  float _minSpacing = 15;
+  float _threshold = 0.1f;
+  bool _initialized = false;
 };
 
 }  // namespace tessary::social
