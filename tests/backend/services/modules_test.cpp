@@ -1,3 +1,4 @@
+#include "backend/services/client/singleton.h"
 #include "backend/services/events/event_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/inventory/inventory_methods.h"
@@ -8,6 +9,7 @@
 #include "backend/services/user_state/merging_user_state_methods.h"
 #include "backend/services/user_state/user_state_methods.h"
 #include "platform/core/support/loop_test.h"
+#include "platform/engine/support/world_test.h"
 #include "server/areas/analytics.h"
 
 namespace tessary::vantor {
@@ -271,6 +273,34 @@ TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {
 TEST(UriExtensionsTest, JoinsRepeatedKeys) {
   EXPECT_EQ(ToJsonText(UriExtensions::GetQueryParameters("app://x/?a=1&b=2=3;a=4&c")),
             R"({"a":"1,4","b":"2=3","c":""})");
+}
+
+struct Radio : Singleton<Radio> {};
+
+using SingletonTest = WorldTest;
+
+TEST_F(SingletonTest, OneInstanceIsMadeOrAdoptedAndNoneAfterItIsDestroyed) {
+  EXPECT_FALSE(Radio::HasInstance());
+  Radio* const made = Radio::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Radio::Instance(), made);
+  EXPECT_EQ(made->Object().Name(), "(singleton) tessary::vantor::(anonymous namespace)::Radio");
+
+  made->Object().Destroy();
+  EXPECT_FALSE(Radio::HasInstance());
+  EXPECT_EQ(Radio::Instance(), nullptr);
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("already destroyed")));
+}
+
+TEST_F(SingletonTest, AnInstanceInTheSceneIsAdoptedAndADestroyedCopyChangesNothing) {
+  assets.Types().Add<Radio>();
+  Radio& placed = *Build(R"(<Radio Name="Kitchen"/>)").GetComponent<Radio>();
+  EXPECT_EQ(Radio::Instance(), &placed);
+  EXPECT_EQ(placed.Object().Name(), "Kitchen");
+
+  Build("<Radio/>").Destroy();
+  EXPECT_EQ(Radio::Instance(), &placed);
+  EXPECT_TRUE(log.Contains("Using instance already created: Kitchen"));
 }
 
 }  // namespace

@@ -245,6 +245,39 @@ TEST_F(SocialTest, QuestionsAreNotRepeatedAndNoAnswerIsLost) {
   EXPECT_THAT(reported, ElementsAre(1, 1));
 }
 
+TEST_F(SocialTest, ABadQuestionWishIsRefusedWithItsOwnReasonAndNothingIsSent) {
+  int sent = 0;
+  Fake<QuestionRequests::QuestionsWithDifficultyRequest>(
+      [&](const auto&) { return ++sent, QuestionsWithDifficultyResponse(); });
+  const QuestionsWithDifficulty good{.Tag = "art", .QuestionCount = 2};
+  const QuestionsWithDifficulty upsideDown{
+      .Tag = "sea", .QuestionCount = 0, .QuestionLevel = {3, 1}};
+  const struct {
+    std::vector<QuestionsWithDifficulty> wishes;
+    std::string reason;
+  } cases[] = {
+      {{upsideDown}, "fromDifficulty should be lower than toDifficulty"},
+      {{{.CategoryId = 7}}, "Questions to fetch must be higher than zero"},
+      {{good, upsideDown}, "Questions to fetch with tag: sea must be higher than zero"},
+      {{good, {.Tag = "sea", .QuestionCount = 1, .QuestionLevel = {3, 1}}},
+       "fromDifficulty with tag: sea should be lower than toDifficulty"},
+      {{{.CategoryId = 7, .QuestionCount = 1}, {.CategoryId = 8, .QuestionLevel = {3, 1}}},
+       "Questions to fetch must be higher than zero"},
+  };
+  auto& module = backend.Module<QuestionMethods>();
+  for (const auto& [wishes, reason] : cases) {
+    try {
+      Await(module.GetQuestionsWithDifficulty(wishes));
+      ADD_FAILURE() << reason;
+    } catch (const std::invalid_argument& refusal) {
+      EXPECT_EQ(refusal.what(), reason);
+    }
+  }
+  Await(module.GetQuestionsWithDifficulty(
+      {{.CategoryId = 7, .QuestionCount = 1, .QuestionLevel = {2, 2}}}));
+  EXPECT_EQ(sent, 1);
+}
+
 TEST_F(SocialTest, TheAdminClientGivesBodiesOnlyOnSuccess) {
   OrbellAdminClient admin({{Environment::Beta, backend.Server().Address() + "/"}});
   EXPECT_THAT(Await(admin.Get(Environment::Beta, "token", "content/statistics.json")),

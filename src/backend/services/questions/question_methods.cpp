@@ -8,12 +8,18 @@ namespace {
 using namespace orbell;
 using namespace orbell::QuestionRequests;
 
-void Validate(const QuestionsWithDifficulty& wish) {
-  const std::string which = wish.Tag.empty() ? "" : " with tag: " + wish.Tag;
-  if (wish.QuestionLevel.To < wish.QuestionLevel.From)
+// A lone wish checks its range before its count and names no tag. In a set of several, each wish
+// checks its count first, and a wish by tag names its tag.
+void Validate(const QuestionsWithDifficulty& wish, bool oneOfSeveral) {
+  const std::string which = oneOfSeveral && !wish.Tag.empty() ? " with tag: " + wish.Tag : "";
+  const bool badRange = wish.QuestionLevel.To < wish.QuestionLevel.From;
+  const auto refuseRange = [&] {
     throw std::invalid_argument("fromDifficulty" + which + " should be lower than toDifficulty");
+  };
+  if (badRange && !oneOfSeveral) refuseRange();
   if (wish.QuestionCount < 1)
     throw std::invalid_argument("Questions to fetch" + which + " must be higher than zero");
+  if (badRange) refuseRange();
 }
 
 }  // namespace
@@ -21,7 +27,7 @@ void Validate(const QuestionsWithDifficulty& wish) {
 Task<QuestionsWithDifficultyResponse> QuestionMethods::GetQuestionsWithDifficulty(
     std::vector<QuestionsWithDifficulty> wishes) {
   for (QuestionsWithDifficulty& wish : wishes) {
-    Validate(wish);
+    Validate(wish, wishes.size() > 1);
     if (wish.Tag.empty()) wish.QuestionBlackList = _blacklists[wish.CategoryId];
   }
   return Send(QuestionsWithDifficultyRequest{.QuestionSpecs = std::move(wishes)})

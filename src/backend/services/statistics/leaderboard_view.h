@@ -1,7 +1,9 @@
 // One owner's standing on one leaderboard: their row, the rows around it, and the top list.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/services/statistics/statistic_entry.h"
@@ -65,4 +67,24 @@ class LeaderboardView {
   LeaderboardEntryList _topEntries, _aboveEntries, _belowEntries;
 };
 
+// A full leaderboard id, as the position read takes it.
+struct LeaderboardId {
+  static LeaderboardId Create(std::string id) { return {std::move(id)}; }
+  bool operator==(const LeaderboardId&) const = default;
+
+  std::string String;
+};
+
+// One owner's standing on the leaderboards of each period.
+struct LeaderboardResponse {
+  std::vector<LeaderboardView> Daily, Weekly, Monthly, AllTime;
+};
+
 }  // namespace tessary::vantor
+
+template <>
+struct std::hash<tessary::vantor::LeaderboardId> {
+  std::size_t operator()(const tessary::vantor::LeaderboardId& id) const noexcept {
+    return std::hash<std::string>()(id.String);
+  }
+};

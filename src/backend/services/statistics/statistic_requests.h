@@ -75,6 +75,23 @@ struct GetUserStatisticLeaderboardParameters {
   orbell::GetLeaderboardRequestEntry ToRequest(const StatTable& record) const;
 };
 
+// The same wish by statistic names, for callers that have no record type.
+struct GetLeaderboardsParameters {
+  static GetLeaderboardsParameters CreateForUser(std::int64_t userId,
+                                                 std::vector<StatisticName> statisticNames,
+                                                 StatisticAggregationPeriod retention,
+                                                 int aboveEntriesLimit, int belowEntriesLimit,
+                                                 int topEntriesLimit) {
+    return {std::move(statisticNames), retention,         StatisticOwner::FromUserId(userId),
+            aboveEntriesLimit,         belowEntriesLimit, topEntriesLimit};
+  }
+
+  std::vector<StatisticName> StatisticNames;
+  StatisticAggregationPeriod Retention = StatisticAggregationPeriod::Daily;
+  StatisticOwner Owner;
+  int AboveEntriesLimit = 0, BelowEntriesLimit = 0, TopEntriesLimit = 0;
+};
+
 struct OnlineUserStatisticsRequest {
   std::vector<StatisticName> StatisticNames;
   vantor::StatisticAggregationPeriod StatisticAggregationPeriod =
