@@ -67,11 +67,13 @@ TEST(Records, UserStateRequestsCheckTheirArguments) {
 
 TEST(Records, CatalogueQueries) {
   const auto details = FromJsonText<CommerceDetails>(R"({
-    "products": {"name":"pack","foreignId":"store.pack","bundleConfig":{"bundleEntries":{"productName":"gem"}}},
+    "products": [{"name":"gem","foreignId":"pack"},
+                 {"name":"pack","foreignId":"store.pack","bundleConfig":{"bundleEntries":{"productName":"gem"}}}],
     "offers": [{"campaignKey":"spring:2","productNames":"pack","offerEnds":-1},
                {"offerEnds":2000}, {"offerEnds":1000}]})");
   const CommerceProduct* pack = details.GetProduct("store.pack");
   ASSERT_TRUE(pack);
+  EXPECT_EQ(details.GetProduct("pack"), pack);
   EXPECT_EQ(details.GetOfferForProduct(*pack)->CampaignName(), "spring");
   EXPECT_TRUE(details.HasBundleForProduct({.Name = "gem"}));
   EXPECT_FALSE(details.HasBundleForProduct(*pack));

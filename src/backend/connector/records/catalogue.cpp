@@ -143,9 +143,13 @@ std::optional<DateTime> CommerceDetails::GetFurthestOfferEndDate() const {
 }
 
 const CommerceProduct* CommerceDetails::GetProduct(std::string_view name) const {
-  const auto found = std::ranges::find_if(Products, [&](const CommerceProduct& product) {
-    return product.Name == name || (product.HasForeignId() && product.ForeignId == name);
-  });
+  // A name wins over a store's id that happens to be the same text.
+  auto found = std::ranges::find(Products, name, &CommerceProduct::Name);
+  if (found == Products.end()) {
+    found = std::ranges::find_if(Products, [&](const CommerceProduct& product) {
+      return product.HasForeignId() && product.ForeignId == name;
+    });
+  }
   return found == Products.end() ? nullptr : &*found;
 }
 
