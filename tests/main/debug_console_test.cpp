@@ -4,6 +4,7 @@
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
 #include "backend/services/user/i_user_methods.h"
+#include "features/live_events/happenings/happenings_model.h"
 #include "framework/quenby/localisation/localisation_system.h"
 #include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
@@ -191,8 +192,12 @@ TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater
     return std::ranges::count(console.Listing(), "User Data/Reset UserData and Quit") == 1;
   }));
   EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Win current level"), 0);
+  auto& happenings = Service<HappeningsModel>();
+  ASSERT_FALSE(happenings.ScheduledHappeningsTable().empty());
 
   console.Press("User Data", "Reset UserData and Quit");
+  // The live events go first of all.
+  EXPECT_TRUE(happenings.ScheduledHappeningsTable().empty());
   Advance(0.9s);
   EXPECT_FALSE(World::Current().IsQuitRequested());
   EXPECT_EQ(Balance("Gem"), 1000);

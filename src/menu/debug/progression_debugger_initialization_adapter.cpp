@@ -15,6 +15,7 @@
 #include "app/shell/user_state/share_the_game_user_state.h"
 #include "app/ui/debug_console/debug_console.h"
 #include "backend/services/user_state/user_state_methods.h"
+#include "features/live_events/happenings/happenings_model.h"
 #include "menu/renovation/progress/destinations_controller.h"
 #include "menu/renovation/progress/tasks_model.h"
 #include "platform/core/async/waits.h"
@@ -137,6 +138,8 @@ void ProgressionDebuggerInitializationAdapter::SetStarterCurrencies() {
 }
 
 void ProgressionDebuggerInitializationAdapter::ResetUserData() {
+  // The live events first, so that none of them acts on the data being replaced.
+  _happeningsModel.ResetHappenings();
   SetStarterCurrencies();
   Reset<CoreMetaProgressionUserStateData>(_coreMetaProgressionUserStateModel);
   Reset<MetaProgressionUserStateData>(_metaProgressionUserStateModel);

@@ -13,6 +13,7 @@ class ApplicationUserStateModel;
 class AsyncGameModelPersistenceController;
 class CoreMetaProgressionUserStateModel;
 class DebugConsole;
+class HappeningsModel;
 class ITransactionController;
 class MetaProgressionUserStateModel;
 class PopupSchedulerUserStateModel;
@@ -40,8 +41,9 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
       ApplicationUserStateModel& applicationUserStateModel,
       PopupSchedulerUserStateModel& popupSchedulerUserStateModel,
       ShareTheGameUserStateModel& shareTheGameUserStateModel, TessaryWalletWrapper& walletWrapper,
-      vantor::IUserStateModule& userStateMethods, ITransactionController& transactionController,
-      TasksModel& tasksController, DestinationsController& destinationsController,
+      vantor::IUserStateModule& userStateMethods, HappeningsModel& happeningsModel,
+      ITransactionController& transactionController, TasksModel& tasksController,
+      DestinationsController& destinationsController,
       RemoteLevelDownloadController& remoteLevelDownloadController,
       AsyncGameModelPersistenceController& asyncGameModelPersistenceController)
       : _console(console),
@@ -52,6 +54,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
         _shareTheGameUserStateModel(shareTheGameUserStateModel),
         _walletWrapper(walletWrapper),
         _userStateMethods(userStateMethods),
+        _happeningsModel(happeningsModel),
         _transactionController(transactionController),
         _tasksController(tasksController),
         _destinationsController(destinationsController),
@@ -86,6 +89,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
   int _curLoc = 0;
   TessaryWalletWrapper& _walletWrapper;
   vantor::IUserStateModule& _userStateMethods;
+  HappeningsModel& _happeningsModel;
   ITransactionController& _transactionController;
   int _curTask = 0;
   TasksModel& _tasksController;
