@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/scopes/initialization_adapter.h"
-#include "platform/core/time/seconds.h"
+#include "menu/debug/main_menu_debug_options.h"
 
 namespace tessary {
 class ApplicationUserStateModel;
@@ -32,9 +32,6 @@ class TasksModel;
 
 class ProgressionDebuggerInitializationAdapter final : public InitializationAdapter {
  public:
-  // After the reset of the player's data.
-  static constexpr Seconds kQuitAfter = 1s;
-
   ProgressionDebuggerInitializationAdapter(
       DebugConsole& console, MetaProgressionUserStateModel& metaProgressionUserStateModel,
       CoreMetaProgressionUserStateModel& coreMetaProgressionUserStateModel,
@@ -75,8 +72,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
   Task<> TryEnableOptions();
   void Add(int option) { _optionDefinitions.push_back(option); }
   int LocationsIn(int destination) const;
-  void SetStarterCurrencies();
-  Task<> QuitApplication();
+  PlayerDataToReset DataToReset();
 
   DebugConsole& _console;
   MetaProgressionUserStateModel& _metaProgressionUserStateModel;
