@@ -3,7 +3,9 @@
 #include "app/meta/async_games/async_games_model.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/time/time_utility.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "backend/services/user/i_user_methods.h"
+#include "features/live_events/happenings/happenings_model.h"
 #include "framework/quenby/localisation/localisation_system.h"
 #include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
@@ -183,16 +185,29 @@ TEST_F(MenuDebugOptionsTest, TheGamesMenuAddsAChallengeAndRemovesEveryGame) {
   EXPECT_EQ(games.GetInviteGamesCount(), 0);
 }
 
-TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater) {
+// Both main menus share the progression's and the player data's options.
+class MainMenuDebugOptionsTest : public GameFlowTest,
+                                 public testing::WithParamInterface<std::string> {};
+
+TEST_P(MainMenuDebugOptionsTest, AResetEmptiesTheEventsGivesTheStarterCurrenciesAndQuits) {
   PatchSetting("ExtendedPermissionsConfig", R"({"EveryPlayer": true})");
+  flags.Profile = GetParam();
   OpenAsVeteran(4);
   auto& console = Service<DebugConsole>();
   ASSERT_TRUE(RunUntil([&] {
     return std::ranges::count(console.Listing(), "User Data/Reset UserData and Quit") == 1;
   }));
   EXPECT_EQ(std::ranges::count(console.Listing(), "Core/Win current level"), 0);
+  EXPECT_EQ(std::ranges::count(console.Listing(), "Core Progression/Set Random Level Index"),
+            GetParam() == "async" ? 1 : 0);
+  console.Enter("Core Progression", "Set Won Levels", "-5");
+  EXPECT_EQ(Service<CoreMetaProgressionUserStateModel>().WonLevels(), 0);
+  auto& happenings = Service<HappeningsModel>();
+  ASSERT_FALSE(happenings.ScheduledHappeningsTable().empty());
 
   console.Press("User Data", "Reset UserData and Quit");
+  // The live events go first of all.
+  EXPECT_TRUE(happenings.ScheduledHappeningsTable().empty());
   Advance(0.9s);
   EXPECT_FALSE(World::Current().IsQuitRequested());
   EXPECT_EQ(Balance("Gem"), 1000);
@@ -201,6 +216,12 @@ TEST_F(MenuDebugOptionsTest, AResetGivesTheStarterCurrenciesAndQuitsASecondLater
   Advance(0.2s);
   EXPECT_TRUE(World::Current().IsQuitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothMenus, MainMenuDebugOptionsTest,
+                         testing::Values(std::string(), std::string("async")),
+                         [](const auto& info) {
+                           return info.param.empty() ? "Renovation" : "Games";
+                         });
 
 }  // namespace
 }  // namespace tessary

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "foundation/scopes/initialization_adapter.h"
-#include "platform/core/time/seconds.h"
+#include "menu/debug/main_menu_debug_options.h"
 
 namespace tessary {
 class ApplicationUserStateModel;
 class AsyncGameModelPersistenceController;
 class CoreMetaProgressionUserStateModel;
 class DebugConsole;
+class HappeningsModel;
 class ITransactionController;
 class MetaProgressionUserStateModel;
 class PopupSchedulerUserStateModel;
@@ -31,17 +32,15 @@ class TasksModel;
 
 class ProgressionDebuggerInitializationAdapter final : public InitializationAdapter {
  public:
-  // After the reset of the player's data.
-  static constexpr Seconds kQuitAfter = 1s;
-
   ProgressionDebuggerInitializationAdapter(
       DebugConsole& console, MetaProgressionUserStateModel& metaProgressionUserStateModel,
       CoreMetaProgressionUserStateModel& coreMetaProgressionUserStateModel,
       ApplicationUserStateModel& applicationUserStateModel,
       PopupSchedulerUserStateModel& popupSchedulerUserStateModel,
       ShareTheGameUserStateModel& shareTheGameUserStateModel, TessaryWalletWrapper& walletWrapper,
-      vantor::IUserStateModule& userStateMethods, ITransactionController& transactionController,
-      TasksModel& tasksController, DestinationsController& destinationsController,
+      vantor::IUserStateModule& userStateMethods, HappeningsModel& happeningsModel,
+      ITransactionController& transactionController, TasksModel& tasksController,
+      DestinationsController& destinationsController,
       RemoteLevelDownloadController& remoteLevelDownloadController,
       AsyncGameModelPersistenceController& asyncGameModelPersistenceController)
       : _console(console),
@@ -52,6 +51,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
         _shareTheGameUserStateModel(shareTheGameUserStateModel),
         _walletWrapper(walletWrapper),
         _userStateMethods(userStateMethods),
+        _happeningsModel(happeningsModel),
         _transactionController(transactionController),
         _tasksController(tasksController),
         _destinationsController(destinationsController),
@@ -72,8 +72,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
   Task<> TryEnableOptions();
   void Add(int option) { _optionDefinitions.push_back(option); }
   int LocationsIn(int destination) const;
-  void SetStarterCurrencies();
-  Task<> QuitApplication();
+  PlayerDataToReset DataToReset();
 
   DebugConsole& _console;
   MetaProgressionUserStateModel& _metaProgressionUserStateModel;
@@ -86,6 +85,7 @@ class ProgressionDebuggerInitializationAdapter final : public InitializationAdap
   int _curLoc = 0;
   TessaryWalletWrapper& _walletWrapper;
   vantor::IUserStateModule& _userStateMethods;
+  HappeningsModel& _happeningsModel;
   ITransactionController& _transactionController;
   int _curTask = 0;
   TasksModel& _tasksController;
