@@ -293,6 +293,7 @@ void MultiplayerMethods::InvokeEngineCommands(const InvokeEngineCommandsParamete
     }
   }
   request.ParticipantId = clanId.value_or(GetSelfUserId());
+  request.UserId = GetSelfUserId();
   request.RoomId = parameter.RoomId;
   request.Commands = ToEngineCommands(parameter.InvokedCommands);
   request.TrackVar(std::string(kRequestIdTrack), Guid::NewGuid().ToString());

@@ -26,9 +26,9 @@ class OrbellResult {
   }
   static OrbellResult CreateWithError(orbell::ErrorPtr error) { return {TR(), std::move(error)}; }
 
-  // The error's message; none without an error object.
+  // The error's message; none without an error object or without a message.
   std::optional<std::string> Error() const {
-    if (!_error) return std::nullopt;
+    if (!Failed()) return std::nullopt;
     return _error->Message;
   }
   const orbell::ErrorPtr& ErrorObject() const { return _error; }

@@ -344,6 +344,7 @@ TEST_F(RoomLayersTest, AResultMustBeCheckedBeforeItIsRead) {
   // An error without a message counts as none.
   const auto silent = OrbellResult<int>::CreateWithError("");
   EXPECT_FALSE(silent.HasError());
+  EXPECT_EQ(silent.Error(), std::nullopt);
   EXPECT_EQ(silent.Result(), 0);
 }
 

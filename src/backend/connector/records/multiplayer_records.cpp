@@ -102,8 +102,8 @@ void RequestMultiplayerRefresh::Describe(Fields& f) {
 
 void RequestMultiplayerInvokeEngineCommands::Describe(Fields& f) {
   Request::Describe(f);
-  Wire{f}("participantId", ParticipantId)("roomId", RoomId)("commands", Commands);
-  Wire{f}("roomCacheEntry", RoomCacheEntry);
+  Wire{f}("participantId", ParticipantId)("userId", UserId)("roomId", RoomId);
+  Wire{f}("commands", Commands)("roomCacheEntry", RoomCacheEntry);
 }
 
 void RequestMultiplayerCreateRoom::Describe(Fields& f) {

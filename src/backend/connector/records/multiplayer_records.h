@@ -190,6 +190,7 @@ struct RequestMultiplayerInvokeEngineCommands : Request<MultiplayerRoomResponse>
   static constexpr APIAttribute kApi{
       .Uri = "multiplayer/invokeEngineCommands", .QueueId = "multiplayer", .Persisted = true};
   std::int64_t ParticipantId = 0;
+  std::int64_t UserId = 0;
   std::string RoomId;
   std::vector<EngineCommand> Commands;
   std::optional<RoomCacheEntryMultiplayerRequest> RoomCacheEntry;
