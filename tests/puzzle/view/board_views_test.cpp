@@ -2,6 +2,7 @@
 #include "platform/core/text/strings.h"
 #include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/engine/tuning.h"
 #include "puzzle/view/addons/letter_block_views.h"
 #include "puzzle/view/boosters/booster_trail.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
@@ -305,6 +306,24 @@ TEST(ClearTextTimingsTest, LongerTextsAreQuickenedToFitTheBudget) {
               expected)
         << characters;
   }
+}
+
+// The budget is in frames: a screen faster than sixty frames a second plays the word the sooner.
+TEST_F(BoardViewsTest, TheClearWordKeepsItsFrameBudgetAtTheScreensRate) {
+  Open();
+  const std::pair<int, bool> cases[] = {{0, true}, {30, true}, {60, true}, {120, false}};
+  for (const auto& [rate, isPlayingAfterHalfASecond] : cases) {
+    EngineTuning::Current().TargetFrameRate = rate;
+    auto& word = *factory->CreateStreakScoreNumberView(5, &Tiles())
+                      .Object()
+                      .GetComponentInChildren<ClearTextAnimator>(Include::Inactive);
+    word.Play("Clear!");
+    Advance(0.6s);
+    EXPECT_EQ(word.IsPlaying(), isPlayingAfterHalfASecond) << rate;
+    Advance(0.6s);
+    EXPECT_FALSE(word.IsPlaying()) << rate;
+  }
+  EngineTuning::Current().TargetFrameRate = 60;
 }
 
 TEST_F(BoardViewsTest, ABoosterTrailReportsOnlyIfItArrives) {

@@ -34,6 +34,7 @@ void ClueZoomController::OnClickClue(BoardTileCluesView& clue) {
   _view->Show(clue, _clicks.GetLettersForClue(clue.GetCoords()));
   tracking::TrackingApi::Trackgui_interaction(
       {.GuiElement = "zoom_clue", .GuiScreen = "Game", .GuiValue = "clicked"});
+  // Only a zoom that opens counts: a press beside the clues zooms in on nothing.
   if (_objectives) _objectives->UpdateObjective("zoom_in_on_clue", 1);
 }
 

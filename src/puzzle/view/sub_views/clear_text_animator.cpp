@@ -2,6 +2,7 @@
 
 #include "platform/core/math/rounding.h"
 #include "platform/core/text/unicode.h"
+#include "platform/engine/tuning.h"
 #include "puzzle/model/board/cell.h"
 #include "puzzle/view/common/frame_pace.h"
 
@@ -9,7 +10,11 @@ namespace tessary::puzzle {
 
 namespace {
 
-Seconds TimeOf(int frames) { return Seconds(frames) / kTargetFrameRate; }
+// The budget is one of frames: where the screen runs faster than the puzzle's usual pace, the text
+// pops as many frames, and so the sooner.
+int FramesPerSecond() {
+  return std::max(EngineTuning::Current().TargetFrameRate, kTargetFrameRate);
+}
 
 }  // namespace
 
@@ -37,19 +42,22 @@ void ClearTextAnimator::Play(std::string content) {
   const std::vector<int> characters = AnimatedCharacters(text);
   const ClearTextTimings frames = _frames.FittedTo(_frameBudget, Count(characters), _minFrames);
 
+  const int fps = FramesPerSecond();
+  const auto timeOf = [fps](int length) { return Seconds(length) / fps; };
+
   _masterSeq.Kill();
   Sequence timeline(this);
   int start = 0;
   for (const int character : characters) {
     const auto show = [&text, character](Vec2 scale) { text.SetCharacterScale(character, scale); };
     const auto phase = [&](Vec2 from, Vec2 to, int length) {
-      return Tween::Value(this, from, to, TimeOf(length), show);
+      return Tween::Value(this, from, to, timeOf(length), show);
     };
     show(Vec2{0});
     timeline
-        .Insert(TimeOf(start), phase(Vec2{0}, Vec2{1.15f}, frames.In1).With(Ease::OutBack, 1.4f))
-        .Insert(TimeOf(start + frames.In1), phase(Vec2{1.15f}, Vec2{1}, frames.In2))
-        .Insert(TimeOf(start + frames.In1 + frames.In2 + frames.Hold),
+        .Insert(timeOf(start), phase(Vec2{0}, Vec2{1.15f}, frames.In1).With(Ease::OutBack, 1.4f))
+        .Insert(timeOf(start + frames.In1), phase(Vec2{1.15f}, Vec2{1}, frames.In2))
+        .Insert(timeOf(start + frames.In1 + frames.In2 + frames.Hold),
                 phase(Vec2{1}, Vec2{0, 1}, frames.Out).With(Ease::InCubic));
     start += frames.Stagger;
   }

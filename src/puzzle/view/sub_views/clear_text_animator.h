@@ -32,6 +32,7 @@ class ClearTextAnimator final : public Component {
   static constexpr ClearTextTimings kMinFrames{6, 3, 6, 2, 1};
 
   void Play(std::string text);
+  bool IsPlaying() const { return _masterSeq.IsActive(); }
   void Describe(Fields& f) override;
 
  private:
