@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "foundation/logging/report_error.h"
+#include "platform/core/async/waits.h"
 #include "tracking/events/tracking_api.h"
 
 namespace tessary::puzzle {
@@ -82,7 +83,8 @@ void GameTracking::Send(void (*track)(const GameEvent&), GameEvent event) const 
   }
 }
 
-void GameTracking::TrackGameOpened() const {
+Task<> GameTracking::TrackGameOpened() const {
+  co_await NextFrame();
   _state.IsResumed ? Send(Api::Trackgame_continued) : Send(Api::Trackgame_started);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/async/task.h"
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/game/game_state_controller.h"
 
@@ -21,8 +22,9 @@ class GameTracking final : public Owner {
  public:
   GameTracking(const GameState& state, const BoardAddons& addons, GameStateController& game);
 
-  // Once the add-ons and the opponent's profile are known.
-  void TrackGameOpened() const;
+  // Once the add-ons and the opponent's profile are known. The event goes out a frame later, so
+  // that its context is read once the game has settled on the screen.
+  Task<> TrackGameOpened() const;
 
  private:
   // The bot's last turn, which goes out with the player's next one.

@@ -139,7 +139,7 @@ Task<> CoreScope::AfterInitialization(Container* resolver) {
   StartHud(*resolver);
   ReportBotMoves(*resolver);
   resolver->Resolve<GameStateController>().GameInitialized().Forget();
-  resolver->Resolve<GameTracking>().TrackGameOpened();
+  resolver->Resolve<GameTracking>().TrackGameOpened().Forget();
   return {};
 }
 
