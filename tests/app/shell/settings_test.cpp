@@ -5,6 +5,7 @@
 #include "app/shell/settings/level_data_settings.h"
 #include "app/shell/settings/meta_settings.h"
 #include "app/shell/settings/spinner_settings.h"
+#include "app/shell/startup/startup_adapters.h"
 #include "app/shell/support/shell_rig.h"
 #include "app/shell/time/time_utility.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
@@ -205,6 +206,60 @@ TEST(ListExtensionsTest, ChangeListsInPlace) {
     ListExtensions::ShuffleAllExceptLast(last);
     EXPECT_THAT(first, AnyOf(ElementsAre(1, 4, 5), ElementsAre(1, 5, 4)));
     EXPECT_THAT(last, AnyOf(ElementsAre(1, 4, 5), ElementsAre(4, 1, 5)));
+  }
+}
+
+// Fails its first attempts, and notes when each one began.
+struct FlakyServices final : IMotorServices {
+  ServicesInitializationState State() const override { return _state; }
+  Task<> Initialize() override {
+    Attempts.push_back(MainLoop::Current().Time());
+    if (FailuresToCome-- > 0) return Task<>::Rejected(std::runtime_error("offline"));
+    _state = ServicesInitializationState::Initialized;
+    return {};
+  }
+
+  int FailuresToCome = 0;
+  std::vector<Seconds> Attempts;
+
+ private:
+  ServicesInitializationState _state = ServicesInitializationState::Uninitialized;
+};
+
+TEST_F(SettingsTest, TheOnlineServicesAreTriedAgainAfterGrowingWaits) {
+  const struct {
+    Seconds RetryDelay, MaxRetryDelay;
+    int Failures;
+    std::vector<double> AttemptsAt;
+  } cases[] = {
+      {2s, 30s, 3, {0, 2, 6, 14}},
+      {2s, 5s, 3, {0, 2, 6, 11}},
+      {1s, 30s, 2, {0, 1, 2}},
+      // 1.0005 s is 1000.5 ms, which goes to the even 1000 ms.
+      {1.0005s, 30s, 1, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.RetryDelay.count());
+    IMotorServicesConfig config;
+    config.WaitForInitialization = true;
+    config.RetryDelayInSeconds = c.RetryDelay;
+    config.MaxRetryDelayInSeconds = c.MaxRetryDelay;
+    FlakyServices services;
+    services.FailuresToCome = c.Failures;
+    log.Clear();
+    const Seconds start = loop.Time();
+
+    MotorServicesInitializationAdapter adapter(config, services);
+    adapter.BeforeInitialize();
+    Await(adapter.Initialize(), 120s);
+
+    std::vector<double> attemptsAt;
+    for (const Seconds at : services.Attempts) {
+      attemptsAt.push_back(std::round((at - start).count() * 1000) / 1000);
+    }
+    EXPECT_THAT(attemptsAt, ElementsAreArray(c.AttemptsAt));
+    ASSERT_EQ(log.Errors().size(), static_cast<size_t>(c.Failures));
+    EXPECT_THAT(log.Errors().back(), HasSubstr(Format("Retry {0}. Exception", c.Failures - 1)));
   }
 }
 

@@ -47,8 +47,12 @@ Task<> MotorServicesInitializationAdapter::InitializeServices() {
   }
 
   for (int retries = 0; _services.State() != State::Initialized; ++retries) {
-    const Seconds wait{std::pow(_config.RetryDelayInSeconds.count(), retries)};
-    if (retries > 0) co_await Delay(std::min(wait, _config.MaxRetryDelayInSeconds));
+    if (retries > 0) {
+      const double wait = std::min(std::pow(_config.RetryDelayInSeconds.count(), retries),
+                                   _config.MaxRetryDelayInSeconds.count());
+      // In whole milliseconds, a half going to the even one.
+      co_await Delay(Seconds{std::nearbyint(wait * 1000) / 1000});
+    }
     try {
       CoreLogger::Log("Motor Services initialization started", kTag);
       co_await _services.Initialize();
