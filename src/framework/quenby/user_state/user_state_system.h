@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "framework/quenby/user_state/user_state_persistence.h"
 #include "framework/quenby/user_state/user_state_server_synchronizer.h"
-#include "framework/quenby/user_state/user_state_system_data.h"
 
 namespace tessary::quenby {
 
@@ -101,11 +101,11 @@ class UserStateHandler {
   T _defaultValue;
 };
 
-// The module has to list PersistedUserStateSystemData among its records.
 class UserStateSystem final : public IUserStateSystem, public Owner {
  public:
-  UserStateSystem(vantor::IUserStateModule& userStateMethods,
-                  UserStateServerSynchronizer& serverSynchronizer);
+  UserStateSystem(IUserStatePersistence& userStatePersistence,
+                  UserStateServerSynchronizer& serverSynchronizer)
+      : _userStatePersistence(userStatePersistence), _serverSynchronizer(serverSynchronizer) {}
 
   void OnAllStateHandlersRegistered() override;
 
@@ -115,12 +115,12 @@ class UserStateSystem final : public IUserStateSystem, public Owner {
   Json Read(const std::string& name) const override;
   void Write(const std::string& name, Json value, bool shouldPersist, bool force) override;
 
-  void OnServerDataReceived(const PersistedUserStateSystemData::ServerCopy& server);
+  void OnServerDataReceived(const IUserStatePersistence::ServerCopy& server);
   // True if the local value was replaced.
   static bool ApplyServerUpdates(const NamespaceData& data, PersistedNamespace& local,
                                  PersistedNamespace server);
 
-  PersistedUserStateSystemData& _persisted;
+  IUserStatePersistence& _userStatePersistence;
   UserStateServerSynchronizer& _serverSynchronizer;
   OrderedMap<std::string, NamespaceData> _namespaces;
 };
