@@ -70,6 +70,7 @@ void QuenbyConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<TimeSystem>().As<ITimeSystem>();
   builder.Register<FriendSystem>().As<IFriendSystem>();
   builder.Register<UserStateSystem>().As<IUserStateSystem>();
+  builder.Register<UserStatePersistence>().As<IUserStatePersistence>();
   builder.Register<UserStateServerSynchronizer>();
   builder.Register<PvpGameSystem>().As<IPvpGameSystem>();
   builder.Register<KolCenterSystem>().As<IKolCenterSystem>();

@@ -130,6 +130,20 @@ TEST_F(OnlineSystemsTest, EveryLaterDeliveryIsMergedByVersionOrByTheGivenRule) {
   EXPECT_EQ(merges, 2);
 }
 
+TEST_F(OnlineSystemsTest, AHandlerIsFoundByItsNameAndType) {
+  Launch("phone");
+  auto& system = scope->Resolve<IUserStateSystem>();
+  system.RegisterNamespace<int>(owner, "Level", nullptr, 1).Write(7);
+
+  const auto level = system.GetUserStateHandler<int>("Level");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->Read(), 7);
+  level->Write(8);
+  EXPECT_EQ(system.GetUserStateHandler<int>("Level")->Read(), 8);
+  EXPECT_FALSE(system.GetUserStateHandler<std::string>("Level"));
+  EXPECT_THROW(system.GetUserStateHandler<int>("Best"), std::out_of_range);
+}
+
 TEST_F(OnlineSystemsTest, AnUnpersistedWriteKeepsItsVersionAndLeavesTheFileAlone) {
   auto& settings = LaunchAndStart("phone");
   settings.SetMusicVolume(0.5f, false);

@@ -3,9 +3,7 @@
 namespace tessary::quenby {
 namespace {
 
-ISettingsSystem& Settings() {
-  return DefaultService<SettingsService>(SettingsService::kName).System();
-}
+SettingsService& Settings() { return DefaultService<SettingsService>(SettingsService::kName); }
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void SetVibrationEnabledAction::Describe(Fields& f) {
 }
 
 Task<> SetVibrationEnabledAction::Execute(Context /*context*/) {
-  Settings().SetVibrationStateEnabled(_vibrationEnabled);
+  Settings().SetVibrationEnabled(_vibrationEnabled);
   return {};
 }
 

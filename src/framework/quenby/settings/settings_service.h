@@ -2,6 +2,9 @@
 // has classes of the same names, so files call these FrameworkSettingsService and -Model.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "framework/quenby/models/model.h"
 #include "framework/quenby/ports/value_component.h"
 #include "framework/quenby/services/service_base.h"
@@ -22,6 +25,15 @@ class SettingsService final : public SystemService<ISettingsSystem, DataService<
   static constexpr const char* kName = "FrameworkSettingsService";
 
   ModelPtr GetModel() override { return _model; }
+
+  void SetLanguage(std::string language) { System().SetLanguage(std::move(language)); }
+  void SetMusicVolume(float volume, bool shouldPersist) {
+    System().SetMusicVolume(volume, shouldPersist);
+  }
+  void SetSoundVolume(float volume, bool shouldPersist) {
+    System().SetSoundVolume(volume, shouldPersist);
+  }
+  void SetVibrationEnabled(bool state) { System().SetVibrationStateEnabled(state); }
 
  private:
   void Initialize() override;

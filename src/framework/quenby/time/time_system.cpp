@@ -43,6 +43,8 @@ void TimeSystem::OnUpdate() {
   const DateTimeOffset now = UTCTime();
   UpdateTimers(now);
 
+  // Counted in whole units since the epoch rather than by the clock's fields, so that the turn of
+  // a minute still raises the second, and midnight the hour.
   const auto before = std::exchange(_previousTime, now).UtcDateTime().Ticks();
   const auto advanced = [&](int64_t unit) {
     return now.UtcDateTime().Ticks() / unit > before / unit;

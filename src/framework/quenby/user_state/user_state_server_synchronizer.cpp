@@ -15,7 +15,7 @@ void UserStateServerSynchronizer::OnDataWritten(bool force) {
 
 void UserStateServerSynchronizer::WriteDataToServer() {
   _hasUnsyncedData = false;
-  _userStateMethods.RequestWriteAllPlayerUserStatesBatched()
+  _userStatePersistence.RequestWriteAllPlayerUserStatesBatched()
       .IgnoreFailure();  // The module logs it.
 }
 

@@ -2,8 +2,8 @@
 // started, which waits for the server's own copy, only forced writes go out.
 #pragma once
 
-#include "backend/services/user_state/user_state_methods.h"
 #include "framework/quenby/time/time_system.h"
+#include "framework/quenby/user_state/user_state_persistence.h"
 
 namespace tessary::quenby {
 
@@ -11,8 +11,8 @@ class UserStateServerSynchronizer final : public Owner {
  public:
   static constexpr Seconds kUpdateInterval = 1s;
 
-  UserStateServerSynchronizer(ITimeSystem& timeSystem, vantor::IUserStateModule& userStateMethods)
-      : _timeSystem(timeSystem), _userStateMethods(userStateMethods) {}
+  UserStateServerSynchronizer(ITimeSystem& timeSystem, IUserStatePersistence& userStatePersistence)
+      : _timeSystem(timeSystem), _userStatePersistence(userStatePersistence) {}
 
   void InitializeTimer();
   void OnDataWritten(bool force);
@@ -21,7 +21,7 @@ class UserStateServerSynchronizer final : public Owner {
   void WriteDataToServer();
 
   ITimeSystem& _timeSystem;
-  vantor::IUserStateModule& _userStateMethods;
+  IUserStatePersistence& _userStatePersistence;
   bool _hasUnsyncedData = true;  // The last run may have ended with changes unsent.
 };
 

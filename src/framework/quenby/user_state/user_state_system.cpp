@@ -5,22 +5,12 @@
 #include <vector>
 
 namespace tessary::quenby {
-namespace {
-
-PersistedUserStateSystemData& RecordIn(vantor::IUserStateModule& module) {
-  auto* record = module.GetPersistedData<PersistedUserStateSystemData>();
-  return record ? *record : throw std::logic_error("The framework's user state is not configured");
-}
-
-}  // namespace
-
-UserStateSystem::UserStateSystem(vantor::IUserStateModule& userStateMethods,
-                                 UserStateServerSynchronizer& serverSynchronizer)
-    : _persisted(RecordIn(userStateMethods)), _serverSynchronizer(serverSynchronizer) {}
-
 void UserStateSystem::OnAllStateHandlersRegistered() {
-  _persisted.ServerDataReceived.Subscribe(*this, &UserStateSystem::OnServerDataReceived);
-  if (const auto& delivery = _persisted.LastDelivery()) OnServerDataReceived(*delivery);
+  _userStatePersistence.RegisterServerDataReceivedCallback(
+      *this, [this](const auto& server) { OnServerDataReceived(server); });
+  if (const auto& delivery = _userStatePersistence.TryGetServerUpdates()) {
+    OnServerDataReceived(*delivery);
+  }
 }
 
 void UserStateSystem::Register(std::string name, NamespaceData data) {
@@ -28,27 +18,24 @@ void UserStateSystem::Register(std::string name, NamespaceData data) {
 }
 
 Json UserStateSystem::Read(const std::string& name) const {
-  return _persisted.GetOrCreateNew().Get(name).Value;
+  return _userStatePersistence.GetPersistedUserState().Get(name).Value;
 }
 
 void UserStateSystem::Write(const std::string& name, Json value, bool shouldPersist, bool force) {
-  UserStateSystemData document = _persisted.GetOrCreateNew();
+  UserStateSystemData document = _userStatePersistence.GetPersistedUserState();
   PersistedNamespace& entry = document.Namespaces[name];
   entry.Value = std::move(value);
-  if (shouldPersist || !_persisted.IsSet()) {
-    ++entry.Version;
-    _persisted.Set(std::move(document));
-  } else {
-    _persisted.SetInMemory(std::move(document));
-  }
+  const bool toFile = shouldPersist || !_userStatePersistence.IsSet();
+  if (toFile) ++entry.Version;
+  _userStatePersistence.Persist(std::move(document), toFile);
   _serverSynchronizer.OnDataWritten(force);
 }
 
-void UserStateSystem::OnServerDataReceived(const PersistedUserStateSystemData::ServerCopy& server) {
+void UserStateSystem::OnServerDataReceived(const IUserStatePersistence::ServerCopy& server) {
   _serverSynchronizer.InitializeTimer();
   if (!server) return;
 
-  UserStateSystemData local = _persisted.GetOrCreateNew();
+  UserStateSystemData local = _userStatePersistence.GetPersistedUserState();
   std::vector<NamespaceData> updated;
   for (const auto& [name, data] : _namespaces) {
     if (ApplyServerUpdates(data, local.Namespaces[name], server->Get(name)))
@@ -58,7 +45,7 @@ void UserStateSystem::OnServerDataReceived(const PersistedUserStateSystemData::S
   for (const auto& [name, entry] : server->Namespaces) {
     if (!_namespaces.contains(name)) ApplyServerUpdates({}, local.Namespaces[name], entry);
   }
-  _persisted.Set(std::move(local));
+  _userStatePersistence.Persist(std::move(local));
 
   for (const NamespaceData& data : updated) {
     if (data.Life && data.Update) data.Update();

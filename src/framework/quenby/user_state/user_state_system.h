@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
+#include "framework/quenby/user_state/user_state_persistence.h"
 #include "framework/quenby/user_state/user_state_server_synchronizer.h"
-#include "framework/quenby/user_state/user_state_system_data.h"
 
 namespace tessary::quenby {
 
@@ -25,7 +27,8 @@ class IUserStateSystem {
       const Owner& owner, std::string name, std::function<void()> onDataMerged,
       T defaultValue = T(),
       std::type_identity_t<std::function<T(const T&, const T&)>> merge = nullptr) {
-    NamespaceData data{ToJson(defaultValue), nullptr, owner.Life(), std::move(onDataMerged)};
+    NamespaceData data{ToJson(defaultValue), nullptr, owner.Life(), std::move(onDataMerged),
+                       &typeid(T)};
     UserStateHandler<T> handler(*this, name, std::move(defaultValue));
     if (merge) {
       data.Merge = [handler, merge](const Json& local, const Json& server) {
@@ -34,6 +37,16 @@ class IUserStateSystem {
     }
     Register(std::move(name), std::move(data));
     return handler;
+  }
+
+  // The handler of a registered namespace, or nothing when its values are not T. A name that was
+  // never registered throws.
+  template <class T>
+  std::optional<UserStateHandler<T>> GetUserStateHandler(const std::string& name) const {
+    const NamespaceData& data = Find(name);
+    if (*data.Type != typeid(T)) return std::nullopt;
+    return UserStateHandler<T>(const_cast<IUserStateSystem&>(*this), name,
+                               FromJson<T>(data.DefaultValue));
   }
 
   // Merging begins here, with a copy that has arrived already.
@@ -45,6 +58,7 @@ class IUserStateSystem {
     std::function<Json(const Json& local, const Json& server)> Merge;
     LifeSign Life;
     std::function<void()> Update;
+    const std::type_info* Type = &typeid(void);
   };
 
  private:
@@ -52,6 +66,7 @@ class IUserStateSystem {
   friend class UserStateHandler;
 
   virtual void Register(std::string name, NamespaceData data) = 0;
+  virtual const NamespaceData& Find(const std::string& name) const = 0;
   virtual Json Read(const std::string& name) const = 0;
   virtual void Write(const std::string& name, Json value, bool shouldPersist, bool force) = 0;
 };
@@ -86,25 +101,26 @@ class UserStateHandler {
   T _defaultValue;
 };
 
-// The module has to list PersistedUserStateSystemData among its records.
 class UserStateSystem final : public IUserStateSystem, public Owner {
  public:
-  UserStateSystem(vantor::IUserStateModule& userStateMethods,
-                  UserStateServerSynchronizer& serverSynchronizer);
+  UserStateSystem(IUserStatePersistence& userStatePersistence,
+                  UserStateServerSynchronizer& serverSynchronizer)
+      : _userStatePersistence(userStatePersistence), _serverSynchronizer(serverSynchronizer) {}
 
   void OnAllStateHandlersRegistered() override;
 
  private:
   void Register(std::string name, NamespaceData data) override;
+  const NamespaceData& Find(const std::string& name) const override { return _namespaces.at(name); }
   Json Read(const std::string& name) const override;
   void Write(const std::string& name, Json value, bool shouldPersist, bool force) override;
 
-  void OnServerDataReceived(const PersistedUserStateSystemData::ServerCopy& server);
+  void OnServerDataReceived(const IUserStatePersistence::ServerCopy& server);
   // True if the local value was replaced.
   static bool ApplyServerUpdates(const NamespaceData& data, PersistedNamespace& local,
                                  PersistedNamespace server);
 
-  PersistedUserStateSystemData& _persisted;
+  IUserStatePersistence& _userStatePersistence;
   UserStateServerSynchronizer& _serverSynchronizer;
   OrderedMap<std::string, NamespaceData> _namespaces;
 };

@@ -29,6 +29,7 @@ class MemoryUserState final : public IUserStateSystem {
   void Register(std::string name, NamespaceData data) override {
     Namespaces.insert_or_assign(std::move(name), std::move(data));
   }
+  const NamespaceData& Find(const std::string& name) const override { return Namespaces.at(name); }
   Json Read(const std::string& name) const override {
     return Values.contains(name) ? Values.at(name) : Json();
   }
