@@ -9,11 +9,20 @@ KolCenterEventArgs::KolCenterEventArgs(std::string_view element, KolCenterEventT
     : Screen(StringExtension::ApplyEventFormatting("KOL Center")),
       Element(StringExtension::ApplyEventFormatting(element)),
       Type(type) {
-  using enum KolCenterEventType;
-  if (type == Search) {
-    Value = std::exchange(Element, "search");
-  } else {
-    Value = type == KolCenterClose || type == ToggleOff ? "close" : "open";
+  switch (type) {
+    using enum KolCenterEventType;
+    case KolCenterOpen:
+    case ToggleOn:
+    case Interaction:
+      Value = "open";
+      break;
+    case KolCenterClose:
+    case ToggleOff:
+      Value = "close";
+      break;
+    case Search:
+      Value = std::exchange(Element, "search");
+      break;
   }
 }
 

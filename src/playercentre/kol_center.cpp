@@ -113,6 +113,8 @@ void KolCenter::OnWrapperOpened(AbstractViewWrapper& wrapper, Language language)
     settings.UserId = _player.CorePlayer->GetUserId();
     settings.Username = _player.CorePlayer->GetUsername();
   }
+  // Only the first screen saves the engine's values: saved again while the centre is open, they
+  // would be the centre's own, and the game would keep them after the last screen closes.
   if (IsOpen()) return;
 
   TuneEngine();

@@ -2,6 +2,7 @@
 #include "framework/quenby/player_centre/kol_center_service.h"
 #include "main/support/game_test.h"
 #include "platform/core/files/app_directories.h"
+#include "platform/engine/tuning.h"
 #include "playercentre/elements/help_elements.h"
 #include "playercentre/i_kol_center.h"
 #include "playercentre/screens/help_center_wrapper.h"
@@ -73,6 +74,25 @@ TEST_F(PlayerCentreTest, TheLicencesCloseFromTheirButton) {
   Tap("//Done");
   WaitUntilGone("//Done");
   EXPECT_FALSE(SeesText("Licences"));
+}
+
+// A second screen over the first leaves the centre open, and the last one to close gives the game
+// back the frame rate it had before the first opened.
+TEST_F(PlayerCentreTest, TheLastScreenToCloseGivesBackTheGamesFrameRate) {
+  LaunchAndStartUp();
+  EngineTuning::Current().TargetFrameRate = 120;
+  Centre().Licenses().Open(Language::EN_US);
+  Advance(1s);
+  OpenDataManagement();
+  EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 60);
+
+  Centre().DataManagement().Close();
+  Advance(1s);
+  EXPECT_TRUE(Centre().IsOpen());
+  Centre().Licenses().Close();
+  Advance(1s);
+  EXPECT_FALSE(Centre().IsOpen());
+  EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 120);
 }
 
 TEST_F(PlayerCentreTest, ARemovalCountsDownUntilItIsCancelled) {

@@ -18,6 +18,8 @@ Task<> ConsentApi::Start(bool abTesting) {
   try {
     status = co_await _service.Initialize();
   } catch (const std::exception& error) {
+    // The flow completes even so: the game's start waits for it, and a consent service that
+    // cannot start must not keep the player out of the game. Nothing is consented to.
     _state = CmpInitializationState::Failed;
     CoreLogger::Log(fmt::format("{}init error: {}", abTesting ? "AB tests " : "", error.what()),
                     kTag);
@@ -89,6 +91,7 @@ void ConsentApi::Complete() {
 void ConsentApiStub::StartConsentSdk(bool abTesting) {
   _state = CmpInitializationState::Initialized;
   Tell(Format("StartConsentSdk with A/B Testing: {0}", abTesting));
+  // With no service there is nothing to ask, and the game's start waits for the flow.
   OnConsentFlowCompleted.Raise();
 }
 
