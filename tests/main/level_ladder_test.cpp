@@ -292,6 +292,29 @@ TEST_F(LevelLadderTest, ALevelOfSeveralRewardsIsPaidFromItsBoxInTheRewardPopup) 
   EXPECT_FALSE(Model().IsLevelUpFlowPendingOrInProgress());
 }
 
+// A level that grants nothing still passes through the reward popup, and is seen when it closes.
+TEST_F(LevelLadderTest, ALevelWithoutRewardsIsSeenWhenItsPopupCloses) {
+  Start(R"({"Chapters": [{"LocalisedName": "progression_chapter_paris", "Levels": [
+      {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 10}]},
+      {"RequiredExperience": 20, "Rewards": []},
+      {"RequiredExperience": 30, "Rewards": [{"Key": "Coin", "Amount": 30}]}]}]})");
+  Stand(3, 0, 2, 0);
+  const std::int64_t coins = Amount("Coin");
+  Build();
+  WaitFor("//LeveledUpView");
+  Tap("//Continue");
+  WaitFor("//RewardPopup//Claim");
+  Advance(0.4s);
+  Tap("//Claim");
+  WaitUntilGone("//RewardPopup");
+  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+  EXPECT_EQ(Model().SeenLevel(), 3);
+  EXPECT_EQ(Amount("Coin"), coins);
+  Tap("//PlayerLevelProgressionLadderView//BackButton");
+  WaitUntilGone("//PlayerLevelProgressionLadderView");
+  EXPECT_FALSE(Model().IsLevelUpFlowPendingOrInProgress());
+}
+
 TEST_F(LevelLadderTest, AGameKilledWhileTheLadderPaysGoesOnWithoutPayingTwice) {
   Start();
   Stand(5, 7, 3, 0);

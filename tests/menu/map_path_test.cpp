@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "menu/map/map_path.h"
+#include "menu/map/road_creator.h"
+#include "menu/menu_types.h"
+#include "platform/engine/draw/draw_types.h"
+#include "platform/engine/support/engine_test.h"
 
 namespace tessary::menu {
 namespace {
@@ -86,6 +90,34 @@ TEST(MapPathTest, PlacedControlsCannotBeMovedAndFollowTheAnchors) {
   path.MovePoint(6, {0, 90});
   EXPECT_NE(path[5], Vec2(0, 0));
   EXPECT_EQ(path[5], (path[6] + path[4]) * 0.5f);
+}
+
+class RoadTest : public WorldTest {
+ protected:
+  RoadTest() {
+    RegisterDrawTypes(assets.Types());
+    RegisterMenuTypes(assets.Types());
+  }
+};
+
+// The road is drawn when its object wakes, and again when the path's fields are edited.
+TEST_F(RoadTest, AnEditedPathRedrawsItsRoad) {
+  SceneObject& page = Build(R"(
+    <Object>
+      <Object Name="Path">
+        <PathCreator RoadCreator="Path"><MapPath Points="0 0, 30 0, 60 0, 90 0"/></PathCreator>
+        <RoadCreator PathCreator="Path" CanvasRenderer="Path" Spacing="30" RoadWidth="10"/>
+        <MeshGraphic/>
+      </Object>
+    </Object>)");
+  SceneObject& road = *page.Find("Path");
+  const auto& mesh = road.RequireComponent<MeshGraphic>();
+  EXPECT_EQ(mesh.GetMesh().Vertices.size(), 8u);
+
+  auto& path = road.RequireComponent<PathCreator>();
+  path.Path().AddSegment({180, 0});
+  path.OnFieldsChanged();
+  EXPECT_EQ(mesh.GetMesh().Vertices.size(), 14u);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class PathCreator final : public Component {
   bool DisplayControlPoints() const { return _displayControlPoints; }
 
   void Describe(Fields& f) override;
+  // An edited path draws its road again.
+  void OnFieldsChanged() override { Awake(); }
 
  private:
   void Awake() override {

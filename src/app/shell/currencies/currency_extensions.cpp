@@ -37,9 +37,13 @@ bool SetIcon(const economy::ICurrency* currency, Image& image) {
 
 bool SetIcon(const economy::IProduct& product, Image& image) {
   try {
+    // A config that names no picture has none to give: the image keeps what it shows.
     if (product.HasConfig()) {
-      image.SetSprite(Sprite::Parse(FromJsonText<ProductConfig>(product.Config()).ImageKey));
-      return true;
+      if (const Sprite picture =
+              Sprite::Parse(FromJsonText<ProductConfig>(product.Config()).ImageKey)) {
+        image.SetSprite(picture);
+        return true;
+      }
     }
   } catch (const std::exception& failure) {
     ReportError(failure.what());
