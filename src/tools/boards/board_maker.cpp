@@ -92,7 +92,7 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon
     for (const Entry* entry : entries) {
       std::vector<const Entry*>& akin = _akin[entry];
       for (const Entry* other : entries) {
-        if (AreAkin(entry->Letters, other->Letters)) akin.push_back(other);
+        if (AreOneWord(entry->Letters, other->Letters)) akin.push_back(other);
       }
     }
   }

@@ -20,7 +20,8 @@ void Require(bool condition, std::string_view subject, std::string_view complain
 bool IsBoardLetter(char32_t letter) { return (letter >= U'A' && letter <= U'Z') || letter == U'Ñ'; }
 
 // How the lexicons mark an abbreviation's clue, in each language.
-constexpr std::string_view kAbbreviationMarks[] = {"abbr.", "for short", "abr.", "sigla"};
+constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in short", "briefly",
+                                                   "in texts", "org.",      "abr.",     "sigla"};
 
 }  // namespace
 

@@ -25,12 +25,15 @@ int main(int argc, char** argv) {
   CLI::App* report = app.add_subcommand(
       "report", "Sum up the boards along each language's track, and what the checks find");
   report->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
+  std::string dictionaries = "/usr/share";
+  report->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
+      ->check(CLI::ExistingDirectory);
   report->callback([&] {
-    fmt::print("{}", tessary::boards::ToReportText(tessary::boards::MeasureCollection(root)));
+    fmt::print("{}", tessary::boards::ToReportText(
+                         tessary::boards::MeasureCollection(root, dictionaries)));
   });
 
   std::string locale = "en_US";
-  std::string dictionaries = "/usr/share";
   CLI::App* check = app.add_subcommand(
       "check", "List every clue's rivals that the dictionaries find, for an editor to read");
   check->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
