@@ -166,6 +166,12 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
+    // Nor may it take a word that it is akin to over the most boards that any word may have.
+    if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+          return WordCount(_uses, *akin) >= kMostUses;
+        })) {
+      continue;
+    }
     if (ComesBackSoon(order, entry)) continue;
     ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
@@ -229,8 +235,10 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     candidates.push_back(pool->second);
     // Nor does a track board take an answer that the track has shown more often than the board
     // may hold repeats, so the filler need not look at those.
-    std::erase_if(candidates.back(),
-                  [&](const Entry* entry) { return WordCount(_trackUses, *entry) > repeats; });
+    std::erase_if(candidates.back(), [&](const Entry* entry) {
+      const auto uses = _trackUses.find(entry);
+      return uses != _trackUses.end() && uses->second > repeats;
+    });
   }
   std::optional<ThemeGoal> theme;
   if (order.Theme) {
@@ -242,9 +250,8 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   }
   const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
   if (!entries) return std::nullopt;
-  if (std::ranges::count_if(*entries, [&](const Entry* entry) {
-        return WordCount(_trackUses, *entry) > 0;
-      }) > repeats) {
+  if (std::ranges::count_if(
+          *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
   std::vector<const Entry*> answerSet = *entries;
