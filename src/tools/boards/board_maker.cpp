@@ -78,14 +78,43 @@ bool RepeatsAClue(const Board& board) {
 }  // namespace
 
 BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon), _random(seed) {
+  std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
-    std::vector<size_t>& usable = _usableClues[&entry];
-    for (size_t i = 0; i < entry.Clues.size(); ++i) {
-      const std::vector<Fault> faults = FaultsOfClue(letters, entry.Clues[i], _lexicon.Weak());
-      for (const Fault fault : faults) ++_refused.Clues[fault];
-      if (faults.empty()) usable.push_back(i);
+    for (const std::string& clue : entry.Clues) {
+      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak()))
+        ++_refused.Clues[fault];
+    }
+    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak());
+    byStart[letters.substr(0, 2)].push_back(&entry);
+  }
+  // Akin words begin alike, so only those that share their first two letters need comparing.
+  for (const auto& [start, entries] : byStart) {
+    for (const Entry* entry : entries) {
+      std::vector<const Entry*>& akin = _akin[entry];
+      for (const Entry* other : entries) {
+        if (AreOneWord(entry->Letters, other->Letters)) akin.push_back(other);
+      }
     }
   }
+}
+
+int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const {
+  int count = 0;
+  for (const Entry* akin : _akin.at(&entry)) {
+    const auto found = counts.find(akin);
+    count += found == counts.end() ? 0 : found->second;
+  }
+  return count;
+}
+
+std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
+  std::optional<int> last;
+  for (const Entry* akin : _akin.at(&entry)) {
+    if (const auto found = _lastOnTrack.find(akin); found != _lastOnTrack.end()) {
+      last = std::max(last.value_or(found->second), found->second);
+    }
+  }
+  return last;
 }
 
 Board BoardMaker::Make(const BoardOrder& order) {
@@ -118,16 +147,14 @@ int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
     const auto found = counts.find(&of);
     return found == counts.end() ? 0 : found->second;
   };
-  const int uses = count(_uses, entry);
+  const int uses = WordCount(_uses, entry);
   int cost = uses * kUseCost;
   if (order.OnTrack) {
-    const int onTrack = count(_trackUses, entry);
+    const int onTrack = WordCount(_trackUses, entry);
     cost = onTrack * kUseCost + (uses - onTrack) * kOffTrackUseCost;
-    const auto last = _lastOnTrack.find(&entry);
-    if (last != _lastOnTrack.end() && _trackMade - last->second <= kRecentBoards) {
-      cost += kRecentCost;
-    }
-    if (onTrack >= std::ssize(_usableClues.at(&entry))) cost += kKnownCluesCost;
+    const std::optional<int> last = WordLastOnTrack(entry);
+    if (last && _trackMade - *last <= kRecentBoards) cost += kRecentCost;
+    if (count(_trackUses, entry) >= std::ssize(_usableClues.at(&entry))) cost += kKnownCluesCost;
   }
   const bool inTheme = order.Theme && std::ranges::count(order.Theme->Answers, &entry) > 0;
   return cost + (entry.Tricky ? kTrickyCost : 0) +
@@ -138,7 +165,13 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   std::multimap<int, const Entry*> ranked;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
-    if (_usableClues.at(&entry).empty() || _uses[&entry] >= MostUses(entry)) continue;
+    if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
+    // Nor may it take a word that it is akin to over the most boards that any word may have.
+    if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+          return WordCount(_uses, *akin) >= kMostUses;
+        })) {
+      continue;
+    }
     if (ComesBackSoon(order, entry)) continue;
     ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
@@ -295,12 +328,15 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
 
 bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) const {
   if (!order.OnTrack) return false;
-  const auto last = _lastOnTrack.find(&entry);
-  if (last != _lastOnTrack.end() && _trackMade - last->second <= kComebackBoards) return true;
+  const std::optional<int> last = WordLastOnTrack(entry);
+  if (last && _trackMade - *last <= kComebackBoards) return true;
   // A player who has played the whole track meets its first boards again after its last.
-  const auto first = _firstOnTrack.find(&entry);
-  return order.TrackBoards > 0 && first != _firstOnTrack.end() &&
-         first->second + order.TrackBoards - _trackMade <= kComebackBoards;
+  if (order.TrackBoards <= 0) return false;
+  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+    const auto first = _firstOnTrack.find(akin);
+    return first != _firstOnTrack.end() &&
+           first->second + order.TrackBoards - _trackMade <= kComebackBoards;
+  });
 }
 
 bool BoardMaker::MarkThemed(const BoardOrder& order, const std::vector<Slot>& slots,

@@ -81,6 +81,10 @@ class BoardMaker {
   bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
                    const std::vector<Role>& roles, const std::vector<const Entry*>& entries) const;
   int MostUses(const Entry& entry) const;
+  // An answer with its plural or variant is one word to a player: what it and its akin answers
+  // add up to, and the track's last board that showed one of them.
+  int WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const;
+  std::optional<int> WordLastOnTrack(const Entry& entry) const;
   // Whether a track board would show the answer within kComebackBoards of another that does, on
   // this lap or the next.
   bool ComesBackSoon(const BoardOrder& order, const Entry& entry) const;
@@ -90,6 +94,7 @@ class BoardMaker {
   const Lexicon& _lexicon;
   Random _random;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
+  std::map<const Entry*, std::vector<const Entry*>> _akin;  // each with itself
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;

@@ -66,6 +66,15 @@ bool AreAkin(std::u32string_view a, std::u32string_view b) {
   return stem == shorter ? shorter >= 2 : stem >= kStemLetters;
 }
 
+bool AreOneWord(std::u32string_view a, std::u32string_view b) {
+  const std::u32string_view shorter = a.size() <= b.size() ? a : b;
+  const std::u32string_view longer = a.size() <= b.size() ? b : a;
+  if (shorter.size() > 2) return AreAkin(a, b);
+  return longer == shorter ||
+         (longer.starts_with(shorter) &&
+          (longer.substr(shorter.size()) == U"S" || longer.substr(shorter.size()) == U"ES"));
+}
+
 std::vector<std::u32string> WordsOf(std::string_view clue) {
   std::u32string letters = ToBoardLetters(clue);
   std::ranges::replace_if(letters, [](char32_t c) { return !IsLetter(c); }, U' ');

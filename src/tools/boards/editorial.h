@@ -32,6 +32,11 @@ using WeakClues = std::set<std::pair<std::u32string, std::string>>;
 // The same word, or it and an inflection or variant (CAT and CATS, BAKES and BAKED, AX and AXE).
 bool AreAkin(std::u32string_view a, std::u32string_view b);
 
+// Whether a player takes the two for one word when counting how often it comes back: an answer
+// and its plural or variant. Akin, but a word of two letters only with its plural (AD and ADS, not
+// RE and REAL).
+bool AreOneWord(std::u32string_view a, std::u32string_view b);
+
 // The words of a clue as a board spells them.
 std::vector<std::u32string> WordsOf(std::string_view clue);
 // Those that no other clue on its board may hold.

@@ -19,6 +19,10 @@ void Require(bool condition, std::string_view subject, std::string_view complain
 
 bool IsBoardLetter(char32_t letter) { return (letter >= U'A' && letter <= U'Z') || letter == U'Ñ'; }
 
+// How the lexicons mark an abbreviation's clue, in each language.
+constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in short", "briefly",
+                                                   "in texts", "org.",      "abr.",     "sigla"};
+
 }  // namespace
 
 Lexicon::Lexicon(const std::filesystem::path& folder) {
@@ -28,6 +32,11 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
   ReadLines(folder / "tricky.txt", [this](const std::string& line) {
     for (const std::string& word : Split(line, " ")) Find(word).Tricky = true;
   });
+  // An older lexicon may have no abbreviations of its own.
+  if (std::filesystem::exists(folder / "abbreviations.txt")) {
+    ReadLines(folder / "abbreviations.txt",
+              [this](const std::string& line) { AddAbbreviations(line); });
+  }
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
   ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
@@ -35,7 +44,7 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
 
 void Lexicon::AddEntry(const std::string& line) {
   const auto [answer, clues] = SplitOffWord(line);
-  Entry entry{.Clues = Split(clues, "|")};
+  Entry entry{.Spelling = ReplaceAll(answer, "_", " "), .Clues = Split(clues, "|")};
   const std::vector<std::string> words = Split(answer, "_");
   for (const std::string& word : words) {
     entry.Letters += ToBoardLetters(word);
@@ -50,6 +59,16 @@ void Lexicon::AddEntry(const std::string& line) {
     Require(!GivesAway(clue, entry.Letters), clue, "contains its answer");
   }
   _entries.emplace(entry.Letters, entry);
+}
+
+void Lexicon::AddAbbreviations(const std::string& line) {
+  for (const std::string& word : Split(line, " ", EmptyPieces::Drop)) {
+    Entry& entry = Find(word);
+    Require(entry.Tricky, word, "is an abbreviation but not in tricky.txt");
+    Require(std::ranges::any_of(entry.Clues, SaysAbbreviation), word,
+            "is an abbreviation without a clue that says so");
+    entry.Abbreviation = true;
+  }
 }
 
 void Lexicon::AddPicture(const std::string& line) {
@@ -73,6 +92,20 @@ Entry& Lexicon::Find(const std::string& word) {
   const auto found = _entries.find(ToBoardLetters(word));
   Require(found != _entries.end(), word, "is not in words.txt");
   return found->second;
+}
+
+bool SaysAbbreviation(std::string_view clue) {
+  return std::ranges::any_of(kAbbreviationMarks,
+                             [&](std::string_view mark) { return ContainsIgnoreCase(clue, mark); });
+}
+
+std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak) {
+  std::vector<size_t> showable;
+  for (size_t i = 0; i < entry.Clues.size(); ++i) {
+    if (entry.Abbreviation && !SaysAbbreviation(entry.Clues[i])) continue;
+    if (FaultsOfClue(entry.Letters, entry.Clues[i], weak).empty()) showable.push_back(i);
+  }
+  return showable;
 }
 
 void ReadLines(const std::filesystem::path& file,

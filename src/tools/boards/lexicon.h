@@ -14,10 +14,12 @@ namespace tessary::boards {
 
 struct Entry {
   std::u32string Letters;
+  std::string Spelling;          // as the lexicon writes it, with spaces in a phrase
   std::vector<int> WordLengths;  // empty unless it is a phrase
   std::vector<std::string> Clues;
   std::string Picture;
   bool Tricky = false;
+  bool Abbreviation = false;  // whose every clue that a board shows must say so
 
   bool IsPhrase() const { return !WordLengths.empty(); }
 };
@@ -41,6 +43,7 @@ class Lexicon {
 
  private:
   void AddEntry(const std::string& line);
+  void AddAbbreviations(const std::string& line);
   void AddPicture(const std::string& line);
   void AddTheme(const std::string& line);
   void AddWeakClues(const std::string& line);
@@ -50,6 +53,13 @@ class Lexicon {
   std::vector<Theme> _themes;
   WeakClues _weak;
 };
+
+// Whether a clue says that its answer is short for something: "cash machine, abbr.".
+bool SaysAbbreviation(std::string_view clue);
+
+// The clues of the entry that a board may show, by their place in its list: none that gives its
+// answer away or that an editor turned down, and of an abbreviation only those that say it is one.
+std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak);
 
 // Hands `read` every line that is neither blank nor a comment, and adds file and line to its
 // errors.

@@ -8,6 +8,7 @@
 
 #include "tools/boards/collection.h"
 #include "tools/boards/pictures.h"
+#include "tools/boards/rivals.h"
 #include "tools/boards/track_report.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +25,25 @@ int main(int argc, char** argv) {
   CLI::App* report = app.add_subcommand(
       "report", "Sum up the boards along each language's track, and what the checks find");
   report->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
+  std::string dictionaries = "/usr/share";
+  report->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
+      ->check(CLI::ExistingDirectory);
   report->callback([&] {
-    fmt::print("{}", tessary::boards::ToReportText(tessary::boards::MeasureCollection(root)));
+    fmt::print("{}", tessary::boards::ToReportText(
+                         tessary::boards::MeasureCollection(root, dictionaries)));
+  });
+
+  std::string locale = "en_US";
+  CLI::App* check = app.add_subcommand(
+      "check", "List every clue's rivals that the dictionaries find, for an editor to read");
+  check->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
+  check->add_option("--locale", locale, "The lexicon to check");
+  check->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
+      ->check(CLI::ExistingDirectory);
+  check->callback([&] {
+    const tessary::boards::Lexicon lexicon(std::filesystem::path(root) / "lexicons" / locale);
+    fmt::print("{}", tessary::boards::ToCheckText(tessary::boards::CheckClues(
+                         lexicon, tessary::boards::ReadDictionaries(dictionaries, locale))));
   });
 
   std::string list;

@@ -10,6 +10,7 @@
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board.h"
 #include "tools/boards/lexicon.h"
+#include "tools/boards/rivals.h"
 #include "tools/boards/track.h"
 
 namespace tessary::boards {
@@ -61,7 +62,18 @@ class Measure {
             fmt::format("{}: {}: {}", name, NameOf(finding.Kind), finding.What));
       }
     }
-    for (const Answer* answer : AnswersOf(board)) ++_uses[answer->Letters];
+    for (const Answer* answer : AnswersOf(board)) {
+      const auto entry = _lexicon.Entries().find(DecodeUtf8(answer->Letters));
+      if (entry != _lexicon.Entries().end() && entry->second.Abbreviation &&
+          !std::ranges::all_of(answer->Clues, SaysAbbreviation)) {
+        ++_figures.UnmarkedAbbreviations;
+        if (_figures.Findings.size() < kMostFindingsShown)
+          _figures.Findings.push_back(fmt::format("{}: abbreviation {} as \"{}\"", name,
+                                                  answer->Letters, answer->Clues.front()));
+      }
+      ++_uses[answer->Letters];
+      ++_figures.AllLengths[static_cast<int>(CodePointCount(answer->Letters))];
+    }
     std::map<std::pair<int, int>, int> clueCells;
     for (const auto* list : {&board.Across, &board.Down}) {
       const Cell step = list == &board.Across ? kAcross : kDown;
@@ -108,13 +120,20 @@ class Measure {
     for (const auto& [letters, uses] : _uses) {
       if (uses <= kFewBoards) continue;
       const auto entry = _lexicon.Entries().find(DecodeUtf8(letters));
-      const auto usable = [&](const std::string& clue) {
-        return FaultsOfClue(entry->first, clue, _weak).empty();
-      };
-      _figures.ReusedWithFewClues +=
-          entry == _lexicon.Entries().end() ||
-          std::ranges::count_if(entry->second.Clues, usable) < kVariedClues;
+      _figures.ReusedWithFewClues += entry == _lexicon.Entries().end() ||
+                                     std::ssize(ShowableClues(entry->second, _weak)) < kVariedClues;
     }
+  }
+
+  // Once every board has been checked: the boards of each word with its plural or variant.
+  void CountWords(const std::vector<Board>& track) {
+    std::map<std::string, int> first;
+    for (size_t i = 0; i < track.size() && i < kFirstBoards; ++i) {
+      for (const Answer* answer : AnswersOf(track[i])) ++first[answer->Letters];
+    }
+    std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) = MostOfAWord(_uses);
+    std::tie(_figures.MostFirstBoardsOfAWord, _figures.MostFirstBoardsOfAWordWhat) =
+        MostOfAWord(first);
   }
 
   void Track(const Board& board) {
@@ -136,6 +155,26 @@ class Measure {
   }
 
  private:
+  // A board never shows an answer with its plural, so a word's boards are its answers' added up.
+  static std::pair<int, std::string> MostOfAWord(const std::map<std::string, int>& uses) {
+    std::pair<int, std::string> most;
+    for (const auto& [letters, count] : uses) {
+      const std::u32string word = DecodeUtf8(letters);
+      int boards = 0;
+      std::string what;
+      // Akin answers begin alike, and the map holds them in order.
+      for (auto other = uses.lower_bound(EncodeUtf8(word.substr(0, 2)));
+           other != uses.end() && other->first.starts_with(EncodeUtf8(word.substr(0, 2)));
+           ++other) {
+        if (!AreOneWord(word, DecodeUtf8(other->first))) continue;
+        boards += other->second;
+        what += fmt::format("{}{} {}", what.empty() ? "" : ", ", other->first, other->second);
+      }
+      if (boards > most.first) most = {boards, what};
+    }
+    return most;
+  }
+
   void AddGridFinding(std::string finding) {
     if (_figures.GridFindings.size() < kMostFindingsShown) {
       _figures.GridFindings.push_back(std::move(finding));
@@ -203,7 +242,30 @@ std::string BucketKey(const Json& bucket) {
          TryGetMember<std::string>(bucket, "group").value_or("");
 }
 
-LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
+void MeasureClues(const Lexicon& lexicon, const Dictionaries& dictionaries,
+                  LanguageFigures& figures) {
+  const LexiconCheck check = CheckClues(lexicon, dictionaries);
+  for (const ClueCheck& clue : check.Clues) {
+    if (!clue.FillIn) continue;
+    ++figures.FillIns;
+    const size_t rivals = clue.Rivals.Count();
+    ++figures.FillInsByRivals[rivals];
+    if (rivals > 0) {
+      figures.FillInsWithRivals.push_back(
+          fmt::format("{} {}: {}", EncodeUtf8(clue.Answer->Letters), clue.Clue, rivals));
+    }
+  }
+  for (const Entry* entry : check.Abbreviations) {
+    std::string marked;
+    for (const std::string& clue : entry->Clues) {
+      if (SaysAbbreviation(clue)) marked += (marked.empty() ? "" : "|") + clue;
+    }
+    figures.Abbreviations.push_back(fmt::format("{} {}", EncodeUtf8(entry->Letters), marked));
+  }
+}
+
+LanguageFigures MeasureLanguage(const fs::path& root, const std::optional<fs::path>& dictionaries,
+                                const Json& language) {
   const auto text = [&](const char* name) { return GetMember<std::string>(language, name); };
   LanguageFigures figures{.Locale = text("Language")};
   const Lexicon lexicon(root / "lexicons" / figures.Locale);
@@ -264,6 +326,8 @@ LanguageFigures MeasureLanguage(const fs::path& root, const Json& language) {
     }
   }
   measure.CountReusedWithFewClues();
+  measure.CountWords(track);
+  if (dictionaries) MeasureClues(lexicon, ReadDictionaries(*dictionaries, figures.Locale), figures);
   return figures;
 }
 
@@ -271,13 +335,23 @@ std::string Percent(double share) { return fmt::format("{:.1f}%", share * 100); 
 
 }  // namespace
 
-double LanguageFigures::ShortShare() const {
-  const auto count = [&](int length) {
-    const auto found = Lengths.find(length);
-    return found == Lengths.end() ? 0 : found->second;
-  };
-  return Answers == 0 ? 0 : 1.0 * (count(2) + count(3)) / Answers;
+namespace {
+
+double ShortShareOf(const std::map<int, int>& lengths) {
+  int all = 0;
+  int short_ = 0;
+  for (const auto& [length, count] : lengths) {
+    all += count;
+    short_ += length <= 3 ? count : 0;
+  }
+  return all == 0 ? 0 : 1.0 * short_ / all;
 }
+
+}  // namespace
+
+double LanguageFigures::ShortShare() const { return ShortShareOf(Lengths); }
+
+double LanguageFigures::AllShortShare() const { return ShortShareOf(AllLengths); }
 
 int LanguageFigures::IconOnlyShort() const {
   int count = 0;
@@ -291,12 +365,13 @@ double LanguageFigures::MeanLength() const {
   return Answers == 0 ? 0 : 1.0 * letters / Answers;
 }
 
-std::vector<LanguageFigures> MeasureCollection(const fs::path& root) {
+std::vector<LanguageFigures> MeasureCollection(const fs::path& root,
+                                               const std::optional<fs::path>& dictionaries) {
   const Json setting =
       ParseJson(ReadFileText(root / "content/settings/RemoteLevelDataLocalised.json"));
   std::vector<LanguageFigures> languages;
   for (const Json& language : AsArray(setting.at("Languages"))) {
-    languages.push_back(MeasureLanguage(root, language));
+    languages.push_back(MeasureLanguage(root, dictionaries, language));
   }
   return languages;
 }
@@ -310,8 +385,8 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
     for (const auto& [length, count] : f.Lengths) {
       mix += fmt::format(" {}:{}", length, Percent(1.0 * count / f.Answers));
     }
-    text += fmt::format("  lengths{}; 2 and 3 letters {}; mean {:.2f}\n", mix,
-                        Percent(f.ShortShare()), f.MeanLength());
+    text += fmt::format("  lengths{}; 2 and 3 letters {} (over every board {}); mean {:.2f}\n", mix,
+                        Percent(f.ShortShare()), Percent(f.AllShortShare()), f.MeanLength());
     text += fmt::format("  boards of 8x9 and up: {}, without an answer of 7 or more: {}\n",
                         f.BigBoards, f.BigBoardsWithoutLong);
     for (const auto& [boards, repeats] : f.RepeatsAfter) {
@@ -352,7 +427,27 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
       text += fmt::format("  check for {}: {}\n", NameOf(fault),
                           found == f.Faults.end() ? 0 : found->second);
     }
+    text += fmt::format("  abbreviations shown with a clue that does not say so: {}\n",
+                        f.UnmarkedAbbreviations);
     for (const std::string& finding : f.Findings) text += "    " + finding + "\n";
+    text += fmt::format(
+        "  most boards of one word with its plural or variant: {} ({}); on the "
+        "first {} boards of the track: {} ({})\n",
+        f.MostBoardsOfAWord, f.MostBoardsOfAWordWhat, kFirstBoards, f.MostFirstBoardsOfAWord,
+        f.MostFirstBoardsOfAWordWhat);
+    if (f.FillIns == 0) continue;  // the clues were not checked
+    std::string byRivals;
+    for (const auto& [rivals, count] : f.FillInsByRivals) {
+      byRivals += fmt::format(" {}:{}", rivals, count);
+    }
+    text += fmt::format(
+        "  fill-ins that a board can show: {}, by rivals that the dictionaries "
+        "give{}; with any: {}\n",
+        f.FillIns, byRivals, f.FillInsWithRivals.size());
+    for (const std::string& fillIn : f.FillInsWithRivals) text += "    " + fillIn + "\n";
+    text +=
+        fmt::format("  abbreviations: {}, with the clues that say so\n", f.Abbreviations.size());
+    for (const std::string& abbreviation : f.Abbreviations) text += "    " + abbreviation + "\n";
   }
   return text;
 }

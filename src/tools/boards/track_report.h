@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct LanguageFigures {
   int TrackBoards = 0;
   int Answers = 0;                      // on the track
   std::map<int, int> Lengths;           // answers on the track by length
+  std::map<int, int> AllLengths;        // answers by length over every board
   int BigBoards = 0;                    // of 8x9 and up, on the track
   int BigBoardsWithoutLong = 0;         // of those, boards without an answer of 7 letters or more
   std::map<int, Repeats> RepeatsAfter;  // by the number of boards played
@@ -52,19 +54,39 @@ struct LanguageFigures {
   int NearComebacks = 0;
   // Answers on more than four boards of the language that have fewer than three usable clues.
   int ReusedWithFewClues = 0;
-  std::map<Fault, int> Faults;  // over every board of the language
+  std::map<Fault, int> Faults;    // over every board of the language
+  int UnmarkedAbbreviations = 0;  // shown with a clue that does not say what it is
   std::vector<std::string> Findings;
   // Icon-only answers with more than one letter uncrossed, and boards with holes.
   std::vector<std::string> GridFindings;
+  // What the clue check finds: the fill-ins that a board can show by how many rivals the
+  // dictionaries give them, each that has any with its count, and the abbreviations with the clues
+  // that say they are ones.
+  int FillIns = 0;
+  std::map<size_t, int> FillInsByRivals;
+  std::vector<std::string> FillInsWithRivals;
+  std::vector<std::string> Abbreviations;
+  // The most boards that one word stands on, counting an answer with its plural or variant, over
+  // every board and over the track's first kFirstBoards.
+  int MostBoardsOfAWord = 0;
+  std::string MostBoardsOfAWordWhat;
+  int MostFirstBoardsOfAWord = 0;
+  std::string MostFirstBoardsOfAWordWhat;
 
-  double ShortShare() const;
-  int IconOnlyShort() const;  // icon-only answers with more than one letter uncrossed  // of
-                              // answers of 2 and 3 letters
+  double ShortShare() const;     // of answers of 2 and 3 letters on the track
+  double AllShortShare() const;  // and over every board
+  int IconOnlyShort() const;     // icon-only answers with more than one letter uncrossed
   double MeanLength() const;
 };
 
-// Reads the boards that the settings under `root` serve, with the weak clues of the lexicons.
-std::vector<LanguageFigures> MeasureCollection(const std::filesystem::path& root);
+// The track's first boards, that a new player meets.
+inline constexpr int kFirstBoards = 100;
+
+// Reads the boards that the settings under `root` serve, with the lexicons, and where it is given
+// the dictionaries' folder, checks the lexicons' clues against them.
+std::vector<LanguageFigures> MeasureCollection(
+    const std::filesystem::path& root,
+    const std::optional<std::filesystem::path>& dictionaries = std::nullopt);
 
 std::string ToReportText(const std::vector<LanguageFigures>& languages);
 

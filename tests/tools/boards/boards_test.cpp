@@ -17,9 +17,11 @@
 #include "platform/core/text/unicode.h"
 #include "tools/boards/board_maker.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/dictionaries.h"
 #include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
 #include "tools/boards/layout.h"
+#include "tools/boards/rivals.h"
 #include "tools/boards/track.h"
 #include "tools/boards/track_report.h"
 
@@ -27,6 +29,7 @@ namespace tessary::boards {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -454,6 +457,104 @@ TEST(Editorial, AkinWordsIncludeShortStemsAndVariants) {
     EXPECT_EQ(AreAkin(a, b), akin) << EncodeUtf8(a) << " " << EncodeUtf8(b);
     EXPECT_EQ(AreAkin(b, a), akin);
   }
+}
+
+TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
+  const std::tuple<std::u32string, std::u32string, bool> cases[] = {
+      {U"AD", U"ADS", true},      {U"RE", U"REAL", false}, {U"TO", U"TOE", false},
+      {U"ASA", U"ASAS", true},    {U"CAT", U"CATS", true}, {U"AX", U"AXES", true},
+      {U"BAKES", U"BAKED", true}, {U"ASA", U"ASE", false},
+  };
+  for (const auto& [a, b, one] : cases) {
+    EXPECT_EQ(AreOneWord(a, b), one) << EncodeUtf8(a) << " " << EncodeUtf8(b);
+    EXPECT_EQ(AreOneWord(b, a), one);
+  }
+}
+
+// Dictionaries of a few words in the formats that Debian ships, and a lexicon to check with them.
+class ClueCheckTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Write("hunspell/xx_XX.aff",
+          "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\nSFX V Y 3\nSFX V ar o ar\nSFX V ar a ar\n"
+          "SFX V ar é ar\nPFX R Y 1\nPFX R 0 re .\n");
+    Write("hunspell/xx_XX.dic", "7\nlima/S\nnavy\nbean/S\nabet\noptar/VR\nNASA\nporque\n");
+    // Another region's list of its own, and one that is the same file.
+    Write("hunspell/xx_YY.aff", "SET UTF-8\n");
+    Write("hunspell/xx_YY.dic", "1\nchamaco\n");
+    fs::create_symlink(_folder / "hunspell/xx_XX.dic", _folder / "hunspell/xx_ZZ.dic");
+    Write("mythes/th_xx_XX_v2.dat", "UTF-8\nabet|1\n(verb)|aid|help (generic term)\n");
+    Write("lexicon/words.txt",
+          "lima \"___ bean\"|legume\nnavy fleet|\"___ bean\"\nabet aid|\"aid and ___\"\n"
+          "opta \"___ por irse\"|elige\nnasa space agency\natm cash machine|cash machine, abbr.\n"
+          "chico un chamaco\n");
+    Write("lexicon/phrases.txt", "lima_bean pale legume\n");
+    Write("lexicon/tricky.txt", "atm\n");
+    for (const char* file : {"pictures.txt", "themes.txt", "weak.txt"})
+      Write("lexicon/"s + file, "");
+    Write("lexicon/abbreviations.txt", "atm\n");
+  }
+  void TearDown() override { fs::remove_all(_folder); }
+
+  void Write(const std::string& file, const std::string& text) {
+    fs::create_directories((_folder / file).parent_path());
+    std::ofstream(_folder / file) << text;
+  }
+
+  const ClueCheck& Find(const LexiconCheck& check, std::u32string_view answer,
+                        std::string_view clue) {
+    const auto found = std::ranges::find_if(check.Clues, [&](const ClueCheck& c) {
+      return c.Answer->Letters == answer && c.Clue == clue;
+    });
+    EXPECT_NE(found, check.Clues.end()) << clue;
+    return *found;
+  }
+
+  fs::path _folder = fs::path(testing::TempDir()) / ("clues-" + Guid::NewGuid().ToString());
+};
+
+TEST_F(ClueCheckTest, ListsWhatElseCompletesAFillInAndFlagsTheRest) {
+  const Lexicon lexicon(_folder / "lexicon");
+  const Dictionaries dictionaries = ReadDictionaries(_folder, "xx_XX");
+  ASSERT_EQ(dictionaries.OtherRegions.size(), 1u);
+  EXPECT_EQ(dictionaries.OtherRegions[0].first, "xx_YY");
+  EXPECT_TRUE(dictionaries.Words->Knows("Opté"));
+  EXPECT_THAT(dictionaries.Words->FormsAkinTo(U"OPTA"),
+              testing::UnorderedElementsAre(U"OPTAR", U"OPTO", U"OPTA", U"OPTE"));
+  // A prefix makes a word of its own.
+  EXPECT_THAT(dictionaries.Words->FormsAkinTo(U"REOPTA"), testing::Not(testing::Contains(U"OPTA")));
+
+  const LexiconCheck check = CheckClues(lexicon, dictionaries);
+  const ClueCheck& lima = Find(check, U"LIMA", "\"___ bean\"");
+  EXPECT_TRUE(lima.FillIn);
+  EXPECT_THAT(lima.Rivals.Lexicon, testing::ElementsAre(U"NAVY"));
+  EXPECT_THAT(Find(check, U"NAVY", "\"___ bean\"").Rivals.Phrases, testing::ElementsAre(U"LIMA"));
+  EXPECT_THAT(Find(check, U"OPTA", "\"___ por irse\"").Rivals.Forms,
+              testing::UnorderedElementsAre(U"OPTO", U"OPTE"));
+  EXPECT_EQ(Find(check, U"ABET", "\"aid and ___\"").Rivals.Count(), 0u);
+
+  EXPECT_TRUE(Find(check, U"ABET", "aid").Related);
+  EXPECT_FALSE(Find(check, U"NASA", "space agency").Related);
+  EXPECT_THAT(check.UnlistedAbbreviations, testing::ElementsAre(&lexicon.Entries().at(U"NASA")));
+  // Only the clue that says it is short for something can be shown.
+  EXPECT_THAT(check.Abbreviations, testing::ElementsAre(&lexicon.Entries().at(U"ATM")));
+  EXPECT_EQ(std::ranges::count_if(check.Clues,
+                                  [](const ClueCheck& c) { return c.Answer->Letters == U"ATM"; }),
+            1);
+  const ClueCheck& chico = Find(check, U"CHICO", "un chamaco");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> unknown = {
+      {"chico", {}}, {"un", {}}, {"chamaco", {"xx_YY"}}};
+  EXPECT_EQ(chico.Unknown, unknown);
+}
+
+TEST_F(ClueCheckTest, AnAbbreviationNeedsAClueThatSaysSo) {
+  Write("lexicon/words.txt", "atm cash machine|bank dispenser\n");
+  EXPECT_THAT([&] { Lexicon{_folder / "lexicon"}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("without a clue that says so")));
+  Write("lexicon/tricky.txt", "\n");
+  Write("lexicon/words.txt", "atm cash machine, abbr.\n");
+  EXPECT_THAT([&] { Lexicon{_folder / "lexicon"}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("not in tricky.txt")));
 }
 
 TEST(Track, DealsTheStartThenTheRampThenTheLeastPlayedSize) {
