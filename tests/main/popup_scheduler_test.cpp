@@ -216,7 +216,10 @@ TEST_F(PopupSchedulerTest, WaitsForTheFingerToLeaveAndIsDeafForAMomentOnceUp) {
   EXPECT_FALSE(Sees("High"));
   ASSERT_TRUE(RunUntil([&] { return Sees("High"); }, 3s));
   EXPECT_TRUE(Service<ScreenInputBlockerController>().IsInputBlocked());
-  Advance(0.5s);
+  // Still while it springs in, and a moment after.
+  Advance(0.6s);
+  EXPECT_TRUE(Service<ScreenInputBlockerController>().IsInputBlocked());
+  Advance(0.4s);
   EXPECT_FALSE(Service<ScreenInputBlockerController>().IsInputBlocked());
   EXPECT_EQ(Dismiss("High"), "");
 }

@@ -19,8 +19,9 @@ constexpr Seconds kSettleTime = 300ms;
 // A popup that comes up by itself never does so under a finger, nor right after one: the tap that
 // the player meant for the screen below lands there.
 constexpr Seconds kQuietAfterTouch = 600ms;
-// Nor does it take a tap that was on its way when it appeared.
-constexpr Seconds kDeafAfterShowing = 400ms;
+// Nor does it take a tap that was on its way when it appeared: its content springs in for half a
+// second, and a tap meant for the screen below may land for a moment after that.
+constexpr Seconds kDeafAfterShowing = 900ms;
 
 }  // namespace
 
