@@ -8,23 +8,6 @@
 #include "foundation/scopes/initialization_adapter.h"
 #include "menu/debug/main_menu_debug_options.h"
 
-namespace tessary {
-class ApplicationUserStateModel;
-class AsyncGameModelPersistenceController;
-class CoreMetaProgressionUserStateModel;
-class DebugConsole;
-class HappeningsModel;
-class ITransactionController;
-class MetaProgressionUserStateModel;
-class PopupSchedulerUserStateModel;
-class RemoteLevelDownloadController;
-class ShareTheGameUserStateModel;
-class TessaryWalletWrapper;
-namespace vantor {
-class IUserStateModule;
-}
-}  // namespace tessary
-
 namespace tessary::menu {
 
 class DestinationsController;
