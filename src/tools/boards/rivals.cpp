@@ -111,31 +111,13 @@ std::optional<std::pair<std::vector<std::u32string>, std::vector<std::u32string>
   return std::pair{before, following};
 }
 
-// The words of a clue as written, in lower case, that say something about its sense.
-std::vector<std::string> MeaningfulWords(std::string_view clue) {
+// The runs of letters of a text as written, keeping their capitals and accents, of at least that
+// many letters.
+std::vector<std::string> LetterRuns(std::string_view text, std::size_t fewestLetters) {
   std::vector<std::string> words;
   std::u32string word;
   const auto flush = [&] {
-    if (word.size() >= kMeaningfulLetters) words.push_back(ToLower(EncodeUtf8(word)));
-    word.clear();
-  };
-  for (const char32_t c : DecodeUtf8(clue)) {
-    if (IsLetter(c)) {
-      word += c;
-    } else {
-      flush();
-    }
-  }
-  flush();
-  return words;
-}
-
-// The words of a clue as written, keeping their capitals and accents, for the word list.
-std::vector<std::string> WrittenWords(std::string_view text) {
-  std::vector<std::string> words;
-  std::u32string word;
-  const auto flush = [&] {
-    if (!word.empty()) words.push_back(EncodeUtf8(word));
+    if (!word.empty() && word.size() >= fewestLetters) words.push_back(EncodeUtf8(word));
     word.clear();
   };
   for (const char32_t c : DecodeUtf8(text)) {
@@ -148,6 +130,16 @@ std::vector<std::string> WrittenWords(std::string_view text) {
   flush();
   return words;
 }
+
+// The words of a clue as written, in lower case, that say something about its sense.
+std::vector<std::string> MeaningfulWords(std::string_view clue) {
+  std::vector<std::string> words = LetterRuns(clue, kMeaningfulLetters);
+  for (std::string& word : words) word = ToLower(word);
+  return words;
+}
+
+// The words of a clue as written, keeping their capitals and accents, for the word list.
+std::vector<std::string> WrittenWords(std::string_view text) { return LetterRuns(text, 1); }
 
 class Checker {
  public:
