@@ -41,6 +41,15 @@ class Offer final : public NavigationLayerController, public IRateUsController {
   std::string ViewResource() const override { return _id; }
   void ShowPopup() override { AddToFlow().Forget(); }
 
+  // How long its view takes to load, as on a slow machine.
+  Seconds loading{};
+
+ protected:
+  Task<bool> ShowView() override {
+    co_await Delay(loading);
+    co_return co_await NavigationLayerController::ShowView();
+  }
+
  private:
   std::string _id;
   puzzle::CoreOutput _lastGame;
@@ -222,6 +231,21 @@ TEST_F(PopupSchedulerTest, WaitsForTheFingerToLeaveAndIsDeafForAMomentOnceUp) {
   Advance(0.4s);
   EXPECT_FALSE(Service<ScreenInputBlockerController>().IsInputBlocked());
   EXPECT_EQ(Dismiss("High"), "");
+
+  // However long it takes to come up.
+  offers.front()->loading = 2s;
+  Scheduler().OnPreparePlayCore();
+  Service<puzzle::CoreOutput>().CoreGameStarted();
+  AssetCatalog::Current().LoadScene("TestMenu");
+  ASSERT_TRUE(
+      RunUntil([&] { return Service<ScreenInputBlockerController>().IsInputBlocked(); }, 3s));
+  Advance(1.5s);
+  EXPECT_FALSE(Sees("Low"));
+  ASSERT_TRUE(RunUntil([&] { return Sees("Low"); }, 1s));
+  Advance(0.6s);
+  EXPECT_TRUE(Service<ScreenInputBlockerController>().IsInputBlocked());
+  Advance(0.4s);
+  EXPECT_FALSE(Service<ScreenInputBlockerController>().IsInputBlocked());
 }
 
 TEST_F(PopupSchedulerTest, KeepsToTheBootAndLevelRules) {

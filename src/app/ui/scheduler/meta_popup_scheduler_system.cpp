@@ -4,6 +4,7 @@
 #include "app/shell/settings/meta_settings.h"
 #include "app/ui/common/report_failure.h"
 #include "app/ui/common/screen_input_blocker.h"
+#include "app/ui/navigation/navigation_layer_controller.h"
 #include "app/ui/navigation/ui_flow_model.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "platform/core/async/waits.h"
@@ -19,9 +20,17 @@ constexpr Seconds kSettleTime = 300ms;
 // A popup that comes up by itself never does so under a finger, nor right after one: the tap that
 // the player meant for the screen below lands there.
 constexpr Seconds kQuietAfterTouch = 600ms;
-// Nor does it take a tap that was on its way when it appeared: its content springs in for half a
-// second, and a tap meant for the screen below may land for a moment after that.
-constexpr Seconds kDeafAfterShowing = 900ms;
+// Nor does it take a tap that was on its way as it came up: the screen stays deaf while the popup
+// loads and springs in, however long the frames take, and for a moment once it stands.
+constexpr Seconds kDeafOnceShown = 400ms;
+// A popup that never comes up leaves the screen deaf no longer than this.
+constexpr Seconds kLongestComingUp = 3s;
+
+// Ends when the popup has come up, or could not, and a moment has passed.
+Task<> ComingUp(Task<> shown) {
+  co_await WhenAny(std::move(shown), Delay(kLongestComingUp));
+  co_await Delay(kDeafOnceShown);
+}
 
 }  // namespace
 
@@ -150,16 +159,28 @@ void MetaPopupSchedulerSystem::ShowPopup(const quenby::ScheduledPopupData& popup
   ++_consecutivePopupCount;
   _currentScheduler = scheduler;
   _inputBlocker.BlockView();
-  Delay(kDeafAfterShowing).Finally(*this, [this] { _inputBlocker.RemoveBlock(); }).Forget();
   if (auto* legacy = dynamic_cast<TessaryLegacyUIPopupScheduler*>(&scheduler)) {
-    return legacy->ShowPopup();
+    // The flow takes the popup's layer while the popup is asked to show.
+    Handle<NavigationLayerController> layer;
+    const Subscription taken = _legacyFlowModel.OnAddToFlow.Subscribe(
+        *this, [&layer](NavigationLayerController*, NavigationLayerController* added) {
+          if (!layer && added) layer = *added;
+        });
+    legacy->ShowPopup();
+    taken.Cancel();
+    StayDeafWhileComingUp(layer ? layer->OnShown.Next(*this) : Task<>());
+    return;
   }
   const ScreenIdentity* parent = popupData.ParentId ? popupData.ParentId.get() : _navKnownIdentity;
   // Counts as open from now, and not only once it has been added.
   RequestLock();
-  _navigationSystem.AddScreenLayer(popupData.Layer, parent)
-      .Finally(*this, [this] { ReleaseLock(); })
-      .Forget();
+  StayDeafWhileComingUp(_navigationSystem.AddScreenLayer(popupData.Layer, parent)
+                            .Finally(*this, [this] { ReleaseLock(); })
+                            .Then(*this, [](const auto&) {}));
+}
+
+void MetaPopupSchedulerSystem::StayDeafWhileComingUp(Task<> shown) {
+  ComingUp(std::move(shown)).Finally(*this, [this] { _inputBlocker.RemoveBlock(); }).Forget();
 }
 
 void MetaPopupSchedulerSystem::FollowNavigation() {

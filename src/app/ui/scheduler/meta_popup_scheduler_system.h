@@ -54,6 +54,8 @@ class MetaPopupSchedulerSystem final : public Owner {
   Task<> TryShowPopup(bool firstView, CancellationToken token);
   Task<> WaitForEmptyLayer(CancellationToken token);
   Task<> WaitForUI(CancellationToken token);
+  // Lets the screen hear again once the popup has come up and a moment has passed.
+  void StayDeafWhileComingUp(Task<> shown);
   bool IsScreenIdle() const;
   bool TryShowAvailablePopup(bool firstView);
   void ShowPopup(const quenby::ScheduledPopupData& popupData, ITessaryPopupScheduler& scheduler);
