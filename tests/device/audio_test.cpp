@@ -119,6 +119,17 @@ TEST_F(SoundTest, ThePlayersHaveTheirOwnScalesOfVolume) {
   EXPECT_EQ(centre.Mixer().Decibels("MasterVolume"), -80);
 }
 
+TEST_F(SoundTest, ADisposedCentreNoLongerFollowsTheSwitches) {
+  loop.RunFrame();
+  ASSERT_EQ(centre.Mixer().Decibels("Effect"), 0);
+  centre.Dispose();
+  settings.OnSfxEnabledChange.Raise(false);
+  settings.OnMusicEnabledChange.Raise(false);
+  EXPECT_EQ(centre.Mixer().Decibels("Effect"), 0);
+  EXPECT_EQ(centre.Mixer().Decibels("Music"), 0);
+  EXPECT_EQ(centre.PlayAudio(sound), nullptr);
+}
+
 TEST_F(SoundTest, ClipsPlaySoundsByKey) {
   RegisterMotionTypes(assets.Types());
   assets.AddText("AudioDataReferences", R"(

@@ -14,6 +14,12 @@ AudioCenterController::AudioCenterController(AudioCenterConfig& audioCenterConfi
   settings.OnMusicEnabledChange.Subscribe(*this, &AudioCenterController::ChangeMusicEnabled);
 }
 
+void AudioCenterController::Dispose() {
+  _settings.OnSfxEnabledChange.Unsubscribe(*this);
+  _settings.OnMusicEnabledChange.Unsubscribe(*this);
+  DestroySources();
+}
+
 float AudioCenterController::ToDecibels(float volume) const {
   return Lerp(AudioMixerGroup::kSilence, 0.0f, Clamp01(volume));
 }

@@ -24,7 +24,8 @@ class AudioCenterController final : public AudioSourcePool, public IDisposable {
  public:
   AudioCenterController(AudioCenterConfig& audioCenterConfig, IFeedbackSettings& settings);
 
-  void Dispose() override { DestroySources(); }
+  // Deaf to the player's switches from here on, and without its sources.
+  void Dispose() override;
 
  private:
   float ToDecibels(float volume) const override;
@@ -34,7 +35,7 @@ class AudioCenterController final : public AudioSourcePool, public IDisposable {
   void ChangeSfxEnabled(bool on) { SetChannelVolume(BaseAudioMixerGroups::Effect, on ? 1 : 0); }
   void ChangeMusicEnabled(bool on) { SetChannelVolume(BaseAudioMixerGroups::Music, on ? 1 : 0); }
 
-  const IFeedbackSettings& _settings;
+  IFeedbackSettings& _settings;
 };
 
 }  // namespace tessary::device

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/text/strings.h"
+#include "platform/core/text/unicode.h"
 #include "tools/automation/cloud_settings.h"
 #include "tools/automation/process_utils.h"
 #include "tools/automation/report_extensions.h"
@@ -50,7 +51,8 @@ std::string TestUtils::FormatMessage(std::string text) {
   text = ReplaceAll(text, " ----> ", " ");
   text = ReplaceAll(text, "\n", " ");
   text = ReplaceAll(text, "\"", "");
-  return text.substr(0, std::min(text.size(), kMessageLength));
+  // Counted in characters, so that no letter is cut in half.
+  return std::string(Truncate(text, kMessageLength));
 }
 
 void TestUtils::DismissAlert() {

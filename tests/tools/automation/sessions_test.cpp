@@ -131,6 +131,9 @@ TEST_F(SessionsTest, AMessageForTheSessionLosesItsQuotesColonsAndLength) {
   EXPECT_TRUE(message.starts_with("Expected  a got b")) << message;
   EXPECT_EQ(message.size(), 100U);
   EXPECT_EQ(message.find('"'), std::string::npos);
+  // The limit counts letters, not bytes: none is cut in half.
+  EXPECT_EQ(TestUtils::FormatMessage(std::string(98, 'a') + "\u00e9\u00e9\u00e9"),
+            std::string(98, 'a') + "\u00e9\u00e9");
 }
 
 TEST_F(SessionsTest, AServerAlreadyOnThePortIsUsedAndNothingIsStarted) {
