@@ -1,7 +1,13 @@
+#include "app/shell/game/core_meta_config.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
 #include "app/shell/user_state/user_state_controller.h"
 #include "main/support/game_flow_test.h"
+#include "menu/league/vip_league_model.h"
+#include "menu/renovation/location/progression_location_display.h"
+#include "menu/renovation/progress/locations_controller.h"
+#include "menu/scope/main_menu_scope.h"
+#include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/tuning.h"
 
 namespace tessary {
@@ -413,6 +419,37 @@ TEST_F(MenuTest, TheSimpleMetaCountsAWinAndMovesOnToTheNextMilestone) {
   EXPECT_FALSE(Sees("MapButton"));
   EXPECT_FALSE(Sees("TaskButton"));
   EXPECT_EQ(TextOf("MilestoneBar"), "2/3");
+}
+
+// The second host of a location's scenery, which no menu builds, shows the current location, lends
+// its look to the puzzle and follows drags until it is disposed of.
+TEST_F(MenuTest, TheSecondSceneryHostLendsItsLookAndLetsGoOfDragsOnceDisposed) {
+  OpenAsVeteran(5);
+  Container& scope = World::Current().FindComponent<menu::MainMenuScope>()->GetContainer();
+  AssetCatalog::Current().AddText("SceneryHostTestScreen", R"(
+      <Canvas SortingOrder="50">
+        <Object Name="Host" Size="600 800"><LocationDisplayView SwipeX="Host"/><SwipeX/></Object>
+      </Canvas>)");
+  SceneObject& screen = AssetCatalog::Current().Instantiate("SceneryHostTestScreen");
+  auto& view = screen.Find("Host")->RequireComponent<menu::LocationDisplayView>();
+  menu::LocationDisplayModel model;
+  const auto look = std::make_shared<CoreMetaConfig>();
+  menu::LocationDisplayController controller(view, model, Meta(),
+                                             scope.Resolve<menu::LocationsController>(), look,
+                                             scope.Resolve<menu::VipLeagueModel>());
+  ASSERT_TRUE(RunUntil([&] { return view.GetLocationExtrudePerSide() > 0; }));
+  EXPECT_TRUE(look->Sprite_0);
+  EXPECT_TRUE(look->Palette);
+
+  menu::SwipeX& swipe = *view.GetSwipeXComponent();
+  swipe.SwipeMoved.Raise(Vec2{40, 0});
+  const float dragged = view.GetCurrentLocationPos().x;
+  EXPECT_GT(dragged, 0);
+  EXPECT_LT(dragged, 40);
+  controller.Dispose();
+  swipe.SwipeMoved.Raise(Vec2{40, 0});
+  EXPECT_EQ(view.GetCurrentLocationPos().x, dragged);
+  screen.Destroy();
 }
 
 }  // namespace

@@ -203,8 +203,8 @@ TEST_F(SharedComponentsTest, ADuplicateLookTakesTheFirstFreeTypeOrIsDropped) {
       <Look GiftboxType="Gold" BoxTop="art/tile"/><Look GiftboxType="Gold" BoxTop="art/gem"/>
     </CustomizableGiftboxReferences>)");
   const auto looks = assets.Load<CustomizableGiftboxReferences>("Looks");
-  EXPECT_EQ(looks->Find(GiftboxType::Gold)->BoxTop.Name(), "art/coin");
-  EXPECT_EQ(looks->Find(GiftboxType::Bronze)->BoxTop.Name(), "art/gem");
+  EXPECT_EQ(looks->GetCustomizableGiftboxData(GiftboxType::Gold)->BoxTop.Name(), "art/coin");
+  EXPECT_EQ(looks->GetCustomizableGiftboxData(GiftboxType::Bronze)->BoxTop.Name(), "art/gem");
 }
 
 TEST_F(SharedComponentsTest, TheLoaderSpellsItsWordsInTurnWithTheSameTiles) {

@@ -35,7 +35,7 @@ template <class Look>
 class BoxLooks : public Asset {
  public:
   // Null if there is none.
-  const Look* Find(GiftboxType type) const {
+  const Look* GetCustomizableGiftboxData(GiftboxType type) const {
     const auto found = std::ranges::find(_looks, type, &Look::GiftboxType);
     return found == _looks.end() ? nullptr : &*found;
   }
@@ -46,9 +46,9 @@ class BoxLooks : public Asset {
   void OnLoaded() override {
     const auto& types = kEnumValues<GiftboxType>;
     for (auto i = std::ssize(_looks) - 1; i >= 0; --i) {
-      if (Find(_looks[i].GiftboxType) == &_looks[i]) continue;
-      const auto free =
-          std::ranges::find_if(types, [this](GiftboxType type) { return !Find(type); });
+      if (GetCustomizableGiftboxData(_looks[i].GiftboxType) == &_looks[i]) continue;
+      const auto free = std::ranges::find_if(
+          types, [this](GiftboxType type) { return !GetCustomizableGiftboxData(type); });
       if (free == types.end()) {
         _looks.erase(_looks.begin() + i);
       } else {

@@ -35,7 +35,7 @@ void CustomizableGiftbox::Describe(Fields& f) {
 }
 
 bool CustomizableGiftbox::UpdateVisuals(GiftboxType type) {
-  const CustomizableGiftboxData* look = _references->Find(type);
+  const CustomizableGiftboxData* look = _references->GetCustomizableGiftboxData(type);
   if (!look) return false;
   _boxImage->SetSprite(look->BoxBottom);
   _lidImage->SetSprite(look->BoxTop);
@@ -49,7 +49,7 @@ void CustomizableSuitcase::Describe(Fields& f) {
 }
 
 bool CustomizableSuitcase::UpdateVisuals(GiftboxType type) {
-  const CustomizableSuitcaseData* look = _references->Find(type);
+  const CustomizableSuitcaseData* look = _references->GetCustomizableGiftboxData(type);
   if (!look) return false;
   _bottomImage->SetSprite(look->BoxBottom);
   _topImage->SetSprite(look->BoxTop);

@@ -10,7 +10,7 @@ void Giftbox::Setup(device::AudioCenterController& audio) {
 void Giftbox::Show(Vec3 target) {
   _animatablePosition->SetupAnimation(GetTransform().Position(), target);
   _animatableScale->SetupAnimation(GetTransform().LocalScale(), Vec2{1});
-  Trigger("Show", _interactable);
+  Trigger(AnimatorTriggers::Show, _interactable);
 }
 
 void Giftbox::Describe(Fields& f) {
@@ -38,9 +38,9 @@ void Giftbox::Awake() {
   _button->OnButtonClick.Subscribe(*this, [this] { OnGiftboxClicked.Raise(); });
 }
 
-void Giftbox::Trigger(std::string_view trigger, bool interactable) {
+void Giftbox::Trigger(AnimatorTriggers trigger, bool interactable) {
   _button->SetInteractable(interactable);
-  _animator->SetTrigger(trigger);
+  _animator->SetTrigger(EnumName(trigger));
 }
 
 void Giftbox::PlaySound(const device::Sound& sound) const {

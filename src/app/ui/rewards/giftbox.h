@@ -7,6 +7,7 @@
 #include "app/ui/animations/animatable_transform.h"
 #include "app/ui/common/ui_button.h"
 #include "device/audio/audio_center_controller.h"
+#include "platform/core/data/enum_names.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_methods.h"
 #include "platform/engine/draw/particles.h"
@@ -15,6 +16,10 @@ namespace tessary {
 
 class IRewardBox {
  public:
+  // The animator's triggers, sent by name.
+  enum class AnimatorTriggers { Show, Open, Hide };
+  TESSARY_NESTED_ENUM(AnimatorTriggers, Show, Open, Hide)
+
   virtual ~IRewardBox() = default;
 
   virtual SceneObject& BoxObject() const = 0;
@@ -41,8 +46,8 @@ class Giftbox : public Component, public IRewardBox, public IClipCallable {
   SceneObject& GetRewardStart() const override { return *_rewardStart; }
   SceneObject& GetRewardDisplay() const override { return *_rewardDisplay; }
   void Show(Vec3 target) override;
-  void Open() override { Trigger("Open", false); }
-  void Hide() override { Trigger("Hide", false); }
+  void Open() override { Trigger(AnimatorTriggers::Open, false); }
+  void Hide() override { Trigger(AnimatorTriggers::Hide, false); }
 
   Event<> OnGiftboxClicked;
 
@@ -53,7 +58,7 @@ class Giftbox : public Component, public IRewardBox, public IClipCallable {
   void Awake() override;
 
  private:
-  void Trigger(std::string_view trigger, bool interactable);
+  void Trigger(AnimatorTriggers trigger, bool interactable);
   void PlaySound(const device::Sound& sound) const;
 
   Handle<AnimatablePosition> _animatablePosition;

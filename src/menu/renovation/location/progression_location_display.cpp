@@ -26,6 +26,7 @@ void LocationDisplayView::Setup(LocationDisplayModel& model,
       });
   model.SwipeMoved.Subscribe(*this, &LocationDisplayView::SwipeMoved);
   model.SwipeTriggered.Subscribe(*this, [this] { SwipeTriggered(); });
+  model.RewardPopupClosed.Subscribe(*this, &LocationDisplayView::RewardPopupClosed);
 }
 
 Task<> LocationDisplayView::Load(LocationConfig location,
@@ -92,22 +93,34 @@ LocationDisplayController::LocationDisplayController(LocationDisplayView& view,
                                                      LocationsController& locations,
                                                      std::shared_ptr<CoreMetaConfig> look,
                                                      VipLeagueModel& vipLeagueModel)
-    : _view(view),
-      _model(model),
+    : _model(model),
+      _view(view),
+      _progressionUserStateModel(progression),
       _coreMetaConfig(std::move(look)),
-      _vipLeagueModel(vipLeagueModel) {
+      _vipLeagueModel(vipLeagueModel),
+      _locationsController(locations) {
   view.Setup(model, progression, vipLeagueModel);
+  if (SwipeX* swipe = view.GetSwipeXComponent()) _swipeX = *swipe;
   ActiveLocationChanged(locations.CurrentLocation());
   locations.ActiveLocationChanged.Subscribe(*this,
                                             &LocationDisplayController::ActiveLocationChanged);
-  if (SwipeX* swipe = view.GetSwipeXComponent()) {
-    swipe->SwipeMoved.Subscribe(*this, [this](Vec2 movement) {
-      if (_view->GetLocationExtrudePerSide() <= 0) return;
-      _model.MoveFromSwipe(movement, _view->GetCurrentLocationPos(),
-                           _view->GetLocationExtrudePerSide());
-    });
-    swipe->SwipeTriggered.Subscribe(
-        *this, [this](Vec2 movement, bool success) { _model.TriggerSwipe(movement, success); });
+  if (_swipeX) {
+    _swipeX->SwipeMoved.Subscribe(*this, &LocationDisplayController::SwipeMoved);
+    _swipeX->SwipeTriggered.Subscribe(*this, &LocationDisplayController::SwipeTriggered);
+  }
+}
+
+void LocationDisplayController::SwipeMoved(Vec2 movement) {
+  if (!_view || _view->GetLocationExtrudePerSide() <= 0) return;
+  _model.MoveFromSwipe(movement, _view->GetCurrentLocationPos(),
+                       _view->GetLocationExtrudePerSide());
+}
+
+void LocationDisplayController::Dispose() {
+  _locationsController.ActiveLocationChanged.Unsubscribe(*this);
+  if (_swipeX) {
+    _swipeX->SwipeMoved.Unsubscribe(*this);
+    _swipeX->SwipeTriggered.Unsubscribe(*this);
   }
 }
 

@@ -53,6 +53,8 @@ class LocationDisplayView final : public Component {
   Task<> Load(LocationConfig location, std::function<void(LocationView&)> loaded);
   void SwipeMoved(float amount);
   void SwipeTriggered();
+  // This host shows no reward of its own, so a closed reward popup changes nothing on it.
+  void RewardPopupClosed() {}
 
   Handle<SwipeX> _swipeX;
   std::string _locationsPath;
@@ -73,14 +75,21 @@ class LocationDisplayController final : public Owner, public IDisposable {
                             VipLeagueModel& vipLeagueModel);
 
   void ActiveLocationChanged(const LocationConfig* location);
+  void SwipeMoved(Vec2 movement);
+  void SwipeTriggered(Vec2 movement, bool success) { _model.TriggerSwipe(movement, success); }
+  void RewardPopupClosed() { _model.SetRewardPopupClosed(); }
   bool IsVipLeagueActive() const;
-  void Dispose() override {}
+  // Stops following the locations and the drags; what shows stays.
+  void Dispose() override;
 
  private:
-  Handle<LocationDisplayView> _view;
   LocationDisplayModel& _model;
+  Handle<LocationDisplayView> _view;
+  MetaProgressionUserStateModel& _progressionUserStateModel;
   std::shared_ptr<CoreMetaConfig> _coreMetaConfig;
   VipLeagueModel& _vipLeagueModel;
+  Handle<SwipeX> _swipeX;
+  LocationsController& _locationsController;
 };
 
 }  // namespace tessary::menu

@@ -13,6 +13,9 @@ constexpr Seconds kContinueFadeTime = 0.2s;
 constexpr Seconds kBadgesFadeOutTime = 0.1s;
 constexpr Seconds kBadgesFadeInTime = 0.2s;
 constexpr Seconds kBadgesFadeInDelay = 0.2s;
+// Where the play button's label sits between the button's edges when no hard-bot chip shows.
+constexpr float kLabelBottomOffset = 25;
+constexpr float kLabelTopOffset = -5;
 
 }  // namespace
 
@@ -69,6 +72,10 @@ void RenovationHud::UpdatePlayButton(bool keyringShown) {
       box->SetColor(_difficultBotVisualContainer->RedColor);
     if (_difficultBotVisualContainer->DifficultBotText)
       _difficultBotVisualContainer->DifficultBotText->SetActive(true);
+  } else if (!_isHardBot && !_playButtonTexts.empty() && _playButtonTexts.front()) {
+    RectTransform& label = _playButtonTexts.front()->GetTransform();
+    label.SetOffsets({label.OffsetMin().x, kLabelBottomOffset},
+                     {label.OffsetMax().x, kLabelTopOffset});
   }
   _previousState = keyringShown;
 }

@@ -13,10 +13,15 @@ namespace tessary::menu {
 ActionableTasksDataHandle::ActionableTasksDataHandle(const IReadOnlyTasksModel& tasksModel,
                                                      economy::IWalletStorage& walletStorage,
                                                      const TessaryWalletWrapper& walletWrapper)
-    : _tasksModel(tasksModel), _walletWrapper(walletWrapper) {
+    : _walletStorage(walletStorage), _walletWrapper(walletWrapper), _tasksModel(tasksModel) {
   tasksModel.CompletedTasksUpdated.Subscribe(*this, [this] { OnUpdated.Raise(); });
   walletStorage.AddedCurrencyAmount.Subscribe(*this, [this] { OnUpdated.Raise(); });
   walletStorage.RemovedCurrencyAmount.Subscribe(*this, [this] { OnUpdated.Raise(); });
+}
+
+void ActionableTasksDataHandle::Dispose() {
+  _walletStorage.AddedCurrencyAmount.Unsubscribe(*this);
+  _walletStorage.RemovedCurrencyAmount.Unsubscribe(*this);
 }
 
 int ActionableTasksDataHandle::CanAffordTask() const {
@@ -44,17 +49,23 @@ void TaskButton::Setup(const IReadOnlyTasksModel& tasksModel,
   _tasksModel = &tasksModel;
   tasksModel.CompletedTasksUpdated.Subscribe(
       *this, [this] { SetCompletedTasks(_tasksModel->GetCompletedTasksInCurrentLocation()); });
-  _tasks = tasksModel.GetTasksForCurrentLocation();
+  SetTasks(tasksModel.GetTasksForCurrentLocation());
   SetCompletedTasks(tasksModel.GetCompletedTasksInCurrentLocation());
-  _actionableTasksDataHandle =
-      std::make_unique<ActionableTasksDataHandle>(tasksModel, walletStorage, walletWrapper);
-  _actionableTasksDataHandle->OnUpdated.Subscribe(*this, &TaskButton::UpdateBadge);
+  SetUnreadHandle(
+      std::make_unique<ActionableTasksDataHandle>(tasksModel, walletStorage, walletWrapper));
+}
+
+void TaskButton::SetUnreadHandle(std::unique_ptr<IUnreadDataHandle> handle) {
+  if (_actionableTasksDataHandle) _actionableTasksDataHandle->OnUpdated.Unsubscribe(*this);
+  _actionableTasksDataHandle = std::move(handle);
+  if (_actionableTasksDataHandle)
+    _actionableTasksDataHandle->OnUpdated.Subscribe(*this, &TaskButton::UpdateBadge);
   UpdateBadge();
 }
 
 void TaskButton::UpdateToNewLocation() {
   if (!_tasksModel) return;
-  _tasks = _tasksModel->GetTasksForCurrentLocation();
+  SetTasks(_tasksModel->GetTasksForCurrentLocation());
   SetCompletedTasks(_tasksModel->GetCompletedTasksInCurrentLocation());
   UpdateBadge();
 }
