@@ -40,19 +40,20 @@ ActionList FunctorUtils::GetNestedFunctors(const ActionList& functors) {
   return all;
 }
 
+bool FunctorUtils::HasValidId(const Functor& functor) {
+  return !functor->Id().empty() && functor->Id() != NoID;
+}
+
 void FunctorUtils::SetupPorts(PortBuilder& ports, const ActionList& functors) {
   const ActionList nodes = GetNestedFunctors(functors);
-  const auto hasValidId = [](const Functor& node) {
-    return !node->Id().empty() && node->Id() != NoID;
-  };
   std::set<std::string> ids;
   for (const Functor& node : nodes) {
-    if (hasValidId(node)) ids.insert(node->Id());
+    if (HasValidId(node)) ids.insert(node->Id());
   }
 
   for (const Functor& node : nodes) {
     std::string id = node->Id();
-    if (!hasValidId(node))
+    if (!HasValidId(node))
       id = *ids.insert(ActionIdGenerator::GenerateUniqueId(node->TypeName(), ids)).first;
     ActionPortBuilder builder(ports, std::move(id));
     node->SetupPorts(builder);

@@ -139,6 +139,8 @@ inline constexpr std::string_view NoID = "<newid>";
 Task<> ExecuteActions(const ActionList& functors, Context context);
 // Every node of the graphs, parents before their branches.
 ActionList GetNestedFunctors(const ActionList& functors);
+// Its id is its own: neither empty nor NoID.
+bool HasValidId(const Functor& functor);
 // Declares the inputs of every node. One without an id, or with NoID, gets one from
 // ActionIdGenerator.
 void SetupPorts(PortBuilder& ports, const ActionList& functors);
