@@ -54,6 +54,20 @@ class Probe final : public QuenbyComponent {
   Input<int> _score;
 };
 
+// Two outputs of the same kind, for wiring by hand.
+class Feed final : public QuenbyComponent {
+ public:
+  Output<std::string> First;
+  Output<std::string> Second;
+
+ private:
+  void SetupPorts(PortBuilder& ports) override {
+    First = ports.CreateOutput<std::string>("First");
+    Second = ports.CreateOutput<std::string>("Second");
+  }
+  void OnInputsChanged(bool) override {}
+};
+
 class NoteAction final : public ControllerAction<> {
  public:
   void Describe(Fields& f) override { f("Text", _text)("After", _after); }
@@ -97,7 +111,7 @@ class BindingTest : public QuenbyTest {
  protected:
   BindingTest() {
     assets.Types()
-        .Add<FriendModel, ChampionModel, BestFriendService, Probe, NoteAction, BuyAction,
+        .Add<FriendModel, ChampionModel, BestFriendService, Probe, Feed, NoteAction, BuyAction,
              Trigger>();
     assets.AddText("BestFriendService", "<BestFriendService/>");
     assets.AddText("AnyFriend", R"(<ModelDescriptor Schema="FriendModel"/>)");
@@ -168,6 +182,40 @@ TEST_F(BindingTest, AProviderAsksItsServiceAgainWhenEnabledAndLeavesTheOldModel)
   EXPECT_EQ(Seen().back(), "Bo 0");
   old->Score = 9;
   EXPECT_THAT(Seen(), IsEmpty());
+}
+
+// An input wired twice from one output hears each value twice; one wired from two outputs takes the
+// latest value of either, and names the one wired last.
+TEST_F(BindingTest, AnInputHearsEveryWireToItAndKnowsTheLastOne) {
+  Show(R"(<Feed Name="Feed">
+            <Connection Output="First" To="Label" Input="Nick"/>
+            <Connection Output="First" To="Label" Input="Nick"/>
+            <Connection Output="Second" To="Label" Input="Nick"/>
+            <Probe Name="Label"/>
+          </Feed>)");
+  loop.RunFrame();
+  const Feed& feed = Get<Feed>("Feed");
+  const InputPort& nick = *Get<Probe>("Label").Ports().FindInput("Nick");
+  const InputPort& score = *Get<Probe>("Label").Ports().FindInput("Score");
+  EXPECT_EQ(nick.ConnectedOutput(), &feed.Second.Port());
+  EXPECT_FALSE(nick.DefaultValue().HasValue());
+  EXPECT_EQ(score.ConnectedOutput(), nullptr);
+  EXPECT_EQ(score.DefaultValue().As<int>(), -1);
+  EXPECT_THAT(Seen(), IsEmpty());
+
+  feed.First.Send("Bo");
+  EXPECT_THAT(Seen(), ElementsAre("Bo -1 first", "Bo -1"));
+  feed.Second.Send("Cy");
+  EXPECT_THAT(Seen(), ElementsAre("Cy -1"));
+  EXPECT_EQ(nick.Value().As<std::string>(), "Cy");
+
+  Get<Probe>("Label").Ports().FindInput("Score")->SetValue(nullptr);
+  EXPECT_THAT(Seen(), ElementsAre("Cy -1"));
+
+  Named("Feed").RequireComponent<Feed>().Destroy();
+  loop.RunFrame();
+  EXPECT_EQ(nick.ConnectedOutput(), nullptr);
+  EXPECT_TRUE(nick.IsConnected());
 }
 
 TEST_F(BindingTest, AWrongWireRejectsItsFile) {
@@ -275,6 +323,16 @@ TEST_F(BindingTest, AWiredInputPicksTheBranchAndDestructionEndsTheRun) {
   loop.Advance(2s);
   EXPECT_TRUE(run.IsCanceled());
   EXPECT_THAT(Seen(), IsEmpty());
+}
+
+// A node that holds the placeholder id is named as one without an id is, so its inputs can be
+// wired.
+TEST_F(BindingTest, ThePlaceholderIdCountsAsNone) {
+  auto& trigger = Build(R"(<Trigger><BuyAction Id="&lt;newid&gt;"/><BuyAction/></Trigger>)")
+                      .RequireComponent<Trigger>();
+  EXPECT_NE(trigger.Ports().FindInput("Buy | Coins"), nullptr);
+  EXPECT_NE(trigger.Ports().FindInput("Buy2 | Coins"), nullptr);
+  EXPECT_EQ(trigger.Ports().FindInput("<newid> | Coins"), nullptr);
 }
 
 TEST(ActionIdGeneratorTest, NumbersFollowTheLargestInUse) {

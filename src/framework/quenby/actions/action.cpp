@@ -40,14 +40,20 @@ ActionList FunctorUtils::GetNestedFunctors(const ActionList& functors) {
   return all;
 }
 
+bool FunctorUtils::HasValidId(const Functor& functor) {
+  return !functor->Id().empty() && functor->Id() != NoID;
+}
+
 void FunctorUtils::SetupPorts(PortBuilder& ports, const ActionList& functors) {
   const ActionList nodes = GetNestedFunctors(functors);
   std::set<std::string> ids;
-  for (const Functor& node : nodes) ids.insert(node->Id());
+  for (const Functor& node : nodes) {
+    if (HasValidId(node)) ids.insert(node->Id());
+  }
 
   for (const Functor& node : nodes) {
     std::string id = node->Id();
-    if (id.empty())
+    if (!HasValidId(node))
       id = *ids.insert(ActionIdGenerator::GenerateUniqueId(node->TypeName(), ids)).first;
     ActionPortBuilder builder(ports, std::move(id));
     node->SetupPorts(builder);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -131,11 +132,17 @@ using ViewAction = ActionOf<ViewActionBase, TResult>;
 
 namespace FunctorUtils {
 
+// The id that a node is given before it has one of its own; it counts as none.
+inline constexpr std::string_view NoID = "<newid>";
+
 // Actions that finish at once run inside this call. A failure ends the run and fails its task.
 Task<> ExecuteActions(const ActionList& functors, Context context);
 // Every node of the graphs, parents before their branches.
 ActionList GetNestedFunctors(const ActionList& functors);
-// Declares the inputs of every node. One without an id gets one from ActionIdGenerator.
+// Its id is its own: neither empty nor NoID.
+bool HasValidId(const Functor& functor);
+// Declares the inputs of every node. One without an id, or with NoID, gets one from
+// ActionIdGenerator.
 void SetupPorts(PortBuilder& ports, const ActionList& functors);
 
 }  // namespace FunctorUtils

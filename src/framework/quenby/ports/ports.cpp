@@ -20,7 +20,8 @@ void InputPort::SetValue(DynamicValue value) {
 }
 
 void OutputPort::Connect(InputPort& input) {
-  input._isConnected = true;
+  input._connectedOutput = this;
+  input._connectedLife = _component.Life();
   _connectedInputs.push_back({input.Holder().Life(), &input});
 }
 

@@ -24,9 +24,14 @@ class InputPort {
   QuenbyComponent& Holder() const { return _component; }
   // The last value delivered, or the default when that was nothing.
   const DynamicValue& Value() const { return _value.HasValue() ? _value : _defaultValue; }
+  // Nothing unless the port was made with a default.
+  const DynamicValue& DefaultValue() const { return _defaultValue; }
   // It has a default, or something was delivered.
   bool IsSet() const { return _isSet; }
-  bool IsConnected() const { return _isConnected; }
+  // It was wired, even if the output that it was wired from has gone since.
+  bool IsConnected() const { return _connectedOutput != nullptr; }
+  // The output wired to it last, while that output's component lives.
+  const OutputPort* ConnectedOutput() const { return _connectedLife ? _connectedOutput : nullptr; }
 
   void SetValue(DynamicValue value);
 
@@ -38,12 +43,14 @@ class InputPort {
   DynamicValue _value;
   DynamicValue _defaultValue;
   bool _isSet;
-  bool _isConnected = false;
+  const OutputPort* _connectedOutput = nullptr;
+  LifeSign _connectedLife;
 };
 
 class OutputPort {
  public:
-  explicit OutputPort(std::string name) : _name(std::move(name)) {}
+  OutputPort(QuenbyComponent& component, std::string name)
+      : _component(component), _name(std::move(name)) {}
 
   const std::string& Name() const { return _name; }
   // The last value sent. An input that is connected later does not get it.
@@ -58,6 +65,7 @@ class OutputPort {
     InputPort* Port;
   };
 
+  QuenbyComponent& _component;
   std::string _name;
   DynamicValue _value;
   std::vector<Target> _connectedInputs;
@@ -107,7 +115,7 @@ class PortBuilder {
   }
   template <class T = DynamicValue>
   Output<T> CreateOutput(std::string name) {
-    return Output<T>(_outputs.emplace_back(std::move(name)));
+    return Output<T>(_outputs.emplace_back(_parent, std::move(name)));
   }
 
   const std::vector<InputPort*>& Inputs() const { return _listedInputs; }
