@@ -128,6 +128,7 @@ void VipLeagueController::UpdatePlayerMedalStatistics(int position) {
 }
 
 Task<> VipLeagueController::RunEndedFlow() {
+  if (!_model.LeagueFeatureEnabled()) co_return;
   if (!_locations.HasLocationToRestore()) {
     _model.EndFlowComplete();
     if (_callbacks.OnVipEndNoNewLocationConfig) _callbacks.OnVipEndNoNewLocationConfig();
