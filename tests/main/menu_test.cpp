@@ -7,6 +7,7 @@
 #include "menu/renovation/location/progression_location_display.h"
 #include "menu/renovation/progress/locations_controller.h"
 #include "menu/scope/main_menu_scope.h"
+#include "platform/core/files/preferences.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/tuning.h"
 
@@ -329,6 +330,49 @@ TEST_F(MenuTest, WhenTheContentEndsALeagueRunsAndItsPrizeIsPaidOnce) {
   EXPECT_FALSE(Sees("VipLeagueButton"));
   EXPECT_TRUE(Sees("Location//Backdrop"));
   EXPECT_EQ(TextOf("AreaText"), "Area 4");
+}
+
+// The server opens a place whose scenery only a newer build holds: the prize comes first, and then
+// the request for an update.
+TEST_F(MenuTest, AfterTheLeaguesPrizeAPlaceThatThisBuildLacksAsksForAnUpdate) {
+  PatchContent("commerce/offers.json", R"({"weekend_chest:1": null})");
+  OpenAsVeteran(5);
+  Meta().SetProgress(1, 3);
+  WaitFor("OkButton");
+  Tap("OkButton");
+  WaitFor("VipLeagueButton");
+  std::optional<VipLeagueData> league = Meta().VipLeagueData();
+  ASSERT_TRUE(league);
+  league->NumLeaguePointsEarned = 1000;
+  Meta().SetCurrentVipLeagueData(league);
+
+  PatchSetting("DestinationVillage", R"({"Locations": [
+      {"Name": "location_cabin", "Template": "Cabin"},
+      {"Name": "location_bridge", "Template": "Bridge"},
+      {"Name": "location_market", "Template": "MarketSquare"},
+      {"Name": "location_peaks", "Template": "SnowyPeaks",
+       "Tasks": [{"Id": "sp_hut", "Name": "task_cb_cabin", "Cost": {"Key": "Coin", "Amount": 100}}]}]})");
+  ComeBackAfter(24 * 4);
+  Tap("ClaimGift");
+  WaitUntilGone("WelcomeBackView");
+  const int gems = Balance("Gem");
+  Tap("VipLeagueButton");
+  WaitFor("ClaimButton");
+  Tap("ClaimButton");
+  WaitFor("RewardPopup");
+  EXPECT_FALSE(Sees("LocalForceUpdatePopup"));
+  for (int i = 0; i < 6 && Sees("RewardPopup"); ++i) {
+    if (Sees("Claim")) Tap("Claim");
+    Advance(1.5s);
+  }
+  WaitUntilGone("RewardPopup");
+  EXPECT_EQ(Balance("Gem"), gems + 300);
+  WaitFor("LocalForceUpdatePopup");
+  Advance(1s);
+  Snapshot("league_needs_update");
+  EXPECT_TRUE(Preferences::Shared().GetBool("LocalForceUpdate"));
+  EXPECT_FALSE(Meta().VipLeagueData());
+  EXPECT_EQ(log.Count("The next location's template is missing"), 1);
 }
 
 // With the simple meta, the way to the menu promises no travels.

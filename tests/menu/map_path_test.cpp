@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "menu/map/destination_creator.h"
 #include "menu/map/map_path.h"
+#include "menu/map/map_view.h"
 #include "menu/map/road_creator.h"
 #include "menu/menu_types.h"
 #include "platform/engine/draw/draw_types.h"
@@ -118,6 +120,67 @@ TEST_F(RoadTest, AnEditedPathRedrawsItsRoad) {
   path.Path().AddSegment({180, 0});
   path.OnFieldsChanged();
   EXPECT_EQ(mesh.GetMesh().Vertices.size(), 14u);
+}
+
+class MapPagesTest : public WorldTest {
+ protected:
+  MapPagesTest() {
+    RegisterDrawTypes(assets.Types());
+    RegisterMenuTypes(assets.Types());
+    assets.AddText("pages/Harbour", "<DestinationView/>");
+    assets.AddText("pages/Soon", "<DestinationView/>");
+    creator = &Build(R"(<DestinationCreator PathToMaps="pages" ComingSoonTemplateName="Soon"/>)")
+                   .RequireComponent<DestinationCreator>();
+    creator->AllMapsLoaded.Subscribe(owner, [this] { ++loaded; });
+  }
+
+  static DestinationConfig Destination(std::string name, std::string page) {
+    return {.Name = std::move(name),
+            .Map = MapConfig{.Template = std::move(page)},
+            .Locations = {LocationConfig{.Name = "Pier"}}};
+  }
+
+  std::vector<std::string> Pages() const {
+    std::vector<std::string> names;
+    for (const SceneObject* page : creator->Object().Children()) {
+      if (!page->IsDestroyed()) names.push_back(page->Name());
+    }
+    return names;
+  }
+
+  DestinationCreator* creator = nullptr;
+  int loaded = 0;
+};
+
+// A page that cannot be made ends the build with nothing left of it over the map.
+TEST_F(MapPagesTest, AFailedBuildLeavesNoPageBehindAndAnInvalidRecordGetsNone) {
+  Await(creator->SetupDestinationMaps(
+      {Destination("Bay", "Harbour"), Destination("", "Harbour"), Destination("Hill", "Harbour")},
+      0, 0));
+  EXPECT_THAT(Pages(), ElementsAre("Harbour", "Harbour", "Soon"));
+  EXPECT_EQ(loaded, 1);
+
+  Await(
+      creator->SetupDestinationMaps({Destination("Bay", "Harbour"), Destination("Cove", "Missing"),
+                                     Destination("Hill", "Harbour")},
+                                    0, 0));
+  EXPECT_THAT(Pages(), testing::IsEmpty());
+  EXPECT_TRUE(creator->InstantiatedMaps().empty());
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(log.Count("The map's pages could not be built"), 1);
+}
+
+// Before the destinations are known there is nothing to keep the page within.
+TEST(MapModelTest, TheCurrentPageIsKeptWithinTheDestinationsOnceTheyAreKnown) {
+  MapModel model;
+  std::vector<int> raised;
+  Owner owner;
+  model.CurrentMapChanged.Subscribe(owner, [&](int page) { raised.push_back(page); });
+  model.SetCurrentMap(3);
+  EXPECT_EQ(model.CurrentMap, 3);
+  model.SetDestinationsConfig({.Destinations = {"first", "second"}});
+  for (const int index : {5, -1, 2, 2}) model.SetCurrentMap(index);
+  EXPECT_THAT(raised, ElementsAre(3, 2, 0, 2, 2));
 }
 
 }  // namespace

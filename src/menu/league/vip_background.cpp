@@ -14,6 +14,7 @@ void VipBackgroundView::Setup(device::AudioCenterController& audio,
                               device::BackgroundMusicSystem& music) {
   _audioCenterController = audio;
   _musicSystem = &music;
+  _origLocalPos = GetTransform().AnchoredPosition();
 }
 
 void VipBackgroundView::UpdateAudioPlayback(bool on) {

@@ -16,7 +16,7 @@ class VipBackgroundView final : public Component {
   void UpdateAudioPlayback(bool on);
   // Makes way for the leaderboard, and comes back.
   void AnimateUp();
-  void AnimateToOrigPos() { MoveTo(0); }
+  void AnimateToOrigPos() { MoveTo(_origLocalPos.y); }
 
   void Describe(Fields& f) override { f("Music", _music)("Ambience", _ambience); }
 
@@ -30,6 +30,8 @@ class VipBackgroundView final : public Component {
   device::BackgroundMusicSystem* _musicSystem = nullptr;
   device::Sound _replacedMusic;
   bool _isPlayingAudio = false;
+  // Where it stands on the home screen, taken at set-up.
+  Vec2 _origLocalPos{0};
   Tween _move;
 };
 

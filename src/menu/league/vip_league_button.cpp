@@ -12,8 +12,24 @@ void VipLeagueButton::Setup(VipLeagueModel& model, std::function<void()> onClick
 
   _labelTimer->Initialize(model.GetLeagueEndDate(), LabelTimer::Format::Hsm);
   _labelTimer->StartTimer();
+  _model = &model;
+  OnClick = std::move(onClick);
+}
+
+// Taps count only while the button is on.
+void VipLeagueButton::OnEnable() {
   _uiButton->Clicked.Unsubscribe(*this);
-  _uiButton->Clicked.Subscribe(*this, std::move(onClick));
+  _uiButton->Clicked.Subscribe(*this, &VipLeagueButton::Clicked);
+}
+
+void VipLeagueButton::OnDisable() {
+  if (_uiButton) _uiButton->Clicked.Unsubscribe(*this);
+}
+
+// The rank as the league screen will show it, which the last ranking may have changed.
+void VipLeagueButton::Clicked() {
+  if (_model && !_model->GetCells().empty()) SetRank(_model->GetPlayerCellData().Position - 1);
+  if (OnClick) OnClick();
 }
 
 void VipLeagueButton::SetRank(int index) {

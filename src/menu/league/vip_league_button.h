@@ -19,9 +19,15 @@ class VipLeagueButton final : public Component {
   void Describe(Fields& f) override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Clicked();
+
   Handle<Text> _rankText;
   Handle<LabelTimer> _labelTimer;
   Handle<UIButton> _uiButton;
+  VipLeagueModel* _model = nullptr;
+  std::function<void()> OnClick;
 };
 
 }  // namespace tessary::menu

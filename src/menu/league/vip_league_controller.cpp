@@ -4,7 +4,6 @@
 #include "app/ui/rewards/reward_popup_controller.h"
 #include "app/ui/top_bar/top_bar_model.h"
 #include "menu/force_update/local_force_update.h"
-#include "menu/renovation/location/location_templates.h"
 #include "menu/renovation/popups/area_popups.h"
 #include "platform/core/log/log.h"
 
@@ -34,17 +33,23 @@ VipLeagueController::VipLeagueController(
       _rewardPopup(rewardPopup),
       _locations(locations),
       _newAreaPopup(newAreaPopup),
+      _localForceUpdateController(forceUpdatePopup),
       _statistics(statistics),
       _currencies(currencies) {
   if (!model.LeagueFeatureEnabled()) return;
-  model.OnLocalForceUpdate.Subscribe(
-      *this, [&forceUpdatePopup] { forceUpdatePopup.AddToFlow().Forget(); });
-  locations.CurrentLocationChanged.Subscribe(*this,
-                                             [this](const LocationConfig* location, bool forced) {
-                                               if (!location || !forced) return;
-                                               _model.EndLeague();
-                                               ClosedNewAreaPopup.Raise();
-                                             });
+  model.OnLocalForceUpdate.Subscribe(*this, &VipLeagueController::ShowForceUpdatePopup);
+  locations.CurrentLocationChanged.Subscribe(*this, &VipLeagueController::LocationChanged);
+}
+
+void VipLeagueController::ShowForceUpdatePopup() {
+  _localForceUpdateController.AddToFlow().Forget();
+}
+
+// The map's progress was jumped to another location: the league gives way to it, unpaid.
+void VipLeagueController::LocationChanged(const LocationConfig* location, bool forced) {
+  if (!location || !forced) return;
+  _model.EndLeague();
+  ClosedNewAreaPopup.Raise();
 }
 
 NavigationLayerController& VipLeagueController::Setup(VipLeagueCallbacks callbacks) {
@@ -92,10 +97,14 @@ Task<> VipLeagueController::ClaimButtonClicked() {
   if (_model.HasPlayerRewards()) {
     co_await Claim();
   } else {
-    _model.EndLeague();
-    ForceCloseView();
+    CloseWithNoRewards();
   }
   co_await RunEndedFlow();
+}
+
+void VipLeagueController::CloseWithNoRewards() {
+  _model.EndLeague();
+  ForceCloseView();
 }
 
 Task<> VipLeagueController::Claim() {
@@ -128,16 +137,44 @@ void VipLeagueController::UpdatePlayerMedalStatistics(int position) {
 }
 
 Task<> VipLeagueController::RunEndedFlow() {
-  if (!_locations.HasLocationToRestore()) {
-    _model.EndFlowComplete();
-    if (_callbacks.OnVipEndNoNewLocationConfig) _callbacks.OnVipEndNoNewLocationConfig();
-  } else if (IsLocationTemplateAvailable(*_locations.CurrentLocation())) {
-    _model.EndFlowComplete();
-    co_await _newAreaPopup.Setup().AddToFlow();
-    ClosedNewAreaPopup.Raise();
-  } else {
-    _model.SetIsLocalForceUpdate(true);
+  return _endedFlowHelper.RunEndedFlow(
+      _model, _locations, [this] { return ShowNewAreaPopup(); }, [this] { NoNewAreaPopup(); });
+}
+
+Task<> VipLeagueController::ShowNewAreaPopup() {
+  _model.EndFlowComplete();
+  co_await _newAreaPopup.Setup().AddToFlow();
+  ClosedNewAreaPopup.Raise();
+}
+
+void VipLeagueController::NoNewAreaPopup() {
+  _model.EndFlowComplete();
+  if (_callbacks.OnVipEndNoNewLocationConfig) _callbacks.OnVipEndNoNewLocationConfig();
+}
+
+Task<> VipLeagueEndedFlowHelper::RunEndedFlow(VipLeagueModel& model,
+                                              const LocationsController& locations,
+                                              const std::function<Task<>()>& onNewArea,
+                                              const std::function<void()>& onNoNextLocation) const {
+  if (!model.LeagueFeatureEnabled()) return {};
+  const LocationConfig* next = locations.CurrentLocation();
+  if (!IsNewAreaAvailableInConfig(next)) {
+    onNoNextLocation();
+    return {};
   }
+  if (IsTemplateAvailable(next->Template, _locationsPath)) return onNewArea();
+  model.SetIsLocalForceUpdate(true);
+  return {};
+}
+
+bool VipLeagueEndedFlowHelper::IsTemplateAvailable(const std::string& templateName,
+                                                   std::string_view folder) const {
+  return IsLocationTemplateAvailable({.Template = templateName}, folder);
+}
+
+// There is none once every destination is done.
+bool VipLeagueEndedFlowHelper::IsNewAreaAvailableInConfig(const LocationConfig* nextLocation) {
+  return nextLocation && !nextLocation->ComingSoon;
 }
 
 }  // namespace tessary::menu

@@ -7,6 +7,7 @@
 #include "app/ui/navigation/scroll_list_navigation_layer_controller.h"
 #include "menu/league/vip_league_model.h"
 #include "menu/league/vip_league_view.h"
+#include "menu/renovation/location/location_templates.h"
 
 namespace tessary {
 class RewardPopupController;
@@ -43,6 +44,21 @@ class VipLeagueScrollListData final : public IScrollListData<VipLeagueCellData> 
   std::vector<VipLeagueCellData> _cells;
 };
 
+// What follows an ended league: the next area, an update of the game where this build lacks its
+// scenery, or, with nothing left to restore, the next league.
+class VipLeagueEndedFlowHelper {
+ public:
+  Task<> RunEndedFlow(VipLeagueModel& model, const LocationsController& locations,
+                      const std::function<Task<>()>& onNewArea,
+                      const std::function<void()>& onNoNextLocation) const;
+  bool IsTemplateAvailable(const std::string& templateName, std::string_view folder) const;
+  static bool IsNewAreaAvailableInConfig(const LocationConfig* nextLocation);
+
+ private:
+  // The folder of the location display's templates.
+  std::string _locationsPath{kLocationsPath};
+};
+
 class VipLeagueController final
     : public ScrollListNavigationLayerController<VipLeagueView, VipLeagueScrollListData,
                                                  VipLeagueCellData> {
@@ -69,20 +85,27 @@ class VipLeagueController final
   ScrollListCell& GetCellView(ScrollList& list, int dataIndex, int cellIndex) override;
   void OnCellClicked(const VipLeagueCellData& data) override;
 
+  void ShowForceUpdatePopup();
+  void LocationChanged(const LocationConfig* location, bool forced);
   void ShowFinalRanking();
   Task<> ClaimButtonClicked();
+  void CloseWithNoRewards();
   Task<> Claim();
   void UpdatePlayerMedalStatistics(int position);
   Task<> RunEndedFlow();
+  Task<> ShowNewAreaPopup();
+  void NoNewAreaPopup();
 
   VipLeagueModel& _model;
   TopBarModel& _topBarModel;
   RewardPopupController& _rewardPopup;
   const LocationsController& _locations;
   NewAreaUnlockedPopupController& _newAreaPopup;
+  LocalForceUpdateController& _localForceUpdateController;
   TessaryStatisticsSystem& _statistics;
   const ICurrencyModelProvider& _currencies;
   VipLeagueCallbacks _callbacks;
+  VipLeagueEndedFlowHelper _endedFlowHelper;
 };
 
 }  // namespace tessary::menu

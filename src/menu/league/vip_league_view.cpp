@@ -21,6 +21,9 @@ void VipLeagueView::Setup(VipLeagueModel& model, const ICurrencyModelProvider& c
       *this, [this](const VipLeagueCellData&) { ScrollToPlayer(0s).Forget(); },
       model.GetPlayerCellData());
   Attend(*_playerHighlightCell);
+  // The pinned row is drawn over the rows of the list.
+  _playerPosTop->Object().SetAsLastSibling();
+  _playerPosBottom->Object().SetAsLastSibling();
   _labelTimer->OnTimeOut.Subscribe(*this, [this] { OnTimerTimedOut.Raise(); });
   _labelTimer->Initialize(model.GetLeagueEndDate(), LabelTimer::Format::Hsm);
   _labelTimer->StartTimer();
@@ -76,10 +79,10 @@ Task<> VipLeagueView::ScrollToPlayer(Seconds delay) {
 
 Task<> VipLeagueView::ClaimReward() {
   co_await _claimRewardsButton->Clicked.Next(*this);
-  _rewardOverlay->SetActive(true);
-  // The prize comes out of the suitcase in the player's row.
-  while (_model->HasPlayerRewards() && (_scrollTween.IsActive() || !PlayerCell())) {
-    co_await ScrollToPlayer(0s);
+  if (_model->HasPlayerRewards()) {
+    _rewardOverlay->SetActive(true);
+    // The prize comes out of the suitcase in the player's row.
+    while (_scrollTween.IsActive() || !PlayerCell()) co_await ScrollToPlayer(0s);
   }
   OnClaimButtonClicked.Raise();
 }

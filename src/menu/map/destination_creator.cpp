@@ -28,23 +28,52 @@ Task<> DestinationCreator::SetupDestinationMaps(std::vector<DestinationConfig> d
     if (destination.Valid()) valid.push_back(std::move(destination));
   }
   const float pageHeight = GetTransform().Size().y;
+  // All the pages load at once; each is taken in the order of its record.
+  float offset = 0;
+  std::vector<Task<Handle<DestinationView>>> loads;
+  for (const DestinationConfig& destination : valid) {
+    loads.push_back(CreateDestinationView(destination.Map->Template, offset));
+    offset += pageHeight;
+  }
   std::vector<Handle<DestinationView>> pages;
-  try {
-    float offset = 0;
-    for (const DestinationConfig& destination : valid) {
-      pages.push_back(co_await CreateDestinationView(destination.Map->Template, offset));
-      offset += pageHeight;
+  std::string failure;
+  for (const Task<Handle<DestinationView>>& load : loads) {
+    try {
+      pages.push_back(co_await load);
+    } catch (const std::exception& error) {
+      if (failure.empty()) failure = error.what();
     }
-    if (build != _builds) {
-      for (const Handle<DestinationView>& page : pages) page->Object().Destroy();
-      co_return;
+  }
+  // Pages of a build that failed or was overtaken would stand unmanaged over the map.
+  const auto discard = [](const std::vector<Handle<DestinationView>>& built) {
+    for (const Handle<DestinationView>& page : built) {
+      if (page) page->Object().Destroy();
     }
+  };
+  if (build != _builds) {
+    discard(pages);
+    co_return;
+  }
+  if (failure.empty()) {
     _instantiatedMaps = pages;
     SetupDestinationViews(valid, currentDestination, currentLocation);
     SetPreviousDestinationConfigs();
-    _instantiatedMaps.push_back(co_await CreateDestinationView(_comingSoonTemplateName, offset));
-  } catch (const std::exception& failure) {
-    CDebug::LogError(fmt::format("The map's pages could not be built: {}", failure.what()));
+    try {
+      Handle<DestinationView> comingSoon =
+          co_await CreateDestinationView(_comingSoonTemplateName, offset);
+      if (build != _builds) {
+        discard({comingSoon});
+        co_return;
+      }
+      _instantiatedMaps.push_back(comingSoon);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+  if (!failure.empty()) {
+    discard(pages);
+    _instantiatedMaps.clear();
+    CDebug::LogError(fmt::format("The map's pages could not be built: {}", failure));
     co_return;
   }
   AllMapsLoaded.Raise();

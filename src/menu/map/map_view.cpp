@@ -13,7 +13,7 @@ constexpr Seconds kBackgroundFadeTime = 0.8s;
 }  // namespace
 
 void MapModel::SetCurrentMap(int index) {
-  CurrentMap = std::clamp(index, 0, PageCount());
+  CurrentMap = _configured ? std::clamp(index, 0, PageCount()) : index;
   CurrentMapChanged.Raise(CurrentMap);
 }
 

@@ -22,9 +22,10 @@ class MapModel {
  public:
   void SetDestinationsConfig(DestinationsConfig config) {
     DestinationsConfig = std::move(config);
+    _configured = true;
     DestinationsConfigUpdated.Raise(DestinationsConfig);
   }
-  // Within the destinations and the coming-soon page after them.
+  // Within the destinations and the coming-soon page after them, once they are known.
   void SetCurrentMap(int index);
   void SetUserState(MetaProgressionUserStateModel& state) { UserState = &state; }
   int PageCount() const { return static_cast<int>(DestinationsConfig.Destinations.size()); }

@@ -7,9 +7,9 @@
 
 namespace tessary::menu {
 
-bool IsLocationTemplateAvailable(const LocationConfig& location) {
+bool IsLocationTemplateAvailable(const LocationConfig& location, std::string_view folder) {
   try {
-    AssetCatalog::Current().LoadTemplate(LocationTemplateKey(location));
+    AssetCatalog::Current().LoadTemplate(LocationTemplateKey(location, folder));
     return true;
   } catch (const std::exception& failure) {
     CDebug::LogWarning(fmt::format("The next location's template is missing: {}", failure.what()));

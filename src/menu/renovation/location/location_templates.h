@@ -17,6 +17,7 @@ inline std::string LocationTemplateKey(const LocationConfig& location,
 }
 
 // False, with a warning, for a location that only a newer build of the game can show.
-bool IsLocationTemplateAvailable(const LocationConfig& location);
+bool IsLocationTemplateAvailable(const LocationConfig& location,
+                                 std::string_view folder = kLocationsPath);
 
 }  // namespace tessary::menu

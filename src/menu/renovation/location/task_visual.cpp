@@ -138,9 +138,15 @@ void TaskAnimator::Describe(Fields& f) {
   f("ExtraDelayAtEnd", _extraDelayAtEnd)("IdleAnimations", _idleAnimations);
 }
 
+// The animator on the task's own object, unless another is named; taken as the visual wakes, so
+// that one that no task of the location names still plays in the end animation.
+void TaskVisual::Awake() {
+  if (!_taskAnimator) _taskAnimator = GetComponent<TaskAnimator>();
+}
+
 void TaskVisual::Init(const TasksConfig& config, bool complete,
                       device::AudioCenterController* audio, bool allComplete) {
-  // The animator on the task's own object, unless another is named.
+  // A visual that starts hidden has not woken yet.
   if (!_taskAnimator) _taskAnimator = GetComponent<TaskAnimator>();
   _config = config;
   _complete = complete;

@@ -106,6 +106,7 @@ class TaskVisual final : public Component {
   void Describe(Fields& f) override;
 
  private:
+  void Awake() override;
   void Animate(std::function<void()> callback);
   std::vector<TaskAnimator*> Animators() const;
   void Play(const device::Sound& sound) const;
