@@ -93,7 +93,9 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
                     "customConfig": "ignored",)" +
                     std::string(kBrackets) + "}"),
       Happening("solo", "Competitions.Solo.", R"({"RewardLadderRewards": {"Steps": [
-                    {"TargetScore": 100, "Rewards": []}]}, "CustomConfig": "abc"})"),
+                    {"TargetScore": 100, "Rewards": []}]}, "CustomConfig": "abc",
+                    "Bots": {"Templates": [{"TotalBots": 3, "ScoreCurve": {"End": 900}}],
+                             "ScoreVariation": 5}})"),
       Happening("word", "Competitions.Race.Sprint",
                 R"({"RaceTarget": "$client-setting:Word$", )" + std::string(kBrackets) + "}"),
       Happening("missing", "Competitions.Race.Sprint",
@@ -123,8 +125,11 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
   EXPECT_THAT(text, HasSubstr("SupportedAppVersionRange = AppVersionRange { Min = 1.2, Max = "));
   EXPECT_THAT(text, HasSubstr("LeaderboardRewards = LeaderboardRewards { RewardBrackets = [1-3: "
                               "1 rewards] }, RewardLadderRewards = , BotsConfiguration = , "));
-  EXPECT_THAT(solo.ToString(), HasSubstr("RewardLadderRewards = RewardLadderRewards { Steps = "
-                                         "[100: 0 rewards] }"));
+  EXPECT_THAT(solo.ToString(),
+              HasSubstr("RewardLadderRewards = RewardLadderRewards { Steps = [100: 0 rewards] }, "
+                        "BotsConfiguration = BotsConfiguration { BotTemplates = [BotTemplate { "
+                        "TotalBots = 3, ScoreCurve = 0 to 900 }], TotalBots = 3, ScoreVariation "
+                        "= 5 }, TargetScore = , "));
 }
 
 TEST_F(DefinitionsTest, DisposingThePortStopsItsRelaysAndDisposesWhatItWasBuiltOver) {

@@ -163,8 +163,11 @@ std::string RewardLadderRewards::ToString() const {
 }
 
 std::string BotTemplate::ToString() const {
-  return fmt::format("BotTemplate {{ TotalBots = {}, ScoreCurve = {} }}", TotalBots,
-                     ScoreCurve ? "IScoreCurve" : "");
+  // A curve has no text of its own: its two ends stand for it.
+  const std::string curve =
+      ScoreCurve ? fmt::format("{} to {}", ScoreCurve->GetScore(0.0f), ScoreCurve->GetScore(1.0f))
+                 : "";
+  return fmt::format("BotTemplate {{ TotalBots = {}, ScoreCurve = {} }}", TotalBots, curve);
 }
 
 std::string BotsConfiguration::ToString() const {
