@@ -93,7 +93,9 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
                     "customConfig": "ignored",)" +
                     std::string(kBrackets) + "}"),
       Happening("solo", "Competitions.Solo.", R"({"RewardLadderRewards": {"Steps": [
-                    {"TargetScore": 100, "Rewards": []}]}, "CustomConfig": "abc"})"),
+                    {"TargetScore": 100, "Rewards": []}]}, "CustomConfig": "abc",
+                    "Bots": {"Templates": [{"TotalBots": 3, "ScoreCurve": {"End": 900}}],
+                             "ScoreVariation": 5}})"),
       Happening("word", "Competitions.Race.Sprint",
                 R"({"RaceTarget": "$client-setting:Word$", )" + std::string(kBrackets) + "}"),
       Happening("missing", "Competitions.Race.Sprint",
@@ -115,6 +117,37 @@ TEST_F(DefinitionsTest, TheConfigurationReadsRulesSettingsAndTheGamesOwnText) {
   EXPECT_EQ(solo.RewardLadderRewards->Steps().at(0).TargetScore, 100);
   EXPECT_TRUE(log.Contains("Key \"Nowhere\" was not found in the Client Settings."));
   EXPECT_TRUE(log.Contains("Skipping competition \"Happening blank(blank)\""));
+
+  // The text form names every field, the parts held by reference included.
+  const std::string text = race.ToString();
+  EXPECT_THAT(text,
+              HasSubstr("TargetScore = 5000, CustomConfig = {\"a\":[1,2]}, HappeningData = "));
+  EXPECT_THAT(text, HasSubstr("SupportedAppVersionRange = AppVersionRange { Min = 1.2, Max = "));
+  EXPECT_THAT(text, HasSubstr("LeaderboardRewards = LeaderboardRewards { RewardBrackets = [1-3: "
+                              "1 rewards] }, RewardLadderRewards = , BotsConfiguration = , "));
+  EXPECT_THAT(solo.ToString(),
+              HasSubstr("RewardLadderRewards = RewardLadderRewards { Steps = [100: 0 rewards] }, "
+                        "BotsConfiguration = BotsConfiguration { BotTemplates = [BotTemplate { "
+                        "TotalBots = 3, ScoreCurve = 0 to 900 }], TotalBots = 3, ScoreVariation "
+                        "= 5 }, TargetScore = , "));
+}
+
+TEST_F(DefinitionsTest, DisposingThePortStopsItsRelaysAndDisposesWhatItWasBuiltOver) {
+  VantorServer server(happenings_, user_, clan_, rooms_,
+                      CompetitionRewardSerializationInfo::Create<KeyAmountPair>(),
+                      ClientSettingsTextProcessor(settings_));
+  int updates = 0;
+  Owner listener;
+  server.OnServerDataUpdated.Subscribe(listener, [&](ServerDataUpdateType) { ++updates; });
+  happenings_.OnHappeningsUpdated.Raise();
+  EXPECT_EQ(updates, 1);
+
+  server.Dispose();
+  happenings_.OnHappeningsUpdated.Raise();
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(happenings_.Disposed);
+  EXPECT_TRUE(user_.Disposed);
+  EXPECT_TRUE(rooms_.Disposed);
 }
 
 TEST(AppVersionTest, MissingPartsOrderBeforeZeroAndBadTextsAreRefused) {

@@ -42,12 +42,21 @@ class Payments final : public IGameRewardCollectingPort {
       const auto& pair = dynamic_cast<const CompetitionRewardOf<KeyAmountPair>&>(*reward).Value;
       paid += (paid.empty() ? "" : " ") + pair.Key + ":" + std::to_string(pair.Amount);
     }
+    if (ThrowOnAnswer) return Thrown();
     Paid.push_back(paid);
     if (OnPay) OnPay();
     return Task<CompetitionsResult>::Resolved(Succeeded());
   }
   std::vector<std::string> Paid;
   std::function<void()> OnPay;
+  // The payment goes out, and its answer is an exception rather than a result.
+  bool ThrowOnAnswer = false;
+
+ private:
+  static Task<CompetitionsResult> Thrown() {
+    throw std::runtime_error("The wallet did not answer");
+    co_return Succeeded();
+  }
 };
 
 class Inert final : public ICompetitionExtension {
@@ -393,6 +402,32 @@ TEST_F(EngineTest, AnExceptionOfThePortIsAnsweredAsAnErrorAndTheLogOfAFailureKee
   EXPECT_THAT(error, HasSubstr("std::runtime_error: The wallet is gone"));
   EXPECT_TRUE(engine->Competitions().Contains(*race));
   EXPECT_TRUE(log.Contains("The wallet is gone\\nfor good"));
+}
+
+TEST_F(EngineTest, APaymentAnsweredByAnExceptionIsMadeAtTheNextCallAndNotTakenAsPaid) {
+  UseTestHappenings();
+  backend.StartLoggedIn();
+  Make();
+  Updated();
+  const CompetitionPtr race = Find("Sprint");
+  const CompetitionPtr ladder = Find("Ladder");
+  ASSERT_TRUE(race && ladder);
+  Ok(engine->RegisterTo(race));
+  Ok(engine->AddScore(100, race));
+  Ok(engine->AddScore(300, ladder));
+
+  payments.ThrowOnAnswer = true;
+  EXPECT_THAT(Refused(engine->Complete(race)), HasSubstr("[ExceptionError]"));
+  EXPECT_THAT(Refused(engine->ClaimAvailableLadderRewards(ladder)), HasSubstr("[ExceptionError]"));
+  EXPECT_EQ(ladder->GetRewardLadder()->TotalClaimedSteps, 0);
+
+  // Neither the next update nor the next calls take the thrown payments as made.
+  payments.ThrowOnAnswer = false;
+  Updated();
+  ASSERT_TRUE(engine->Competitions().Contains(*race));
+  Ok(engine->Complete(race));
+  Ok(engine->ClaimAvailableLadderRewards(Find("Ladder")));
+  EXPECT_EQ(payments.Paid, (std::vector<std::string>{"Gem:5", "Coin:1 Coin:2"}));
 }
 
 TEST(ResultLogTest, EscapingKeepsAnErrorOnOneLine) {

@@ -30,6 +30,7 @@ class AppVersionRange {
   bool IsInRange(const AppVersion& version) const { return _min <= version && version <= _max; }
   const AppVersion& Min() const { return _min; }
   const AppVersion& Max() const { return _max; }
+  std::string ToString() const;
 
  private:
   AppVersion _min;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tessary::competitions {
@@ -18,6 +19,7 @@ class IScoreCurve {
 struct BotTemplate {
   int TotalBots = 0;
   std::shared_ptr<const IScoreCurve> ScoreCurve;
+  std::string ToString() const;
   bool operator==(const BotTemplate&) const = default;
 };
 
@@ -28,6 +30,7 @@ class BotsConfiguration {
   const std::vector<BotTemplate>& BotTemplates() const { return *_botTemplates; }
   int TotalBots() const { return _totalBots; }
   int ScoreVariation() const { return _scoreVariation; }
+  std::string ToString() const;
   // The templates compare as one object.
   bool operator==(const BotsConfiguration& other) const {
     return _botTemplates == other._botTemplates && _totalBots == other._totalBots &&

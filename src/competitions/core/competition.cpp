@@ -1,6 +1,7 @@
 #include "competitions/core/competition.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 #include <utility>
@@ -132,17 +133,65 @@ bool CompetitionDefinition::operator==(const CompetitionDefinition& other) const
          HappeningData == other.HappeningData;
 }
 
+namespace {
+
+// A part held by reference: its text form, or nothing when it is absent.
+template <class T>
+std::string TextOf(const std::shared_ptr<const T>& part) {
+  return part ? part->ToString() : "";
+}
+
+}  // namespace
+
+std::string AppVersionRange::ToString() const {
+  return fmt::format("AppVersionRange {{ Min = {}, Max = {} }}", _min.ToString(), _max.ToString());
+}
+
+std::string LeaderboardRewards::ToString() const {
+  std::vector<std::string> brackets;
+  for (const Bracket& bracket : _rewardBrackets)
+    brackets.push_back(fmt::format("{}-{}: {} rewards", bracket.Positions.Start(),
+                                   bracket.Positions.End(), bracket.Rewards.size()));
+  return fmt::format("LeaderboardRewards {{ RewardBrackets = [{}] }}", fmt::join(brackets, ", "));
+}
+
+std::string RewardLadderRewards::ToString() const {
+  std::vector<std::string> steps;
+  for (const Step& step : _steps)
+    steps.push_back(fmt::format("{}: {} rewards", step.TargetScore, step.Rewards.size()));
+  return fmt::format("RewardLadderRewards {{ Steps = [{}] }}", fmt::join(steps, ", "));
+}
+
+std::string BotTemplate::ToString() const {
+  // A curve has no text of its own: its two ends stand for it.
+  const std::string curve =
+      ScoreCurve ? fmt::format("{} to {}", ScoreCurve->GetScore(0.0f), ScoreCurve->GetScore(1.0f))
+                 : "";
+  return fmt::format("BotTemplate {{ TotalBots = {}, ScoreCurve = {} }}", TotalBots, curve);
+}
+
+std::string BotsConfiguration::ToString() const {
+  std::vector<std::string> templates;
+  for (const BotTemplate& botTemplate : *_botTemplates) templates.push_back(botTemplate.ToString());
+  return fmt::format(
+      "BotsConfiguration {{ BotTemplates = [{}], TotalBots = {}, ScoreVariation = {} }}",
+      fmt::join(templates, ", "), _totalBots, _scoreVariation);
+}
+
 std::string CompetitionDefinition::ToString() const {
   return fmt::format(
       "CompetitionDefinition {{ Id = {}, Name = {}, Type = {}, ParticipationType = {}, GameType = "
       "{}, StartTimeUtc = {}, EndTimeUtc = {}, EndClaimTimeUtc = {}, RegistrationStartTimeUtc = "
-      "{}, RegistrationEndTimeUtc = {}, ShouldAutoRegister = {}, TargetScore = {}, CustomConfig = "
-      "{} }}",
+      "{}, RegistrationEndTimeUtc = {}, ShouldAutoRegister = {}, SupportedAppVersionRange = {}, "
+      "LeaderboardRewards = {}, RewardLadderRewards = {}, BotsConfiguration = {}, TargetScore = "
+      "{}, CustomConfig = {}, HappeningData = {} }}",
       Id, Name, NameOf(Type),
       ParticipationType == ParticipationType::ClanBased ? "ClanBased" : "UserBased", GameType,
       StartTimeUtc.ToString(), EndTimeUtc.ToString(), EndClaimTimeUtc.ToString(),
       RegistrationStartTimeUtc.ToString(), RegistrationEndTimeUtc.ToString(), ShouldAutoRegister,
-      TargetScore ? std::to_string(*TargetScore) : "", CustomConfig);
+      TextOf(SupportedAppVersionRange), TextOf(LeaderboardRewards), TextOf(RewardLadderRewards),
+      TextOf(BotsConfiguration), TargetScore ? std::to_string(*TargetScore) : "", CustomConfig,
+      TextOf(HappeningData));
 }
 
 BotsConfiguration::BotsConfiguration(std::shared_ptr<const std::vector<BotTemplate>> templates,

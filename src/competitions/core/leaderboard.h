@@ -47,6 +47,7 @@ class LeaderboardRewards {
   const std::vector<Bracket>& GetBrackets() const { return _rewardBrackets; }
   // The first bracket that holds the position; gaps pay nothing.
   CompetitionRewards GetRewardsForPosition(int position) const;
+  std::string ToString() const;
 
  private:
   std::vector<Bracket> _rewardBrackets;

@@ -19,6 +19,7 @@ class RewardLadderRewards {
   };
   explicit RewardLadderRewards(std::vector<Step> steps) : _steps(std::move(steps)) {}
   const std::vector<Step>& Steps() const { return _steps; }
+  std::string ToString() const;
 
  private:
   std::vector<Step> _steps;

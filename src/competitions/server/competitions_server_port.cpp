@@ -22,9 +22,16 @@ HappeningMethodsAdapter::HappeningMethodsAdapter(vantor::HappeningsMethods& happ
   _happenings.OnUpdated.Subscribe(*this, [this] { OnHappeningsUpdated.Raise(); });
 }
 
+void HappeningMethodsAdapter::Dispose() { _happenings.OnUpdated.Unsubscribe(*this); }
+
 UserMethodsAdapter::UserMethodsAdapter(vantor::IUserMethods& user) : _user(user) {
   _user.OnLoginSuccess.Subscribe(*this, [this] { OnPlayerChanged.Raise(CorePlayerData()); });
   _user.OnLoggedOut.Subscribe(*this, [this] { OnPlayerChanged.Raise(CorePlayerData()); });
+}
+
+void UserMethodsAdapter::Dispose() {
+  _user.OnLoginSuccess.Unsubscribe(*this);
+  _user.OnLoggedOut.Unsubscribe(*this);
 }
 
 std::optional<vantor::CorePlayerData> UserMethodsAdapter::CorePlayerData() const {
@@ -75,7 +82,9 @@ void VantorServer::Dispose() {
   _userMethods.OnPlayerChanged.Unsubscribe(*this);
   _eventBackend.OnUpdateNotificationReceived().Unsubscribe(*this);
   _happeningsMethods.OnHappeningsUpdated.Unsubscribe(*this);
+  _userMethods.Dispose();
   _eventBackend.Dispose();
+  _happeningsMethods.Dispose();
 }
 
 std::optional<UserData> VantorServer::GetPlayerData() const {

@@ -42,6 +42,8 @@ class IHappeningsMethods {
   Event<> OnHappeningsUpdated;
   virtual const std::optional<vantor::Happenings>& StoredHappenings() const = 0;
   virtual Task<vantor::Happenings> RequestListHappenings() = 0;
+  // Stops relaying the backend's news.
+  virtual void Dispose() = 0;
 };
 
 class HappeningMethodsAdapter final : public IHappeningsMethods, public Owner {
@@ -53,6 +55,7 @@ class HappeningMethodsAdapter final : public IHappeningsMethods, public Owner {
   Task<vantor::Happenings> RequestListHappenings() override {
     return _happenings.RequestListHappenings();
   }
+  void Dispose() override;
 
  private:
   vantor::HappeningsMethods& _happenings;
@@ -65,12 +68,15 @@ class IUserMethods {
   // None while no account is known.
   virtual std::optional<vantor::CorePlayerData> CorePlayerData() const = 0;
   Event<std::optional<vantor::CorePlayerData>> OnPlayerChanged;
+  // Stops relaying the backend's logins and logouts.
+  virtual void Dispose() = 0;
 };
 
 class UserMethodsAdapter final : public IUserMethods, public Owner {
  public:
   explicit UserMethodsAdapter(vantor::IUserMethods& user);
   std::optional<vantor::CorePlayerData> CorePlayerData() const override;
+  void Dispose() override;
 
  private:
   vantor::IUserMethods& _user;

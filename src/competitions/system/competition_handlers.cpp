@@ -31,6 +31,23 @@ void KeepRoom(Competition& competition, const CompetitionRoomPtr& room) {
   if (!competition.Room()) competition.SetRoom(room);
 }
 
+// Waits for a payment remembered under the key. One that the port refused, by its answer or by an
+// exception, was not made and is forgotten, so that the next call pays it; one cut short by the
+// engine's end may have gone out, and stays remembered.
+Task<CompetitionsResult> AwaitPayment(Task<CompetitionsResult> payment,
+                                      CompetitionPaymentJournal* journal, std::string key) {
+  try {
+    CompetitionsResult paid = co_await payment;
+    if (paid.HasFailed()) journal->Forget(key);
+    co_return paid;
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    journal->Forget(key);
+    throw;
+  }
+}
+
 }  // namespace
 
 void RereadScores(Competition& competition) {
@@ -131,11 +148,8 @@ Task<CompetitionsResult> CompetitionCompletionHandler::Complete(CompetitionPtr c
       Task<CompetitionsResult> payment = _rewardCollectingPort.CollectRewards(
           std::move(rewards), {competition, IGameRewardCollectingPort::RewardSource::Leaderboard});
       _journal.Remember(key, 1);
-      const CompetitionsResult paid = co_await payment;
-      if (paid.HasFailed()) {
-        _journal.Forget(key);
-        co_return paid;
-      }
+      const CompetitionsResult paid = co_await AwaitPayment(std::move(payment), &_journal, key);
+      if (paid.HasFailed()) co_return paid;
     }
   }
   const CompetitionsResult stored =
@@ -174,11 +188,8 @@ Task<CompetitionsResult> CompetitionRewardClaimingHandler::ClaimAvailableLadderR
         std::move(rewards), {competition, IGameRewardCollectingPort::RewardSource::RewardLadder});
     total = ladder->TotalClaimedSteps + static_cast<int>(claimable.size());
     _journal.Remember(key, total);
-    const CompetitionsResult paid = co_await payment;
-    if (paid.HasFailed()) {
-      _journal.Forget(key);
-      co_return paid;
-    }
+    const CompetitionsResult paid = co_await AwaitPayment(std::move(payment), &_journal, key);
+    if (paid.HasFailed()) co_return paid;
   }
   const CompetitionsResult stored =
       co_await _playerStateUpdater.SetTotalClaimedRewardLadderSteps(total, competition);

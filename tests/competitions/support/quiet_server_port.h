@@ -26,6 +26,8 @@ class NoHappenings final : public IHappeningsMethods {
   Task<vantor::Happenings> RequestListHappenings() override {
     return Task<vantor::Happenings>::Resolved(vantor::Happenings());
   }
+  void Dispose() override { Disposed = true; }
+  bool Disposed = false;
 
  private:
   std::optional<vantor::Happenings> _none;
@@ -34,6 +36,8 @@ class NoHappenings final : public IHappeningsMethods {
 class NoUser final : public IUserMethods {
  public:
   std::optional<vantor::CorePlayerData> CorePlayerData() const override { return std::nullopt; }
+  void Dispose() override { Disposed = true; }
+  bool Disposed = false;
 };
 
 class NoClan final : public IClanMethods {
@@ -54,7 +58,8 @@ class NoEventRooms final : public ICompetitionEventBackend {
     return Task<multiplayer::OrbellResult<CompetitionRoomPtr>>::Resolved(
         multiplayer::OrbellResult<CompetitionRoomPtr>::CreateWithError("no rooms here"));
   }
-  void Dispose() override {}
+  void Dispose() override { Disposed = true; }
+  bool Disposed = false;
 
  private:
   Event<> _update;
