@@ -45,6 +45,8 @@ bool GameSetup::IsLevelUnderWay() const {
 
 PreGameViewData GameSetup::CreatePreGameViewData(AsyncGamePtr asyncGame,
                                                  std::string opponentId) const {
+  // By the index that the game about to start will have, not that of the last one: the popup shows
+  // the opponent, and the hard look, that the player will then meet.
   const int played = _progression.PlayedLevels();
   const bool isAsync = _asyncGames.IsEnabled();
   if (asyncGame && opponentId.empty()) opponentId = asyncGame->OpponentId();
