@@ -45,6 +45,13 @@ TEST_F(EconomySystemTest, CurrenciesAndPricesGoByTheirFrameworkNames) {
   EXPECT_EQ(System().GetProduct("coins")->DepositOnPurchase->Currency, "Coins");
   EXPECT_EQ(System().GetProduct("gems_handful")->GetProductType(), ProductType::InAppCurrency);
   EXPECT_EQ(System().GetProduct("gems_handful")->LocalizedIAPPrice, "$0.99");
+
+  auto& framework = rig.Get<IQuenbyCurrencyDatasource>();
+  auto& library = dynamic_cast<IQuenbyCurrencyDatasource&>(
+      rig.Get<economy::IConfiguration<economy::CurrencyData>>());
+  EXPECT_NE(&framework, &library);
+  EXPECT_EQ(library.GetVantorCurrencyFromQuenbyCurrency("Coins"),
+            framework.GetVantorCurrencyFromQuenbyCurrency("Coins"));
 }
 
 TEST_F(EconomySystemTest, ADynamicPriceBuysThatManyUnits) {

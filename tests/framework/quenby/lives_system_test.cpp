@@ -125,6 +125,12 @@ TEST_F(LivesSystemTest, InfiniteLivesMakeSpendingFreeAndTheLaterOfTwoStays) {
       debug.Pages, [](IDebugOptions* page) { return dynamic_cast<LivesDebugOptions*>(page); });
   ASSERT_NE(lives, debug.Pages.end());
   LivesDebugOptions& page = dynamic_cast<LivesDebugOptions&>(**lives);
+  EXPECT_EQ(page.FamilyChoice.DropDownOptions, (std::vector<std::string>{"hearts", "stars"}));
+  EXPECT_EQ(page.FamilyChoice.SelectedOption(), 0);
+  page.FamilyChoice.SetSelectedOption(1);
+  EXPECT_EQ(page.Family(), "stars") << "the console's choice picks the family";
+  page.SetFamily("hearts");
+  EXPECT_EQ(page.FamilyChoice.SelectedOption(), 0);
   page.SetInfinite(false);
   EXPECT_FALSE(Lives().HasInfiniteLives("hearts"));
   page.SetLives(0);

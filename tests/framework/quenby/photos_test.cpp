@@ -256,5 +256,38 @@ TEST_F(PhotoServiceTest, TheModelFollowsThePickerAndTheUpload) {
   EXPECT_TRUE(model->IsUploading()) << "refreshed from the upload that still runs";
 }
 
+// Like the device's picker: opening again cancels the earlier opening.
+class ReopeningPicker final : public IPhotoPickerSystem, public Owner {
+ public:
+  Task<PhotoPickerResult> OpenPhotoPicker() override {
+    if (Answer) Answer->Cancel();
+    Answer.emplace(*this);
+    return *Answer;
+  }
+  std::optional<Promise<PhotoPickerResult>> Answer;
+};
+
+TEST_F(PhotoServiceTest, AnOpeningThatTakesTheEarliersPlaceKeepsThePickerShownAsOpen) {
+  FakePhotoSystem photos;
+  ReopeningPicker picker;
+  ContainerBuilder builder;
+  builder.RegisterInstance<IProfilePhotoSystem>(photos);
+  builder.RegisterInstance<IPhotoPickerSystem>(picker);
+  const Owned<Container> scope = builder.Build();
+  ProfilePhotoService service;
+  service.Inject(*scope);
+  service.InitializeService();
+  const auto model = std::dynamic_pointer_cast<ProfilePhotoModel>(service.GetModel());
+
+  const Task<std::optional<PhotoPickerResult>> first = service.OpenPhotoPicker();
+  const Task<std::optional<PhotoPickerResult>> second = service.OpenPhotoPicker();
+  RunUntil([&] { return first.IsDone(); });
+  EXPECT_TRUE(model->IsPickerOpen()) << "the second opening is still waiting for the player";
+  EXPECT_FALSE(model->HasPickerError());
+  picker.Answer->Resolve(PhotoPickerResult{std::nullopt, PhotoPickerStatus::Cancelled});
+  Await(second);
+  EXPECT_FALSE(model->IsPickerOpen());
+}
+
 }  // namespace
 }  // namespace tessary::quenby

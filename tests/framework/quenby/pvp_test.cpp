@@ -126,6 +126,28 @@ TEST_F(PvpTest, AnInvitedFriendAcceptsBothPlayTheirRoundsAndEqualSumsDraw) {
 
 // A room that the server lists damaged (here with four players, whom a duel cannot place) is left
 // out of the lists, and the player's other games are still listed and played.
+// An opponent whose record is at hand is shown at once; the game system hears of no snapshot that
+// is still being built.
+TEST_F(PvpTest, AListingTellsOfNoHalfBuiltSnapshot) {
+  const PvpGamePtr sent = Await(
+      Games().InviteToGame(bea, {.GameType = "duel", .ClientParameters = {{{"maxRounds", "3"}}}}));
+  int halfBuilt = 0, told = 0;
+  Owner watcher;
+  Games().OnGameRefreshed.Subscribe(watcher, [&](const PvpGamePtr& game) {
+    ++told;
+    const auto* duel = dynamic_cast<const Duel*>(game.get());
+    if (!duel || duel->TotalRounds != 3) ++halfBuilt;
+  });
+  for (int listing = 0; listing < 3; ++listing) {
+    Refresh();
+    const auto waiting = Games().ListInvitesFromMe({"duel"});
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0]->Opponent.UserId, bea);
+    RunUntil([] { return false; }, 1s);
+  }
+  EXPECT_EQ(halfBuilt, 0) << "of " << told << " snapshots told";
+}
+
 TEST_F(PvpTest, ADamagedRoomIsLeftOutOfTheListsAndTheOtherGamesStay) {
   const std::int64_t cat = rig.Become("cat"), dan = rig.Become("dan");
   Become("ann");

@@ -16,8 +16,9 @@ namespace tessary::quenby {
 using namespace economy;
 
 void EconomyConfigurator::Configure(ContainerBuilder& builder) {
-  builder.Register<CurrencyDataSource>()
-      .As<IConfiguration<CurrencyData>, IQuenbyCurrencyDatasource>();
+  // Two sources, each built from the same settings: the economy library's and the framework's.
+  builder.Register<CurrencyDataSource>().As<IConfiguration<CurrencyData>>();
+  builder.Register<CurrencyDataSource>().As<IQuenbyCurrencyDatasource>();
   builder.Register<ProductDataProvider>().As<IConfiguration<ProductDefinition>>();
   builder.Register<WalletStorage>().As<IWalletStorage>();
   builder.Register<OrbellSynchronization<DefaultQueueKey>>()

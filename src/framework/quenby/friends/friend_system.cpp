@@ -1,6 +1,7 @@
 #include "framework/quenby/friends/friend_system.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "backend/services/friends/friend_methods.h"
 #include "framework/quenby/tracking/tracking_system.h"
@@ -109,12 +110,13 @@ CachedResultValue<FriendList> FriendSystem::Apply(Change change, std::int64_t us
     return *_playersSystem.GetPlayer(userId, _friendProperties, FetchPolicy::CacheOnly)
                 .CachedResult;
   };
-  Task<> sent;
+  // The change is kept before it is sent, so that whatever the sending sets off sees it.
+  std::function<Task<>()> send;
   std::string_view event;
   switch (change) {
     case Change::Send:
       list.SentFriendRequests.push_back(cachedPlayer());
-      sent = _friendMethods.SendFriendRequest(userId);
+      send = [&] { return Task<>(_friendMethods.SendFriendRequest(userId)); };
       event = SocialEventType::FriendRequestSent;
       break;
     case Change::Accept: {
@@ -123,32 +125,33 @@ CachedResultValue<FriendList> FriendSystem::Apply(Change change, std::int64_t us
           found != list.PendingFriendRequests.end())
         list.PendingFriendRequests.erase(found);
       list.Friends.push_back(player);
-      sent = _friendMethods.AcceptFriendRequest(userId);
+      send = [&] { return Task<>(_friendMethods.AcceptFriendRequest(userId)); };
       event = SocialEventType::AcceptedFriendRequest;
       break;
     }
     case Change::Decline:
       RemoveAll(list.PendingFriendRequests, userId);
-      sent = _friendMethods.DeclineFriendRequest(userId);
+      send = [&] { return Task<>(_friendMethods.DeclineFriendRequest(userId)); };
       event = SocialEventType::DeclinedFriendRequest;
       break;
     case Change::Terminate:
       RemoveAll(list.Friends, userId);
-      sent = _friendMethods.TerminateFriendship(userId);
+      send = [&] { return Task<>(_friendMethods.TerminateFriendship(userId)); };
       event = SocialEventType::FriendshipTerminated;
       break;
     case Change::Follow:
       list.SentFriendRequests.push_back(cachedPlayer());
-      sent = _friendMethods.Follow(userId);
+      send = [&] { return Task<>(_friendMethods.Follow(userId)); };
       event = SocialEventType::FollowedFriend;
       break;
     case Change::Unfollow:
       RemoveAll(list.Friends, userId);
-      sent = _friendMethods.Unfollow(userId);
+      send = [&] { return Task<>(_friendMethods.Unfollow(userId)); };
       event = SocialEventType::UnfollowedFriend;
       break;
   }
   Store(list);
+  Task<> sent = send();
   _tracking.TrackSocial({.social_type_tier1 = std::string(kNilUuid),
                          .social_type_tier2 = std::string(event),
                          .social_interaction_id = "",

@@ -9,20 +9,25 @@ namespace tessary::quenby {
 LivesDebugOptions::LivesDebugOptions(LivesSystem& livesSystem) : _livesSystem(livesSystem) {
   const auto names = _livesSystem.FamilyNames();
   if (!names.empty()) _family = names.front();
+  FamilyChoice = DropDownData(names.empty() ? -1 : 0, names);
+  FamilyChoice.OnOptionSelected.Subscribe(*this, [this](int index) {
+    const auto names = _livesSystem.FamilyNames();
+    if (index >= 0 && index < static_cast<int>(names.size()))
+      _family = names[static_cast<std::size_t>(index)];
+  });
 }
 
 void LivesDebugOptions::DescribeOptions(Fields& f) {
-  f.Property("Families", [this] { return _livesSystem.FamilyNames(); });
-  f.Property(
-      "Family", [this] { return _family; },
-      [this](const std::string& family) { SetFamily(family); });
+  f("Family", FamilyChoice);
   f.Property("Lives", [this] { return Lives(); }, [this](int lives) { SetLives(lives); });
   f.Property(
       "Infinite", [this] { return Infinite(); }, [this](bool infinite) { SetInfinite(infinite); });
 }
 
 void LivesDebugOptions::SetFamily(const std::string& family) {
-  if (std::ranges::count(_livesSystem.FamilyNames(), family) > 0) _family = family;
+  const auto names = _livesSystem.FamilyNames();
+  const auto found = std::ranges::find(names, family);
+  if (found != names.end()) FamilyChoice.SetSelectedOption(static_cast<int>(found - names.begin()));
 }
 
 int LivesDebugOptions::Lives() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/quenby/debug/debug_system.h"
+#include "framework/quenby/debug/drop_down_data.h"
 
 namespace tessary::quenby {
 
@@ -19,6 +20,9 @@ class LivesDebugOptions final : public IDebugOptions, public Owner {
   const std::string& Family() const { return _family; }
   // Unknown names are ignored.
   void SetFamily(const std::string& family);
+
+  // The families by name, the first chosen at the start.
+  DropDownData FamilyChoice;
   int Lives() const;
   // Adds or spends lives until the count is `lives`.
   void SetLives(int lives);

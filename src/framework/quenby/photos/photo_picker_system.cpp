@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "device/photos/image_picker_utils.h"
-#include "foundation/logging/core_logger.h"
+#include "foundation/logging/cdebug.h"
 #include "framework/quenby/localisation/localisation_system.h"
 #include "platform/core/files/file_io.h"
 #include "platform/services/photos/image_picker.h"
@@ -38,7 +38,7 @@ void PhotoPickerSystem::ImagePickerChoseImage(const std::string& path, int orien
   try {
     texture = Bitmap::Decode(ReadFileText(path));
   } catch (const std::exception& failure) {
-    CoreLogger::LogError(std::string("ImagePickerError: ") + failure.what());
+    CDebug::LogError(std::string("ImagePickerError: ") + failure.what());
   }
   // A file that is no picture is refused rather than sent as an empty photo.
   if (!texture || texture->IsEmpty()) return Fail(_genericErrorKey);
@@ -61,7 +61,7 @@ void PhotoPickerSystem::ImagePickerCancelled() {
 
 void PhotoPickerSystem::ImagePickerError(const std::string& message) {
   if (message == NoImageSelectedError) return ImagePickerCancelled();
-  CoreLogger::LogError("ImagePickerError: " + message);
+  CDebug::LogError("ImagePickerError: " + message);
   Fail(_genericErrorKey);
 }
 

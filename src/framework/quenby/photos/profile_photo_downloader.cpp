@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/logging/core_logger.h"
+#include "foundation/logging/cdebug.h"
 #include "framework/quenby/photos/photo_utils.h"
 #include "platform/core/files/app_directories.h"
 #include "platform/core/net/http_client.h"
@@ -65,7 +65,7 @@ void ProfilePhotoDownloader::LoadFilesToMemoryCache() {
   try {
     if (!_filesystem.DirectoryExists(_cacheFolder)) return;
   } catch (const std::exception& failure) {
-    return CoreLogger::LogError(failure.what());
+    return CDebug::LogError(failure.what());
   }
   for (const std::filesystem::path& file : _filesystem.GetFiles(_cacheFolder)) {
     if (!IsJpegName(file)) continue;
@@ -79,8 +79,8 @@ void ProfilePhotoDownloader::LoadFilesToMemoryCache() {
                                   PhotoUtils::ConvertToSprite(*texture)});
       }
     } catch (const std::exception& failure) {
-      CoreLogger::LogError(fmt::format("Failed to load Profile Photo from cache! ({}) ({})",
-                                       file.string(), failure.what()));
+      CDebug::LogError(fmt::format("Failed to load Profile Photo from cache! ({}) ({})",
+                                   file.string(), failure.what()));
     }
   }
 }
@@ -122,8 +122,8 @@ Task<Sprite> ProfilePhotoDownloader::EnqueueFetch(std::string key, std::string u
   // No photo came: what was shown stays, and the key is not asked for again for a while.
   if (!texture) {
     _failures.insert_or_assign(key, CacheValue{Clock::Now(), {}});
-    CoreLogger::LogWarning(fmt::format(
-        "No photo at {}: {}", url, response.IsSuccess() ? "it is not a picture" : response.Error));
+    CDebug::LogWarning(fmt::format("No photo at {}: {}", url,
+                                   response.IsSuccess() ? "it is not a picture" : response.Error));
     co_return shown;
   }
   const Sprite picture = PhotoUtils::ConvertToSprite(*texture);
@@ -134,7 +134,7 @@ Task<Sprite> ProfilePhotoDownloader::EnqueueFetch(std::string key, std::string u
 
 void ProfilePhotoDownloader::OverwriteFileCache(const std::string& url, const Sprite& sprite) {
   const std::optional<std::string> key = CacheKey(url);
-  if (!key) return CoreLogger::LogError(fmt::format("No photo can be kept under '{}'", url));
+  if (!key) return CDebug::LogError(fmt::format("No photo can be kept under '{}'", url));
   const std::string bytes = PhotoUtils::SpriteToBytes(sprite);
   _memoryCache.insert_or_assign(*key, CacheValue{Clock::Now(), sprite});
   SaveToFile(*key, bytes);
@@ -144,7 +144,7 @@ void ProfilePhotoDownloader::SaveToFile(const std::string& key, std::string_view
   try {
     if (!_filesystem.DirectoryExists(_cacheFolder)) _filesystem.CreateDirectory(_cacheFolder);
   } catch (const std::exception& failure) {
-    return CoreLogger::LogError(failure.what());
+    return CDebug::LogError(failure.what());
   }
   ClearOldCacheFiles(key);
   const std::filesystem::path file = _cacheFolder / fmt::format("{}.{}", Clock::Now().Ticks(), key);
@@ -159,8 +159,8 @@ void ProfilePhotoDownloader::ClearOldCacheFiles(const std::string& key) {
     try {
       _filesystem.FileDelete(file);
     } catch (const std::exception& failure) {
-      CoreLogger::LogError(fmt::format("Failed to delete cached profile picture: {} ({})",
-                                       file.string(), failure.what()));
+      CDebug::LogError(fmt::format("Failed to delete cached profile picture: {} ({})",
+                                   file.string(), failure.what()));
     }
   }
 }

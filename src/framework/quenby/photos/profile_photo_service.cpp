@@ -45,7 +45,7 @@ Task<std::optional<PhotoPickerResult>> ProfilePhotoService::OpenPhotoPicker() {
   try {
     result = co_await _photoPickerSystem->OpenPhotoPicker();
   } catch (const OperationCanceled&) {
-    _model->IsPickerOpen = false;
+    // A newer opening took this one's place, and the flags are its own now.
     throw;
   } catch (const std::exception& failure) {
     SetText(_model->PickerErrorMessage, failure.what());

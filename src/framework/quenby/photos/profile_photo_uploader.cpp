@@ -5,7 +5,7 @@
 #include "backend/connector/records/user_records.h"
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/user/i_user_methods.h"
-#include "foundation/logging/core_logger.h"
+#include "foundation/logging/cdebug.h"
 #include "framework/quenby/photos/photo_utils.h"
 #include "platform/core/async/waits.h"
 #include "platform/core/net/http_client.h"
@@ -34,8 +34,7 @@ Task<> ProfilePhotoUploader::Upload(Bitmap texture) {
   try {
     upload = co_await _vantor.QueueExecutor().Send(orbell::RequestUserImageUpload{});
   } catch (const std::exception& error) {
-    CoreLogger::LogError(std::string("Orbell Error occurred while uploading image: ") +
-                         error.what());
+    CDebug::LogError(std::string("Orbell Error occurred while uploading image: ") + error.what());
     _uploadState.OnUploadComplete();
     OnStateChanged.Raise();
     co_return;
@@ -66,9 +65,8 @@ Task<> ProfilePhotoUploader::Upload(Bitmap texture) {
 
   const HttpResponse response = post.Result();
   if (!response.IsSuccess()) {
-    CoreLogger::LogError(
-        "Image upload was not a success! MotorWebRequest.Error: " +
-        (response.Error.empty() ? std::to_string(response.Status) : response.Error));
+    CDebug::LogError("Image upload was not a success! MotorWebRequest.Error: " +
+                     (response.Error.empty() ? std::to_string(response.Status) : response.Error));
     co_return;
   }
   OnPhotoChanged.Raise(_uploadState.UploadPreview);
@@ -79,10 +77,10 @@ Task<> ProfilePhotoUploader::Complete(std::string uploadUrl) {
   try {
     co_await _vantor.QueueExecutor().Send(orbell::RequestUserImageUploadComplete{});
   } catch (const orbell::ServerError& error) {
-    CoreLogger::LogError("Error while completing the upload request! " + error.ServerMessage);
+    CDebug::LogError("Error while completing the upload request! " + error.ServerMessage);
     co_return;
   } catch (const std::exception& error) {
-    CoreLogger::LogError(std::string("Error while completing the upload request! ") + error.what());
+    CDebug::LogError(std::string("Error while completing the upload request! ") + error.what());
     co_return;
   }
   if (!_uploadFilename.empty()) {
@@ -101,12 +99,12 @@ Task<> ProfilePhotoUploader::UpdatePlayerWithNewUploadUrl(std::string uploadUrl)
     if (!userMethods) throw std::logic_error("the client has no user methods");
     const vantor::CorePlayerData updated = co_await userMethods->RequestUpdateUser(changes);
     if (updated.UserId == 0) {
-      CoreLogger::LogError("Requested the player to update but got no response!");
+      CDebug::LogError("Requested the player to update but got no response!");
       co_return;
     }
     OnUpdateUserResponse.Raise(updated);
   } catch (const std::exception& error) {
-    CoreLogger::LogError(
+    CDebug::LogError(
         std::string("Exception occurred while updating the User after a photo upload: ") +
         error.what());
   }

@@ -40,6 +40,7 @@ class PvPRoom final : public multiplayer::RoundBasedRoom<TPlayerData, TRoundData
       game->PlayerRounds.push_back(round.RoundPayload());
 
     const std::optional<multiplayer::RoomParticipant> opponent = Opponent();
+    std::optional<Task<Player>> lateOpponent;
     if (opponent) {
       CachedResultValue<Player> fetched = handler.GetPlayerSystem().GetPlayer(
           opponent->UserId(), {augmentations.begin(), augmentations.end()},
@@ -47,15 +48,8 @@ class PvPRoom final : public multiplayer::RoundBasedRoom<TPlayerData, TRoundData
       game->Opponent = fetched.CachedResult && !fetched.CachedResult->IsUnknown
                            ? *fetched.CachedResult
                            : CreatePlayer(*opponent);
-      fetched.Result
-          .Then(handler,
-                [weak = std::weak_ptr<TGame>(game), &handler](const Player& player) {
-                  if (const auto held = weak.lock()) {
-                    held->Opponent = player;
-                    handler.TriggerGamesRefreshed(held);
-                  }
-                })
-          .IgnoreFailure();
+      // A record that was at hand is the one shown already; only one that comes later is news.
+      if (fetched.Result.IsPending()) lateOpponent = fetched.Result;
     } else {
       game->Opponent.UserId = -1;
       game->Opponent.Username = "Unknown";
@@ -73,6 +67,18 @@ class PvPRoom final : public multiplayer::RoundBasedRoom<TPlayerData, TRoundData
     const bool finished = this->Snapshot()->Status() == RoomStatusFinished;
     game->LastUpdated = finished ? this->GetFinishedTime() : this->GetLastUpdated();
     if (!finished) game->TimeoutAt = this->GetTimeoutTime();
+    // Told only once the snapshot is whole.
+    if (lateOpponent) {
+      lateOpponent
+          ->Then(handler,
+                 [weak = std::weak_ptr<TGame>(game), &handler](const Player& player) {
+                   if (const auto held = weak.lock()) {
+                     held->Opponent = player;
+                     handler.TriggerGamesRefreshed(held);
+                   }
+                 })
+          .IgnoreFailure();
+    }
     return game;
   }
 
