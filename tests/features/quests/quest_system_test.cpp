@@ -246,12 +246,11 @@ TEST_F(DayTextTest, ATabIsNamedAfterTheNumberInItsTypeInTheWaysATermMaySpellIt) 
   const ScopeExit reset([&] { terms.SetLanguage("en"); });
   const struct {
     const char *Language, *Format, *Type, *Shown;
-  } cases[] = {{"x1", "Day {0}", "day3", "Day 3"},
-               {"x2", "{day} {number}", "day3", "Dag 3"},
-               {"x3", "Tag", "day3", "Dag 3"},
-               {"x1", "Day {0}", "week", "week"},
-               {"x1", "Day {0}", "day99999999999", "day99999999999"},
-               {"x1", "Day {0}", " ", ""}};
+  } cases[] = {
+      {"x1", "Day {0}", "day3", "Day 3"}, {"x2", "{day} {number}", "day3", "Dag 3"},
+      {"x3", "Tag", "day3", "Dag 3"},     {"x4", "Day {0} of {1}", "day3", "Dag 3"},
+      {"x1", "Day {0}", "week", "week"},  {"x1", "Day {0}", "day99999999999", "day99999999999"},
+      {"x1", "Day {0}", " ", ""}};
   for (const auto& test : cases) {
     if (!terms.HasLanguage(test.Language)) {
       terms.Add(test.Language, "day_number", test.Format);
