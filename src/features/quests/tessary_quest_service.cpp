@@ -11,6 +11,7 @@
 #include "features/quests/sprite_loader.h"
 #include "features/quests/tessary_quest_system.h"
 #include "foundation/logging/cdebug.h"
+#include "platform/core/text/format.h"
 #include "platform/engine/terms/terms.h"
 
 namespace tessary::quests {
@@ -348,11 +349,13 @@ std::string TessaryQuestService::LocalizeDayType(const std::string& type) {
   const std::string format = Terms::Current().Translate("day_number");
   if (format.empty()) return type;
   const std::string shown = std::to_string(number);
+  // A pattern that cannot be filled, such as one that asks for a second argument, is read for the
+  // named placeholders instead.
   if (format.find("{0}") != std::string::npos) {
-    std::string text = format;
-    bool replaced = false;
-    ReplaceAll(text, "{0}", shown, replaced);
-    return text;
+    try {
+      return Format(format, number);
+    } catch (const FormatError&) {
+    }
   }
   const std::string day = Terms::Current().Translate("shop_day");
   std::string text = format;

@@ -182,6 +182,64 @@ TEST_F(QuestSystemTest, TheGroupEndsAWeekAfterActivation) {
   EXPECT_EQ(System().GetTimeLeft("FirstWeekTasks"), DateTimeOffset());
 }
 
+// The quest screen lists the chosen day's quests, those to claim first and the claimed ones last,
+// with a tab for every day, and follows each publication of the quest system.
+TEST_F(QuestSystemTest, TheScreenListsTheChosenDaysQuestsToClaimFirstAndATabForEveryDay) {
+  Launch();
+  Activate();
+  RegisterQuestTypes(assets.Types());
+  assets.Types().Add<QuestObjectiveConfigs>();
+  assets.AddText("ScreenObjectives", R"(<QuestObjectiveConfigs>
+      <Config ObjectiveId="win_game"/><Config ObjectiveId="hint"/></QuestObjectiveConfigs>)");
+  assets.AddText("ScreenQuests", R"(<TessaryQuestService ObjectiveConfigs="ScreenObjectives"/>)");
+  const auto service = assets.Load<TessaryQuestService>("ScreenQuests");
+  service->Inject(shell.Scope());
+  service->InitializeService();
+  const auto screen = std::dynamic_pointer_cast<QuestContainerModel>(service->GetModel());
+  ASSERT_TRUE(screen);
+
+  const auto listed = [&] {
+    std::vector<std::pair<std::string, QuestState>> quests;
+    for (const auto& quest : screen->Quests()) quests.emplace_back(quest->Id(), quest->State());
+    return quests;
+  };
+  const auto tab = [&](int index) -> const TessaryQuestTabModel& {
+    return *screen->QuestTabs().at(index);
+  };
+  EXPECT_THAT(listed(),
+              ElementsAre(Pair("wins", QuestState::Ongoing), Pair("hint", QuestState::Ongoing)));
+  EXPECT_EQ(screen->Count(), 2);
+  ASSERT_EQ(screen->QuestTabs().size(), 2u);
+  EXPECT_EQ(tab(0).QuestType(), "day1");
+  EXPECT_TRUE(tab(0).IsSelected());
+  EXPECT_EQ(tab(0).TotalQuests(), 2);
+  EXPECT_FALSE(tab(1).DayIsUnlocked());
+  EXPECT_FALSE(tab(1).AllQuestsClaimed());
+
+  Report("win_game");
+  const auto& objective = *screen->Quests().front()->Objectives().at(0);
+  EXPECT_EQ(objective.Progress(), 1);
+  EXPECT_FLOAT_EQ(objective.Percentage(), 0.5f);
+  Report("hint");
+  EXPECT_THAT(listed(),
+              ElementsAre(Pair("hint", QuestState::Unclaimed), Pair("wins", QuestState::Ongoing)));
+  EXPECT_TRUE(tab(0).HasUnclaimedQuests());
+  EXPECT_EQ(tab(0).Progress(), 1);
+  EXPECT_FALSE(tab(0).IsSelected()) << "only the first showing selects a tab";
+
+  service->SetCurrentModel(1);
+  EXPECT_TRUE(screen->IsEmpty());
+  service->SetCurrentModel(0);
+  ASSERT_EQ(screen->Count(), 2);
+  service->ClaimQuest(*screen->Quests().front());
+  EXPECT_THAT(listed(),
+              ElementsAre(Pair("wins", QuestState::Ongoing), Pair("hint", QuestState::Completed)));
+  EXPECT_EQ(Points(), 15);
+  Report("win_game");
+  service->ClaimQuest(*screen->Quests().front());
+  EXPECT_TRUE(tab(0).AllQuestsClaimed());
+}
+
 class DayClockTest : public QuestSystemTest {
  protected:
   void JumpTo(TimeSpan timeOfDay) {
@@ -246,12 +304,11 @@ TEST_F(DayTextTest, ATabIsNamedAfterTheNumberInItsTypeInTheWaysATermMaySpellIt) 
   const ScopeExit reset([&] { terms.SetLanguage("en"); });
   const struct {
     const char *Language, *Format, *Type, *Shown;
-  } cases[] = {{"x1", "Day {0}", "day3", "Day 3"},
-               {"x2", "{day} {number}", "day3", "Dag 3"},
-               {"x3", "Tag", "day3", "Dag 3"},
-               {"x1", "Day {0}", "week", "week"},
-               {"x1", "Day {0}", "day99999999999", "day99999999999"},
-               {"x1", "Day {0}", " ", ""}};
+  } cases[] = {
+      {"x1", "Day {0}", "day3", "Day 3"}, {"x2", "{day} {number}", "day3", "Dag 3"},
+      {"x3", "Tag", "day3", "Dag 3"},     {"x4", "Day {0} of {1}", "day3", "Dag 3"},
+      {"x1", "Day {0}", "week", "week"},  {"x1", "Day {0}", "day99999999999", "day99999999999"},
+      {"x1", "Day {0}", " ", ""}};
   for (const auto& test : cases) {
     if (!terms.HasLanguage(test.Language)) {
       terms.Add(test.Language, "day_number", test.Format);

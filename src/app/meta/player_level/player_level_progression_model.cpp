@@ -46,6 +46,8 @@ void Model::AddExperience(std::int64_t amount) {
     experience.To -= GetExperienceForLevel(level.To);
   if (level.To == top) experience.To = 0;
 
+  // Only a change has a flow for the level bar to play and end: a game that brings nothing, which
+  // the bar is never handed, would otherwise keep the popups waiting for good.
   if (level.To != level.From || experience.To != experience.From) SetLevelUpFlowInProgress();
   if (level.To != level.From || wasAtTop) {
     _userState.SetLevel(level.To);
