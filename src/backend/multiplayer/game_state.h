@@ -14,6 +14,7 @@
 
 #include "backend/multiplayer/payloads.h"
 #include "platform/core/data/ordered_map.h"
+#include "platform/core/events/event.h"
 
 namespace tessary::multiplayer {
 
@@ -397,23 +398,28 @@ class IEngineCommandResponse {
   virtual bool Received() const = 0;
   virtual bool Rejected() const = 0;
   virtual const std::string& RejectedReason() const = 0;
+  // Raised with the response once the server has answered the request that carried the command.
+  virtual const Event<const IEngineCommandResponse&>& ReceivedCallback() const = 0;
 };
 
 class AsyncEngineCommandResponse final : public IEngineCommandResponse {
  public:
-  using Callback = std::function<void(const IEngineCommandResponse&)>;
-
   bool Received() const override { return IsReceived; }
   bool Rejected() const override { return IsRejected; }
   const std::string& RejectedReason() const override { return Reason; }
-  void InvokeCallback() const {
-    if (ReceivedCallback) ReceivedCallback(*this);
+  const Event<const IEngineCommandResponse&>& ReceivedCallback() const override {
+    return _receivedCallback;
+  }
+  void InvokeCallback() {
+    if (_receivedCallback.HasSubscribers()) _receivedCallback.Raise(*this);
   }
 
   bool IsReceived = false;
   bool IsRejected = false;
   std::string Reason;
-  Callback ReceivedCallback;
+
+ private:
+  Event<const IEngineCommandResponse&> _receivedCallback;
 };
 
 struct AsyncInvokedCommand {

@@ -15,7 +15,10 @@ std::string LeagueLeaderboardEntry::ToString() const {
 
 void LeaguePredictionMultiplayerEngine::UpdateParticipantState(PredictionCommandContext& context) {
   MutableParticipantState& state = MutableParticipant(context.GetInvokerUserId());
-  state.MutableState = std::make_shared<ByteArrayPayload>(context.GetPayload()->GetByteArray());
+  // An update without a player state leaves none, not a state of no bytes that cannot be read.
+  const auto& bytes = context.GetPayload();
+  state.MutableState = bytes->Empty() ? std::make_shared<ByteArrayPayload>()
+                                      : std::make_shared<ByteArrayPayload>(bytes->GetByteArray());
   // A plain player update carries no score; the rooms API sends it unpredicted.
   const std::optional<JsonObject> generic = context.GetGenericPayload();
   if (!generic) throw std::invalid_argument("A league update without a score");

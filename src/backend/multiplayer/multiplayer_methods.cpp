@@ -331,6 +331,13 @@ void MultiplayerMethods::Refresh(ResultCallback<RefreshResultPtr> callback) {
 }
 
 Task<OrbellResult<RefreshResultPtr>> MultiplayerMethods::RefreshPromise() {
+  // Settled by hand, so that those who wait for the refresh hear of it before the event is raised.
+  const Promise<OrbellResult<RefreshResultPtr>> settled(*this);
+  RunRefresh(settled).Forget();
+  return settled;
+}
+
+Task<> MultiplayerMethods::RunRefresh(Promise<OrbellResult<RefreshResultPtr>> settled) {
   std::vector<RoomCacheEntryMultiplayerRequest> entries;
   for (MultiplayerRoom& room : GetCachedRefreshResponse().GetAllRooms())
     entries.push_back(createCacheEntry(room));
@@ -341,23 +348,34 @@ Task<OrbellResult<RefreshResultPtr>> MultiplayerMethods::RefreshPromise() {
   try {
     answer = co_await _queueExecutor.Send(std::move(request));
   } catch (const Error&) {
-    co_return OrbellResult<RefreshResultPtr>::CreateWithError(
-        CopyOfError(std::current_exception()));
+    settled.Resolve(
+        OrbellResult<RefreshResultPtr>::CreateWithError(CopyOfError(std::current_exception())));
+    co_return;
+  } catch (...) {
+    // Cancelled by a logout: nobody may be left waiting on this refresh.
+    settled.Reject(std::current_exception());
+    co_return;
   }
   try {
-    HandleRefreshAnswer(entries, std::move(*answer));
+    HandleRefreshAnswer(entries, answer.value_or(MultiplayerRefreshResponse()));
   } catch (const std::exception& error) {
     // Settled all the same: every later refresh would otherwise wait on this one.
     CoreLogger::LogException(error, LogTag);
-    co_return OrbellResult<RefreshResultPtr>::CreateWithError(
-        fmt::format("The rooms' answer could not be read: {}", error.what()));
+    settled.Resolve(OrbellResult<RefreshResultPtr>::CreateWithError(
+        fmt::format("The rooms' answer could not be read: {}", error.what())));
+    co_return;
   }
+  try {
+    settled.Resolve(OrbellResult<RefreshResultPtr>::CreateWithResult(_current));
+  } catch (const std::exception& error) {
+    CoreLogger::LogException(error, LogTag);
+  }
+  if (!OnNewRefreshResult().HasSubscribers()) co_return;
   try {
     OnNewRefreshResult().Raise(*_current);
   } catch (const std::exception& error) {
     CoreLogger::LogException(error, LogTag);
   }
-  co_return OrbellResult<RefreshResultPtr>::CreateWithResult(_current);
 }
 
 void MultiplayerMethods::HandleRefreshAnswer(

@@ -61,6 +61,7 @@ class MultiplayerMethods final : public IMultiplayerMethods, public Owner {
   void SendRoomRequest(Request request, std::optional<InvokedCommands> commands,
                        ResultCallback<RoomPtr> callback);
   Task<OrbellResult<RefreshResultPtr>> RefreshPromise();
+  Task<> RunRefresh(Promise<OrbellResult<RefreshResultPtr>> settled);
   void HandleRefreshAnswer(const std::vector<orbell::RoomCacheEntryMultiplayerRequest>& sent,
                            orbell::MultiplayerRefreshResponse answer);
 

@@ -11,11 +11,9 @@ OrbellMultiplayerBehaviour* OrbellMultiplayerBehaviour::Instance() {
   if (StoredInstance()) return StoredInstance().Get();
   if (!World::Exists()) return nullptr;
   OrbellMultiplayerBehaviour* found = World::Current().FindComponent<OrbellMultiplayerBehaviour>();
-  if (found) found->Store();
+  if (found) StoredInstance() = *found;
   return found;
 }
-
-void OrbellMultiplayerBehaviour::Store() { StoredInstance() = *this; }
 
 void OrbellMultiplayerBehaviour::InitMultiplayer(orbell::IQueueExecutor& queueExecutor,
                                                  orbell::OrbellCache& orbellCache) {

@@ -19,11 +19,11 @@ class OrbellMultiplayerBehaviour final : public Component {
   std::unique_ptr<multiplayer::MultiplayerMethods> MultiplayerMethods;
 
  protected:
-  void Awake() override { Store(); }
-  void Start() override { Store(); }
+  // A component that wakes while another lives leaves that one the instance.
+  void Awake() override { Instance(); }
+  void Start() override { Instance(); }
 
  private:
-  void Store();
   static Handle<OrbellMultiplayerBehaviour>& StoredInstance();
 
   orbell::IQueueExecutor* _queueExecutor = nullptr;

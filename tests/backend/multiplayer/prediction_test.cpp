@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "backend/multiplayer/async_prediction_handler.h"
+#include "backend/multiplayer/orbell_multiplayer_behaviour.h"
 #include "backend/multiplayer/prediction_engine.h"
 #include "backend/multiplayer/refresh_cache.h"
 #include "backend/multiplayer/room_state_json.h"
 #include "foundation/storage/file_persistence.h"
 #include "foundation/storage/memory_persistence.h"
 #include "platform/core/support/temp_directory.h"
+#include "platform/engine/support/world_test.h"
 
 namespace tessary::multiplayer {
 namespace {
@@ -229,6 +231,19 @@ TEST_F(PredictionTest, ParticipantsCompareByTheirPublicFaces) {
   for (const auto& participant : RoomFromOrbellConnector(room).AllParticipants())
     all.push_back(participant.UserId());
   EXPECT_THAT(all, ElementsAre(1, 2, 5, 5));
+}
+
+class RoomsComponentTest : public WorldTest {};
+
+TEST_F(RoomsComponentTest, TheFirstComponentStaysTheInstanceWhileItLives) {
+  auto& first = SceneObject::Create("first").AddComponent<OrbellMultiplayerBehaviour>();
+  loop.RunFrame();
+  auto& second = SceneObject::Create("second").AddComponent<OrbellMultiplayerBehaviour>();
+  loop.RunFrame();
+  EXPECT_EQ(OrbellMultiplayerBehaviour::Instance(), &first);
+  first.Object().Destroy();
+  loop.RunFrame();
+  EXPECT_EQ(OrbellMultiplayerBehaviour::Instance(), &second);
 }
 
 }  // namespace

@@ -297,6 +297,30 @@ TEST_F(RoomLayersTest, TheLeaderboardOrdersByScoreAndKeepsTies) {
                           LeagueLeaderboardEntry(2, 50)));
 }
 
+TEST_F(RoomLayersTest, ALeagueScoreShowsAtOnceWithTheStateItCarries) {
+  LeagueBackend<Player, League, Unused> backend(rooms, "leagues_matchmaker_template");
+  rooms.Current.Rooms.push_back(Room("leagues", "[]"));
+  const auto league = backend.GetRoom(rooms.Current.Rooms.back()->Id());
+  league->UpdateMyLeagueScore({.AddScore = 5, .TotalScore = 120}, Player{"ann"}, {}, false);
+  const GameStatePtr predicted = league->Snapshot()->GameState();
+  EXPECT_EQ(league->GetAllPlayerStates().at(1).Name, "ann");
+  EXPECT_EQ(WriteJson(predicted->ParticipantStates()
+                          ->GetParticipantState(1)
+                          ->GenericState()
+                          ->GetPayloadDictionary()),
+            R"({"addScore":5,"totalScore":120})");
+  EXPECT_EQ(predicted->CommandInvocationStack()->AvailableInvocations(), 0);
+
+  // A score sent without a player state leaves the player without one.
+  auto scoreOnly = std::make_shared<CommonEngineCommandRequest>("update_participant_state");
+  scoreOnly->GenericPayload()->SetPayload(LeagueScoreUpdate{.AddScore = 1, .TotalScore = 1});
+  rooms.Self = 2;
+  league->InvokeCommandRequest(scoreOnly, std::nullopt);
+  EXPECT_EQ(rooms.FailedPredictions, 0);
+  EXPECT_TRUE(league->Snapshot()->GameState()->ParticipantStates()->GetParticipantState(2));
+  EXPECT_FALSE(league->GetAllPlayerStates().contains(2));
+}
+
 TEST_F(RoomLayersTest, ALeagueStillBeingMatchedIsAnError) {
   LeagueBackend<Player, League, Unused> backend(rooms, "leagues_matchmaker_template");
   std::optional<OrbellResult<std::shared_ptr<League>>> answer;

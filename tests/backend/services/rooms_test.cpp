@@ -1,5 +1,6 @@
 #include "backend/multiplayer/happenings_room.h"
 #include "backend/multiplayer/league_room.h"
+#include "backend/multiplayer/multiplayer_methods.h"
 #include "backend/multiplayer/round_based_backend.h"
 #include "backend/multiplayer/support/duel_room.h"
 #include "backend/services/support/backend_rig.h"
@@ -315,6 +316,46 @@ TEST_F(RoomsTest, RefreshesShareARequestAndDropWhatTheServerDrops) {
 
   Await(rig.Client().Logout({}));
   EXPECT_TRUE(Rooms().CurrentRefreshResult().Default);
+}
+
+TEST_F(RoomsTest, ACommandIsAcknowledgedBeforeItsCallerHearsTheAnswer) {
+  const std::string id = CreateDuelWithBea()->Id();
+  Refresh();
+  Owner listener;
+  const auto send = [&](const std::string& roomId) {
+    AsyncEngineConnector connector(nullptr);
+    const auto response =
+        connector.SendCommand(RoundBasedCommands::SetPlayerEndState({{"stars", "2"}}));
+    std::vector<std::string> heard;
+    response->ReceivedCallback().Subscribe(listener, [&](const IEngineCommandResponse& received) {
+      heard.push_back(received.Rejected() ? received.RejectedReason() : "received");
+    });
+    std::optional<OrbellResult<RoomPtr>> answer;
+    Rooms().InvokeEngineCommands(
+        {.RoomId = roomId, .InvokedCommands = connector.PullInvokedCommands()},
+        [&](OrbellResult<RoomPtr> result) {
+          heard.push_back(result.HasError() ? "error" : "room");
+          answer = std::move(result);
+        });
+    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(response->Received());
+    return std::pair(heard, answer->Error().value_or(""));
+  };
+
+  const auto [applied, none] = send(id);
+  EXPECT_THAT(applied, testing::ElementsAre("received", "room"));
+  const auto [refused, error] = send("no-such-room");
+  EXPECT_THAT(refused, testing::ElementsAre("connector error: " + error, "error"));
+}
+
+TEST_F(RoomsTest, ARefreshAnswersItsCallerBeforeItIsAnnounced) {
+  Owner listener;
+  std::vector<std::string> heard;
+  MultiplayerMethods::OnNewRefreshResult().Subscribe(
+      listener, [&](const RefreshResult&) { heard.push_back("announced"); });
+  Rooms().Refresh([&](const OrbellResult<RefreshResultPtr>&) { heard.push_back("answered"); });
+  EXPECT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+  EXPECT_THAT(heard, testing::ElementsAre("answered", "announced"));
 }
 
 TEST_F(RoomsTest, AFinishedGameIsPlayedAgainAgainstItsRecording) {
