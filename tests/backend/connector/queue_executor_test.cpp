@@ -201,7 +201,9 @@ TEST_F(QueueExecutorTest, ARequestSentLateIsSignedAnewOnTheServersClock) {
 TEST_F(QueueExecutorTest, ForceUpgradeStopsEveryQueueAndKeepsWhatIsPersisted) {
   LogIn();
   int upgrades = 0;
-  executor->ForceUpgradeReceivedEvent.Subscribe(owner, [&] { ++upgrades; });
+  // Told before the queues stop.
+  executor->ForceUpgradeReceivedEvent.Subscribe(owner,
+                                                [&] { upgrades += executor->Stop ? 10 : 1; });
   On("game/common/registerCustomEvent", Answer(R"({"message":"force upgrade"})", 500));
   QueueEvent("a");
   QueueEvent("b");

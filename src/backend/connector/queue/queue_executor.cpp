@@ -121,7 +121,8 @@ bool QueueExecutor::IsPending(const RawRequest& request) const {
 
 void QueueExecutor::QueuePersistedRequests() {
   if (IsLoggedOut()) return;
-  // Each goes to the front, so the newest goes first.
+  // Ahead of what is queued already, in the order they were made: each goes to the front, so they
+  // are queued last first. Sent newest first, a later change would be undone by an earlier one.
   PersistedRequests::List stored = _persisted.LoadForReplay(UserId);
   std::ranges::reverse(stored);
   for (const auto& request : stored) {
@@ -288,9 +289,10 @@ void QueueExecutor::OnServerError(const Attempt& attempt) {
       return Enqueue(std::move(again), true);
     }
   } else if (IsServerError(error, ServerError::kForceUpgrade)) {
-    // A persisted request stays, for the next version of the game to send.
-    Stop = true;
+    // Its subscribers hear of it first, then every queue stops. A persisted request stays, for
+    // the next version of the game to send.
     ForceUpgradeReceivedEvent.RaiseGuarded();
+    Stop = true;
   } else {
     _persisted.Remove(*attempt.Job.Request);
   }
