@@ -68,6 +68,14 @@ ServerError Orbell::DeserializeErrorResponse(ByteView body, const SerializedRequ
   return ServerError(FromJson<ServerErrorResponse>(AsObject(json)));
 }
 
+ServerError Orbell::DeserializeErrorResponse(std::string_view json) {
+  return ServerError(FromJson<ServerErrorResponse>(AsObject(ParseJson(json))));
+}
+
+std::string Orbell::DeserializeResponseToString(ByteView key, ByteView vector, ByteView body) {
+  return DecodePayloadText(body, key, vector);
+}
+
 ServerError Orbell::CreateInternalServerError(std::string_view description) {
   return {ServerError::kInternalError, description};
 }

@@ -233,8 +233,9 @@ void QueueExecutor::Finish(Queue& queue, const Attempt& attempt) {
   if (http.Error()) return OnNetworkFailure(queue, attempt);
   if (status != kStatusOk && status != kStatusServerError) return OnInvalidStatus(attempt);
   queue.LastBackOff = {};
-  if (LogHTTPBodies) LogAnswer(attempt);
-  status == kStatusOk ? OnAnswer(attempt) : OnServerError(attempt);
+  std::optional<std::string> decoded;
+  if (LogHTTPBodies) decoded = LogAnswer(attempt);
+  status == kStatusOk ? OnAnswer(attempt) : OnServerError(attempt, decoded);
 }
 
 void QueueExecutor::Queue::BackOff() {
@@ -266,11 +267,14 @@ void QueueExecutor::OnNetworkFailure(Queue& queue, const Attempt& attempt) {
   Enqueue(attempt.Job, true);
 }
 
-void QueueExecutor::OnServerError(const Attempt& attempt) {
+void QueueExecutor::OnServerError(const Attempt& attempt,
+                                  const std::optional<std::string>& decoded) {
   const ByteView body = attempt.Http->Body();
   ErrorPtr error;
   try {
-    error = std::make_shared<ServerError>(Orbell::DeserializeErrorResponse(body, attempt.Sent));
+    error = std::make_shared<ServerError>(
+        decoded ? Orbell::DeserializeErrorResponse(*decoded)
+                : Orbell::DeserializeErrorResponse(body, attempt.Sent));
   } catch (const std::exception&) {
     error = std::make_shared<ServerError>(Orbell::CreateInternalServerError(
         LogHTTPBodies ? "The response body could not be deserialized. Interpreted as an UTF8 "
@@ -326,18 +330,24 @@ void QueueExecutor::OnAnswer(const Attempt& attempt) {
   if (alive) _listeners[job.Request->RequestType].Raise(*job.Answer);
 }
 
-void QueueExecutor::LogAnswer(const Attempt& attempt) const {
+std::optional<std::string> QueueExecutor::LogAnswer(const Attempt& attempt) const {
   const std::string start =
       fmt::format("Received Response({})({}): ", attempt.Job.Request->QueueId, attempt.Url);
   const ByteView body = attempt.Http->Body();
   const bool succeeded = attempt.Http->Status() == kStatusOk;
-  if (succeeded && body.empty()) return CoreLogger::Log(start);
+  if (succeeded && body.empty()) {
+    CoreLogger::Log(start);
+    return std::nullopt;
+  }
   try {
-    const Json json = DecodePayload(body, attempt.Sent.EncryptionKey, attempt.Sent.EncryptionSalt);
-    const std::string line = start + ReadableText(json);
+    std::string text = Orbell::DeserializeResponseToString(attempt.Sent.EncryptionKey,
+                                                           attempt.Sent.EncryptionSalt, body);
+    const std::string line = start + ReadableText(ParseJson(text));
     succeeded ? CoreLogger::Log(line) : CoreLogger::LogWarning(line);
+    return text;
   } catch (const std::exception&) {
     CoreLogger::LogError(start + "invalid error body=" + BytesToText(body));
+    return std::nullopt;
   }
 }
 
