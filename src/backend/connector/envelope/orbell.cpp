@@ -12,6 +12,7 @@ std::type_index AnswerRules::TypeTransition(std::type_index type) const {
 }
 
 bool AnswerRules::ReadInstead(const ValueType& type, void* address, const Json& json) {
+  // A null stays an absent list: read as a lone value, it would give a list of one empty element.
   if (AutoSingleOrArrayConverter && type.Kind == ValueKind::List && !json.is_array() &&
       !json.is_null()) {
     ValueRef(type, address).Read(JsonArray(1, json), this);

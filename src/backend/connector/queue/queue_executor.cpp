@@ -105,6 +105,8 @@ void QueueExecutor::Enqueue(QueueJob job, bool first) {
   }
   const std::string refusal = fmt::format("Cannot queue duplicate request({})", request.URI);
   CoreLogger::LogWarning(refusal + ":" + MaskedText(request.Data));
+  // Its twin goes out already: kept on the disk, the copy would go out too after the next login.
+  // And its sender hears of the refusal, rather than waiting for an answer that never comes.
   _persisted.Remove(request);
   Fail(job, refusal, ConnectorErrorReason::DuplicateRequest);
 }
