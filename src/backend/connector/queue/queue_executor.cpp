@@ -185,6 +185,8 @@ void QueueExecutor::StartNext(Queue& queue) {
   const QueueJob job = std::move(queue.Jobs.front());
   queue.Jobs.pop_front();
   if (!Guarded("", [&] { queue.Current = Start(job); })) {
+    // Dropped, and a persisted copy stays for the next login; the sender hears of it rather than
+    // waiting for ever.
     Fail(job, "Failed to start the request (" + job.Request->URI + ")",
          ConnectorErrorReason::SerializationError);
   }
