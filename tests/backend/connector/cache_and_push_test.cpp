@@ -30,7 +30,8 @@ TEST_F(CacheAndPushTest, AConfirmedCopySurvivesARestart) {
     On("chatthread/getChatThread", Answer(std::move(answer)));
     OrbellCache cache(*store);
     RequestGetChatThread request{.ChatThreadId = 42};
-    request.CopyCacheKeys(cache.GetCacheEntry<CacheableChatThread>("chatThread_42"));
+    EXPECT_EQ(&request.CopyCacheKeys(cache.GetCacheEntry<CacheableChatThread>("chatThread_42")),
+              &request);
     return cache.DoCache(Await(executor->Send(request))).value();
   };
   fetch(R"({"status":"OK","chatThreadId":42,"cacheKey":"k1","type":"fresh"})");

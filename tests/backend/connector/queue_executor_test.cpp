@@ -201,7 +201,9 @@ TEST_F(QueueExecutorTest, ARequestSentLateIsSignedAnewOnTheServersClock) {
 TEST_F(QueueExecutorTest, ForceUpgradeStopsEveryQueueAndKeepsWhatIsPersisted) {
   LogIn();
   int upgrades = 0;
-  executor->ForceUpgradeReceivedEvent.Subscribe(owner, [&] { ++upgrades; });
+  // Told before the queues stop.
+  executor->ForceUpgradeReceivedEvent.Subscribe(owner,
+                                                [&] { upgrades += executor->Stop ? 10 : 1; });
   On("game/common/registerCustomEvent", Answer(R"({"message":"force upgrade"})", 500));
   QueueEvent("a");
   QueueEvent("b");
@@ -330,6 +332,21 @@ TEST_F(QueueExecutorTest, LoggedBodiesHoldNoSecrets) {
   EXPECT_TRUE(log.Contains("Ada"));
   EXPECT_FALSE(log.Contains("s3cret"));
   EXPECT_FALSE(log.Contains("app-key"));
+
+  // A refusal is read from the text that the log shows; an unreadable one is shown raw.
+  On("commerce/getBalance", Answer(R"({"message":"wrong user","description":"a\nb"})", 500));
+  EXPECT_THAT([&] { Await(executor->Send(RequestGetBalance())); },
+              testing::ThrowsMessage<ServerError>(testing::HasSubstr(R"("wrong user")")));
+  EXPECT_TRUE(log.Contains(R"("description":"a
+b")"));
+  On("commerce/getBalance", [](const Call&, httplib::Response& response) {
+    response.status = 500;
+    response.body = "garbled";
+  });
+  EXPECT_THAT(
+      [&] { Await(executor->Send(RequestGetBalance())); },
+      testing::ThrowsMessage<ServerError>(testing::HasSubstr("the response body was: garbled")));
+  EXPECT_TRUE(log.Contains("invalid error body=garbled"));
 }
 
 TEST_F(QueueExecutorTest, JobsWaitWhileTheDeviceIsOffline) {

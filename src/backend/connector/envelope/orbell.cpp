@@ -12,6 +12,7 @@ std::type_index AnswerRules::TypeTransition(std::type_index type) const {
 }
 
 bool AnswerRules::ReadInstead(const ValueType& type, void* address, const Json& json) {
+  // A null stays an absent list: read as a lone value, it would give a list of one empty element.
   if (AutoSingleOrArrayConverter && type.Kind == ValueKind::List && !json.is_array() &&
       !json.is_null()) {
     ValueRef(type, address).Read(JsonArray(1, json), this);
@@ -66,6 +67,14 @@ void Orbell::DeserializeResponse(ByteView body, const SerializedRequest& sent,
 ServerError Orbell::DeserializeErrorResponse(ByteView body, const SerializedRequest& sent) {
   const Json json = DecodePayload(body, sent.EncryptionKey, sent.EncryptionSalt);
   return ServerError(FromJson<ServerErrorResponse>(AsObject(json)));
+}
+
+ServerError Orbell::DeserializeErrorResponse(std::string_view json) {
+  return ServerError(FromJson<ServerErrorResponse>(AsObject(ParseJson(json))));
+}
+
+std::string Orbell::DeserializeResponseToString(ByteView key, ByteView vector, ByteView body) {
+  return DecodePayloadText(body, key, vector);
 }
 
 ServerError Orbell::CreateInternalServerError(std::string_view description) {

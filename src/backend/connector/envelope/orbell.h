@@ -60,6 +60,10 @@ class Orbell : public AnswerRules {
   // An empty body leaves the record as it is. These two throw when the body is unreadable.
   void DeserializeResponse(ByteView body, const SerializedRequest& sent, const ValueRef& into);
   static ServerError DeserializeErrorResponse(ByteView body, const SerializedRequest& sent);
+  // The same from an answer decoded already.
+  static ServerError DeserializeErrorResponse(std::string_view json);
+  // The JSON text of an answer, as the body log shows it.
+  static std::string DeserializeResponseToString(ByteView key, ByteView vector, ByteView body);
   static ServerError CreateInternalServerError(std::string_view description);
 
  private:

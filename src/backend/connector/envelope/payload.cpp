@@ -21,4 +21,13 @@ Json DecodePayload(ByteView body, ByteView key, ByteView vector) {
   return Encryption::DecryptDecompressDeserialize<Json>(key, vector, body);
 }
 
+std::string DecodePayloadText(ByteView body, ByteView key, ByteView vector) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const Bytes plain =
+      Encryption::ReadCompressedDataWithGzip(Encryption::Decrypt(body, key, vector));
+  std::string_view text = AsText(plain);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return std::string(text);
+}
+
 }  // namespace tessary::orbell

@@ -27,5 +27,8 @@ std::string ComputeTicket(std::string_view mixIn, std::string_view version, std:
 Bytes EncodePayload(const Json& json, ByteView key, ByteView vector);
 // Throws when the body cannot be decrypted, unpacked or parsed.
 Json DecodePayload(ByteView body, ByteView key, ByteView vector);
+// The JSON text of a body, without its byte-order mark. Throws when it cannot be decrypted or
+// unpacked.
+std::string DecodePayloadText(ByteView body, ByteView key, ByteView vector);
 
 }  // namespace tessary::orbell

@@ -105,6 +105,8 @@ void QueueExecutor::Enqueue(QueueJob job, bool first) {
   }
   const std::string refusal = fmt::format("Cannot queue duplicate request({})", request.URI);
   CoreLogger::LogWarning(refusal + ":" + MaskedText(request.Data));
+  // Its twin goes out already: kept on the disk, the copy would go out too after the next login.
+  // And its sender hears of the refusal, rather than waiting for an answer that never comes.
   _persisted.Remove(request);
   Fail(job, refusal, ConnectorErrorReason::DuplicateRequest);
 }
@@ -121,7 +123,8 @@ bool QueueExecutor::IsPending(const RawRequest& request) const {
 
 void QueueExecutor::QueuePersistedRequests() {
   if (IsLoggedOut()) return;
-  // Each goes to the front, so the newest goes first.
+  // Ahead of what is queued already, in the order they were made: each goes to the front, so they
+  // are queued last first. Sent newest first, a later change would be undone by an earlier one.
   PersistedRequests::List stored = _persisted.LoadForReplay(UserId);
   std::ranges::reverse(stored);
   for (const auto& request : stored) {
@@ -182,6 +185,8 @@ void QueueExecutor::StartNext(Queue& queue) {
   const QueueJob job = std::move(queue.Jobs.front());
   queue.Jobs.pop_front();
   if (!Guarded("", [&] { queue.Current = Start(job); })) {
+    // Dropped, and a persisted copy stays for the next login; the sender hears of it rather than
+    // waiting for ever.
     Fail(job, "Failed to start the request (" + job.Request->URI + ")",
          ConnectorErrorReason::SerializationError);
   }
@@ -232,8 +237,9 @@ void QueueExecutor::Finish(Queue& queue, const Attempt& attempt) {
   if (http.Error()) return OnNetworkFailure(queue, attempt);
   if (status != kStatusOk && status != kStatusServerError) return OnInvalidStatus(attempt);
   queue.LastBackOff = {};
-  if (LogHTTPBodies) LogAnswer(attempt);
-  status == kStatusOk ? OnAnswer(attempt) : OnServerError(attempt);
+  std::optional<std::string> decoded;
+  if (LogHTTPBodies) decoded = LogAnswer(attempt);
+  status == kStatusOk ? OnAnswer(attempt) : OnServerError(attempt, decoded);
 }
 
 void QueueExecutor::Queue::BackOff() {
@@ -265,11 +271,14 @@ void QueueExecutor::OnNetworkFailure(Queue& queue, const Attempt& attempt) {
   Enqueue(attempt.Job, true);
 }
 
-void QueueExecutor::OnServerError(const Attempt& attempt) {
+void QueueExecutor::OnServerError(const Attempt& attempt,
+                                  const std::optional<std::string>& decoded) {
   const ByteView body = attempt.Http->Body();
   ErrorPtr error;
   try {
-    error = std::make_shared<ServerError>(Orbell::DeserializeErrorResponse(body, attempt.Sent));
+    error = std::make_shared<ServerError>(
+        decoded ? Orbell::DeserializeErrorResponse(*decoded)
+                : Orbell::DeserializeErrorResponse(body, attempt.Sent));
   } catch (const std::exception&) {
     error = std::make_shared<ServerError>(Orbell::CreateInternalServerError(
         LogHTTPBodies ? "The response body could not be deserialized. Interpreted as an UTF8 "
@@ -288,9 +297,10 @@ void QueueExecutor::OnServerError(const Attempt& attempt) {
       return Enqueue(std::move(again), true);
     }
   } else if (IsServerError(error, ServerError::kForceUpgrade)) {
-    // A persisted request stays, for the next version of the game to send.
-    Stop = true;
+    // Its subscribers hear of it first, then every queue stops. A persisted request stays, for
+    // the next version of the game to send.
     ForceUpgradeReceivedEvent.RaiseGuarded();
+    Stop = true;
   } else {
     _persisted.Remove(*attempt.Job.Request);
   }
@@ -324,18 +334,24 @@ void QueueExecutor::OnAnswer(const Attempt& attempt) {
   if (alive) _listeners[job.Request->RequestType].Raise(*job.Answer);
 }
 
-void QueueExecutor::LogAnswer(const Attempt& attempt) const {
+std::optional<std::string> QueueExecutor::LogAnswer(const Attempt& attempt) const {
   const std::string start =
       fmt::format("Received Response({})({}): ", attempt.Job.Request->QueueId, attempt.Url);
   const ByteView body = attempt.Http->Body();
   const bool succeeded = attempt.Http->Status() == kStatusOk;
-  if (succeeded && body.empty()) return CoreLogger::Log(start);
+  if (succeeded && body.empty()) {
+    CoreLogger::Log(start);
+    return std::nullopt;
+  }
   try {
-    const Json json = DecodePayload(body, attempt.Sent.EncryptionKey, attempt.Sent.EncryptionSalt);
-    const std::string line = start + ReadableText(json);
+    std::string text = Orbell::DeserializeResponseToString(attempt.Sent.EncryptionKey,
+                                                           attempt.Sent.EncryptionSalt, body);
+    const std::string line = start + ReadableText(ParseJson(text));
     succeeded ? CoreLogger::Log(line) : CoreLogger::LogWarning(line);
+    return text;
   } catch (const std::exception&) {
     CoreLogger::LogError(start + "invalid error body=" + BytesToText(body));
+    return std::nullopt;
   }
 }
 

@@ -101,10 +101,12 @@ class QueueExecutor final : public IQueueExecutor, public Owner {
 
   void Finish(Queue& queue, const Attempt& attempt);
   void OnNetworkFailure(Queue& queue, const Attempt& attempt);
-  void OnServerError(const Attempt& attempt);
+  // `decoded` is the answer's text when the body log has decoded it already.
+  void OnServerError(const Attempt& attempt, const std::optional<std::string>& decoded);
   void OnInvalidStatus(const Attempt& attempt);
   void OnAnswer(const Attempt& attempt);
-  void LogAnswer(const Attempt& attempt) const;
+  // Gives the answer's text, unless it could not be decoded.
+  std::optional<std::string> LogAnswer(const Attempt& attempt) const;
 
   static void Deliver(const QueueJob& job, const ErrorPtr& error);
   static void Fail(const QueueJob& job, std::string message, ConnectorErrorReason reason);

@@ -186,7 +186,8 @@ std::string MultiplayerGameState::ToString() const {
 std::string MultiplayerRoom::ToString() const {
   return fmt::format(
       "[MultiplayerRoom] id:{0} type:{1} roomStatus:{2} participants:{3}, gameState:{4}", Id, Type,
-      RoomStatus, Participants.size(), GameState ? GameState->ToString() : "NULL");
+      RoomStatus, Participants.empty() ? "NULL" : std::to_string(Participants.size()),
+      GameState ? GameState->ToString() : "NULL");
 }
 
 std::string MultiplayerReceivedInvite::ToString() const {
