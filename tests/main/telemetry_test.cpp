@@ -6,6 +6,7 @@
 #include "features/ads/layer/ads_api.h"
 #include "features/telemetry/attribution/adjust_controller.h"
 #include "features/telemetry/context/tracking_controller.h"
+#include "features/telemetry/context/tracking_ping.h"
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
@@ -79,6 +80,16 @@ TEST_F(TelemetryTest, TheLaunchArrivesFirstAndThenAPingEveryThirtySeconds) {
   EXPECT_THAT(order, ElementsAre("app_launch", "ping", "ping", "ping", "ping"));
   EXPECT_THAT(Arrived("ping").back(), Has({{"ping_interval", "30"}, {"core_level", "0"}}));
   EXPECT_TRUE(Arrived("ping").back().contains("primary_currency_balance"));
+
+  // One ping, on an object of its own that outlives the scene; destroying that ends the pings.
+  const auto pings = World::Current().FindComponents<TrackingPing>();
+  ASSERT_THAT(pings, SizeIs(1));
+  EXPECT_EQ(pings[0]->Object().Name(), "TrackingPing");
+  pings[0]->Object().Destroy();
+  const std::size_t sent = Arrived("ping").size();
+  Advance(100s);
+  WaitForNextBatch();
+  EXPECT_THAT(Arrived("ping"), SizeIs(sent));
 }
 
 TEST_F(TelemetryTest, AnEventThatIsSwitchedOffDoesNotArrive) {

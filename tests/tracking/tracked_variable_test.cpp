@@ -1,5 +1,7 @@
 #include "tracking/core/tracked_variable.h"
 
+#include <locale>
+
 #include "platform/core/log/log.h"
 
 namespace tessary::tracking {
@@ -37,6 +39,22 @@ TEST(TrackedVariable, EveryTypeHasItsTextAndMissingValuesHaveNone) {
       {TextOf<DecimalAssertions>(std::vector{ExactDecimal(-5, 2), ExactDecimal(3)}), "[-0.05,3.0]"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// A culture that writes decimal commas.
+struct CommaPoint : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(TrackedVariable, ANumberOnItsOwnTakesTheCulturesSeparatorAndAnArrayStaysJson) {
+  const std::locale previous = std::locale::global(std::locale(std::locale(), new CommaPoint));
+  const std::string single = TextOf<FloatAssertions>(2.5f);
+  const std::string decimal = TextOf<DecimalAssertions>(ExactDecimal(250, 2));
+  const std::string array = TextOf<FloatAssertions>(std::vector{2.5f});
+  std::locale::global(previous);
+  EXPECT_EQ(single, "2,5");
+  EXPECT_EQ(decimal, "2,50");
+  EXPECT_EQ(array, "[2.5]");
 }
 
 TEST(TrackedVariable, BoundsAreInclusiveAndFloatsApproximate) {

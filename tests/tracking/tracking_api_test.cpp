@@ -90,5 +90,20 @@ TEST(StandardRecords, AnEmptyOneWritesOnlyItsRequiredProperties) {
       "econ_reason": null, "econ_type_of_engagement": null})"));
 }
 
+TEST(StandardRecords, WritePropertiesInTheOrderOfTheirNamesWhicheverClassHoldsThem) {
+  const auto keysOf = [](const Json& json) {
+    std::vector<std::string> keys;
+    for (const auto& member : json.as_object()) keys.emplace_back(member.key());
+    return keys;
+  };
+  EXPECT_THAT(keysOf(ToJson(standard::ShowAd())),
+              ElementsAre("ad_class", "ad_id", "ad_is_generating_rev", "ad_is_impression",
+                          "ad_placement", "ad_reason", "location", "primary_currency_balance"));
+  EXPECT_THAT(keysOf(ToJson(standard::EconomyEngagement())),
+              ElementsAre("econ_reason", "econ_received_amounts", "econ_received_units",
+                          "econ_spent_amount", "econ_spent_unit", "econ_transaction_id", "location",
+                          "primary_currency_balance"));
+}
+
 }  // namespace
 }  // namespace tessary::tracking

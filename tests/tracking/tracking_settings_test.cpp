@@ -32,6 +32,15 @@ TEST_F(TrackingSettingsTest, AnEventThatIsSwitchedOffNeverReachesTheServer) {
   EXPECT_THAT(received, testing::ElementsAre("AppSessionStart", "social", "magic"));
   EXPECT_EQ(backend.Module<TrackingSettingsMethods>().GetPingIntervalInSeconds(), 45);
   EXPECT_EQ(log.Count("EventStatus ping already in the dictionary."), 1);
+
+  // The debug line of a sent event lists what was queued, the batching's own variables included.
+  const auto infos = log.Lines(LogLevel::Info);
+  const auto social = std::ranges::find_if(infos, [](const std::string& line) {
+    return line.starts_with("[TrackingMethods] <color=cyan>Tracking event social sent</color>");
+  });
+  ASSERT_NE(social, infos.end());
+  EXPECT_THAT(*social, testing::HasSubstr(R"("sessionId" has value ")"));
+  EXPECT_THAT(*social, testing::HasSubstr(R"("messageUUID" has value ")"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <locale>
 
 #include "platform/core/log/log.h"
 
@@ -15,6 +17,13 @@ std::string WithFraction(std::string number) {
   return number;
 }
 
+// A number on its own goes out as the player's culture writes it; inside an array it stays JSON.
+std::string InCurrentCulture(std::string number) {
+  const char point = std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+  std::ranges::replace(number, '.', point);
+  return number;
+}
+
 }  // namespace
 
 std::string ValueText(const std::string& value) { return value; }
@@ -22,8 +31,8 @@ std::string ValueText(const std::optional<std::string>& value) { return value.va
 std::string ValueText(bool value) { return value ? "True" : "False"; }
 std::string ValueText(int value) { return fmt::to_string(value); }
 std::string ValueText(std::int64_t value) { return fmt::to_string(value); }
-std::string ValueText(float value) { return fmt::format("{:.7G}", value); }
-std::string ValueText(const ExactDecimal& value) { return value.ToString(); }
+std::string ValueText(float value) { return InCurrentCulture(fmt::format("{:.7G}", value)); }
+std::string ValueText(const ExactDecimal& value) { return InCurrentCulture(value.ToString()); }
 
 std::string ElementText(const std::string& value) {
   return boost::json::serialize(boost::json::string_view(value));

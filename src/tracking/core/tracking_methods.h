@@ -16,7 +16,8 @@ class IEventSink {
  public:
   virtual ~IEventSink() = default;
   virtual bool ShouldTrackEvent(const std::string& eventName) const = 0;
-  virtual void LogCustomEvent(const std::string& eventName, const orbell::TrackVars& variables) = 0;
+  // Queues the event; the batching adds its own variables to `variables`.
+  virtual void LogCustomEvent(const std::string& eventName, orbell::TrackVars& variables) = 0;
 };
 
 namespace TrackingMethods {

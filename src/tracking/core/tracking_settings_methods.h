@@ -28,7 +28,7 @@ class TrackingSettingsMethods final : public vantor::VantorMethods, public IEven
   bool ShouldTrackEvent(const std::string& eventName) const override {
     return !HasTrackingSetting(eventName) || GetTrackingActive(eventName);
   }
-  void LogCustomEvent(const std::string& eventName, const orbell::TrackVars& variables) override {
+  void LogCustomEvent(const std::string& eventName, orbell::TrackVars& variables) override {
     _eventMethods.LogCustomEvent(eventName, variables);
   }
 

@@ -1,6 +1,19 @@
 #include "tracking/events/standard_records.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tessary::tracking::standard {
+namespace {
+
+// A record's properties stand in the order of their names, whatever class declares them.
+void InNameOrder(const Fields& listed, Fields& f) {
+  std::vector<Field> fields(listed.begin(), listed.end());
+  std::ranges::stable_sort(fields, {}, &Field::Name);
+  for (const Field& field : fields) f.Add(field.Name, field.Value, field.Options);
+}
+
+}  // namespace
 
 void StandardEvent::Describe(Fields& f) {
   f("core_level", CoreLevel, kOmitNull);
@@ -33,135 +46,165 @@ void StandardEvent::Describe(Fields& f) {
 }
 
 void Ping::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("ping_interval", PingInterval);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("ping_interval", PingInterval);
+  InNameOrder(all, f);
 }
 
 void CoreLevelComplete::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("core_level_complete_info", CoreLevelCompleteInfo, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("core_level_complete_info", CoreLevelCompleteInfo, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void EconomyEngagement::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("econ_fail_reason", EconFailReason, kOmitNull);
-  f("econ_reason", EconReason);
-  f("econ_received_amounts", EconReceivedAmounts);
-  f("econ_received_units", EconReceivedUnits);
-  f("econ_spent_amount", EconSpentAmount);
-  f("econ_spent_unit", EconSpentUnit);
-  f("econ_transaction_id", EconTransactionId);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("econ_fail_reason", EconFailReason, kOmitNull);
+  all("econ_reason", EconReason);
+  all("econ_received_amounts", EconReceivedAmounts);
+  all("econ_received_units", EconReceivedUnits);
+  all("econ_spent_amount", EconSpentAmount);
+  all("econ_spent_unit", EconSpentUnit);
+  all("econ_transaction_id", EconTransactionId);
+  InNameOrder(all, f);
 }
 
 void EconomyPrecursor::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("econ_reason", EconReason);
-  f("econ_type_of_engagement", EconTypeOfEngagement);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("econ_reason", EconReason);
+  all("econ_type_of_engagement", EconTypeOfEngagement);
+  InNameOrder(all, f);
 }
 
 void GameEvent::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("game_board_id", GameBoardId, kOmitNull);
-  f("game_board_type", GameBoardType, kOmitNull);
-  f("game_boosters_active", GameBoostersActive, kOmitNull);
-  f("game_difficulty", GameDifficulty, kOmitNull);
-  f("game_difficulty_components", GameDifficultyComponents, kOmitNull);
-  f("game_difficulty_components_amounts", GameDifficultyComponentsAmounts, kOmitNull);
-  f("game_difficulty_display", GameDifficultyDisplay, kOmitNull);
-  f("game_difficulty_display_reason", GameDifficultyDisplayReason, kOmitNull);
-  f("game_is_friend", GameIsFriend, kOmitNull);
-  f("game_is_recorded", GameIsRecorded, kOmitNull);
-  f("game_language", GameLanguage, kOmitNull);
-  f("game_opponent_type", GameOpponentType, kOmitNull);
-  f("game_opponent_userid", GameOpponentUserid, kOmitNull);
-  f("game_start_code", GameStartCode, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("game_board_id", GameBoardId, kOmitNull);
+  all("game_board_type", GameBoardType, kOmitNull);
+  all("game_boosters_active", GameBoostersActive, kOmitNull);
+  all("game_difficulty", GameDifficulty, kOmitNull);
+  all("game_difficulty_components", GameDifficultyComponents, kOmitNull);
+  all("game_difficulty_components_amounts", GameDifficultyComponentsAmounts, kOmitNull);
+  all("game_difficulty_display", GameDifficultyDisplay, kOmitNull);
+  all("game_difficulty_display_reason", GameDifficultyDisplayReason, kOmitNull);
+  all("game_is_friend", GameIsFriend, kOmitNull);
+  all("game_is_recorded", GameIsRecorded, kOmitNull);
+  all("game_language", GameLanguage, kOmitNull);
+  all("game_opponent_type", GameOpponentType, kOmitNull);
+  all("game_opponent_userid", GameOpponentUserid, kOmitNull);
+  all("game_start_code", GameStartCode, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void GameStarted::Describe(Fields& f) {
-  GameEvent::Describe(f);
-  f("game_boosters_available", GameBoostersAvailable, kOmitNull);
-  f("game_boosters_available_amounts", GameBoostersAvailableAmounts, kOmitNull);
+  Fields all;
+  GameEvent::Describe(all);
+  all("game_boosters_available", GameBoostersAvailable, kOmitNull);
+  all("game_boosters_available_amounts", GameBoostersAvailableAmounts, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void GameRoundFinished::Describe(Fields& f) {
-  GameEvent::Describe(f);
-  f("round_bonus", RoundBonus, kOmitNull);
-  f("round_items_attempted", RoundItemsAttempted, kOmitNull);
-  f("round_items_available", RoundItemsAvailable, kOmitNull);
-  f("round_items_successful", RoundItemsSuccessful, kOmitNull);
-  f("round_number", RoundNumber, kOmitNull);
-  f("round_opponent_bonus", RoundOpponentBonus, kOmitNull);
-  f("round_opponent_running_score", RoundOpponentRunningScore, kOmitNull);
-  f("round_opponent_score", RoundOpponentScore, kOmitNull);
-  f("round_player_sequence", RoundPlayerSequence, kOmitNull);
-  f("round_running_score", RoundRunningScore, kOmitNull);
-  f("round_score", RoundScore, kOmitNull);
-  f("round_slots_available", RoundSlotsAvailable, kOmitNull);
-  f("round_streak", RoundStreak, kOmitNull);
-  f("round_total_rounds", RoundTotalRounds, kOmitNull);
-  f("round_word", RoundWord, kOmitNull);
+  Fields all;
+  GameEvent::Describe(all);
+  all("round_bonus", RoundBonus, kOmitNull);
+  all("round_items_attempted", RoundItemsAttempted, kOmitNull);
+  all("round_items_available", RoundItemsAvailable, kOmitNull);
+  all("round_items_successful", RoundItemsSuccessful, kOmitNull);
+  all("round_number", RoundNumber, kOmitNull);
+  all("round_opponent_bonus", RoundOpponentBonus, kOmitNull);
+  all("round_opponent_running_score", RoundOpponentRunningScore, kOmitNull);
+  all("round_opponent_score", RoundOpponentScore, kOmitNull);
+  all("round_player_sequence", RoundPlayerSequence, kOmitNull);
+  all("round_running_score", RoundRunningScore, kOmitNull);
+  all("round_score", RoundScore, kOmitNull);
+  all("round_slots_available", RoundSlotsAvailable, kOmitNull);
+  all("round_streak", RoundStreak, kOmitNull);
+  all("round_total_rounds", RoundTotalRounds, kOmitNull);
+  all("round_word", RoundWord, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void GameFinished::Describe(Fields& f) {
-  GameEvent::Describe(f);
-  f("game_final_bonus", GameFinalBonus, kOmitNull);
-  f("game_final_score", GameFinalScore, kOmitNull);
-  f("game_is_victory", GameIsVictory);
-  f("game_opponent_final_bonus", GameOpponentFinalBonus, kOmitNull);
-  f("game_opponent_final_score", GameOpponentFinalScore, kOmitNull);
-  f("game_streak_count", GameStreakCount, kOmitNull);
-  f("game_win_lose_margin", GameWinLoseMargin, kOmitNull);
+  Fields all;
+  GameEvent::Describe(all);
+  all("game_final_bonus", GameFinalBonus, kOmitNull);
+  all("game_final_score", GameFinalScore, kOmitNull);
+  all("game_is_victory", GameIsVictory);
+  all("game_opponent_final_bonus", GameOpponentFinalBonus, kOmitNull);
+  all("game_opponent_final_score", GameOpponentFinalScore, kOmitNull);
+  all("game_streak_count", GameStreakCount, kOmitNull);
+  all("game_win_lose_margin", GameWinLoseMargin, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void GuiInteraction::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("gui_adjust_id", GuiAdjustId, kOmitNull);
-  f("gui_element", GuiElement, kOmitNull);
-  f("gui_screen", GuiScreen, kOmitNull);
-  f("gui_value", GuiValue, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("gui_adjust_id", GuiAdjustId, kOmitNull);
+  all("gui_element", GuiElement, kOmitNull);
+  all("gui_screen", GuiScreen, kOmitNull);
+  all("gui_value", GuiValue, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void HappeningStarted::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("happening_end_ts", HappeningEndTs);
-  f("happening_is_recurring", HappeningIsRecurring);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("happening_end_ts", HappeningEndTs);
+  all("happening_is_recurring", HappeningIsRecurring);
+  InNameOrder(all, f);
 }
 
 void HappeningTierEvent::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("happening_detail", HappeningDetail, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("happening_detail", HappeningDetail, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void HappeningTierResult::Describe(Fields& f) {
-  HappeningTierEvent::Describe(f);
-  f("happening_is_success", HappeningIsSuccess, kOmitNull);
+  Fields all;
+  HappeningTierEvent::Describe(all);
+  all("happening_is_success", HappeningIsSuccess, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void Magic::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("magic_type_tier1", MagicTypeTier1);
-  f("magic_type_tier2", MagicTypeTier2, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("magic_type_tier1", MagicTypeTier1);
+  all("magic_type_tier2", MagicTypeTier2, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void ShowAd::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("ad_class", AdClass);
-  f("ad_id", AdId);
-  f("ad_info", AdInfo, kOmitNull);
-  f("ad_is_generating_rev", AdIsGeneratingRev);
-  f("ad_is_impression", AdIsImpression);
-  f("ad_placement", AdPlacement);
-  f("ad_reason", AdReason);
-  f("econ_transaction_id", EconTransactionId, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("ad_class", AdClass);
+  all("ad_id", AdId);
+  all("ad_info", AdInfo, kOmitNull);
+  all("ad_is_generating_rev", AdIsGeneratingRev);
+  all("ad_is_impression", AdIsImpression);
+  all("ad_placement", AdPlacement);
+  all("ad_reason", AdReason);
+  all("econ_transaction_id", EconTransactionId, kOmitNull);
+  InNameOrder(all, f);
 }
 
 void TutorialStepEntered::Describe(Fields& f) {
-  StandardEvent::Describe(f);
-  f("tutorial_name", TutorialName);
-  f("tutorial_step_tier1", TutorialStepTier1);
-  f("tutorial_step_tier1_name", TutorialStepTier1Name);
-  f("tutorial_step_tier2", TutorialStepTier2, kOmitNull);
-  f("tutorial_step_tier2_name", TutorialStepTier2Name, kOmitNull);
+  Fields all;
+  StandardEvent::Describe(all);
+  all("tutorial_name", TutorialName);
+  all("tutorial_step_tier1", TutorialStepTier1);
+  all("tutorial_step_tier1_name", TutorialStepTier1Name);
+  all("tutorial_step_tier2", TutorialStepTier2, kOmitNull);
+  all("tutorial_step_tier2_name", TutorialStepTier2Name, kOmitNull);
+  InNameOrder(all, f);
 }
 
 }  // namespace tessary::tracking::standard

@@ -33,7 +33,7 @@ class TrackedEvents final : public IEventSink, public Owner {
 
  private:
   bool ShouldTrackEvent(const std::string&) const override { return true; }
-  void LogCustomEvent(const std::string& eventName, const orbell::TrackVars& variables) override {
+  void LogCustomEvent(const std::string& eventName, orbell::TrackVars& variables) override {
     All.emplace_back(eventName, variables.BackingMap());
   }
 

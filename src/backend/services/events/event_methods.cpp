@@ -23,7 +23,7 @@ EventMethods::EventMethods(const VantorMethodsParams& params, EventBatching batc
       _lastSend(Now()),
       _lastPersist(_lastSend) {}
 
-void EventMethods::LogCustomEvent(std::string eventName, orbell::TrackVars trackVars) {
+void EventMethods::LogCustomEvent(std::string eventName, orbell::TrackVars& trackVars) {
   trackVars.Add("sessionId", _sessionId).Add("messageUUID", Guid::NewGuid().ToString());
   _waiting.emplace_back(std::move(eventName),
                         orbell::Utils::ToKeyValueArray(trackVars.BackingMap()));

@@ -15,8 +15,13 @@ class IEventMethods {
  public:
   virtual ~IEventMethods() = default;
 
-  // Throws if `trackVars` has "sessionId" or "messageUUID", which are added here.
-  virtual void LogCustomEvent(std::string eventName, orbell::TrackVars trackVars) = 0;
+  // Adds "sessionId" and "messageUUID" to `trackVars`, so that the caller sees what was queued.
+  // Throws if it has either already.
+  virtual void LogCustomEvent(std::string eventName, orbell::TrackVars& trackVars) = 0;
+  void LogCustomEvent(std::string eventName, const orbell::TrackVars& trackVars) {
+    orbell::TrackVars queued = trackVars;
+    LogCustomEvent(std::move(eventName), queued);
+  }
 };
 
 struct EventBatching {
@@ -30,7 +35,8 @@ class EventMethods final : public VantorMethods, public IEventMethods {
 
   explicit EventMethods(const VantorMethodsParams& params, EventBatching batching = {});
 
-  void LogCustomEvent(std::string eventName, orbell::TrackVars trackVars) override;
+  using IEventMethods::LogCustomEvent;
+  void LogCustomEvent(std::string eventName, orbell::TrackVars& trackVars) override;
   // One line of the older, unbatched format.
   void LogEvent(orbell::OrbellEventType eventId, std::string_view screen, std::string_view element,
                 std::string_view value);

@@ -8,6 +8,7 @@
 #include "app/meta/async_games/async_game_start_point.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/world.h"
 #include "puzzle/view/boosters/booster_definition.h"
 #include "tracking/events/tracking_api.h"
@@ -59,9 +60,16 @@ TrackingController::TrackingController(
   commonMethods.OnSettingsUpdated.Subscribe(*this, &TrackingController::SetupPing);
 }
 
+TrackingController::~TrackingController() {
+  if (_trackingPing) _trackingPing->Object().Destroy();
+}
+
 void TrackingController::SetupPing() {
   _commonMethods.OnSettingsUpdated.Unsubscribe(*this);
-  _trackingPing.Setup(kPingInterval);
+  SceneObject& pingObject = SceneObject::Create("TrackingPing");
+  pingObject.KeepAcrossScenes();
+  _trackingPing = pingObject.AddComponent<TrackingPing>();
+  _trackingPing->Setup(kPingInterval);
 }
 
 void TrackingController::SetGameStartCodeTrackingValue(std::optional<std::string> value) {

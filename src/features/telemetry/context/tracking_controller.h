@@ -35,6 +35,8 @@ class TrackingController final : public tracking::ITrackingParameters,
                      BotTrackingController& bot, GameTrackingController& game,
                      IAsyncGames& asyncGames, AsyncGameModelPersistenceController& storedGames,
                      device::ILocalNotificationsApi& notifications, puzzle::CoreInput& coreInput);
+  // Destroys the ping's object, which ends the ping.
+  ~TrackingController() override;
 
   // The asynchronous game about to be played, and the button that started it.
   void SetGameStartCodeTrackingValue(std::optional<std::string> value) override;
@@ -127,7 +129,8 @@ class TrackingController final : public tracking::ITrackingParameters,
   AsyncGamePtr _currentAsyncGame;
   // One of AsyncGameStartPoint, or empty after a reset.
   std::string _asyncGameStartCodeTracking;
-  TrackingPing _trackingPing;
+  // On an object of its own that outlives scene changes, made at the first settings update.
+  Handle<TrackingPing> _trackingPing;
 };
 
 }  // namespace tessary::telemetry

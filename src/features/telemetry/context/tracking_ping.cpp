@@ -6,10 +6,10 @@
 
 namespace tessary::telemetry {
 
-Task<> TrackingPing::UpdateAsync(std::chrono::seconds pingInterval) {
+Task<> TrackingPing::UpdateAsync() {
   for (;;) {
     Ping();
-    co_await Delay(pingInterval);
+    co_await Delay(_pingInterval);
   }
 }
 

@@ -1,20 +1,27 @@
 // The heartbeat: sends "ping", a snapshot of the context, at once and then at every interval of
-// game time for as long as it lives.
+// game time for as long as its scene object lives.
 #pragma once
 
 #include <chrono>
 
 #include "platform/core/async/task.h"
+#include "platform/engine/scene/component.h"
 
 namespace tessary::telemetry {
 
-class TrackingPing final : public Owner {
+class TrackingPing final : public Component {
  public:
-  void Setup(std::chrono::seconds pingInterval) { UpdateAsync(pingInterval).Forget(); }
+  void Setup(std::chrono::seconds pingInterval) {
+    _pingInterval = pingInterval;
+    UpdateAsync().Forget();
+  }
 
  private:
-  Task<> UpdateAsync(std::chrono::seconds pingInterval);
+  // Ends with the component's object.
+  Task<> UpdateAsync();
   static void Ping();
+
+  std::chrono::seconds _pingInterval{};
 };
 
 }  // namespace tessary::telemetry
