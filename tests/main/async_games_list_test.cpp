@@ -51,6 +51,10 @@ TEST_F(AsyncGamesListTest, TheListGroupsTheGamesUnderFourHeadersAndAChallengeOpe
   Games().CreateInvitation(std::nullopt);
   Advance(1s);
   Snapshot("async_home");
+  // The games button counts those the player can move in and the challenges.
+  EXPECT_TRUE(Sees("//GamesBadge"));
+  EXPECT_EQ(TextOf("//GamesBadge/Label"),
+            std::to_string(Games().GetPlayableGamesCount() + Games().GetInviteGamesCount()));
   Tap("//ActiveGames");
   Advance(2s);
   Snapshot("async_games_list");

@@ -5,6 +5,7 @@
 #include "app/ui/common/alternating_row_layout_group.h"
 #include "app/ui/common/integer_picker.h"
 #include "app/ui/common/loading_components.h"
+#include "app/ui/common/notification_badge.h"
 #include "app/ui/common/placement_components.h"
 #include "app/ui/common/screen_input_blocker.h"
 #include "app/ui/common/speech_bubble.h"
@@ -23,7 +24,7 @@ namespace tessary {
 void RegisterLayerTypes(TypeRegistry& types) {
   types.AddAs<UIButton>("Button");
   types.Add<UIButton, UITextIconButton, UITimerButton, IntegerPicker, PickerButton>();
-  types.Add<ActiveGamesButton>();
+  types.Add<ActiveGamesButton, NotificationBadge>();
   types.Add<UIFlowConfig, UIFlowView, NavigationLayerView, UIAnimationView, UIOverlayView,
             UIPopupView>();
   types.Add<LoadingIndicatorComponent, LoadingTextComponent>();

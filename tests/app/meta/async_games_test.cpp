@@ -261,5 +261,22 @@ TEST_F(AsyncGamesTest, TheGamesGoingAreCountedTowardTheQuests) {
   EXPECT_THAT(count(), IsEmpty());
 }
 
+// The record's times are read exactly; what is absent, malformed or the earliest date falls back.
+TEST(AsyncGameRecordTest, TheLastMoveFallsBackToTheCreationThenToTheEarliestDate) {
+  const auto lastMove = [](std::string played, std::string created) {
+    AsyncGameModel game;
+    game.OpponentPlayedTime = std::move(played);
+    game.GameCreationTime = std::move(created);
+    return game.GetLastBotMoveTimeOrCreationTime().ToString();
+  };
+  const std::string earliest = DateTime::MinValue().ToString();
+  EXPECT_EQ(lastMove("03/04/2026 17:05:09", "03/01/2026 08:00:00"), "03/04/2026 17:05:09");
+  EXPECT_EQ(lastMove("", "03/01/2026 08:00:00"), "03/01/2026 08:00:00");
+  EXPECT_EQ(lastMove("2026-03-04 17:05:09", "03/01/2026 08:00:00"), "03/01/2026 08:00:00");
+  EXPECT_EQ(lastMove(earliest, "03/01/2026 08:00:00"), "03/01/2026 08:00:00");
+  EXPECT_EQ(lastMove(earliest, earliest), earliest);
+  EXPECT_EQ(lastMove("", "03/01/2026 8:00:00"), earliest);
+}
+
 }  // namespace
 }  // namespace tessary

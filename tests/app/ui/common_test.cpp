@@ -1,6 +1,7 @@
 #include "app/shell/time/time_utility.h"
 #include "app/ui/common/device_type_checker.h"
 #include "app/ui/common/integer_picker.h"
+#include "app/ui/common/notification_badge.h"
 #include "app/ui/common/ordinal_formatter.h"
 #include "app/ui/common/ui_timer_button.h"
 #include "app/ui/support/layer_test.h"
@@ -103,6 +104,33 @@ TEST_F(CommonTest, LoadingDotsCycleAndLeaveTheTextAsItWas) {
   EXPECT_EQ(text.GetText(), "Wait.");
   label.SetActive(false);
   EXPECT_EQ(text.GetText(), "Wait");
+}
+
+TEST_F(CommonTest, ABadgeShowsItsCountAndGoesAwayWithNothingToCount) {
+  SceneObject& object = Place(R"(<Badge Active="false"/>)");
+  auto& badge = object.RequireComponent<NotificationBadge>();
+  const Text& label = object.Child(0).RequireComponent<Text>();
+  ASSERT_TRUE(badge.IsAlive());
+
+  badge.SetUnreadText("12", true, true);
+  EXPECT_TRUE(object.IsActiveSelf());
+  EXPECT_EQ(label.GetText(), "12");
+  for (const std::optional<std::string>& nothing : {std::optional<std::string>(), {""}}) {
+    badge.SetUnreadText(nothing, true, true);
+    EXPECT_FALSE(object.IsActiveSelf());
+    EXPECT_EQ(label.GetText(), "12") << "a hidden badge keeps its last text";
+  }
+  badge.SetUnreadText(std::nullopt, true, false);
+  EXPECT_TRUE(object.IsActiveSelf());
+  EXPECT_EQ(label.GetText(), "");
+  badge.SetUnreadText("4", false, true);
+  EXPECT_EQ(label.GetText(), "4");
+
+  object.Child(0).Destroy();
+  Advance(0.1s);
+  EXPECT_FALSE(badge.IsAlive());
+  badge.SetUnreadText(std::nullopt, true, true);
+  EXPECT_TRUE(object.IsActiveSelf()) << "a badge without its label is left alone";
 }
 
 TEST_F(CommonTest, Ordinals) {

@@ -16,6 +16,11 @@ void ConvertToAsyncView::OnEnable() {
   });
 }
 
+// So that a view shown again listens once, not once for every time it was shown.
+void ConvertToAsyncView::OnDisable() {
+  if (_continueButton) _continueButton->OnButtonClick.Unsubscribe(*this);
+}
+
 Task<> ConvertToAsyncView::GiveCurrencyAndInvokeOnDone() {
   try {
     co_await _currencyAnim->Play();

@@ -20,6 +20,7 @@ class ConvertToAsyncView final : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   Task<> GiveCurrencyAndInvokeOnDone();
 
   Handle<UIButton> _continueButton;

@@ -68,6 +68,14 @@ std::optional<DateTime> AsyncGameModel::GetBotMove() const {
   return played ? played : GetGameCreationTime();
 }
 
+DateTime AsyncGameModel::GetLastBotMoveTimeOrCreationTime() const {
+  for (const std::string* text : {&OpponentPlayedTime, &GameCreationTime}) {
+    if (const std::optional<DateTime> time = GetTime(*text); time && *time != DateTime::MinValue())
+      return *time;
+  }
+  return DateTime::MinValue();
+}
+
 bool AsyncGameModel::IsOnline() const {
   return _isBotOnline && OpponentIdentifier && _isBotOnline(*OpponentIdentifier);
 }

@@ -77,7 +77,8 @@ struct AsyncGameModel : AsyncGameRecord, std::enable_shared_from_this<AsyncGameM
   std::optional<DateTime> GetBotMove() const;
   // These give the earliest date when there is none.
   DateTime GetLastBotMoveTime() const { return GetTime(OpponentPlayedTime).value_or(DateTime()); }
-  DateTime GetLastBotMoveTimeOrCreationTime() const { return GetBotMove().value_or(DateTime()); }
+  // A time written as the earliest date counts as none.
+  DateTime GetLastBotMoveTimeOrCreationTime() const;
 
   void SetBotOnlineCheck(std::function<bool(const std::string&)> check) {
     _isBotOnline = std::move(check);

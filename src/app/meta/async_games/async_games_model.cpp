@@ -13,6 +13,7 @@
 #include "foundation/logging/cdebug.h"
 #include "platform/core/random/random.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/services/reporting/crash_reporter.h"
 
 namespace tessary {
 namespace {
@@ -307,14 +308,19 @@ void AsyncGamesModel::TrackNumGamesGoing() {
 void AsyncGamesModel::RegisterAllBotPlayedLocalNotifications() {
   if (!IsEnabled()) return;
   for (const AsyncGamePtr& game : GamesWaitingForBot()) {
-    _notifications.RegisterLocalNotification(
-        {.Key = GetNotificationId(*game),
-         .Title = "Tessary",
-         .Body =
-             ReplaceAll(DrawYourTurnText(_config.Settings()), "{OpponentName}", game->OpponentName),
-         .TriggerTime = game->GetNextBotPlayTime() - Now(),
-         .Badge = 1,
-         .IntentData = ToJsonText(device::AsyncGameNotificationIntentData::For(game->Id))});
+    // One game's failure costs only its own notification.
+    try {
+      _notifications.RegisterLocalNotification(
+          {.Key = GetNotificationId(*game),
+           .Title = "Tessary",
+           .Body = ReplaceAll(DrawYourTurnText(_config.Settings()), "{OpponentName}",
+                              game->OpponentName),
+           .TriggerTime = game->GetNextBotPlayTime() - Now(),
+           .Badge = 1,
+           .IntentData = ToJsonText(device::AsyncGameNotificationIntentData::For(game->Id))});
+    } catch (...) {
+      CrashReporter::LogException(std::current_exception());
+    }
   }
 }
 

@@ -253,6 +253,7 @@ void AsyncGamesScheduler::RegisterChallengeLocalNotifications() {
   if (!_games.IsEnabled() || !_schedule) return;
   UpdateChallenges();
 
+  // One count across both lists: a rematch's notification must not take the key of a challenge's.
   int counter = 0;
   const auto announce = [&](const std::vector<Challenge>& entries, const Texts& texts) {
     for (const Challenge& entry : entries) {

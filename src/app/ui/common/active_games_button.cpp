@@ -1,13 +1,12 @@
 #include "app/ui/common/active_games_button.h"
 
 #include "app/meta/async_games/async_games_model.h"
-#include "platform/engine/text/text.h"
 
 namespace tessary {
 
 void ActiveGamesButton::Describe(Fields& f) {
   UIButton::Describe(f);
-  f("NotificationBadge", _notificationBadge)("NotificationText", _notificationText);
+  f("NotificationBadge", _notificationBadge);
 }
 
 void ActiveGamesButton::Setup(AsyncGamesModel* model) {
@@ -22,8 +21,9 @@ void ActiveGamesButton::UpdateText() {
   if (!_asyncGamesModel || !_notificationBadge || !Object().IsActiveInHierarchy()) return;
   const int count =
       _asyncGamesModel->GetPlayableGamesCount() + _asyncGamesModel->GetInviteGamesCount();
-  _notificationBadge->SetActive(count > 0);
-  if (count > 0 && _notificationText) _notificationText->SetText(std::to_string(count));
+  if (!_notificationBadge->IsAlive()) return;
+  _notificationBadge->SetUnreadText(count > 0 ? std::optional(std::to_string(count)) : std::nullopt,
+                                    true, true);
 }
 
 }  // namespace tessary

@@ -2,6 +2,7 @@
 // which the player can move and the new challenges.
 #pragma once
 
+#include "app/ui/common/notification_badge.h"
 #include "app/ui/common/ui_button.h"
 
 namespace tessary {
@@ -18,8 +19,7 @@ class ActiveGamesButton final : public UIButton {
  private:
   void OnEnable() override { UpdateText(); }
 
-  Handle<SceneObject> _notificationBadge;
-  Handle<Text> _notificationText;
+  Handle<NotificationBadge> _notificationBadge;
   AsyncGamesModel* _asyncGamesModel = nullptr;
   Subscription _updates;
 };
