@@ -107,7 +107,7 @@ TEST_F(CommonTest, LoadingDotsCycleAndLeaveTheTextAsItWas) {
 }
 
 TEST_F(CommonTest, ABadgeShowsItsCountAndGoesAwayWithNothingToCount) {
-  SceneObject& object = Place(R"(<Badge Active="false"/>)");
+  SceneObject& object = Place(R"(<Badge Active="false"><NotificationBadge Text="Label"/></Badge>)");
   auto& badge = object.RequireComponent<NotificationBadge>();
   const Text& label = object.Child(0).RequireComponent<Text>();
   ASSERT_TRUE(badge.IsAlive());
