@@ -77,6 +77,24 @@ TEST_F(PlayerSurveyTest, SeventeenClosesTheSurveyAtTheConfirmation) {
   EXPECT_THAT(Errors(), Contains(HasSubstr("CloseSurvey. Survey is completed: False")));
 }
 
+// Back from the confirmation, the wheels still show the date, and it still counts: also on the
+// rows where a wheel at rest never reports itself again (the 12th, December).
+TEST_F(PlayerSurveyTest, ADateShownAgainAfterGoingBackStillCounts) {
+  Open();
+  for (int i = 0; i < 2; ++i) Next();
+  Wheel("Day").SetValue(12);
+  Wheel("Month").SetValue(12);
+  Wheel("Year").SetValue(31);
+  Advance(1s);
+  Next();
+  ASSERT_TRUE(Sees("PlayerSurveyView//AgeConfirmation"));
+  Tap("PlayerSurveyView//AgeConfirmation/No");
+  Advance(1s);
+  ASSERT_TRUE(Sees("PlayerSurveyView//AgeEntry"));
+  Next();
+  EXPECT_TRUE(Sees("PlayerSurveyView//AgeConfirmation"));
+}
+
 TEST_F(PlayerSurveyTest, EighteenGoesOnThroughTheQuestionsToTheRewardPage) {
   const int gems = [&] {
     Open();

@@ -81,7 +81,8 @@ void FindUserService::Show(std::int64_t userId, const std::string& username,
 
 // A friend who is also in a request list is a friend; a request received outranks one sent.
 FriendStatus FindUserService::StatusOf(std::int64_t userId) const {
-  const quenby::FriendList list = *_friendSystem->GetFriends(false).CachedResult;
+  const quenby::FriendList list =
+      _friendSystem->GetFriends(false).CachedResult.value_or(quenby::FriendList());
   if (Holds(list.Friends, userId)) return FriendStatus::Friend;
   if (Holds(list.PendingFriendRequests, userId)) return FriendStatus::FriendRequestReceived;
   if (Holds(list.SentFriendRequests, userId)) return FriendStatus::FriendRequestSent;

@@ -91,6 +91,17 @@ void AgeSelector::ValidateBirthDateInput() {
   _age = AgeOn(_birthDate, Today());
 }
 
+// The wheels keep their rows while the page is away, and a wheel at rest reports its row again
+// only now and then, never on some rows: the date they show is taken up again at once, so that a
+// player who comes back to the page can go on without touching them.
+void AgeSelector::OnEnable() {
+  Component::OnEnable();
+  if (!_dayWheel || !_monthWheel || !_yearWheel) return;
+  _selectedDay = _dayWheel->CurrentRow();
+  _selectedMonth = _monthWheel->CurrentRow();
+  YearInput(_yearWheel->CurrentRow());
+}
+
 void AgeSelector::OnDisable() {
   _selectedDay = _selectedMonth = _selectedYear = -1;
   Component::OnDisable();

@@ -34,6 +34,7 @@ class AgeSelector final : public Component {
   void Describe(Fields& f) override;
 
  private:
+  void OnEnable() override;
   void OnDisable() override;
   void SetupDays();
   void SetupMonths();
