@@ -1,6 +1,7 @@
 // The letter-blocker event: each won game moves the player a level up and asks for the next
 // board, a lost one starts a cooldown and the run again, and the grand prize is paid once however
 // often the last level is looked at.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/game/collection/collection_messages_model.h"
@@ -17,6 +18,7 @@
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "features/live_events/support/live_events_rig.h"
 #include "platform/core/time/clock.h"
+#include "platform/services/reporting/crash_reporter.h"
 #include "puzzle/model/contract/core_input.h"
 
 namespace tessary {
@@ -28,6 +30,18 @@ constexpr std::string_view kSettings = R"({"Name": "Letter Blocker", "LevelRequi
                {"name": "hard"}],
     "BoardAddons": [{"Id": "LetterBlock"}],
     "Rewards": [{"Key": "Gem", "Amount": 50}, {"Key": "Coin", "Amount": 500}]})";
+
+// What reaches the crash reporter.
+struct Breadcrumbs final : ICrashReporter, Owner {
+  Task<std::string> CheckAndFixDependencies() override { co_return std::string(kAvailable); }
+  void ReportUncaughtExceptionsAsFatal() override {}
+  void SetUserId(std::string_view) override {}
+  void SetCustomKey(std::string_view, std::string_view) override {}
+  void Log(std::string_view breadcrumb) override { Lines.emplace_back(breadcrumb); }
+  void LogException(std::string_view) override {}
+
+  std::vector<std::string> Lines;
+};
 
 class LetterBlockerTest : public LayerTest {
  protected:
@@ -46,7 +60,9 @@ class LetterBlockerTest : public LayerTest {
   }
 
   // A running event that the player has joined.
-  std::shared_ptr<LetterBlockerCompetition> Start(std::string customData = {}) {
+  std::shared_ptr<LetterBlockerCompetition> Start(
+      std::string customData = {}, competitions::RegistrationStatus registration =
+                                       competitions::RegistrationStatus::Registered) {
     auto& progression = shell.Get<CoreMetaProgressionUserStateModel>();
     auto event = std::make_shared<LetterBlockerCompetition>(
         messages, progression, currencies, references, badges, Input(), messagesModel, shell.Locker,
@@ -54,16 +70,15 @@ class LetterBlockerTest : public LayerTest {
         progression, shell.Get<MetaPopupSchedulerService>(), walletWrapper,
         LetterBlockerCompetition::Services{transactions, shell.Get<TessaryStatisticsSystem>()});
     const DateTime now = TimeUtility::GetCurrentServerTime();
-    competition =
-        MakeCompetition(event, {.GameType = "Letterblocker",
-                                .CustomConfig = std::string(kSettings),
-                                .Start = now - TimeSpan::FromHours(1),
-                                .End = now + TimeSpan::FromDays(2),
-                                .EndClaim = now + TimeSpan::FromDays(3),
-                                .Registration = competitions::RegistrationStatus::Registered,
-                                .CustomData = std::move(customData)});
+    competition = MakeCompetition(event, {.GameType = "Letterblocker",
+                                          .CustomConfig = std::string(kSettings),
+                                          .Start = now - TimeSpan::FromHours(1),
+                                          .End = now + TimeSpan::FromDays(2),
+                                          .EndClaim = now + TimeSpan::FromDays(3),
+                                          .Registration = registration,
+                                          .CustomData = std::move(customData)});
     event->Init(competition, api);
-    event->OnRegistered();
+    if (registration == competitions::RegistrationStatus::Registered) event->OnRegistered();
     Advance(0.1s);
     return event;
   }
@@ -166,6 +181,32 @@ TEST_F(LetterBlockerTest, ARefusedPaymentOfTheGrandPrizeLeavesItUnpaid) {
   EXPECT_EQ(transactions.Reasons.size(), 2u);
   EXPECT_TRUE(State().GrandPrizePaid);
   EXPECT_EQ(api.Completions, 1);
+}
+
+// Joining registers the player and asks for the first board; a refused one frees the screen and
+// leaves the player as they were, with the server's error told to the crash reporter.
+TEST_F(LetterBlockerTest, AJoinStoresTheIntroductionAndARefusedOneChangesNothing) {
+  Breadcrumbs reporter;
+  CrashReporter::Install(reporter);
+  auto event = Start({}, competitions::RegistrationStatus::Open);
+  EXPECT_EQ(RequestedBoard(), std::nullopt) << "nothing to play before joining";
+
+  api.FailRegistration = true;
+  event->JoinCompetition(competition);
+  Advance(0.2s);
+  EXPECT_EQ(shell.Locker.Locks, 0);
+  EXPECT_FALSE(State().Introduced);
+  EXPECT_EQ(RequestedBoard(), std::nullopt);
+  EXPECT_THAT(reporter.Lines,
+              testing::Contains("Failed to join competition, [ServerError] refused"));
+
+  api.FailRegistration = false;
+  event->JoinCompetition(competition);
+  Advance(0.2s);
+  EXPECT_EQ(shell.Locker.Locks, 0);
+  EXPECT_TRUE(State().Introduced);
+  EXPECT_EQ(RequestedBoard(), "easy@0");
+  EXPECT_EQ(api.Registrations, 2);
 }
 
 // A win whose write is refused is tried again, so that it is not lost.

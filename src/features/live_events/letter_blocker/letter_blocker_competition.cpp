@@ -290,12 +290,15 @@ Task<> LetterBlockerCompetition::JoinCompetitionAsync() {
   {
     std::optional<ScreenLocker> lock;
     if (_screenLocker) lock.emplace(*_screenLocker);
-    if (_metaPopupSchedulerService) _metaPopupSchedulerService->System().SkipNextLegacyClosePopup();
+    // Before the scheduler has started it has no close notice to skip, and the join goes on.
+    if (_metaPopupSchedulerService && _metaPopupSchedulerService->IsInitialized())
+      _metaPopupSchedulerService->System().SkipNextLegacyClosePopup();
     if (_welcomePopupController) _welcomePopupController->CloseView();
     result = co_await _competitionsApi->RegisterTo(_competition);
   }
   if (!result.HasSucceeded()) {
-    const std::string error = result.Error() ? std::string(result.Error()->Message()) : "";
+    // The error in its text form, class and message, as every competitions error is written.
+    const std::string error = result.Error() ? result.Error()->ToString() : "";
     CDebug::LogError("Failed to join competition");
     CrashReporter::Log("Failed to join competition, " + error);
     co_return;
