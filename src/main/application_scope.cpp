@@ -102,6 +102,7 @@ void ApplicationScope::ConfigureLifetimeScope(ContainerBuilder& builder) {
   EngineTuning::Current().TargetFrameRate =
       TargetFrameRateFor(IDeviceFacts::Current().CurrentRefreshRate());
   ConfigurePlatformServices(builder);
+  EventSystemConfigurator().Configure(builder);
   ConfigureBackend(builder);
 
   BasicMotorFeaturesConfigurator().Configure(builder);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/shell/startup/force_upgrade.h"
 #include "backend/services/client/i_vantor.h"
 #include "backend/services/user/i_user_methods.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
@@ -138,6 +139,16 @@ TEST_F(StartupTest, NothingGetsPastADemandToUpgrade) {
   Advance(10s);
   for (const FoundObject& object : Tappable())
     EXPECT_THAT(object.Path, testing::HasSubstr("ForceUpdateView"));
+
+  // Whatever took the prompt down, the next demand puts the same one up again.
+  const auto views = World::Current().FindComponents<ForceUpdateView>();
+  ASSERT_EQ(views.size(), 1u);
+  views.front()->Object().SetActive(false);
+  ASSERT_FALSE(Sees("ForceUpdateView"));
+  Service<orbell::IQueueExecutor>().ForceUpgradeReceivedEvent.Raise();
+  Advance(1s);
+  EXPECT_TRUE(Sees("ForceUpdateView/Sheet/OpenStore"));
+  EXPECT_EQ(World::Current().FindComponents<ForceUpdateView>(Include::Inactive).size(), 1u);
 }
 
 TEST_F(StartupTest, ARunThatCannotBeginSaysWhy) {

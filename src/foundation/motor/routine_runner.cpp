@@ -76,7 +76,9 @@ Handle<Owner> Run(const Routine& routine, const std::string& key) {
   runner->StopKey(key);
   const Handle<Owner> owner = runner->Start(routine);
   Note("Added to running list " + key);
-  return runner->Running[key] = owner;
+  runner->Running[key] = owner;
+  Note("Running " + key);
+  return owner;
 }
 
 void Stop(const std::string& key) {

@@ -16,6 +16,8 @@ void LoadingScreenController::ShowLoadingScreen() {
   UpdateView();
 }
 
+// A hide too many is forgotten, as an unlock too many is: counted below zero, it would leave the
+// next scene change uncovered.
 void LoadingScreenController::HideLoadingScreen() {
   if (_showScreenRequests > 0) {
     --_showScreenRequests;

@@ -10,9 +10,12 @@
 
 namespace tessary {
 
+void EventSystemConfigurator::Configure(ContainerBuilder& builder) {
+  builder.Register<MotorEventSystem>().As<IEventSystem>();
+}
+
 void BasicMotorFeaturesConfigurator::Configure(ContainerBuilder& builder) {
   AssetCatalog& assets = AssetCatalog::Current();
-  builder.Register<MotorEventSystem>().As<IEventSystem>();
   builder.Register<MotorEventsProvider>().As<IMotorEventsProvider>();
   builder.RegisterInstance(*assets.Load<MotorServicesConfig>("MotorServicesConfig"))
       .As<IMotorServicesConfig>();

@@ -7,7 +7,13 @@ namespace tessary {
 
 class TypeRegistry;
 
-// The frame events, the input switch, scene changes and the engine's online services.
+// The switch for all pointer input.
+class EventSystemConfigurator final : public IConfigurator {
+ public:
+  void Configure(ContainerBuilder& builder) override;
+};
+
+// The frame events, scene changes and the engine's online services.
 class BasicMotorFeaturesConfigurator final : public IConfigurator {
  public:
   void Configure(ContainerBuilder& builder) override;

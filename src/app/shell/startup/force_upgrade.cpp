@@ -23,10 +23,16 @@ void ForceUpgradeController::ShowForceUpgradeView() {
   if (!_viewFactory.IsNotEmpty()) {
     _messageBox.Show(_config.Title.Translate(), _config.Description.Translate(),
                      _config.Ok.Translate(), [self = Handle(*this)] { self->OpenStore(); });
-  } else if (!_view) {
+    return;
+  }
+  // The view is made once; every demand shows it again.
+  if (!_view || !*_view) {
+    // One that was destroyed is given back before another is made.
+    if (_view) _viewFactory.Release(*_view);
     _view = _viewFactory.Create();
     (*_view)->OpenStore().Subscribe(*this, &ForceUpgradeController::OpenStore);
   }
+  (*_view)->Show();
 }
 
 void ForceUpgradeController::OpenStore() {

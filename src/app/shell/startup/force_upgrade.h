@@ -15,6 +15,8 @@ class ForceUpdateView final : public Component {
   void Describe(Fields& f) override { f("OpenStoreButton", _openStoreButton); }
 
   const Event<>& OpenStore() const { return _openStoreButton->Clicked; }
+  // Puts the prompt up again, whatever took it down.
+  void Show() { Object().SetActive(true); }
 
  private:
   void Awake() override { Object().KeepAcrossScenes(); }
