@@ -28,6 +28,11 @@ void SimpleMetaLevelIndicator::OnEnable() {
   SimpleMetaComponent::OnEnable();
 }
 
+void SimpleMetaLevelIndicator::OnDisable() {
+  SimpleMetaComponent::OnDisable();
+  Tween::KillAll(_oldBackground);
+}
+
 void SimpleMetaLevelIndicator::Setup(const SimpleMetaSetupConfig& config) {
   if (config.FontAssetIndex < 0 || config.FontAssetIndex >= std::ssize(_fontAssets)) return;
   const FontName font = _fontAssets[static_cast<std::size_t>(config.FontAssetIndex)];
@@ -39,6 +44,9 @@ void SimpleMetaLevelIndicator::Setup(const SimpleMetaSetupConfig& config) {
 void SimpleMetaLevelIndicator::CoreLevelUpdated() {
   const auto& previous = _simpleMetaModel->GetPreviousProgress();
   const auto& updated = _simpleMetaModel->GetUpdatedProgress();
+  // A picture left over from an earlier step change goes, whether or not the count moved.
+  _oldBackground->Object().SetActive(false);
+  _oldBackground->SetAlpha(0);
   if (!previous || !updated || _shownProgress == updated->Progress) return;
   _shownProgress = updated->Progress;
   Show(*previous);
@@ -46,7 +54,6 @@ void SimpleMetaLevelIndicator::CoreLevelUpdated() {
 }
 
 void SimpleMetaLevelIndicator::Show(const Progress& state) {
-  _oldBackground->Object().SetActive(false);
   _progressText->SetText(std::to_string(state.Progress));
   if (const ProgressVisual* visual = VisualOf(state)) {
     _background->SetSprite(visual->Sprite);
