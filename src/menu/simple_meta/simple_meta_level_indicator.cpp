@@ -16,6 +16,8 @@ float BarFill(const SimpleMetaProgressConfig& state, const SimpleMetaProgressCon
                  static_cast<float>(window.StepLength()));
 }
 
+// Both numbers count within `window`, so that a win that fills the bar reads "3/3" as it fills, and
+// not "0/3", which counting the first number from the state's own, next step would give.
 std::string BarText(const SimpleMetaProgressConfig& state, const SimpleMetaProgressConfig& window) {
   return fmt::format("{}/{}", state.StepValue - window.MinStepValue, window.StepLength());
 }
