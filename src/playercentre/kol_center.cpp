@@ -88,11 +88,19 @@ void KolCenter::StartCmp() {
 
 void KolCenter::Init(orbell::IQueueExecutor& executor, PlayerDataAdapters player,
                      vantor::IUserMethods& userMethods) {
+  ValidateDependencies(player);
   InitLegacy(executor);
   userMethods.OnLoginSuccess.Subscribe(
       *this, [this] { _privacyManager->ListenToSettings(*_queueExecutor); });
   _player = std::move(player);
-  _supportApi->Init(_player, userMethods);
+  if (_supportApi) _supportApi->Init(_player, userMethods);
+  _isInitialised = true;
+}
+
+void KolCenter::ValidateDependencies(const PlayerDataAdapters& player) const {
+  if (!player.Segmentation) CoreLogger::LogError("segmentation persisted data is null");
+  if (!player.CorePlayer) CoreLogger::LogError("player persisted data is null");
+  if (!_supportApi) CoreLogger::LogError("tendrel API is null");
 }
 
 void KolCenter::InitLegacy(orbell::IQueueExecutor& executor) {

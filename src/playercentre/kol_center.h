@@ -38,7 +38,7 @@ class KolCenter final : public Component {
             vantor::IUserMethods& userMethods);
   // Without support.
   void InitLegacy(orbell::IQueueExecutor& executor);
-  bool IsInitialised() const { return _player.CorePlayer != nullptr; }
+  bool IsInitialised() const { return _isInitialised; }
 
   bool IsOpen() const { return _container->IsActiveInHierarchy(); }
   bool IsConsentFlowCompleted() const { return _isConsentFlowCompleted; }
@@ -68,6 +68,8 @@ class KolCenter final : public Component {
   void OnDestroy() override;
   void UpdateCanvasScaler();
   void TuneEngine();
+  // Says what is missing, and lets the start go on with what there is.
+  void ValidateDependencies(const PlayerDataAdapters& player) const;
 
   Handle<SceneObject> _container;
   Handle<OrientationManager> _orientationManager;
@@ -81,6 +83,7 @@ class KolCenter final : public Component {
   std::vector<const AbstractViewWrapper*> _viewWrappers;
   EngineTuning _originalTuning;
   bool _isConsentFlowCompleted = false;
+  bool _isInitialised = false;
 };
 
 }  // namespace tessary::playercentre

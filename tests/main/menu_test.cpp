@@ -373,6 +373,14 @@ TEST_F(MenuTest, AfterTheLeaguesPrizeAPlaceThatThisBuildLacksAsksForAnUpdate) {
   EXPECT_TRUE(Preferences::Shared().GetBool("LocalForceUpdate"));
   EXPECT_FALSE(Meta().VipLeagueData());
   EXPECT_EQ(log.Count("The next location's template is missing"), 1);
+
+  // Its button goes to the store, and leaves the popup up for the way back.
+  for (int taps = 1; taps <= 2; ++taps) {
+    Tap("UpdateButton");
+    Tap("BackToGame");
+    EXPECT_EQ(log.Count("ButtonClicked IN butotn"), taps);
+    EXPECT_TRUE(Sees("LocalForceUpdatePopup"));
+  }
 }
 
 // With the simple meta, the way to the menu promises no travels.

@@ -152,6 +152,10 @@ TEST_F(PlayerCentreTest, TheCentreTakesItsThemeAgainWhenAsked) {
   EXPECT_EQ(dim(), Color::FromRgb(0xFF0000));
   overlay.ApplyTheme();
   EXPECT_EQ(dim(), theme.OverlayBackgroundColor);
+
+  // A theme of another name gives way to the centre's own at the next read.
+  KolCenterSettings::Instance().Theme = std::make_shared<KolCenterTheme>();
+  EXPECT_EQ(KolCenterSettings::Instance().Theme->AssetName(), "KolCenterTheme_v1");
 }
 
 TEST_F(PlayerCentreTest, ARemovalThatCannotBeCancelledStaysPending) {

@@ -12,10 +12,12 @@ namespace tessary::menu {
 
 class LocalForceUpdateView final : public UIPopupView {
  public:
-  const Event<>& OnButtonClicked() const { return _button->Clicked; }
+  Event<> OnButtonClicked;
   void Describe(Fields& f) override;
 
  private:
+  void Awake() override;
+
   Handle<UIButton> _button;
 };
 

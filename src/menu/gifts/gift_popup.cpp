@@ -25,10 +25,11 @@ void GiftPopupView::SetupRewards(const CurrencyModelAmounts& rewards) {
   grid.UpdateScale(_rewardItems);
 }
 
-Task<> GiftPopupView::ClaimReward() {
+Task<> GiftPopupView::ClaimReward(std::function<void()> tapped) {
   co_await _claimRewardButton->Clicked.Next(*this);
   _claimRewardButton->SetInteractable(false);
   _tapToClaimText->SetActive(false);
+  tapped();
   co_await HideAnimation();
   co_await AnimateRewards();
 }
@@ -68,8 +69,7 @@ void GiftPopupController::ViewWillShow() {
 }
 
 Task<> GiftPopupController::CloseWhenClaimed() {
-  co_await View<GiftPopupView>().ClaimReward();
-  OnClaimed();
+  co_await View<GiftPopupView>().ClaimReward([this] { OnClaimed(); });
   // Even if another layer has opened above it: nothing is left here for the player to close.
   ForceCloseView();
 }

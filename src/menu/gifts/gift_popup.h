@@ -12,8 +12,8 @@ class GiftPopupView final : public UIPopupView {
  public:
   // Each item holds its counter back until it lands.
   void SetupRewards(const CurrencyModelAmounts& rewards);
-  // Waits for the tap, and then for the last item to land.
-  Task<> ClaimReward();
+  // Waits for the tap, tells `tapped`, and then waits for the last item to land.
+  Task<> ClaimReward(std::function<void()> tapped);
 
   void Describe(Fields& f) override;
 
@@ -44,6 +44,7 @@ class GiftPopupController : public NavigationLayerController {
   virtual Gift GetGift() const = 0;
   // In the same step as the payment, so that no way of leaving can come between the two.
   virtual void RecordPayment() {}
+  // At the tap, before the popup goes and the items fly.
   virtual void OnClaimed() {}
 
  private:

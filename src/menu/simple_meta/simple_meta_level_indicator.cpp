@@ -16,6 +16,8 @@ float BarFill(const SimpleMetaProgressConfig& state, const SimpleMetaProgressCon
                  static_cast<float>(window.StepLength()));
 }
 
+// Both numbers count within `window`, so that a win that fills the bar reads "3/3" as it fills, and
+// not "0/3", which counting the first number from the state's own, next step would give.
 std::string BarText(const SimpleMetaProgressConfig& state, const SimpleMetaProgressConfig& window) {
   return fmt::format("{}/{}", state.StepValue - window.MinStepValue, window.StepLength());
 }
@@ -26,6 +28,11 @@ void SimpleMetaLevelIndicator::OnEnable() {
   _inputBlocker->SetActive(false);
   _overlay->SetActive(false);
   SimpleMetaComponent::OnEnable();
+}
+
+void SimpleMetaLevelIndicator::OnDisable() {
+  SimpleMetaComponent::OnDisable();
+  Tween::KillAll(_oldBackground);
 }
 
 void SimpleMetaLevelIndicator::Setup(const SimpleMetaSetupConfig& config) {
@@ -39,6 +46,9 @@ void SimpleMetaLevelIndicator::Setup(const SimpleMetaSetupConfig& config) {
 void SimpleMetaLevelIndicator::CoreLevelUpdated() {
   const auto& previous = _simpleMetaModel->GetPreviousProgress();
   const auto& updated = _simpleMetaModel->GetUpdatedProgress();
+  // A picture left over from an earlier step change goes, whether or not the count moved.
+  _oldBackground->Object().SetActive(false);
+  _oldBackground->SetAlpha(0);
   if (!previous || !updated || _shownProgress == updated->Progress) return;
   _shownProgress = updated->Progress;
   Show(*previous);
@@ -46,7 +56,6 @@ void SimpleMetaLevelIndicator::CoreLevelUpdated() {
 }
 
 void SimpleMetaLevelIndicator::Show(const Progress& state) {
-  _oldBackground->Object().SetActive(false);
   _progressText->SetText(std::to_string(state.Progress));
   if (const ProgressVisual* visual = VisualOf(state)) {
     _background->SetSprite(visual->Sprite);

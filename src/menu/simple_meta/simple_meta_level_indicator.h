@@ -24,6 +24,7 @@ class SimpleMetaLevelIndicator final : public SimpleMetaComponent {
   using Progress = SimpleMetaProgressConfig;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Setup(const SimpleMetaSetupConfig& config) override;
   void CoreLevelUpdated() override;
 

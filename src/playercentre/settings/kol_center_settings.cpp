@@ -22,12 +22,21 @@ std::shared_ptr<T> LoadOrCreate(std::string_view key) {
   return assets.Contains(key) ? assets.Load<T>(key) : std::make_shared<T>();
 }
 
+// Checked at every read, so that a theme put in its place by anyone is replaced at the next one.
 struct HeldSettings {
-  HeldSettings() {
-    if (!Settings->Theme || Settings->Theme->AssetName() != kThemeName)
-      Settings->Theme = LoadOrCreate<KolCenterTheme>(kThemeName);
+  HeldSettings() { CheckTheme(); }
+
+  void CheckTheme() {
+    const std::shared_ptr<KolCenterTheme>& theme = Settings->Theme;
+    if (theme && (theme == _ownTheme || theme->AssetName() == kThemeName)) return;
+    // A theme made from the defaults has no name, and is kept once it is made.
+    Settings->Theme = _ownTheme = LoadOrCreate<KolCenterTheme>(kThemeName);
   }
+
   std::shared_ptr<KolCenterSettings> Settings = LoadOrCreate<KolCenterSettings>(kSettingsKey);
+
+ private:
+  std::shared_ptr<KolCenterTheme> _ownTheme;
 };
 
 std::string ReadText(const std::string& key) {
@@ -49,7 +58,9 @@ void KolCenterSocialSettings::Describe(Fields& f) {
 }
 
 KolCenterSettings& KolCenterSettings::Instance() {
-  return *World::Current().System<HeldSettings>().Settings;
+  HeldSettings& held = World::Current().System<HeldSettings>();
+  held.CheckTheme();
+  return *held.Settings;
 }
 
 std::string KolCenterSettings::Resolve(std::string_view address) const {

@@ -26,7 +26,10 @@ JsonObject ConversationConfig(const std::string& contactUs, const std::vector<st
 
 void LogSupportEvent(const std::string& name, const JsonObject& data) {
   std::string text;
-  for (const auto& [key, value] : data) text += std::string(key) + ":" + WriteJson(value);
+  for (const auto& [key, value] : data) {
+    text += std::string(key) + ":" +
+            (value.is_string() ? std::string(value.get_string()) : WriteJson(value));
+  }
   CoreLogger::Log(fmt::format("Tendrel - event_{} {}", name, text));
 }
 
@@ -65,6 +68,8 @@ void SupportApi::LoginSupport() {
   if (!_isSupportInitialized)
     return CoreLogger::LogError("Tendrel is not initialized while trying to login.");
   if (_isSupportLoggedIn) return CoreLogger::LogWarning("Tendrel already logged in.");
+  // The centre's start has said already that the record is missing.
+  if (!_player.CorePlayer) return;
   CoreLogger::Log("Tendrel - Login");
   const ICorePlayerPersistedDataAdapter& player = *_player.CorePlayer;
   LogIn(player.GetUserId(), player.GetUsername(), player.GetEmail());
@@ -120,11 +125,11 @@ void SupportApi::ContactSupport(JsonObject cif) {
 }
 
 JsonObject SupportApi::GetConversationConfig(JsonObject cif) const {
-  const ISegmentationPersistedDataAdapter& segments = *_player.Segmentation;
+  const ISegmentationPersistedDataAdapter* segments = _player.Segmentation.get();
   return ConversationConfig(
       _supportSettings.GetEnableContactUsSetting(segments),
       {SupportSettings::GetPayerTag(segments), SupportSettings::GetUserPriorityTag(segments)},
-      _player.CorePlayer->GetUserId(), std::move(cif));
+      _player.CorePlayer ? _player.CorePlayer->GetUserId() : 0, std::move(cif));
 }
 
 void SupportApi::LoginSupportLegacy(orbell::SessionUser user) {

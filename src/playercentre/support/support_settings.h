@@ -33,14 +33,15 @@ class SupportSettings {
   explicit SupportSettings(const SupportConfig& config) : _supportConfig(config) {}
 
   JsonObject GetInstallConfig() const { return {{"enableLogging", _supportConfig.EnableLogging}}; }
-  std::string GetEnableContactUsSetting(const Segments& segments) const;
+  // Each of these reads a player without a segmentation record as one without tags.
+  std::string GetEnableContactUsSetting(const Segments* segments) const;
   std::string GetEnableContactUsSettingLegacy(const orbell::SessionUser& user) const;
 
   static std::string GetContactUsModeSerialized(ContactUsMode contactUsMode);
-  static std::string GetPayerTag(const Segments& segments);
-  static std::string GetPayerSubscriberTag(const Segments& segments);
+  static std::string GetPayerTag(const Segments* segments);
+  static std::string GetPayerSubscriberTag(const Segments* segments);
   static std::string GetPayerSubscriberTagLegacy(const orbell::SessionUser& user);
-  static std::string GetUserPriorityTag(const Segments& segments);
+  static std::string GetUserPriorityTag(const Segments* segments);
 
  private:
   std::string ContactUsFor(bool pays) const;
