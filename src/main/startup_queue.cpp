@@ -69,27 +69,27 @@ std::vector<InitType> ApplicationScope::InitializationQueue() const {
       InitType::Init<WaitForRequiredApplicationSettingsInitializationAdapter>(),
       InitType::Init<LoginInitializationAdapter>(),
       InitType::Init<SetAutomaticUsernameAdapter>(),
+      InitType::Init<telemetry::AdjustInitializationAdapter>(),
+      InitType::Init<AppTrackingInitializationAdapter>(),
+
+      // The console's pages, the wallet, the outside services and the boards.
       InitType::Resolve<quenby::IDebugSystem>(),
       // The framework's systems that offer the console a page.
       InitType::Resolve<quenby::IPlayersSystem>(),
       InitType::Init<TimeDebuggerInitializationAdapter>(),
       InitType::Init<UserDebuggerInitializationAdapter>(),
       InitType::Init<QuestsDebuggerInitializationAdapter>(),
-      InitType::Init<SurveyDebuggerInitializationAdapter>(),
-
-      // The outside services, the wallet and the boards.
-      InitType::Init<telemetry::AdjustInitializationAdapter>(),
-      InitType::Init<AppTrackingInitializationAdapter>(),
       InitType::Resolve<TessaryCurrencyData>(),
       InitType::Resolve<TessaryWalletWrapper>(),
       InitType::Init<CurrencyDebuggerInitializationAdapter>(),
+      InitType::Init<AdDebuggerInitializationAdapter>(),
+      InitType::Init<InviteFriendDebuggerInitializationAdapter>(),
       InitType::Init<CrashReporterInitializationAdapter>(),
       InitType::Init<telemetry::AdsInitializationAdapter>(),
-      InitType::Init<AdDebuggerInitializationAdapter>(),
-      InitType::Init<RemoteLevelsInitializationAdapter>(),
-      InitType::Init<InviteFriendDebuggerInitializationAdapter>(),
       InitType::Init<FriendsDebuggerInitializationAdapter>(),
       InitType::Init<DeepLinkDebuggerInitializationAdapter>(),
+      InitType::Init<RemoteLevelsInitializationAdapter>(),
+      InitType::Init<SurveyDebuggerInitializationAdapter>(),
       InitType::Init<PlayerLevelProgressionDebuggerInitializationAdapter>(),
 
       // Services that nobody else asks for, but that listen from the start.

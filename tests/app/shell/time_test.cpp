@@ -55,10 +55,10 @@ TEST_F(TimerTest, ALabelShowsTheTwoLargestUnits) {
   const struct {
     TimeSpan Time;
     const char *Spelt, *Digits;
-  } cases[] = {{51h, "2d 3h", "02:03"},     {24h + 5min, "1d 5m", "01:00"},
-               {2h + 7s, "2h 7s", "02:00"}, {2h + 5min, "2h 5m", "02:05"},
-               {185s, "3m 5s", "03:05"},    {3min, "3m", "03:00"},
-               {45s, "45s", "00:45"},       {400ms, "", ""}};
+  } cases[] = {
+      {51h, "2d 3h", "02:03"},       {24h + 5min, "1d 5m", "01:05"}, {2h + 7s, "2h 7s", "02:07"},
+      {2h + 5min, "2h 5m", "02:05"}, {185s, "3m 5s", "03:05"},       {3min, "3m", "03:00"},
+      {45s, "45s", "00:45"},         {24h, "1d 0m", "01:00"},        {400ms, "", ""}};
   for (const auto& [time, spelt, digits] : cases) {
     EXPECT_EQ(LabelTimer::FormatTime(time, LabelTimer::Format::Hsm), spelt);
     EXPECT_EQ(LabelTimer::FormatTime(time, LabelTimer::Format::DoubleDigit), digits);

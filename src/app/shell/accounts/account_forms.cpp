@@ -46,10 +46,9 @@ std::string ExplanationOf(const vantor::VantorRequestException& failure) {
   return failure.what();
 }
 
-void Tell(IMessageBoxController& messageBox, const AccountMessage& message,
-          const std::string& failure = {}) {
-  messageBox.Show(message.Title.Translate(), Format(message.Format.Translate(), failure),
-                  message.Ok.Translate(), nullptr);
+void Tell(IMessageBoxController& messageBox, const Term& title, const std::string& text,
+          const Term& ok) {
+  messageBox.Show(title.Translate(), text, ok.Translate(), nullptr);
 }
 
 }  // namespace
@@ -116,7 +115,11 @@ Task<> RegistrationController::CloseOnSuccess(Handle<RegisterLoginView> view, Ta
     co_await attempt;
     if (view) view->Close();
   } catch (const vantor::VantorRequestException& failure) {
-    if (view) Tell(_messageBox, _config.RegistrationException, ExplanationOf(failure));
+    if (view) {
+      Tell(_messageBox, _config.RegistrationExceptionTitle,
+           Format(_config.RegistrationExceptionFormat.Translate(), ExplanationOf(failure)),
+           _config.RegistrationExceptionOk);
+    }
   }
 }
 
@@ -142,9 +145,12 @@ Task<> UserUpdateController::Apply(AccountInput input) {
     const ScreenLocker lock(_screenLocker);
     co_await _userMethods.UpdateUser(std::move(fields));
   } catch (const vantor::VantorRequestException& failure) {
-    co_return Tell(_messageBox, _config.UpdateUserException, ExplanationOf(failure));
+    co_return Tell(_messageBox, _config.UpdateUserExceptionTitle,
+                   Format(_config.UpdateUserExceptionFormat.Translate(), ExplanationOf(failure)),
+                   _config.UpdateUserExceptionOk);
   }
-  Tell(_messageBox, _config.UpdateUserSuccess);
+  Tell(_messageBox, _config.UpdateUserSuccessTitle, _config.UpdateUserSuccessFormat.Translate(),
+       _config.UpdateUserSuccessOk);
 }
 
 }  // namespace tessary

@@ -7,20 +7,20 @@
 
 namespace tessary {
 
-// The terms of a message box. Format gets the failure's text as {0}.
-struct AccountMessage {
-  Term Title, Format, Ok;
-
-  void Describe(Fields& f) { f("Title", Title)("Format", Format)("Ok", Ok); }
-};
-
 class UserManagementConfig final : public Asset {
  public:
   void Describe(Fields& f) override {
     f("UserSelectionView", UserSelectionView)("UserUpdateView", UserUpdateView);
     f("RegisterLoginInView", RegisterLoginInView)("AutoRegister", AutoRegister);
-    f("RegistrationException", RegistrationException)("UpdateUserException", UpdateUserException);
-    f("UpdateUserSuccess", UpdateUserSuccess);
+    f("RegistrationExceptionTitle", RegistrationExceptionTitle);
+    f("RegistrationExceptionOk", RegistrationExceptionOk);
+    f("RegistrationExceptionFormat", RegistrationExceptionFormat);
+    f("UpdateUserExceptionTitle", UpdateUserExceptionTitle);
+    f("UpdateUserExceptionOk", UpdateUserExceptionOk);
+    f("UpdateUserExceptionFormat", UpdateUserExceptionFormat);
+    f("UpdateUserSuccessTitle", UpdateUserSuccessTitle);
+    f("UpdateUserSuccessFormat", UpdateUserSuccessFormat);
+    f("UpdateUserSuccessOk", UpdateUserSuccessOk);
   }
 
   ComponentReference<tessary::UserSelectionView> UserSelectionView;
@@ -28,7 +28,17 @@ class UserManagementConfig final : public Asset {
   ComponentReference<RegisterLoginView> RegisterLoginInView;
   // Otherwise a new player gets the registration and login window.
   bool AutoRegister = true;
-  AccountMessage RegistrationException, UpdateUserException, UpdateUserSuccess;
+  // The message boxes' terms. A failure's text is {0} of an exception's format; the success text
+  // is shown as it stands.
+  Term RegistrationExceptionTitle{"account_error"};
+  Term RegistrationExceptionOk{"account_ok"};
+  Term RegistrationExceptionFormat{"account_failure"};
+  Term UpdateUserExceptionTitle{"account_error"};
+  Term UpdateUserExceptionOk{"account_ok"};
+  Term UpdateUserExceptionFormat{"account_failure"};
+  Term UpdateUserSuccessTitle{"account_title"};
+  Term UpdateUserSuccessFormat{"account_updated"};
+  Term UpdateUserSuccessOk{"account_ok"};
 };
 
 class LoginConfig final : public Asset {

@@ -5,6 +5,7 @@
 #include "foundation/factories/asset_factory.h"
 #include "foundation/scopes/configurator.h"
 #include "foundation/screens/message_box.h"
+#include "platform/engine/draw/canvas.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/controls/button.h"
 
@@ -14,12 +15,19 @@ class ForceUpdateView final : public Component {
  public:
   void Describe(Fields& f) override { f("OpenStoreButton", _openStoreButton); }
 
+  // Above everything, whatever its template says.
+  static constexpr int kHighestSortingOrder = 32767;
+
   const Event<>& OpenStore() const { return _openStoreButton->Clicked; }
   // Puts the prompt up again, whatever took it down.
   void Show() { Object().SetActive(true); }
 
  private:
-  void Awake() override { Object().KeepAcrossScenes(); }
+  void Awake() override {
+    if (auto* canvas = Object().GetComponent<Canvas>())
+      canvas->SetSortingOrder(kHighestSortingOrder);
+    Object().KeepAcrossScenes();
+  }
 
   Handle<Button> _openStoreButton;
 };

@@ -78,6 +78,8 @@ CurrencyModelAmounts TransactionProduct::ContentOf(const TransactionContext& con
   }
   for (const vantor::BundleEntryData& entry : bundle->Entries) {
     const economy::ProductPtr part = context.PurchasingApi.GetProductByName(entry.ProductName);
+    // Each unit bought brings the entry's whole content, minutes included: two of a bundle that
+    // grants an hour grant two hours.
     const std::int64_t count = std::int64_t{entry.Amount} * _amount;
     const auto timed =
         part->HasConfig() ? FromJsonText<TimedProductConfig>(part->Config()) : TimedProductConfig();

@@ -50,8 +50,12 @@ std::string LabelTimer::FormatTime(TimeSpan time, Format format) {
   if (first == parts.end()) return {};
 
   if (format == Format::DoubleDigit) {
-    const auto left = std::min(first, parts.end() - 2);
-    return fmt::format("{:02}:{:02}", left[0].Amount, left[1].Amount);
+    // Minutes and seconds always, as a clock shows them. Above an hour, an empty second unit gives
+    // way to the third.
+    if (first >= parts.end() - 2)
+      return fmt::format("{:02}:{:02}", parts[2].Amount, parts[3].Amount);
+    return fmt::format("{:02}:{:02}", first[0].Amount,
+                       (isShown(first[1]) ? first[1] : first[2]).Amount);
   }
 
   const auto spelt = [](const Part& part) {

@@ -32,12 +32,11 @@ void SettingsService::Initialize() {
 }
 
 void SettingsService::Refresh() {
-  const ApplicationUserStateModel& switches = System().Switches();
   _model->LanguageSelectionEnabled = _languageSystem->IsLanguageSelectionEnabled();
-  _model->SfxEnabled = switches.SfxEnabled();
-  _model->MusicEnabled = switches.MusicEnabled();
-  _model->HapticFeedbackEnabled = switches.HapticFeedbackEnabled();
-  _model->AutoRematchEnabled = switches.AutoRematchEnabled();
+  _model->SfxEnabled = System().GetSfxEnabled();
+  _model->MusicEnabled = System().GetMusicEnabled();
+  _model->HapticFeedbackEnabled = System().GetHapticFeedbackEnabled();
+  _model->AutoRematchEnabled = System().GetAutoRematchEnabled();
   _model->UserId = System().GetUserId();
   _model->Version = std::string(kAppVersion);
   _model->ServerEnvironment = System().GetServerEnvironment();

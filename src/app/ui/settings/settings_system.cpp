@@ -22,6 +22,11 @@ SettingsSystem::SettingsSystem(vantor::IUserMethods& userMethods,
   transactions.OnIapPurchaseCompleted.Subscribe(*this, [this] { OnSettingsUpdated.Raise(); });
 }
 
+bool SettingsSystem::GetSfxEnabled() const { return _userState.SfxEnabled(); }
+bool SettingsSystem::GetMusicEnabled() const { return _userState.MusicEnabled(); }
+bool SettingsSystem::GetHapticFeedbackEnabled() const { return _userState.HapticFeedbackEnabled(); }
+bool SettingsSystem::GetAutoRematchEnabled() const { return _userState.AutoRematchEnabled(); }
+
 std::int64_t SettingsSystem::GetUserId() const { return _userMethods.GetUserId(); }
 std::string SettingsSystem::GetServerEnvironment() const { return EnumName(_config.Environment); }
 bool SettingsSystem::IsAsyncGame() const { return _asyncGames.IsEnabled(); }

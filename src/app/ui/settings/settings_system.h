@@ -26,7 +26,10 @@ class SettingsSystem final : public Owner {
                  const vantor::VantorConfig& config, ApplicationUserStateModel& userState,
                  AsyncGamesModel& asyncGames, IReadWriteTransactionModel& transactions);
 
-  const ApplicationUserStateModel& Switches() const { return _userState; }
+  bool GetSfxEnabled() const;
+  bool GetMusicEnabled() const;
+  bool GetHapticFeedbackEnabled() const;
+  bool GetAutoRematchEnabled() const;
   std::int64_t GetUserId() const;
   std::string GetServerEnvironment() const;
   bool IsAsyncGame() const;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/shell/language/script_localization.h"
+#include "platform/core/async/waits.h"
+#include "platform/engine/ui/layout/layout.h"
 
 namespace tessary {
 namespace {
@@ -30,7 +32,7 @@ void SettingsWidget::Describe(Fields& f) {
   f("HapticFeedbackToggle", _hapticFeedbackToggle)("AutoRematchToggle", _autoRematchToggle);
   f("SupportButton", _supportButton)("PrivacyButton", _privacyButton);
   f("TutorialButton", _tutorialButton)("HomeButton", _homeButton)("UserIdButton", _userIdButton);
-  f("UserIdText", _userIdText)("VersionText", _versionText);
+  f("UserIdText", _userIdText)("VersionText", _versionText)("ContentLayout", _contentLayout);
   f("CloseView", _closeViewActions)("AfterLanguageChange", _afterLanguageChangeActions);
 }
 
@@ -49,11 +51,6 @@ void SettingsWidget::DidAwake() {
   OnClick(_privacyButton, [this] { _settingsService->System().PrivacyButtonClicked(); });
   OnClick(_tutorialButton, [this] { LeaveAfter(&SettingsSystem::TutorialButtonClicked); });
   OnClick(_homeButton, [this] { LeaveAfter(&SettingsSystem::HomeButtonClicked); });
-  _languageService->OnLanguageChanged.Subscribe(*this, [this] {
-    if (!IsActiveAndEnabled()) return;
-    ShowModel();
-    Run(_afterLanguageChangeActions);
-  });
   // In the frame in which the terms change, so that no label shows one language inside another.
   Terms::Current().LanguageChanged.Subscribe(*this, [this] {
     if (IsActiveAndEnabled()) ShowTexts();
@@ -61,7 +58,23 @@ void SettingsWidget::DidAwake() {
 }
 
 // Another settings screen may have changed the model or the language meanwhile.
-void SettingsWidget::DidOnEnable() { ShowModel(); }
+void SettingsWidget::DidOnEnable() {
+  ShowModel();
+  if (_contentLayout) FollowLanguageChanges().Forget();
+}
+
+void SettingsWidget::OnDisable() { _languageService->OnLanguageChanged.Unsubscribe(*this); }
+
+Task<> SettingsWidget::FollowLanguageChanges() {
+  co_await NextFrame();
+  if (!IsActiveAndEnabled() || !_contentLayout) co_return;
+  Layout::RebuildNow(_contentLayout->Object());
+  _languageService->OnLanguageChanged.Unsubscribe(*this);
+  _languageService->OnLanguageChanged.Subscribe(*this, [this] {
+    ShowModel();
+    Run(_afterLanguageChangeActions);
+  });
+}
 
 void SettingsWidget::ShowModel() {
   if (!_model) return;

@@ -19,6 +19,9 @@ class SettingsWidget final : public widgets::Widget {
   void OnInputsChanged(bool isInitialChange) override;
   void DidAwake() override;
   void DidOnEnable() override;
+  void OnDisable() override;
+  // Lays the rows out again for the new texts' sizes before following the language.
+  Task<> FollowLanguageChanges();
 
   void ShowModel();
   void ShowTexts();
@@ -30,6 +33,8 @@ class SettingsWidget final : public widgets::Widget {
   Handle<UIToggle> _sfxToggle, _musicToggle, _hapticFeedbackToggle, _autoRematchToggle;
   Handle<Button> _supportButton, _privacyButton, _tutorialButton, _homeButton, _userIdButton;
   Handle<Text> _userIdText, _versionText;
+  // Without one, the widget does not follow the language service.
+  Handle<RectTransform> _contentLayout;
   quenby::ActionList _closeViewActions, _afterLanguageChangeActions;
 
   quenby::Input<std::shared_ptr<SettingsModel>> _input;
