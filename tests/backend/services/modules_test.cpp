@@ -1,4 +1,5 @@
 #include "backend/services/client/singleton.h"
+#include "backend/services/client/utils.h"
 #include "backend/services/events/event_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/inventory/inventory_methods.h"
@@ -268,6 +269,24 @@ TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {
   EXPECT_EQ(config.GetServerUrl(), "http://localhost:1/api/");
   config.ApiUrlOverride = "http://localhost:2/api";
   EXPECT_EQ(config.GetServerUrl(), builtIn);
+}
+
+TEST(UtilsTest, TheDeviceIdIsAskedForUntilThePlatformHasOne) {
+  struct LateDevice final : IUtils {
+    std::string GetDeviceId() const override {
+      return ++asked < 3 ? "" : "device-" + std::to_string(asked);
+    }
+    std::string GetPlatform() const override { return "android"; }
+    mutable int asked = 0;
+  };
+  auto device = std::make_unique<LateDevice>();
+  const LateDevice& platform = *device;
+  const VantorConfig config;
+  const Utils utils(config, std::move(device));
+  EXPECT_EQ(utils.GetDeviceId(), "");
+  EXPECT_EQ(utils.GetDeviceId(), "device-3");
+  EXPECT_EQ(utils.GetDeviceId(), "device-3");
+  EXPECT_EQ(platform.asked, 3);
 }
 
 TEST(UriExtensionsTest, JoinsRepeatedKeys) {

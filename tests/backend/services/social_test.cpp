@@ -285,6 +285,8 @@ TEST_F(SocialTest, TheAdminClientGivesBodiesOnlyOnSuccess) {
   EXPECT_THROW(Await(admin.Put(Environment::Beta, "token", "nothing", "{}")), std::runtime_error);
   admin.Dispose();
   EXPECT_TRUE(admin.Get(Environment::Beta, "token", "content/statistics.json").IsCanceled());
+  EXPECT_THROW(OrbellAdminClient({{Environment::Beta, "a/"}, {Environment::Beta, "b/"}}),
+               std::invalid_argument);
 }
 
 }  // namespace

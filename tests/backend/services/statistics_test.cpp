@@ -91,6 +91,17 @@ TEST_F(StatisticsTest, AnUpdateAnswersWithTheValuesBeforeAndAfterAndFailsAsOne) 
   EXPECT_THROW(updates.Result(), VantorRequestException);
 }
 
+TEST_F(StatisticsTest, AReadThatNamesAStatisticTwiceFails) {
+  backend.Server().With([](server::Api& api) {
+    api.Route<orbell::RequestGetStatistics>([](auto&, const auto&) {
+      return FromJsonText<orbell::GetStatisticsResponse>(R"({"entries": {"result": {"entries": [
+          {"name": "tilesPlayed:default", "value": 1, "updates": 1},
+          {"name": "tilesPlayed", "value": 2, "updates": 1}]}}})");
+    });
+  });
+  EXPECT_THROW(Await(Module().GetUserStatistics<Play>(GetUserStatsParameters())), DataError);
+}
+
 TEST_F(StatisticsTest, ALeaderboardIsReadOnlyAfterBothChecks) {
   backend.Server().With([](server::Api& api) {
     api.Route<orbell::RequestGetLeaderboardForStatistic>([](auto&, const auto&) {

@@ -2,9 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "platform/core/net/http_client.h"
 
 namespace tessary::vantor {
+
+OrbellAdminClient::OrbellAdminClient(
+    const std::vector<std::pair<Environment, std::string>>& overrides) {
+  for (const auto& [environment, url] : overrides)
+    if (!_overrides.emplace(environment, url).second)
+      throw std::invalid_argument(
+          fmt::format("Two base addresses are given for environment {}", int(environment)));
+}
 
 Task<std::string> OrbellAdminClient::Get(Environment environment, std::string jwt,
                                          std::string endpoint) {

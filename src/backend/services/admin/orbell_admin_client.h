@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/services/client/vantor_config.h"
 #include "platform/core/async/cancellation.h"
@@ -13,9 +15,10 @@ namespace tessary::vantor {
 
 class OrbellAdminClient final : public Owner, public IDisposable {
  public:
-  // Base addresses, each ending in a slash, to use in place of the built-in ones.
-  explicit OrbellAdminClient(std::map<Environment, std::string> overrides = {})
-      : _overrides(std::move(overrides)) {}
+  // Base addresses, each ending in a slash, to use in place of the built-in ones; two for the
+  // same environment are refused.
+  explicit OrbellAdminClient(
+      const std::vector<std::pair<Environment, std::string>>& overrides = {});
 
   // Each gives the answer's body.
   Task<std::string> Get(Environment environment, std::string jwt, std::string endpoint);

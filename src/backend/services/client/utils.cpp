@@ -26,6 +26,11 @@ Utils::Utils(const VantorConfig& config, std::unique_ptr<IUtils> implementation)
       _deviceId(_implementation->GetDeviceId()),
       _clientGeneratedId(_implementation->GetClientGeneratedId()) {}
 
+std::string Utils::GetDeviceId() const {
+  if (_deviceId.empty()) _deviceId = _implementation->GetDeviceId();
+  return _deviceId;
+}
+
 std::string Utils::GetVersion() const { return std::string(kAppVersion); }
 std::string Utils::GetOperatingSystem() const { return IDeviceFacts::Current().OperatingSystem(); }
 std::string Utils::GetDeviceModel() const { return IDeviceFacts::Current().Model(); }

@@ -41,7 +41,8 @@ class Utils final : public IUtilsWrapper, public Owner {
   std::string GetVersion() const override;
   std::string GetOperatingSystem() const override;
   std::string GetDeviceModel() const override;
-  std::string GetDeviceId() const override { return _deviceId; }
+  // Asked again for as long as the platform has given none.
+  std::string GetDeviceId() const override;
   std::string GetLocale() const override { return _implementation->GetLocale(); }
   std::string GetTimeZoneId() const override { return _implementation->GetTimeZoneId(); }
   Task<std::string> GetAdvertisingId() const override;
@@ -61,7 +62,7 @@ class Utils final : public IUtilsWrapper, public Owner {
  private:
   const VantorConfig& _config;
   std::unique_ptr<IUtils> _implementation;
-  std::string _deviceId;
+  mutable std::string _deviceId;
   ClientGeneratedId _clientGeneratedId;
 };
 

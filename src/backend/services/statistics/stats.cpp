@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "foundation/logging/cdebug.h"
 #include "foundation/logging/core_logger.h"
@@ -22,9 +23,20 @@ StatisticEntry FindEntry(const std::vector<orbell::GetStatisticsEntry>& entries,
   return {.Name = name};
 }
 
+// A statistic named twice in one list leaves its value in doubt, and fails the read.
+void RefuseRepeatedNames(const std::vector<orbell::GetStatisticsEntry>& entries) {
+  std::set<StatisticName> names;
+  for (const auto& entry : entries) {
+    if (!names.insert(StatisticName::FromName(entry.Name)).second)
+      throw DataError("The answer names the statistic " + entry.Name + " twice");
+  }
+}
+
 }  // namespace
 
 void Stats::Fill(const orbell::GetStatisticsAggregation& aggregation) {
+  RefuseRepeatedNames(aggregation.Entries);
+  RefuseRepeatedNames(aggregation.RivalryEntries);
   From = DateTime::FromUnixMilliseconds(aggregation.From);
   To = DateTime::FromUnixMilliseconds(aggregation.To);
   Offset = aggregation.Offset;

@@ -131,6 +131,7 @@ Task<> UserMethods::AutoRegister(bool acceptedTermsOfService) {
     StoreAndLogIn(user, IfUnknown::IdentifyAgain);
   } catch (const VantorRequestException& failure) {
     CoreLogger::LogError(std::string("Auto register error: ") + failure.what(), kTag);
+    // The game waits for the login to end one way or the other; without this it would wait on.
     OnLoginError.RaiseGuarded(std::current_exception());
   }
 }

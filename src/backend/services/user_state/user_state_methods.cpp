@@ -90,6 +90,8 @@ Task<UserStateResponses> UserStateMethods::RequestReadAllPlayerUserStatesBatched
     all.push_back({_user.GetUserId(), record->Type(), record->GetNamespace()});
 
   const UserStateRecords newer = UpdateLocalData(co_await RequestReadUserStatesBatched(all));
+  // Nothing here is newer than the server's copy: no write is sent, and the login's read ends
+  // there instead of failing every login on the empty batch.
   if (newer.empty()) co_return {};
   co_return co_await RequestWritePlayerUserStatesBatched(newer);
 }

@@ -76,7 +76,7 @@ class InventoryAdminClient final : public Owner, public IDisposable {
 
   // Base addresses that replace the built-in ones of the environments named.
   explicit InventoryAdminClient(std::map<vantor::Environment, std::string> overrides = {})
-      : _orbellAdminClient(std::move(overrides)) {}
+      : _orbellAdminClient({overrides.begin(), overrides.end()}) {}
 
   Task<std::vector<ItemAttributeBundleTemplate>> ListItemAttributeBundleTemplates(
       vantor::Environment environment, std::string jwt, std::string applicationKey);
