@@ -119,6 +119,33 @@ TEST_F(AdvertsTest, InterstitialsKeepTheirPacingAndDailyCap) {
   EXPECT_TRUE(InterstitialAfterMatch());
 }
 
+// The round rule picks the player whose round it was and the rounds from the first appearance on.
+TEST_F(AdvertsTest, TheRoundRuleChoosesThePlayerAndEveryIntervalFromItsFirstRound) {
+  const auto rounds = [this](int interval) {
+    PatchSetting("Ads_InterstitialsConfig",
+                 fmt::format(R"({{"Settings": [{{"Placement": "InterstitialAfterRound",
+                     "AfterPlayerIndexRound": 1, "FirstAppearance": 3, "Interval": {}}}]}})",
+                             interval));
+    LaunchAndStartUp();
+    // A restart reads the settings it kept until the download brings the new ones.
+    EXPECT_TRUE(RunUntil([&] {
+      const auto* rule = Service<InterstitialsApplicationSetting>().GetSetting(
+          InterstitialsExtensions::InterstitialAfterRound);
+      return rule && rule->Interval == interval;
+    }));
+    std::vector<int> chosen;
+    for (int round = 1; round <= 8; ++round) {
+      for (int player : {0, 1}) {
+        if (Service<InterstitialsExtensions>().CanShowInterstitialAfterRound(player, round))
+          chosen.push_back(player * 10 + round);
+      }
+    }
+    return chosen;
+  };
+  EXPECT_THAT(rounds(2), testing::ElementsAre(13, 15, 17));
+  EXPECT_THAT(rounds(0), testing::ElementsAre(13, 14, 15, 16, 17, 18));
+}
+
 TEST_F(AdvertsTest, AVideoRestartsThePacingWithoutYesterdaysCount) {
   PatchSetting("Ads_InterstitialsConfig", R"({"Settings": [
       {"Placement": "Global", "Enabled": true, "MaxPerDay": 1, "PacingInSeconds": 120,

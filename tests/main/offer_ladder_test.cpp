@@ -1,6 +1,8 @@
 // The offer ladder in the whole game, with every happening running: its badge is marked while the
 // next step is free, steps are bought in turn, and a player short of coins is told so.
 #include "main/support/game_flow_test.h"
+#include "platform/engine/draw/projection.h"
+#include "platform/engine/draw/screen.h"
 
 namespace tessary {
 namespace {
@@ -47,9 +49,12 @@ TEST_F(OfferLadderTest, TheFreeStepIsMarkedAndStepsAreBoughtInTurn) {
   EXPECT_TRUE(SeesText("Not enough coins!"));
   EXPECT_EQ(Balance("Coin"), 100);
 
-  // The second step costs coins: once the popup closes, the badge's mark goes.
+  // Back on the ladder, the top bar stays hidden as it was.
   Tap("//Layers/*/Frame/CloseButton");
   Advance(2s);
+  ASSERT_TRUE(Sees("//OfferLadderView"));
+  EXPECT_FALSE(ScreenRectOf(*Find("Counter1/Icon").Object).Overlaps(Screen::Bounds()));
+  // The second step costs coins: once the popup closes, the badge's mark goes.
   Tap("//OfferLadderView//CloseButton");
   Advance(2s);
   EXPECT_FALSE(Sees("//OfferLadderBadge/Free"));

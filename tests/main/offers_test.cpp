@@ -1,13 +1,16 @@
 // The shop's time-limited offers in the whole game: their popup and badge, buying them, and their
 // end, as the server's commerce data brings them.
 #include "app/shell/time/time_utility.h"
+#include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/shell/user_state/popup_scheduler_user_state.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
+#include "backend/services/commerce/i_commerce_methods.h"
 #include "features/shop/offers/offer_badge_service.h"
 #include "features/shop/offers/offer_popup_scheduler.h"
 #include "features/shop/offers/offer_service.h"
 #include "features/shop/offers/offer_system.h"
 #include "foundation/motor/motor_events_provider.h"
+#include "framework/quenby/time/time_system.h"
 #include "main/support/game_flow_test.h"
 #include "platform/engine/terms/terms.h"
 
@@ -114,6 +117,34 @@ TEST_F(OffersTest, AnUnaffordableOfferBuysNothingAndAnEndedOneIsWithdrawn) {
   Progress().SetWonLevels(10);
   Advance(2s);
   EXPECT_THAT(Badges(), ElementsAre(kChest));
+}
+
+// The popups and the badges both ask before the offers have loaded: each is answered once they
+// have, and nobody after the system has gone.
+TEST_F(OffersTest, EveryCallerWaitingForTheOffersIsAnswered) {
+  OpenAsVeteran(9);
+  auto& commerce = Service<vantor::ICommerceMethods>();
+  OfferSystem early(commerce, Service<quenby::ITimeSystem>(), Service<economy::IPurchasingApi>(),
+                    Service<IMotorEventsProvider>(), Service<ITransactionController>(),
+                    Service<CoreMetaProgressionUserStateModel>());
+  std::vector<std::string> answers;
+  const auto ask = [&](std::string who) {
+    early.GetAvailableOffers([&answers, who](const std::vector<OfferSystem::Offer>& offers) {
+      answers.push_back(who + " " + std::to_string(offers.size()));
+    });
+  };
+  ask("popups");
+  ask("badges");
+  Advance(1s);
+  EXPECT_THAT(answers, IsEmpty());
+  commerce.OnCommerceDataUpdated.Raise();
+  Advance(1s);
+  EXPECT_THAT(answers, ElementsAre("popups 2", "badges 2"));
+
+  early.Dispose();
+  ask("late");
+  Advance(1s);
+  EXPECT_THAT(answers, ElementsAre("popups 2", "badges 2"));
 }
 
 TEST_F(OffersTest, TheOfferReadsInSpanishOnATablet) {

@@ -79,6 +79,12 @@ void OfferLadderPopupController::ViewWillHide() {
   _topBarController.SetVisible(true);
 }
 
+// A popup that stood over this one, such as the coins' one, shows the top bar as it closes.
+void OfferLadderPopupController::ResumeView() {
+  NavigationLayerController::ResumeView();
+  _topBarController.SetVisible(false);
+}
+
 void OfferLadderPopupController::AttachPurchase() {
   _purchaseClicks.Cancel();
   if (!IsViewValid()) return;

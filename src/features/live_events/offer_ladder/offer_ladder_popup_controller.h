@@ -48,6 +48,7 @@ class OfferLadderPopupController final : public NavigationLayerController {
  private:
   void ViewWillShow() override;
   void ViewWillHide() override;
+  void ResumeView() override;
   Task<> Purchase(TransactionPtr transaction);
   Task<> NotEnoughCurrencyFlow(TransactionPtr transaction);
   // The claim of a step that has moved the claimed step on: the rewards' flight, then the steps'

@@ -80,8 +80,10 @@ void OfferSystem::CommerceDataUpdated() {
   _offersUpdated = true;
 }
 
+// Every caller that waits is called back: the offer popups and the badges both ask before the
+// offers have loaded. Only the system's disposal calls the waits off.
 void OfferSystem::GetAvailableOffers(OffersCallback callback) {
-  WaitForOffers(std::move(callback), _fetchOffersCts.Restart()).Forget();
+  WaitForOffers(std::move(callback), _fetchOffersCts.Token()).Forget();
 }
 
 Task<> OfferSystem::WaitForOffers(OffersCallback callback, CancellationToken token) {

@@ -39,7 +39,7 @@ class OfferSystem final : public Owner, public IDisposable {
               CoreMetaProgressionUserStateModel& progression);
 
   // Once the offers have loaded, those the player may buy now: reached by their won levels, with
-  // items left and not ended. Never called back if a later call replaces the wait.
+  // items left and not ended. Never called back once the system is disposed.
   void GetAvailableOffers(OffersCallback callback);
 
   // Null, with an error line, for a key that no offer has.
