@@ -5,6 +5,7 @@
 #include "platform/engine/tuning.h"
 #include "puzzle/view/addons/letter_block_views.h"
 #include "puzzle/view/boosters/booster_trail.h"
+#include "puzzle/view/boosters/booster_view.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
 #include "puzzle/view/sub_views/board_tile_view.h"
 #include "puzzle/view/support/board_test.h"
@@ -341,6 +342,19 @@ TEST_F(BoardViewsTest, ABoosterTrailReportsOnlyIfItArrives) {
   Advance(2s);
   EXPECT_EQ(arrivals, 1);
   EXPECT_FALSE(whole);
+}
+
+TEST_F(BoardViewsTest, ABoostersIntroBurstsWhenItsClipSaysSo) {
+  Open();
+  auto& intro = assets.Instantiate<BoosterIntroView>("BoosterIntro", &Tiles());
+  const auto& burst = *intro.Object().Find("Burst")->GetComponent<Particles>();
+  const Task<> shown = intro.Show(BoosterDefinition{});
+  Advance(0.3s);
+  EXPECT_FALSE(burst.IsPlaying());
+  Advance(0.1s);
+  EXPECT_GT(burst.Count(), 0);
+  Advance(2s);
+  EXPECT_TRUE(shown.IsDone());
 }
 
 TEST_F(BoardViewsTest, IceCracksBesideATileHealsWithoutItAndBreaksWhenItWasRight) {
