@@ -5,7 +5,9 @@
 #include "platform/engine/tuning.h"
 #include "puzzle/view/addons/letter_block_views.h"
 #include "puzzle/view/boosters/booster_trail.h"
+#include "puzzle/view/boosters/booster_view.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/sub_views/board_tile_view.h"
 #include "puzzle/view/support/board_test.h"
 
 namespace tessary::puzzle {
@@ -342,6 +344,19 @@ TEST_F(BoardViewsTest, ABoosterTrailReportsOnlyIfItArrives) {
   EXPECT_FALSE(whole);
 }
 
+TEST_F(BoardViewsTest, ABoostersIntroBurstsWhenItsClipSaysSo) {
+  Open();
+  auto& intro = assets.Instantiate<BoosterIntroView>("BoosterIntro", &Tiles());
+  const auto& burst = *intro.Object().Find("Burst")->GetComponent<Particles>();
+  const Task<> shown = intro.Show(BoosterDefinition{});
+  Advance(0.3s);
+  EXPECT_FALSE(burst.IsPlaying());
+  Advance(0.1s);
+  EXPECT_GT(burst.Count(), 0);
+  Advance(2s);
+  EXPECT_TRUE(shown.IsDone());
+}
+
 TEST_F(BoardViewsTest, IceCracksBesideATileHealsWithoutItAndBreaksWhenItWasRight) {
   around.Addons = {{.Id = "ClueBlock", .Amounts = {8}}};
   Open("E");
@@ -377,6 +392,29 @@ TEST_F(BoardViewsTest, FrogsEndOnTheirCellsHoweverOftenTheyAreSentOnInMidJump) {
   const Cell blocked = addon.Coordinates().at(0);
   Swipe(AtSlot(0), At(blocked), 0.4s);
   EXPECT_EQ(ViewAt<BoardAddonView>(blocked).RequireComponent<Animator>().CurrentState(), "touch");
+}
+
+TEST_F(BoardViewsTest, ABackgroundStateOrPictureTheTableLacksIsLoggedAndDrawsNothing) {
+  BoardTileBackgroundMap map;
+  map.States = {{.State = 3, .SpriteIndex = 0, .Rotation = 1},
+                {.State = 5, .SpriteIndex = 4},
+                {.State = 6, .SpriteIndex = -1}};
+  map.Sprites = {Sprite::Parse("emoji:🍓")};
+  const struct {
+    int State;
+    bool HasSprite;
+    int Rotation;
+    const char* Error;
+  } cases[] = {{3, true, 1, nullptr},
+               {9, false, 0, "No map found for state 9"},
+               {5, false, 0, "No sprite found for state 5"},
+               {6, false, 0, "No sprite found for state 6"}};
+  for (const auto& c : cases) {
+    const LogCapture log;
+    EXPECT_EQ(static_cast<bool>(map.GetSpriteForState(c.State)), c.HasSprite) << c.State;
+    EXPECT_EQ(log.Count(c.Error ? c.Error : "No "), c.Error ? 1 : 0) << c.State;
+    EXPECT_EQ(map.GetRotationForState(c.State), c.Rotation) << c.State;
+  }
 }
 
 TEST(FrogPathTest, AJumpKeepsToRowsAndColumns) {

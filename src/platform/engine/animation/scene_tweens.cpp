@@ -95,14 +95,16 @@ Tween OnAxis(TweenTarget target, Geometry<T> channel, Axis axis, float end, Seco
   return SceneTweens::Driving(transform, Tween::To(target, get, set, end, duration));
 }
 
-// Swings out from rest and back `swings` times, each smaller than the last, by `reach(swing)`.
+// Swings out from rest and back `swings` times by `reach(swing)`, each smaller than the last unless
+// `fadeOut` is off.
 template <class T, class Reach>
-Tween Swing(TweenTarget target, Geometry<T> channel, Seconds duration, int vibrato, Reach reach) {
+Tween Swing(TweenTarget target, Geometry<T> channel, Seconds duration, int vibrato, Reach reach,
+            bool fadeOut = true) {
   const int swings = std::max(1, static_cast<int>(vibrato * duration.count()) - 1);
   const auto path = [=](T rest, float progress) {
     if (progress <= 0 || progress >= 1) return rest;
     const int swing = static_cast<int>(progress * swings);
-    const float size = 1 - static_cast<float>(swing) / swings;
+    const float size = fadeOut ? 1 - static_cast<float>(swing) / swings : 1;
     return rest + reach(swing) * (size * std::sin((progress * swings - swing) * kPi));
   };
   return Along(target, channel, duration, path).With(Ease::Linear);
@@ -210,13 +212,17 @@ Tween Tween::PunchRotation(TweenTarget target, float degrees, Seconds duration, 
 }
 
 Tween Tween::Shake(TweenTarget target, float strength, Seconds duration, ShakeStyle style) {
-  return Swing(target, kAnchored, duration, style.Vibrato, [=](int swing) {
-    // Steps of the golden angle look like chance, and draw nothing from the game's random source.
-    constexpr float kGoldenAngle = 2.39996f;
-    const float stray = glm::radians(style.Randomness / 2) * std::sin(swing * kGoldenAngle);
-    const float angle = swing * kPi + stray;
-    return Vec2{std::cos(angle), std::sin(angle)} * strength;
-  });
+  return Swing(
+      target, kAnchored, duration, style.Vibrato,
+      [=](int swing) {
+        // Steps of the golden angle look like chance, and draw nothing from the game's random
+        // source.
+        constexpr float kGoldenAngle = 2.39996f;
+        const float stray = glm::radians(style.Randomness / 2) * std::sin(swing * kGoldenAngle);
+        const float angle = swing * kPi + stray;
+        return Vec2{std::cos(angle), std::sin(angle)} * strength;
+      },
+      style.FadeOut);
 }
 
 Tween Tween::Jump(TweenTarget target, Vec2 worldPosition, float height, int jumps,

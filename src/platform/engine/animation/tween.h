@@ -50,10 +50,12 @@ struct PunchStyle {
   float Elasticity = 1;
 };
 
-// The jolts of a shake: how many a second, and by how many degrees they stray from a line.
+// The jolts of a shake: how many a second, by how many degrees they stray from a line, and
+// whether they die down or keep their strength to the end.
 struct ShakeStyle {
   int Vibrato = 10;
   float Randomness = 90;
+  bool FadeOut = true;
 };
 
 class Tween {

@@ -42,18 +42,20 @@ void BoardAddonContainerViewClueBlock::InternalInit(BoardAddonBehaviour& addon) 
 }
 
 void BoardAddonContainerViewClueBlock::UpdateView() {
-  const auto isFreed = [this](const ClueBlocker& blocker) {
-    return !Contains(_behaviourClueBlock->BlockedCoordinates(), blocker.Coordinate);
+  const auto& blocked = _behaviourClueBlock->BlockedCoordinates();
+  const auto isFreed = [&](const ClueBlocker& blocker) {
+    return !Contains(blocked, blocker.Coordinate);
   };
+  // Every freed block breaks first; only then do the ones left crack or settle again.
   for (const ClueBlocker& blocker : _blockers) {
-    if (isFreed(blocker)) {
-      blocker.View->Break();
-    } else {
-      blocker.View->SetBreakPending(
-          Contains(_behaviourClueBlock->UnblockPendingCoordinates(), blocker.Coordinate));
-    }
+    if (isFreed(blocker)) blocker.View->Break();
   }
   std::erase_if(_blockers, isFreed);
+  const auto& pending = _behaviourClueBlock->UnblockPendingCoordinates();
+  for (const Cell cell : blocked) {
+    const auto blocker = std::ranges::find(_blockers, cell, &ClueBlocker::Coordinate);
+    if (blocker != _blockers.end()) blocker->View->SetBreakPending(Contains(pending, cell));
+  }
 }
 
 }  // namespace tessary::puzzle

@@ -90,7 +90,10 @@ Task<> BoosterEffects::ShowBoostedStreak() {
 
 Task<> BoosterEffects::DoTrail(SceneObject& target, Vec3 position) {
   auto& trail = AssetCatalog::Current().Instantiate<BoosterTrail>("BoosterTrail", &target);
-  trail.GetTransform().SetPosition(_cameras->Camera3D->ScreenToWorldPoint(Screen::Size() / 2.0f));
+  Transform& place = trail.GetTransform();
+  place.SetPosition(_cameras->Camera3D->ScreenToWorldPoint(Screen::Size() / 2.0f));
+  // The flight runs in the target's plane, whatever depth the screen centre maps to.
+  place.SetLocalPosition(Vec3{Vec2{place.LocalPosition()}, 0});
   const Promise<> arrived(*this);
   trail.Init({.TargetTransform = target, .TargetPosition = position, .OnComplete = [arrived] {
                 arrived.Resolve();

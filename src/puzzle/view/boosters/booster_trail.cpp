@@ -15,11 +15,11 @@ Task<> BoosterTrail::Fly(BoosterTrailModel model) {
   _trail->Play();
   co_await Tween::LocalMove(this, model.TargetPosition, _duration).With(_ease);
 
+  if (model.OnComplete) model.OnComplete();
   _particleSystem->Stop();
   _trail->Stop();
   Tween::Scale(_particleSystem, 0.0f, 0.1s);
   Tween::DelayedCall(this, 1s, [this] { Object().Destroy(); });
-  if (model.OnComplete) model.OnComplete();
 }
 
 }  // namespace tessary::puzzle

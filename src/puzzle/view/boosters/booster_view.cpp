@@ -16,8 +16,16 @@ Task<> BoosterIntroView::Show(const BoosterDefinition& definition) {
   return _animation->Play();
 }
 
+void BoosterIntroView::PlayParticleSystem() {
+  if (_ps) _ps->Play();
+}
+
 void BoosterIntroView::Describe(Fields& f) {
-  f("Animation", _animation)("NameText", _nameText)("Icon", _icon);
+  f("Animation", _animation)("NameText", _nameText)("Icon", _icon)("ParticleSystem", _ps);
+}
+
+void BoosterIntroView::DescribeMethods(ClipMethods& methods) {
+  methods("PlayParticleSystem", [this] { PlayParticleSystem(); });
 }
 
 Task<> BoosterView::IntroduceBooster(const BoosterDefinition* booster) {

@@ -1,24 +1,30 @@
 // The moment before a booster takes effect: the screen dims, and its name and picture appear.
 #pragma once
 
+#include "platform/engine/animation/clip_methods.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/draw/image.h"
+#include "platform/engine/draw/particles.h"
 #include "platform/engine/text/text.h"
 #include "puzzle/view/boosters/booster_definition.h"
 
 namespace tessary::puzzle {
 
-class BoosterIntroView final : public Component {
+class BoosterIntroView final : public Component, public IClipCallable {
  public:
   // Ends with the clip.
   Task<> Show(const BoosterDefinition& definition);
+  // The clip decides the moment of the burst.
+  void PlayParticleSystem();
   void Describe(Fields& f) override;
+  void DescribeMethods(ClipMethods& methods) override;
 
  private:
   Handle<ClipPlayer> _animation;
-  // Both optional.
+  // All three optional.
   Handle<Text> _nameText;
   Handle<Image> _icon;
+  Handle<Particles> _ps;
 };
 
 class BoosterView final : public Component {

@@ -8,6 +8,11 @@
 namespace tessary::puzzle {
 
 Vec2 ItemDropTarget::GetPositionInItemContainer(const DraggableItem& item) const {
+  if (!_itemContainer) {
+    CrashReporter::LogException(
+        "_itemContainer is null when GetPositionInItemContainer() is called");
+    return Vec2{0};
+  }
   return Container().GetTransform().InverseTransformPoint(Vec2{item.GetTransform().Position()});
 }
 

@@ -81,9 +81,16 @@ class CorePowerUpButtonController : public Owner {
   void InitButtonView(CorePowerUpButtonView& view) const { view.Init(_model); }
   void Click();
 
-  void SetInteractable(bool interactable) { _model.SetInteractable(interactable); }
+  // Both show the price as it stands now.
+  void SetInteractable(bool interactable) {
+    _model.SetCost(GetCost());
+    _model.SetInteractable(interactable);
+  }
   // A power-up without settings stays hidden.
-  void SetVisible(bool visible) { _model.SetVisible(visible && _settings); }
+  void SetVisible(bool visible) {
+    _model.SetCost(GetCost());
+    _model.SetVisible(visible && _settings);
+  }
   // Reads the free uses, the inventory and the price anew.
   void UpdateCost();
 

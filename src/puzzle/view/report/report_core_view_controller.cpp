@@ -53,7 +53,7 @@ void ReportCoreViewController::LockBoard(bool locked) {
 
 void ReportCoreViewController::OnClickClue(BoardTileCluesView& clue, bool upperHalf) {
   if (clue.IsEmptyClueTile() || _clicks.IsCoveredByIce(clue.GetCoords())) return;
-  auto report = std::make_shared<ReportCoreModel>();
+  auto report = std::make_shared<ReportCoreModel>(_state.LevelName);
   report->Element = clue.GetText(upperHalf);
   report->Detail = puzzle::ToString(clue.GetCoords());
   AskAndSend({.Type = ReportType::Clue,
@@ -64,7 +64,7 @@ void ReportCoreViewController::OnClickClue(BoardTileCluesView& clue, bool upperH
 }
 
 void ReportCoreViewController::OnClickReportOtherButton() {
-  auto report = std::make_shared<ReportCoreModel>();
+  auto report = std::make_shared<ReportCoreModel>(_state.LevelName);
   report->Element = "report_issue";
   AskAndSend(
       {.Type = ReportType::CoreOther, .Question = _config.Settings().ReportOther, .Model = report})
@@ -73,9 +73,10 @@ void ReportCoreViewController::OnClickReportOtherButton() {
 
 Task<> ReportCoreViewController::AskAndSend(FeedbackPopupViewData question) {
   if (_popup.ViewIsActive()) co_return;
-  const auto report = co_await _popup.Ask(std::move(question));
+  const auto answer = co_await _popup.Ask(std::move(question));
+  const auto* report = dynamic_cast<const ReportCoreModel*>(answer.get());
   if (!report) co_return;
-  report->Send(_state.Language, _state.LevelName);
+  report->Send(_state.Language, report->BoardId);
   CloseView();
 }
 

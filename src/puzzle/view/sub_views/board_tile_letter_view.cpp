@@ -14,6 +14,7 @@ void BoardTileLetterView::Setup(BoardTileLetter& cell, const Palette& palette) {
   _data = &cell;
   Paint(palette);
   if (cell.CustomData) Background().SetTint(cell.CustomData->Color);
+  // Taken after the board's own colour, so that a hint that goes leaves a themed cell themed.
   _originalBackgroundColor = Background().GetColor();
   _hintVisuals.Color = palette.Color_4;
   _nextIsWhitespaceIndicatorRight->SetActive(cell.LetterData.NextIsWhitespaceRight);

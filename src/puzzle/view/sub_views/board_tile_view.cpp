@@ -15,7 +15,8 @@ const BoardTileVisualsState* BoardTileBackgroundMap::GetMap(int state) const {
 Sprite BoardTileBackgroundMap::GetSpriteForState(int state) const {
   const BoardTileVisualsState* row = GetMap(state);
   if (!row) return {};
-  if (row->SpriteIndex < Count(Sprites)) return Sprites.at(row->SpriteIndex);
+  if (row->SpriteIndex >= 0 && row->SpriteIndex < Count(Sprites))
+    return Sprites.at(row->SpriteIndex);
   CDebug::LogError(fmt::format("No sprite found for state {0}", state));
   return {};
 }

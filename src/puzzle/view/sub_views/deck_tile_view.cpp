@@ -40,7 +40,7 @@ void DeckTileView::MakeMisplacedVisually() {
   _value->SetColor(_misplacedTileLetterColor);
 }
 
-void DeckTileView::Shake() { Tween::Shake(this, 0.1f, 0.28s, {.Vibrato = 15}); }
+void DeckTileView::Shake() { Tween::Shake(this, 0.1f, 0.28s, {.Vibrato = 15, .FadeOut = false}); }
 
 Task<> DeckTileView::PunchDown(Seconds duration) {
   constexpr Seconds kStamp = 0.05s;

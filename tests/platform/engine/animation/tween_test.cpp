@@ -169,5 +169,16 @@ TEST_F(TweenTest, PunchesAndShakesReturnToRestAndAJumpArcsToItsEnd) {
   EXPECT_EQ(transform.Position(), Vec3(8, 2, 0));
 }
 
+TEST_F(TweenTest, AShakeDiesDownUnlessToldToKeepItsStrength) {
+  // Three swings in a second: the middle of the last one.
+  for (const auto& [fadeOut, reach] : {std::pair{true, 1.0f}, std::pair{false, 3.0f}}) {
+    Tween::Shake(object, 3, 1s, {.Vibrato = 4, .FadeOut = fadeOut});
+    loop.Advance(2.5s / 3);
+    EXPECT_NEAR(glm::length(transform.LocalPosition()), reach, 1e-3) << fadeOut;
+    loop.Advance(0.5s);
+    EXPECT_EQ(transform.LocalPosition(), Vec3{0});
+  }
+}
+
 }  // namespace
 }  // namespace tessary

@@ -9,7 +9,8 @@
 namespace tessary::puzzle {
 
 void ScrollAddonBase::Validate() {
-  if (!_scrollRect) throw std::invalid_argument("ScrollRect is not assigned");
+  if (!_scrollRect)
+    throw std::invalid_argument("_scrollRect is not assigned. Please assign it in the inspector.");
 }
 
 void ScrollAddonBase::Awake() {
