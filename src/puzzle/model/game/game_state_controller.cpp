@@ -221,9 +221,12 @@ void GameStateController::HandOverMove() {
 }
 
 Task<> GameStateController::WaitUntilBotPlay() {
-  co_await WaitUntil([this] {
-    return IsGameOver() || (_asyncGames->SecondsUntilBotPlay(*_asyncGame) < 1 && !_inPreGameView);
-  });
+  co_await WaitUntil(
+      [this] {
+        return IsGameOver() ||
+               (_asyncGames->SecondsUntilBotPlay(*_asyncGame) < 1 && !_inPreGameView);
+      },
+      _botWait.Restart());
   if (IsGameOver()) co_return;
   _phase = Phase::Moving;
   OnSecondsUntilBotPlay.Raise(0);

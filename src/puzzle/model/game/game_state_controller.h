@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/async/cancellation.h"
 #include "platform/core/lifetime/owner.h"
 #include "puzzle/model/board/board_model.h"
 #include "puzzle/model/contract/core_input.h"
@@ -118,6 +119,8 @@ class GameStateController : public Owner {
   const TurnHold _turnHold = std::make_shared<char>();
   Phase _phase = Phase::Opening;
   bool _inPreGameView = false;
+  // A newer wait for the bot calls off the one before it.
+  CancellationSource _botWait;
 };
 
 }  // namespace tessary::puzzle

@@ -16,6 +16,10 @@ constexpr std::string_view kLockName = "OnboardingZoomLock";
 constexpr float kTilesRadius = 0.01f;
 constexpr float kTargetRadius = 0.025f;
 constexpr float kTargetPadding = 0.01f;
+// The board and the tiles share one cut-out: closing the tiles' closes the board's too.
+constexpr float kClosedTilesRadius = 0.005f;
+constexpr float kClosedTilesPadding = 0.001f;
+constexpr float kClosedTargetRadius = 0.03f;
 
 }  // namespace
 
@@ -101,8 +105,8 @@ void BoardAddonsOnboardingController::OnboardingCompleted() {
   _currentStep = nullptr;
   _view->SetOverlayActive(false);
   _view->SetDialogueActive({});
-  _view->SetTilesActive(false, {}, {}, kTilesRadius, 0);
-  _view->SetRectTransformActive(false, "None", kTargetRadius, kTargetPadding);
+  _view->SetTilesActive(false, {}, {}, kClosedTilesRadius, kClosedTilesPadding);
+  _view->SetRectTransformActive(false, "None", kClosedTargetRadius, kTargetPadding);
   _topBar.SetVisible(true);
   _locks.SetLocked(kLockName, false, false);
   _addonsController.SetTouchable(true);
