@@ -102,6 +102,16 @@ TEST_F(PurchasingTest, AHeldProductFollowsTheCatalogue) {
   EXPECT_TRUE(log.Contains("Couldn't map both to GenericProductData. Ignoring it."));
 }
 
+TEST_F(PurchasingTest, ABundleNamesItsPartsByNameNotByStoreId) {
+  rig.PatchProducts(R"({"deposit_gem": {"storeId": "coins", "deposit": {"Gem": 1}},
+                        "pack": {"price": {"Gem": 1}, "bundle": {"coins": 2, "gone": 1}}})");
+  const auto content = rig.Get<IPurchasingApi>().GetProductByName("pack")->CurrencyContent();
+  ASSERT_EQ(content.size(), 1u);
+  EXPECT_EQ(content.front().Currency->Id(), "Coin");
+  EXPECT_EQ(content.front().Amount, 200);
+  EXPECT_TRUE(log.Contains("Product gone not found in commerce products."));
+}
+
 struct Backpack final : IProductItems {
   bool HasTemplate(std::string_view name) const override { return name == "potion"; }
   std::optional<ItemIds> PredictAddition(const ItemAmount& items) override {
