@@ -97,7 +97,13 @@ TEST_F(PurchasingTest, AHeldProductFollowsTheCatalogue) {
                         "both": {"deposit": {"Gem": 1}, "bundle": {"coins": 1}}})");
   EXPECT_EQ(product->AsVirtual()->Price().front().Amount, 25);
   EXPECT_FALSE(api.CanBePurchased(*product, 10));
-  EXPECT_THROW(api.GetProductById("kit"), ConfigurationException);
+  // One that has left the catalogue is still there for whoever holds it, but cannot be bought.
+  const ProductPtr kit = api.GetProductById("kit");
+  EXPECT_TRUE(api.CanBePurchased(*kit, 1));
+  EXPECT_THROW(api.GetProductByName("kit"), ConfigurationException);
+  EXPECT_EQ(Await(rig.Buy("kit")).Error, PurchaseError::Exception);
+  EXPECT_EQ(rig.Balance(Coin), 1000);
+  EXPECT_EQ(rig.Backend.Server().RequestCount("commerce/purchase"), 0);
   EXPECT_THROW(api.GetProductByName("both"), ConfigurationException);
   EXPECT_TRUE(log.Contains("Couldn't map both to GenericProductData. Ignoring it."));
 }
