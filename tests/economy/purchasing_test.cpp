@@ -119,17 +119,23 @@ TEST_F(PurchasingTest, ABundleNamesItsPartsByNameNotByStoreId) {
 }
 
 struct Backpack final : IProductItems {
-  bool HasTemplate(std::string_view name) const override { return name == "potion"; }
+  bool HasTemplate(std::string_view name) const override {
+    return name == "potion" || name == "gem_casket";
+  }
   std::optional<ItemIds> PredictAddition(const ItemAmount& items) override {
     Potions += items.Count;
     return ItemIds();
   }
   void RevertAddition(const ItemAmount& items, const ItemIds&) override { Potions -= items.Count; }
-  ItemIds GenerateItemIds(const ItemAmount&) override { return {}; }
+  ItemIds GenerateItemIds(const ItemAmount&) override {
+    if (!Generates) throw std::runtime_error("no ids");
+    return {};
+  }
   void Confirm() override {}
   void ShowGranted(const ItemAmount& items, const ItemIds&) override { Potions += items.Count; }
 
   std::int64_t Potions = 0;
+  bool Generates = true;
 };
 
 TEST_F(PurchasingTest, ARefusalTakesBackAStackThatGrew) {
@@ -143,6 +149,21 @@ TEST_F(PurchasingTest, ARefusalTakesBackAStackThatGrew) {
   EXPECT_EQ(rig.Get<Backpack>().Potions, 6);
   EXPECT_FALSE(Await(purchase).Success);
   EXPECT_EQ(rig.Get<Backpack>().Potions, 0);
+}
+
+TEST_F(PurchasingTest, APaidPurchaseGoesOnWithoutItemIds) {
+  rig.Configure = [](ContainerBuilder& builder) {
+    builder.Register<Backpack>().As<IProductItems>();
+  };
+  rig.Start();
+  rig.PatchProducts(R"({"gems_pouch": {"storeId": "gems_pouch", "deposit": {"Gem": 450},
+                                       "item": {"gem_casket": 1}}})");
+  rig.Get<Backpack>().Generates = false;
+
+  EXPECT_TRUE(Await(rig.Buy("gems_pouch")).Success);
+  EXPECT_TRUE(log.Contains("Couldn't generate ItemId for gems_pouch"));
+  EXPECT_FALSE(rig.Get<IStore>().GetProduct("gems_pouch")->HasReceipt()) << "confirmed";
+  EXPECT_EQ(Agreed(Gem), 550);
 }
 
 TEST_F(PurchasingTest, ALongRunOfMishapsEndsInStepWithTheServer) {

@@ -192,8 +192,14 @@ Task<PurchaseResult> PurchasingApi::Redeem(ProductPtr product, Order order,
   order.TransactionId = storeProduct.TransactionId;
   order.PurchasePrice = storeProduct.LocalizedPrice;
   order.PurchaseCurrency = storeProduct.IsoCurrencyCode;
-  const std::optional<ItemAmount> items = _items ? product->InventoryItem() : std::nullopt;
-  if (items) order.InventoryItemPurchaseData = {{_items->GenerateItemIds(*items)}};
+  std::optional<ItemAmount> items = _items ? product->InventoryItem() : std::nullopt;
+  try {
+    if (items) order.InventoryItemPurchaseData = {{_items->GenerateItemIds(*items)}};
+  } catch (const std::exception&) {
+    // It is paid for: the server makes the items without our ids, and they show when fetched.
+    CoreLogger::LogError("Couldn't generate ItemId for " + product->NameLocalizationKey(), kTag);
+    items.reset();
+  }
 
   try {
     co_await Send(order);
