@@ -97,23 +97,45 @@ TEST_F(PurchasingTest, AHeldProductFollowsTheCatalogue) {
                         "both": {"deposit": {"Gem": 1}, "bundle": {"coins": 1}}})");
   EXPECT_EQ(product->AsVirtual()->Price().front().Amount, 25);
   EXPECT_FALSE(api.CanBePurchased(*product, 10));
-  EXPECT_THROW(api.GetProductById("kit"), ConfigurationException);
+  // One that has left the catalogue is still there for whoever holds it, but cannot be bought.
+  const ProductPtr kit = api.GetProductById("kit");
+  EXPECT_TRUE(api.CanBePurchased(*kit, 1));
+  EXPECT_THROW(api.GetProductByName("kit"), ConfigurationException);
+  EXPECT_EQ(Await(rig.Buy("kit")).Error, PurchaseError::Exception);
+  EXPECT_EQ(rig.Balance(Coin), 1000);
+  EXPECT_EQ(rig.Backend.Server().RequestCount("commerce/purchase"), 0);
   EXPECT_THROW(api.GetProductByName("both"), ConfigurationException);
   EXPECT_TRUE(log.Contains("Couldn't map both to GenericProductData. Ignoring it."));
 }
 
+TEST_F(PurchasingTest, ABundleNamesItsPartsByNameNotByStoreId) {
+  rig.PatchProducts(R"({"deposit_gem": {"storeId": "coins", "deposit": {"Gem": 1}},
+                        "pack": {"price": {"Gem": 1}, "bundle": {"coins": 2, "gone": 1}}})");
+  const auto content = rig.Get<IPurchasingApi>().GetProductByName("pack")->CurrencyContent();
+  ASSERT_EQ(content.size(), 1u);
+  EXPECT_EQ(content.front().Currency->Id(), "Coin");
+  EXPECT_EQ(content.front().Amount, 200);
+  EXPECT_TRUE(log.Contains("Product gone not found in commerce products."));
+}
+
 struct Backpack final : IProductItems {
-  bool HasTemplate(std::string_view name) const override { return name == "potion"; }
+  bool HasTemplate(std::string_view name) const override {
+    return name == "potion" || name == "gem_casket";
+  }
   std::optional<ItemIds> PredictAddition(const ItemAmount& items) override {
     Potions += items.Count;
     return ItemIds();
   }
   void RevertAddition(const ItemAmount& items, const ItemIds&) override { Potions -= items.Count; }
-  ItemIds GenerateItemIds(const ItemAmount&) override { return {}; }
+  ItemIds GenerateItemIds(const ItemAmount&) override {
+    if (!Generates) throw std::runtime_error("no ids");
+    return {};
+  }
   void Confirm() override {}
   void ShowGranted(const ItemAmount& items, const ItemIds&) override { Potions += items.Count; }
 
   std::int64_t Potions = 0;
+  bool Generates = true;
 };
 
 TEST_F(PurchasingTest, ARefusalTakesBackAStackThatGrew) {
@@ -127,6 +149,21 @@ TEST_F(PurchasingTest, ARefusalTakesBackAStackThatGrew) {
   EXPECT_EQ(rig.Get<Backpack>().Potions, 6);
   EXPECT_FALSE(Await(purchase).Success);
   EXPECT_EQ(rig.Get<Backpack>().Potions, 0);
+}
+
+TEST_F(PurchasingTest, APaidPurchaseGoesOnWithoutItemIds) {
+  rig.Configure = [](ContainerBuilder& builder) {
+    builder.Register<Backpack>().As<IProductItems>();
+  };
+  rig.Start();
+  rig.PatchProducts(R"({"gems_pouch": {"storeId": "gems_pouch", "deposit": {"Gem": 450},
+                                       "item": {"gem_casket": 1}}})");
+  rig.Get<Backpack>().Generates = false;
+
+  EXPECT_TRUE(Await(rig.Buy("gems_pouch")).Success);
+  EXPECT_TRUE(log.Contains("Couldn't generate ItemId for gems_pouch"));
+  EXPECT_FALSE(rig.Get<IStore>().GetProduct("gems_pouch")->HasReceipt()) << "confirmed";
+  EXPECT_EQ(Agreed(Gem), 550);
 }
 
 TEST_F(PurchasingTest, ALongRunOfMishapsEndsInStepWithTheServer) {

@@ -69,9 +69,12 @@ std::vector<CurrencyAmount> ProductDataProvider::CurrencyContentOf(
   if (entry.WalletData) return {Resolve(*entry.WalletData)};
   if (!entry.BundleData) return {};
 
+  // By name alone: a store id that happens to read the same names another product.
+  const auto& products = _catalogue.GetProducts();
   std::vector<CurrencyAmount> content;
   for (const vantor::BundleEntryData& line : entry.BundleData->Entries) {
-    const vantor::ProductData* part = _catalogue.GetProduct(line.ProductName);
+    const auto found = std::ranges::find(products, line.ProductName, &vantor::ProductData::Name);
+    const vantor::ProductData* part = found == products.end() ? nullptr : &*found;
     if (!part) {
       CoreLogger::LogError("Product " + line.ProductName + " not found in commerce products.",
                            kTag);

@@ -45,6 +45,8 @@ Task<PurchaseResult> PurchasingApi::Purchase(std::string productId, std::int64_t
     if (amount < 1) throw std::invalid_argument("Amount must be greater than 0");
     if (!std::in_range<int>(amount)) throw std::overflow_error("Amount too large");
     const ProductPtr product = GetProductById(productId);
+    if (!_offered.contains(productId))
+      throw ConfigurationException("Product " + productId + " is no longer in the catalogue");
     const vantor::ProductData& entry = product->ServerProduct();
     if (entry.Prices.empty())
       throw ConfigurationException("Product " + productId + " has no price");
@@ -74,8 +76,10 @@ ProductPtr PurchasingApi::GetProductById(std::string_view productId) {
 }
 
 ProductPtr PurchasingApi::GetProductByName(std::string_view name) {
-  for (const auto& [id, product] : _products) {
-    if (product->NameLocalizationKey() == name) return product;
+  for (const ProductDefinition& definition : _definitions.Data()) {
+    const auto& data =
+        std::visit([](const ProductData& data) -> auto& { return data; }, definition);
+    if (data.NameLocalizationKey == name) return GetProductById(data.Id);
   }
   throw ConfigurationException(fmt::format("Product with name {} not found", name));
 }
@@ -87,14 +91,15 @@ bool PurchasingApi::CanBePurchased(std::string_view productId, std::int64_t amou
 
 // In place, so that a view that holds a product shows the price that will be charged.
 void PurchasingApi::FollowCatalogue() {
-  auto held = std::exchange(_products, {});
+  _offered.clear();
   for (const ProductDefinition& definition : _definitions.Data()) {
     const auto& id =
         std::visit([](const ProductData& data) -> auto& { return data.Id; }, definition);
-    if (_products.contains(id)) continue;
+    if (!_offered.insert(id).second) continue;
+    auto& held = _products[id];
     const auto* iap = std::get_if<IapProductData>(&definition);
-    _products[id] = iap ? Renew<IapProduct>(held[id], *iap, _store)
-                        : Renew<GenericProduct>(held[id], std::get<GenericProductData>(definition));
+    held = iap ? Renew<IapProduct>(held, *iap, _store)
+               : Renew<GenericProduct>(held, std::get<GenericProductData>(definition));
   }
 }
 
@@ -187,8 +192,14 @@ Task<PurchaseResult> PurchasingApi::Redeem(ProductPtr product, Order order,
   order.TransactionId = storeProduct.TransactionId;
   order.PurchasePrice = storeProduct.LocalizedPrice;
   order.PurchaseCurrency = storeProduct.IsoCurrencyCode;
-  const std::optional<ItemAmount> items = _items ? product->InventoryItem() : std::nullopt;
-  if (items) order.InventoryItemPurchaseData = {{_items->GenerateItemIds(*items)}};
+  std::optional<ItemAmount> items = _items ? product->InventoryItem() : std::nullopt;
+  try {
+    if (items) order.InventoryItemPurchaseData = {{_items->GenerateItemIds(*items)}};
+  } catch (const std::exception&) {
+    // It is paid for: the server makes the items without our ids, and they show when fetched.
+    CoreLogger::LogError("Couldn't generate ItemId for " + product->NameLocalizationKey(), kTag);
+    items.reset();
+  }
 
   try {
     co_await Send(order);

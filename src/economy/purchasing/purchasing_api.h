@@ -58,8 +58,11 @@ class PurchasingApi final : public IPurchasingApi, public Owner {
   vantor::ICommerceMethods& _commerceMethods;
   IStore& _store;
   IOrbellSynchronization<DefaultQueueKey>& _synchronization;
+  // Every product made so far, kept when it leaves the catalogue: a view that holds one may still
+  // ask for it, though it can no longer be bought.
   std::map<std::string, std::shared_ptr<IProduct>, std::less<>> _products;
-  std::set<std::string> _redeeming;  // Store ids whose receipt is with the server.
+  std::set<std::string, std::less<>> _offered;  // The ids of the catalogue, as it stands.
+  std::set<std::string> _redeeming;             // Store ids whose receipt is with the server.
 };
 
 }  // namespace tessary::economy
