@@ -56,6 +56,7 @@ constexpr Batch kPackaged{{7, 8}, 6};
 // project has it, the maker keeps it as it is and makes the rest of the track around it.
 constexpr std::string_view kHandPicked = "start_0.json";
 constexpr int kPhraseEvery = 4;
+constexpr int kProgressEvery = 10;
 constexpr int kPictureEvery = 2;
 // The server puts its own address in place of {server}.
 constexpr std::string_view kBoardsUrl = "{server}/content/boards";
@@ -88,6 +89,18 @@ class LanguageMaker {
   }
 
   JsonObject Make() {
+    try {
+      return MakeAll();
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(
+          fmt::format("{}, after {} boards: {}", _plan.Locale, _made, failure.what()));
+    }
+  }
+
+ private:
+  using OrderAt = std::function<BoardOrder(int index)>;
+
+  JsonObject MakeAll() {
     const JsonArray start = AddSeries(_folder / "Boards", "start", _plan.Start.Count, [this](int) {
       return BoardOrder{.Size = _plan.Start.Size,
                         .Easy = true,
@@ -117,9 +130,6 @@ class LanguageMaker {
             {"LoopSequenceByBucket", false}};
   }
 
- private:
-  using OrderAt = std::function<BoardOrder(int index)>;
-
   // Gives the names of the boards: `stem`_0, `stem`_1 and so on.
   JsonArray AddSeries(const fs::path& folder, std::string_view stem, int count,
                       const OrderAt& orderAt) {
@@ -133,6 +143,7 @@ class LanguageMaker {
       } else {
         _files[file] = ToLevelText(_maker.Make(orderAt(index)));
       }
+      ShowProgress();
       names.emplace_back(name);
     }
     fmt::print("{}: {} boards\n", folder.string(), count);
@@ -178,8 +189,15 @@ class LanguageMaker {
                              .TrackBoards = _trackBoards};
       _files[BucketFolder(batch, "") / fmt::format("{}_{}.json", board.Size, board.Index)] =
           ToLevelText(_maker.Make(order));
+      ShowProgress();
     }
     fmt::print("{}: {} boards on the track\n", _folder.string(), std::ssize(DefaultTrack(track)));
+  }
+
+  // A remake takes a while: a line every so many boards tells how far it has come.
+  void ShowProgress() {
+    if (++_made % kProgressEvery == 0)
+      fmt::print(stderr, "{}: {} boards made\n", _plan.Locale, _made);
   }
 
   void PrintRefusals() const {
@@ -231,6 +249,7 @@ class LanguageMaker {
   int _trackBoards;
   Files _kept;  // boards made by hand
   JsonArray _amounts;
+  int _made = 0;
 };
 
 void WriteFile(const fs::path& path, const std::string& text) {
