@@ -48,13 +48,16 @@ TEST_F(MenuTest, ASecondPressFinishesTheSlideOfTheFirst) {
   WaitFor("SaveButton");
 }
 
-// Whatever a game left it at, the menu runs at sixty frames a second once it is built.
-TEST_F(MenuTest, EachVisitOfTheMenuSetsSixtyFramesASecond) {
+// Whatever the other scene left it at, the menu and each game run at sixty frames a second once
+// they are built.
+TEST_F(MenuTest, EachVisitOfTheMenuOrAGameSetsSixtyFramesASecond) {
   OpenAsVeteran(4);
   EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 60);
   OpenPreGame();
+  EngineTuning::Current().TargetFrameRate = 120;
   Tap("StartButton");
   WaitForPuzzle();
+  EXPECT_EQ(EngineTuning::Current().TargetFrameRate, 60);
   EngineTuning::Current().TargetFrameRate = 120;
   Finish(60);
   Tap("GoHomeButton");

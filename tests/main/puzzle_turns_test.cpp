@@ -5,10 +5,12 @@
 #include "main/support/puzzle_test.h"
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
+#include "platform/engine/animation/tween.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/services/adverts/desktop_ad_network.h"
 #include "puzzle/model/addons/board_addons.h"
 #include "puzzle/model/support/test_game.h"
+#include "puzzle/view/board/board_view.h"
 
 namespace tessary::puzzle {
 namespace {
@@ -60,6 +62,17 @@ TEST_F(PuzzleTurnsTest, AWholeGameIsPlayedByDraggingAndEndsWithOneResult) {
   ASSERT_EQ(Count(rounds), State().AggregatedTurns.Local);
   EXPECT_EQ(rounds.back().at("round_running_score"), std::to_string(results[0].Score));
   EXPECT_EQ(events->Named("game_finished").at(0).at("game_finished_reason"), "completed_game");
+}
+
+// A conceded game is left at once: nothing of it stays half-way through an animation.
+TEST_F(PuzzleTurnsTest, AForfeitCompletesEveryRunningAnimation) {
+  OpenGame(Board());
+  WaitForMyTurn();
+  bool ended = false;
+  Tween::DelayedCall(InGame<BoardView>(), 60s, [&] { ended = true; });
+  InGame<GameStateController>().ForfeitGame();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(State().Conceded);
 }
 
 TEST_F(PuzzleTurnsTest, TheUndoIsPaidOnceAndBringsWrongTilesBack) {

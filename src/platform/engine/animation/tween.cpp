@@ -49,6 +49,12 @@ void Tween::KillEverything() {
   for (const auto& timeline : running) timeline->Finish(Timeline::Outcome::Kill);
 }
 
+void Tween::CompleteEverything() {
+  if (!World::Exists()) return;
+  const auto running = World::Current().System<TweenRunner>().Running();
+  for (const auto& timeline : running) timeline->Finish(Timeline::Outcome::Complete);
+}
+
 void Tween::CompleteAll(TweenTarget target) {
   for (const auto& timeline : TimelinesOf(target)) timeline->Finish(Timeline::Outcome::Complete);
 }

@@ -131,6 +131,8 @@ class Tween {
   static void KillAll(TweenTarget target);
   // Every tween of the world, none completed.
   static void KillEverything();
+  // Every tween of the world, each ended at once as if its time had run out.
+  static void CompleteEverything();
   static void CompleteAll(TweenTarget target);
   static bool IsTweening(TweenTarget target);
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/opponents/opponent_data_setting.h"
 #include "foundation/scopes/register_asset.h"
+#include "platform/engine/tuning.h"
 #include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/game/game_state_factory.h"
 #include "puzzle/model/game/game_tracking.h"
@@ -12,6 +13,7 @@
 #include "puzzle/view/boosters/booster_controller.h"
 #include "puzzle/view/bot/bot_tracking.h"
 #include "puzzle/view/clues/clue_clicked_controller.h"
+#include "puzzle/view/common/frame_pace.h"
 #include "puzzle/view/debug/core_debugger_initialization_adapter.h"
 #include "puzzle/view/power_ups/hint_power_up_button_controller.h"
 #include "puzzle/view/power_ups/swap_power_up_button_controller.h"
@@ -135,6 +137,7 @@ std::vector<InitType> CoreScope::InitializationQueue() const {
 }
 
 Task<> CoreScope::AfterInitialization(Container* resolver) {
+  EngineTuning::Current().TargetFrameRate = kTargetFrameRate;
   InjectInto(Object(), *resolver);
   StartHud(*resolver);
   ReportBotMoves(*resolver);

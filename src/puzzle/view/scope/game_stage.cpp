@@ -4,6 +4,7 @@
 #include "app/ui/settings/settings_system.h"
 #include "app/ui/top_bar/top_bar_controller.h"
 #include "platform/core/async/waits.h"
+#include "platform/engine/animation/tween.h"
 #include "puzzle/view/tutorial/intro_view_controller.h"
 #include "puzzle/view/tutorial/tutorial_view_controller.h"
 
@@ -73,6 +74,8 @@ void GameStage::UnlockBoard(PlayerType) {
 }
 
 void GameStage::GameEnded() {
+  // A conceded game leaves at once: nothing of the board is left half-way through its animation.
+  if (_state.Conceded) Tween::CompleteEverything();
   _drag.SetActive(false);
   _topBar.CloseShopIfActive();
   _tracking.ResetAsyncTrackingValues();

@@ -7,6 +7,7 @@ namespace tessary {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST(Easing, EveryEaseRunsFromRestToRestWithoutAJump) {
   for (const Ease ease : kEnumValues<Ease>) {
@@ -75,6 +76,18 @@ TEST_F(TweenTest, KillingStopsWhereItStandsAndCompletingJumpsToTheEnd) {
   Tween::CompleteAll(object);
   EXPECT_EQ(X(), 10);
   EXPECT_THAT(notes, ElementsAre("ended", "second"));
+}
+
+TEST_F(TweenTest, CompletingEverythingEndsTheTweensOfEveryTarget) {
+  auto& group = object.AddComponent<CanvasGroup>();
+  Tween::Fade(group, 0, 2s).OnComplete(owner, Note("faded"));
+  MoveX(10, 1s).After(1s).OnComplete(owner, Note("moved"));
+  loop.Advance(0.5s);
+  Tween::CompleteEverything();
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(X(), 10);
+  EXPECT_THAT(notes, UnorderedElementsAre("faded", "moved"));
+  EXPECT_FALSE(Tween::IsTweening(object));
 }
 
 TEST_F(TweenTest, KillingOneComponentsTweensLeavesTheOthers) {
