@@ -122,6 +122,15 @@ TEST_F(NavigationTest, AMissingTemplateLogsItsErrorsAndEndsEvenBelowAnotherLayer
                                         HasSubstr("GiftPopup since it was null")));
 }
 
+TEST_F(NavigationTest, ASecondFlowViewIsRefusedAndTheFirstKeepsItsLayers) {
+  Open(*a);
+  SceneObject& parent = flow.ViewParent();
+  flow.CreateFlowView();
+  EXPECT_EQ(&flow.ViewParent(), &parent);
+  EXPECT_EQ(parent.ChildCount(), 1);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(", but flow view already created.")));
+}
+
 TEST_F(NavigationTest, AViewThatArrivesAfterItsLayerWasClosedIsDropped) {
   const Task<> closed = a->AddToFlow();
   a->ForceCloseView();

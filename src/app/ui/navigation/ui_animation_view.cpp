@@ -11,12 +11,13 @@ void UIAnimationView::Describe(Fields& f) {
   f("ResumeClip", _resumeClip)("SuspendClip", _suspendClip);
 }
 
-// Waits by the clip's length, so that one that loops or is replaced holds nothing up.
+// Waits by the clip's length in whole milliseconds, so that one that loops or is replaced holds
+// nothing up.
 Task<> UIAnimationView::Play(Clip clip) {
   if (!_animation || !clip) co_return;
   _animation->Clip = clip;
   _animation->Play().Forget();
-  co_await Delay(clip->Length());
+  co_await Delay(std::chrono::floor<std::chrono::milliseconds>(clip->Length()));
 }
 
 }  // namespace tessary

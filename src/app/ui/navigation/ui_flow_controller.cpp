@@ -1,7 +1,9 @@
 #include "app/ui/navigation/ui_flow_controller.h"
 
+#include "app/ui/common/report_failure.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
 #include "platform/engine/assets/engine_fields.h"
+#include "platform/engine/scene/world.h"
 
 namespace tessary {
 
@@ -10,13 +12,25 @@ void UIFlowView::Describe(Fields& f) { f("ViewParentTransform", _viewParentTrans
 void UIFlowConfig::Describe(Fields& f) { f("ViewStackViewTemplate", ViewStackViewTemplate); }
 
 UIFlowController::UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel)
-    : _flowModel(flowModel), _flowView(Clone(*flowConfig.ViewStackViewTemplate)) {
-  _flowView->Object().KeepAcrossScenes();
+    : _flowConfig(flowConfig), _flowModel(flowModel) {
+  CreateFlowView();
   using Layer = NavigationLayerController*;
   flowModel.OnAddToFlow.Subscribe(
       *this, [this](Layer previous, Layer added) { AddToFlow(previous, added).Forget(); });
   flowModel.OnRemoveFromFlow.Subscribe(
       *this, [this](Layer, Layer removed) { RemoveFromFlow(removed).Forget(); });
+}
+
+void UIFlowController::CreateFlowView() {
+  if (_flowView) {
+    ReportFailure(
+        fmt::format("Trying to create flow view in scene {}, but flow view already created.",
+                    World::Current().ActiveScene().Name()),
+        this);
+    return;
+  }
+  _flowView = Clone(*_flowConfig.ViewStackViewTemplate);
+  _flowView->Object().KeepAcrossScenes();
 }
 
 bool UIFlowController::Push(NavigationLayerController& controller) {

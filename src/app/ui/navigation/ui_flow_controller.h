@@ -36,6 +36,8 @@ class UIFlowController final : public Owner, public IDisposable {
   // Does nothing unless the layer is the top one.
   void Pop(NavigationLayerController& controller);
   void ForcePop(NavigationLayerController& controller);
+  // Once per run: a second call leaves the first view in place and reports the mistake.
+  void CreateFlowView();
   // Takes the entry of a layer that has no view any more off the stack.
   void Drop(const IReadOnlyFlowModel::Layer& layer);
 
@@ -46,8 +48,9 @@ class UIFlowController final : public Owner, public IDisposable {
   Task<> AddToFlow(NavigationLayerController* previous, IReadOnlyFlowModel::Layer added);
   Task<> RemoveFromFlow(IReadOnlyFlowModel::Layer removed);
 
-  IReadWriteFlowModel& _flowModel;
   Handle<UIFlowView> _flowView;
+  const UIFlowConfig& _flowConfig;
+  IReadWriteFlowModel& _flowModel;
 };
 
 }  // namespace tessary
