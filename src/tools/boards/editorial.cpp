@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kSharedWordLetters = 5;
 // A clue word that begins like its answer for this long gives the answer's stem away.
 constexpr size_t kStemLetters = 4;
+// Shorter words count as one with their plurals alone.
+constexpr size_t kShortestWithVariants = 5;
 
 size_t CommonStart(std::u32string_view a, std::u32string_view b) {
   return static_cast<size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
@@ -69,10 +71,18 @@ bool AreAkin(std::u32string_view a, std::u32string_view b) {
 bool AreOneWord(std::u32string_view a, std::u32string_view b) {
   const std::u32string_view shorter = a.size() <= b.size() ? a : b;
   const std::u32string_view longer = a.size() <= b.size() ? b : a;
-  if (shorter.size() > 2) return AreAkin(a, b);
-  return longer == shorter ||
-         (longer.starts_with(shorter) &&
-          (longer.substr(shorter.size()) == U"S" || longer.substr(shorter.size()) == U"ES"));
+  if (longer == shorter) return true;
+  const std::u32string_view ending =
+      longer.starts_with(shorter) ? longer.substr(shorter.size()) : std::u32string_view();
+  if (ending == U"S" || ending == U"ES") return true;
+  // LUZ and LUCES, VEZ and VECES.
+  if (shorter.ends_with(U'Z') && longer.size() == shorter.size() + 2 &&
+      longer.starts_with(shorter.substr(0, shorter.size() - 1)) && longer.ends_with(U"CES")) {
+    return true;
+  }
+  // A short word begins many others (SAL: SALA, SALSA, SALTO), so only a longer one is akin to
+  // its variants too.
+  return shorter.size() >= kShortestWithVariants && AreAkin(a, b);
 }
 
 std::vector<std::u32string> WordsOf(std::string_view clue) {

@@ -33,8 +33,9 @@ using WeakClues = std::set<std::pair<std::u32string, std::string>>;
 bool AreAkin(std::u32string_view a, std::u32string_view b);
 
 // Whether a player takes the two for one word when counting how often it comes back: an answer
-// and its plural or variant. Akin, but a word of two letters only with its plural (AD and ADS, not
-// RE and REAL).
+// and its plural or variant. A word of four letters or fewer only with its plural (AD and ADS,
+// ASA and ASAS, LUZ and LUCES; not RE and REAL, nor SAL and SALSA); a longer one with every word
+// it is akin to (BAKES and BAKED).
 bool AreOneWord(std::u32string_view a, std::u32string_view b);
 
 // The words of a clue as a board spells them.

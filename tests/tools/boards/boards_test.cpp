@@ -463,7 +463,9 @@ TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
   const std::tuple<std::u32string, std::u32string, bool> cases[] = {
       {U"AD", U"ADS", true},      {U"RE", U"REAL", false}, {U"TO", U"TOE", false},
       {U"ASA", U"ASAS", true},    {U"CAT", U"CATS", true}, {U"AX", U"AXES", true},
-      {U"BAKES", U"BAKED", true}, {U"ASA", U"ASE", false},
+      {U"BAKES", U"BAKED", true}, {U"ASA", U"ASE", false}, {U"SAL", U"SALSA", false},
+      {U"MESA", U"MESAS", true},  {U"LUZ", U"LUCES", true}, {U"CASA", U"CASAR", false},
+      {U"SEVEN", U"SEVENTY", true},
   };
   for (const auto& [a, b, one] : cases) {
     EXPECT_EQ(AreOneWord(a, b), one) << EncodeUtf8(a) << " " << EncodeUtf8(b);
