@@ -26,9 +26,6 @@ constexpr int kMostMoves = 500;
 constexpr int kMovesGivenUp = 20;
 constexpr int kFewestMoves = 60;
 
-// How many boards may show one answer; the handiest short answers would otherwise be on every few
-// boards.
-constexpr int kMostUses = 8;
 constexpr int kMostTrickyUses = 3;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
@@ -43,7 +40,7 @@ constexpr int kTrickyCost = 2500;
 constexpr int kPluralCost = 500;  // a final S fits so easily that it would end every other answer
 // On a themed board the theme's words go before every other answer of their length, in every slot,
 // so that the filler tries them first and fills around them.
-constexpr int kThemeWordBonus = kMostUses * kUseCost;
+constexpr int kThemeWordBonus = kMostBoardsOfAWord * kUseCost;
 // On the track, what counts is what the player has seen there: a use on a themed or packaged board
 // costs less, and an answer that the track showed in its last boards more.
 constexpr int kOffTrackUseCost = 400;
@@ -77,7 +74,8 @@ bool RepeatsAClue(const Board& board) {
 
 }  // namespace
 
-BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed) : _lexicon(lexicon), _random(seed) {
+BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards)
+    : _lexicon(lexicon), _random(seed), _mostUses(mostBoards) {
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
@@ -139,7 +137,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
 
 int BoardMaker::MostUses(const Entry& entry) const {
   if (entry.Tricky) return kMostTrickyUses;
-  return _usableClues.at(&entry).size() >= kVariedClues ? kMostUses : kMostUsesOfFewClues;
+  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses : kMostUsesOfFewClues;
 }
 
 int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
@@ -168,7 +166,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
-          return WordCount(_uses, *akin) >= kMostUses;
+          return WordCount(_uses, *akin) >= _mostUses;
         })) {
       continue;
     }

@@ -40,9 +40,14 @@ struct Refusals {
   int SameAnswers = 0;      // boards with the very answers of one made before
 };
 
+// How many boards may show one answer, by default; the handiest short answers would otherwise be on
+// every few boards.
+inline constexpr int kMostBoardsOfAWord = 8;
+
 class BoardMaker {
  public:
-  BoardMaker(const Lexicon& lexicon, uint64_t seed);
+  // `mostBoards`: how many boards may show one word with its plural or variant.
+  BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord);
 
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
@@ -93,6 +98,7 @@ class BoardMaker {
 
   const Lexicon& _lexicon;
   Random _random;
+  int _mostUses;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
   std::map<const Entry*, std::vector<const Entry*>> _akin;  // each with itself
   std::map<const Entry*, int> _uses;

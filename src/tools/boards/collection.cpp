@@ -32,6 +32,7 @@ struct LanguagePlan {
   Batch PerCategory;
   int ThemedAnswers = 0;
   bool Packaged = false;
+  int MostBoardsOfAWord = kMostBoardsOfAWord;
 };
 
 const std::vector<LanguagePlan> kPlans = {
@@ -48,7 +49,9 @@ const std::vector<LanguagePlan> kPlans = {
      .Buckets =
          {{{6, 7}, 40, 2}, {{7, 8}, 90, 4}, {{7, 9}, 60, 1}, {{8, 9}, 100, 2}, {{9, 10}, 42}},
      .PerCategory = {{7, 8}, 4},
-     .ThemedAnswers = 2},
+     .ThemedAnswers = 2,
+     // Spanish has fewer short words than English, and an answer counts as one with its plural.
+     .MostBoardsOfAWord = 10},
 };
 
 constexpr Batch kPackaged{{7, 8}, 6};
@@ -80,7 +83,7 @@ class LanguageMaker {
       : _plan(plan),
         _folder(fs::path("content/boards") / plan.Locale),
         _lexicon(root / "lexicons" / plan.Locale),
-        _maker(_lexicon, seed),
+        _maker(_lexicon, seed, plan.MostBoardsOfAWord),
         _files(files),
         _trackBoards(plan.Start.Count) {
     for (const Batch& batch : plan.Buckets) _trackBoards += batch.Count;

@@ -38,10 +38,11 @@ constexpr int kInnerPaddingCost = 24;
 constexpr int kThemedInnerPaddingCost = 60;
 // By length. Answers of two to four letters are few for the many slots that want them and soon
 // grow stale, so a board keeps those of two and three to well under a quarter of its answers.
-constexpr std::array kAnswerCost = {0, 0, 24, 12, 3, 0, 0, 1, 2, 3};
-// A themed board is off the track, so its answers of three letters can be cheaper: its grid then
-// has more clue cells and fewer empty ones.
-constexpr std::array kThemedAnswerCost = {0, 0, 24, 10, 3, 0, 0, 1, 2, 3};
+constexpr std::array kAnswerCost = {0, 0, 24, 14, 3, 0, 0, 1, 2, 3};
+// A themed board's looser grid takes short answers easily, and its theme words of three letters
+// count among them, so they cost it more than on the track: over every board too, answers of two
+// and three letters stay under a quarter.
+constexpr std::array kThemedAnswerCost = {0, 0, 24, 16, 3, 0, 0, 1, 2, 3};
 // Boards this big or bigger need an answer of kBackbone letters or more to hang the rest on.
 constexpr Cell kBackboneFrom{8, 9};
 constexpr int kBackbone = 7;
