@@ -27,6 +27,8 @@ constexpr int kMovesGivenUp = 20;
 constexpr int kFewestMoves = 60;
 
 constexpr int kMostTrickyUses = 3;
+constexpr int kRankingsPerSlack = 50;
+constexpr int kMostSlack = 4;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -118,6 +120,9 @@ std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
 Board BoardMaker::Make(const BoardOrder& order) {
   int tried = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
+    // Rather no board than none: one that the track's stock cannot fill may show a word on a
+    // board or two more than the rest.
+    _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
     const Pools pools = RankAnswers(order);
     const int moves = std::max(kFewestMoves, kMostMoves - ranking * kMovesGivenUp);
     for (int layout = 0; layout < kLayoutsPerRanking; ++layout, ++tried) {
@@ -163,10 +168,12 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   std::multimap<int, const Entry*> ranked;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
-    if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
+    if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry) + _slack) {
+      continue;
+    }
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
-          return WordCount(_uses, *akin) >= _mostUses;
+          return WordCount(_uses, *akin) >= _mostUses + _slack;
         })) {
       continue;
     }

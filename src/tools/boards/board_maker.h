@@ -99,6 +99,7 @@ class BoardMaker {
   const Lexicon& _lexicon;
   Random _random;
   int _mostUses;
+  int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
   std::map<const Entry*, std::vector<const Entry*>> _akin;  // each with itself
   std::map<const Entry*, int> _uses;
