@@ -142,7 +142,8 @@ Board BoardMaker::Make(const BoardOrder& order) {
 
 int BoardMaker::MostUses(const Entry& entry) const {
   if (entry.Tricky) return kMostTrickyUses;
-  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses : kMostUsesOfFewClues;
+  // The slack never lifts an answer that would come back with a clue the player has seen.
+  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses + _slack : kMostUsesOfFewClues;
 }
 
 int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
@@ -168,9 +169,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
   std::multimap<int, const Entry*> ranked;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     if (order.Easy && entry.Tricky) continue;
-    if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry) + _slack) {
-      continue;
-    }
+    if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
           return WordCount(_uses, *akin) >= _mostUses + _slack;

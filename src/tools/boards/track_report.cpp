@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "platform/core/data/json.h"
@@ -134,6 +135,8 @@ class Measure {
     std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) = MostOfAWord(_uses);
     std::tie(_figures.MostFirstBoardsOfAWord, _figures.MostFirstBoardsOfAWordWhat) =
         MostOfAWord(first);
+    std::tie(_figures.MostFirstBoardsOfAShortWord, _figures.MostFirstBoardsOfAShortWordWhat) =
+        MostOfAWord(first, kShortWord);
   }
 
   void Track(const Board& board) {
@@ -156,10 +159,13 @@ class Measure {
 
  private:
   // A board never shows an answer with its plural, so a word's boards are its answers' added up.
-  static std::pair<int, std::string> MostOfAWord(const std::map<std::string, int>& uses) {
+  // `longest`: only words of so many letters or fewer, with their plurals.
+  static std::pair<int, std::string> MostOfAWord(
+      const std::map<std::string, int>& uses, size_t longest = std::numeric_limits<size_t>::max()) {
     std::pair<int, std::string> most;
     for (const auto& [letters, count] : uses) {
       const std::u32string word = DecodeUtf8(letters);
+      if (word.size() > longest) continue;
       int boards = 0;
       std::string what;
       // Akin answers begin alike, and the map holds them in order.
@@ -432,9 +438,10 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
     for (const std::string& finding : f.Findings) text += "    " + finding + "\n";
     text += fmt::format(
         "  most boards of one word with its plural or variant: {} ({}); on the "
-        "first {} boards of the track: {} ({})\n",
+        "first {} boards of the track: {} ({}), of a word of {} letters or fewer: {} ({})\n",
         f.MostBoardsOfAWord, f.MostBoardsOfAWordWhat, kFirstBoards, f.MostFirstBoardsOfAWord,
-        f.MostFirstBoardsOfAWordWhat);
+        f.MostFirstBoardsOfAWordWhat, kShortWord, f.MostFirstBoardsOfAShortWord,
+        f.MostFirstBoardsOfAShortWordWhat);
     if (f.FillIns == 0) continue;  // the clues were not checked
     std::string byRivals;
     for (const auto& [rivals, count] : f.FillInsByRivals) {

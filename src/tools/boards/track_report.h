@@ -72,6 +72,8 @@ struct LanguageFigures {
   std::string MostBoardsOfAWordWhat;
   int MostFirstBoardsOfAWord = 0;
   std::string MostFirstBoardsOfAWordWhat;
+  int MostFirstBoardsOfAShortWord = 0;  // of kShortWord letters or fewer
+  std::string MostFirstBoardsOfAShortWordWhat;
 
   double ShortShare() const;     // of answers of 2 and 3 letters on the track
   double AllShortShare() const;  // and over every board
@@ -81,6 +83,8 @@ struct LanguageFigures {
 
 // The track's first boards, that a new player meets.
 inline constexpr int kFirstBoards = 100;
+// A short word, that a player notices when it comes back often.
+inline constexpr size_t kShortWord = 4;
 
 // Reads the boards that the settings under `root` serve, with the lexicons, and where it is given
 // the dictionaries' folder, checks the lexicons' clues against them.

@@ -461,10 +461,10 @@ TEST(Editorial, AkinWordsIncludeShortStemsAndVariants) {
 
 TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
   const std::tuple<std::u32string, std::u32string, bool> cases[] = {
-      {U"AD", U"ADS", true},      {U"RE", U"REAL", false}, {U"TO", U"TOE", false},
-      {U"ASA", U"ASAS", true},    {U"CAT", U"CATS", true}, {U"AX", U"AXES", true},
-      {U"BAKES", U"BAKED", true}, {U"ASA", U"ASE", false}, {U"SAL", U"SALSA", false},
-      {U"MESA", U"MESAS", true},  {U"LUZ", U"LUCES", true}, {U"CASA", U"CASAR", false},
+      {U"AD", U"ADS", true},        {U"RE", U"REAL", false},  {U"TO", U"TOE", false},
+      {U"ASA", U"ASAS", true},      {U"CAT", U"CATS", true},  {U"AX", U"AXES", true},
+      {U"BAKES", U"BAKED", true},   {U"ASA", U"ASE", false},  {U"SAL", U"SALSA", false},
+      {U"MESA", U"MESAS", true},    {U"LUZ", U"LUCES", true}, {U"CASA", U"CASAR", false},
       {U"SEVEN", U"SEVENTY", true},
   };
   for (const auto& [a, b, one] : cases) {
