@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "app/game/flow/meta_layer.h"
+#include "app/meta/async_games/async_games_model.h"
 #include "app/shell/currencies/currency_model_provider.h"
 #include "app/shell/currencies/currency_models.h"
 #include "platform/engine/scene/world.h"
@@ -116,6 +117,18 @@ void RoadTest::PutAsideWhatStandsInTheWay() {
   }
 }
 
+bool RoadTest::WaitForABotOnABreak() {
+  auto& games = Service<AsyncGamesModel>();
+  if (!games.IsEnabled()) return false;
+  for (const AsyncGamePtr& game : games.GetAllGames()) {
+    if (AsyncGamesModel::IsBotTurnState(*game) && game->IsOnLunch()) {
+      Time().Jump(TimeSpan::FromSeconds(games.SecondsUntilBotPlay(*game) + 60));
+      return true;
+    }
+  }
+  return false;
+}
+
 void RoadTest::PlayTheGame(std::optional<int> turns) {
   if (!RunUntil(IsPlaying)) Stuck("No game began");
   auto& game = InGame<puzzle::GameStateController>();
@@ -127,7 +140,7 @@ void RoadTest::PlayTheGame(std::optional<int> turns) {
     if (!RunUntil([&] { return game.IsGameOver() || myMove(); }, kStall)) {
       if (SeesAnAside()) {
         PutAsideWhatStandsInTheWay();
-      } else if (++stalls == kMostStalls) {
+      } else if (!WaitForABotOnABreak() && ++stalls == kMostStalls) {
         Stuck("The game stood still");
       }
       continue;

@@ -39,6 +39,9 @@ class RoadTest : public puzzle::PuzzleTest {
 
  private:
   bool SeesAnAside() const;
+  // A bot of the games' menu may take a break in the middle of a game, and the player comes back
+  // once it has played. False when no bot is on a break.
+  bool WaitForABotOnABreak();
   // Names the test's snapshot when the road is blocked.
   [[noreturn]] void Stuck(const std::string& what);
 

@@ -307,13 +307,17 @@ TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
 TEST(Boards, ServedTracksMeetTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
+  // And the most boards that one word with its plural may stand on, over all of them and, for a
+  // short word, over the first hundred (where Spanish still has OSO with OSOS on six).
   struct Freshness {
     int Boards;
     double Answers;
     double Clues;
+    int MostBoardsOfAWord;
+    int MostFirstBoardsOfAShortWord;
   };
-  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05}},
-                                                  {"es_ES", {100, 0.20, 0.08}}};
+  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5}},
+                                                  {"es_ES", {100, 0.20, 0.08, 10, 6}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
   const std::vector<LanguageFigures> languages = MeasureCollection(root);
   ASSERT_EQ(languages.size(), 2u);
@@ -325,11 +329,20 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_LE(repeats.Clues, bar.Clues);
     EXPECT_GE(figures.TrackBoards, 300);
     EXPECT_LE(figures.ShortShare(), 0.25);
+    EXPECT_LT(figures.AllShortShare(), 0.25);
+    // A late board that the stock could not fill may show a word on a board or two more.
+    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 2)
+        << figures.MostBoardsOfAWordWhat;
+    EXPECT_LE(figures.MostFirstBoardsOfAShortWord, bar.MostFirstBoardsOfAShortWord)
+        << figures.MostFirstBoardsOfAShortWordWhat;
+    EXPECT_EQ(figures.UnmarkedAbbreviations, 0);
     EXPECT_GT(figures.BigBoards, 0);
     EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
     EXPECT_TRUE(figures.Faults.empty()) << testing::PrintToString(figures.Findings);
     EXPECT_EQ(figures.ReusedWithFewClues, 0);
-    EXPECT_GE(figures.ThemeAnswers * 3, figures.ThemedBoardAnswers);
+    // A third of a themed board's answers are its theme's where the grid allows, three in ten at
+    // the least over all of them.
+    EXPECT_GE(figures.ThemeAnswers * 10, figures.ThemedBoardAnswers * 3);
     // Fewer than nine cells in a hundred left empty.
     EXPECT_LT(figures.EmptyCells, 0.09 * figures.Cells);
   }
