@@ -1,16 +1,22 @@
 // Where the server's data lies: files that only their owner may read and that may fill up, or a
 // PostgreSQL database that several servers share.
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <future>
 
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/user_state_records.h"
+#include "platform/core/lifetime/scope_exit.h"
 #include "platform/core/random/random.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
@@ -241,6 +247,110 @@ TEST_F(StoredDataTest, AnOutsideReaderAndBackupsBesideWritersAtFullRateCostNoAns
   const std::int64_t coins = CoinsOf(server->Address(), ada);
   EXPECT_GE(coins, 500 + depositors.Answered);
   EXPECT_LE(coins, 500 + depositors.Sent);
+}
+
+// A copy renamed over the live database or a journal beside it destroys what the server writes, by
+// whatever path it is named: it is refused before anything is written, and the writers lose
+// nothing.
+TEST_F(StoredDataTest, ABackupOntoTheLiveDatabaseByAnyNameIsRefusedAndCostsNoWrite) {
+  const fs::path data = files / "data";
+  const fs::path file = data / "server.db";
+  std::optional<ServerProcess> server(std::in_place, data, "", std::nullopt, nullptr, true);
+  ProtocolClient ada(server->Address());
+  ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+  Depositors depositors(server->Address(), ada, 6);
+  depositors.WaitFor(100);
+  ASSERT_TRUE(fs::exists(data / "server.db-wal"));
+
+  const fs::path links = files / "links";
+  fs::create_directories(links / "folder");
+  fs::create_symlink(file, links / "symbolic.db");
+  fs::create_hard_link(file, links / "hard.db");
+  fs::create_directory_symlink(data, links / "data");
+  const fs::path away = fs::current_path();
+  const ScopeExit back([&away] { fs::current_path(away); });
+  fs::current_path(data);
+  struct stat before{};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+  const std::string live = "a file of the live database", folder = "is a folder";
+  const std::pair<fs::path, std::string> targets[] = {
+      {file, live},
+      {"server.db", live},
+      {data / ".." / "data" / "server.db", live},
+      {"./server.db-wal", live},
+      {data / "server.db-shm", live},
+      {data / "server.db-journal", live},  // Not there now, but SQLite's own name.
+      {links / "data" / "server.db-wal", live},
+      {links / "symbolic.db", live},
+      {links / "hard.db", live},
+      {data, folder},
+      {".", folder},
+      {data.string() + "/", folder},
+      {links / "folder", folder},
+      {links / "data", folder},
+  };
+  for (const auto& [target, refusal] : targets) {
+    depositors.WaitFor(20);
+    try {
+      BackUpSqlite(file, target);
+      ADD_FAILURE() << "backed up to " << target;
+    } catch (const DatabaseError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(refusal)) << target;
+    }
+  }
+  // Nothing was written: no partial copy beside it, and the database is the file it was.
+  for (const auto& entry : fs::directory_iterator(data))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  struct stat after{};
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  // A copy of another name beside it is a copy as any other.
+  BackUpSqlite(file, "copy.db");
+  EXPECT_EQ(OutsideSqlite(data / "copy.db", "PRAGMA integrity_check"), "ok\n");
+
+  depositors.WaitFor(200);
+  EXPECT_EQ(depositors.Stop(), std::vector<std::string>{});
+  server->Kill();
+  EXPECT_EQ(OutsideSqlite(file, "PRAGMA integrity_check"), "ok\n");
+  server.emplace(data);
+  const std::int64_t coins = CoinsOf(server->Address(), ada);
+  EXPECT_GE(coins, 500 + depositors.Answered);
+  EXPECT_LE(coins, 500 + depositors.Sent);
+}
+
+// A backup that was killed leaves its partial copy, hidden beside the copy's name: the next one to
+// that name clears it, and nothing else, not a partial that a backup still writes, another copy's,
+// a file of another pattern, nor a link.
+TEST_F(StoredDataTest, ABackupClearsWhatKilledOnesOfTheSameNameLeft) {
+  LocalServer server({.DataDirectory = files / "data"});
+  ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Ada", "pass-word")), "");
+  const fs::path folder = files / "copies";
+  fs::create_directories(folder);
+  const auto make = [](const fs::path& path) {
+    std::ofstream(path) << "partial";
+    return path;
+  };
+  const fs::path stale[] = {make(folder / ".daily.db.a1B2c3"), make(folder / ".daily.db.zzzzzz")};
+  const fs::path kept[] = {
+      make(folder / ".daily.db.held00"),  make(folder / ".daily.db.a1B2c"),
+      make(folder / ".daily.db.a1B2c3d"), make(folder / ".daily.db.a1-2c3"),
+      make(folder / ".weekly.db.a1B2c3"), make(folder / "daily.db.a1B2c3"),
+      make(files / "elsewhere"),
+  };
+  fs::create_symlink(files / "elsewhere", folder / ".daily.db.linked");
+  const int held = open((folder / ".daily.db.held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  BackUpSqlite(files / "data" / "server.db", folder / "daily.db");
+  close(held);
+  for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_TRUE(fs::is_symlink(folder / ".daily.db.linked"));
+  EXPECT_EQ(OutsideSqlite(folder / "daily.db", "PRAGMA integrity_check"), "ok\n");
+  // Its own partial is gone too: what is left is what was kept there, the link and the copy.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+            std::ssize(kept) - 1 + 2);
 }
 
 TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn) {

@@ -180,7 +180,9 @@ void MakeSqliteFilesPrivate(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit);
 // Writes a consistent copy of the SQLite `file` to `copy`, which only its owner may read, while
 // servers go on writing to it: with every commit made before it began, and in seconds however
-// busy they are. Replaces an earlier `copy` only once the new one is whole.
+// busy they are. Replaces an earlier `copy` only once the new one is whole, and clears the partial
+// copies that killed backups to the same name left. Refuses a `copy` that is a folder, or that
+// would replace `file` or a file that SQLite keeps beside it, by whatever path or link.
 void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy);
 std::unique_ptr<Database> OpenPostgres(const std::string& address);
 

@@ -6,11 +6,14 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -192,21 +195,96 @@ class SqliteDatabase final : public Database {
   std::unordered_map<const char*, sqlite3_stmt*> _statements;
 };
 
+// The files that SQLite keeps beside a database, by the suffixes of their names.
+constexpr std::array kFilesBesideTheDatabase{"", "-wal", "-shm", "-journal"};
+// A partial copy is the copy's name behind a dot and before six letters or digits, which mkostemp
+// fills in.
+constexpr std::string_view kPartialLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::optional<struct stat> StatOf(const std::filesystem::path& path) {
+  struct stat found{};
+  if (stat(path.c_str(), &found) != 0) return std::nullopt;
+  return found;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A copy renamed over the database or a journal beside it would take the place of what the
+// servers hold open, and undo or break what they write. Whatever path names the copy, the file it
+// replaces is the entry of that name in the folder it resolves to, and a link to the database
+// shares its inode: both are compared, never the texts of the paths.
+void RequireNotLive(const std::filesystem::path& file, const std::filesystem::path& copy,
+                    const std::filesystem::path& folder) {
+  const auto copyFound = StatOf(copy);
+  if (copy.filename().empty() || (copyFound && S_ISDIR(copyFound->st_mode))) {
+    throw DatabaseError(
+        fmt::format("{} is a folder: the backup needs the name of a file to write", copy.string()));
+  }
+  const auto folderFound = StatOf(folder);
+  if (!folderFound || !S_ISDIR(folderFound->st_mode))
+    throw DatabaseError(
+        fmt::format("There is no folder {} to write the backup in", folder.string()));
+  const auto databaseFolder = StatOf(std::filesystem::absolute(file).parent_path());
+  const std::string name = copy.filename().string();
+  for (const char* suffix : kFilesBesideTheDatabase) {
+    const std::filesystem::path live = file.string() + suffix;
+    const auto liveFound = StatOf(live);
+    const bool sameEntry = databaseFolder && SameFile(*databaseFolder, *folderFound) &&
+                           name == live.filename().string();
+    if (sameEntry || (liveFound && copyFound && SameFile(*liveFound, *copyFound))) {
+      const std::string also = copy == live ? "" : fmt::format(" {},", live.string());
+      throw DatabaseError(
+          fmt::format("{} is{} a file of the live database: a copy there would destroy it, so "
+                      "name another file",
+                      copy.string(), also));
+    }
+  }
+}
+
+// What a backup that was killed left of the same copy: only files of the partial's pattern, owned
+// by this user, that no running backup holds.
+void RemoveStalePartials(const std::filesystem::path& folder, const std::string& prefix) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
+        name.find_first_not_of(kPartialLetters, prefix.size()) != std::string::npos)
+      continue;
+    // Not a link, nor a device or a pipe that opening would wait on or act upon.
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    const int partial = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (partial < 0) continue;
+    const ScopeExit closePartial([partial] { close(partial); });
+    struct stat found{};
+    if (fstat(partial, &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == geteuid() &&
+        flock(partial, LOCK_EX | LOCK_NB) == 0)
+      unlink(entry.path().c_str());
+  }
+}
+
 }  // namespace
 
 // VACUUM INTO reads one snapshot from start to end, beside the writers: unlike a copy of the pages,
 // which starts again whenever another connection commits, it ends however busy the server is. It
 // writes into an empty file that is made the owner's alone, and that takes the copy's name only
-// once it is whole and on the disk.
+// once it is whole and on the disk. The partial file is locked while it is written, so that a later
+// backup to the same name clears it only once its writer is gone.
 void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy) {
   if (!std::filesystem::is_regular_file(file))
     throw DatabaseError(fmt::format("There is no database at {}", file.string()));
-  const std::filesystem::path folder =
-      std::filesystem::absolute(copy).parent_path().lexically_normal();
-  std::string partial = (folder / ("." + copy.filename().string() + ".")).string() + "XXXXXX";
+  // As the system resolves it, which may differ from the text where a step of it is a link.
+  const std::filesystem::path folder = std::filesystem::absolute(copy).parent_path();
+  RequireNotLive(file, copy, folder);
+  const std::string prefix = "." + copy.filename().string() + ".";
+  RemoveStalePartials(folder, prefix);
+  std::string partial = (folder / prefix).string() + "XXXXXX";
   const int made = mkostemp(partial.data(), O_CLOEXEC);
   if (made < 0) throw DatabaseError(fmt::format("Cannot write in {}", folder.string()));
-  close(made);
+  const ScopeExit closeMade([made] { close(made); });
+  flock(made, LOCK_EX);
   ScopeExit removePartial([&partial] { unlink(partial.c_str()); });
 
   sqlite3* opened = nullptr;
