@@ -180,17 +180,93 @@ TEST_P(HostileClientsTest, WrongPasswordsMakeTheirDeviceWaitAndShutNoOneElseOut)
     EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
   }
 
-  // Many failures from many devices make the account's password wait, never its key: 4 and 6
-  // so far, and 11 now make one more than the account lets pass.
-  for (int i = 0; i < 11; ++i) {
+  // Many failures from devices the account has not seen make a new device's password wait, never
+  // one that got in before, nor a key: 4 so far, and 17 now make one more than they share.
+  for (int i = 0; i < 17; ++i) {
     EXPECT_EQ(
         ErrorOf(ProtocolClient(server->Address(), fmt::format("d{}", i)).Login("Ada", "guess")),
         "wrong password");
   }
-  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "too many attempts");
+  ProtocolClient tablet(server->Address(), "owner-tablet");
+  EXPECT_EQ(ErrorOf(tablet.Login("Ada", "right-password")), "too many attempts");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
   EXPECT_EQ(ErrorOf(owner.Login("Ada", key)), "");
   clock.Jump(TimeSpan(3s));
+  EXPECT_EQ(ErrorOf(tablet.Login("Ada", "right-password")), "");
+}
+
+// A siege of one guess a second for an hour, each from a device never seen before, beside the
+// owner's devices logging in with the password.
+TEST_P(HostileClientsTest, ASiegeFromManyDevicesKeepsNoOwnersDeviceOutAndGuessesSlow) {
+  VirtualClock clock;
+  ProtocolClient phone(server->Address(), "owner-phone");
+  ASSERT_EQ(ErrorOf(phone.Register("Ada", "right-password")), "");
+  ProtocolClient laptop(server->Address(), "owner-laptop");
+  ASSERT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+  ProtocolClient tablet(server->Address(), "owner-tablet");
+  std::vector<ProtocolClient*> owners{&phone, &laptop};
+
+  // The devices that the account has not seen share 20 free failures, and then the 21st to the
+  // 29th wait 2, 4, ... 512 s after them, and each later one 900 s: at seconds 0 to 19, 20, 22,
+  // 26, 34, 50, 82, 146, 274, 530, 1042, 1942 and 2842, the next at 3742.
+  ProtocolClient stranger(server->Address());
+  int answered = 0;
+  for (int second = 0; second < 3600; ++second) {
+    // A new device of the owner's waits with the strangers' ones, and gets in as a wait ends.
+    if (second == 1500)
+      EXPECT_EQ(ErrorOf(tablet.Login("Ada", "right-password")), "too many attempts");
+    if (second == 1942) {
+      EXPECT_EQ(ErrorOf(tablet.Login("Ada", "right-password")), "");
+      owners.push_back(&tablet);
+    }
+    stranger.DeviceId = fmt::format("fresh-{}", second);
+    const std::string error = ErrorOf(stranger.Login("Ada", "guess"));
+    if (error == "wrong password") {
+      ++answered;
+    } else {
+      ASSERT_EQ(error, "too many attempts") << second;
+    }
+    if (second % 300 == 299) {
+      // The owner's own mistake costs only their device a try.
+      EXPECT_EQ(ErrorOf(phone.Login("Ada", "typo")), "wrong password") << second;
+      for (ProtocolClient* own : owners)
+        EXPECT_EQ(ErrorOf(own->Login("Ada", "right-password")), "") << own->DeviceId << second;
+    }
+    clock.Jump(TimeSpan(1s));
+  }
+  EXPECT_EQ(answered, 32);
+  EXPECT_EQ(owners.size(), 3u);
+}
+
+// Which devices got in is the server's record, yet their ids are no secret: a stranger who sends
+// one slows that device's password on that account, and nothing else.
+TEST_P(HostileClientsTest, AStrangerWithTheOwnersDeviceIdSlowsThatDeviceAlone) {
+  VirtualClock clock;
+  ProtocolClient phone(server->Address(), "owner-phone");
+  ASSERT_EQ(ErrorOf(phone.Register("Ada", "right-password")), "");
+  ProtocolClient laptop(server->Address(), "owner-laptop");
+  const std::string key =
+      TryGetMember<std::string>(laptop.Login("Ada", "right-password"), "password").value_or("");
+  ASSERT_FALSE(key.empty());
+  ASSERT_EQ(ErrorOf(ProtocolClient(server->Address(), "bo-phone").Register("Bo", "bo-password")),
+            "");
+
+  // On other accounts and on names that none has, however often: not the laptop's wait on Ada's.
+  ProtocolClient stranger(server->Address(), "owner-laptop");
+  for (const std::string name : {"Bo", "Bo", "Bo", "Bo", "Nobody", "Nobody"})
+    stranger.Login(name, "guess");
+  EXPECT_EQ(ErrorOf(stranger.Login("Bo", "guess")), "too many attempts");
   EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "");
+
+  // On Ada's: three free, then waits for the laptop's password, which its key passes; the phone
+  // and the devices that Ada has not seen go on as before.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ErrorOf(stranger.Login("Ada", "guess")), "wrong password");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", "right-password")), "too many attempts");
+  EXPECT_EQ(ErrorOf(laptop.Login("Ada", key)), "");
+  EXPECT_EQ(ErrorOf(phone.Login("Ada", "right-password")), "");
+  EXPECT_EQ(
+      ErrorOf(ProtocolClient(server->Address(), "owner-tablet").Login("Ada", "right-password")),
+      "");
 }
 
 // A ticket is good for two minutes either side of the server's clock, which a refusal tells: a

@@ -1,9 +1,11 @@
 // An account is reached with its typed password or with a login key. A key is a random text that
 // the server hands to a device in the place of a password; only digests of either are stored.
 // Passwords are hashed slowly, outside the request's transaction, and wrong ones make whoever
-// sent them wait longer and longer before the next try: the device, for that account and for any,
-// and, only after many from anywhere, everyone who types the account's password. A login key is
-// never made to wait, so that nobody can shut a player out of their own device by guessing.
+// sent them wait longer and longer before the next try. A device that has got into the account
+// before waits only for its own failures there, so that guesses from elsewhere never shut the
+// owner out of their own devices. Any other device waits for its own, for those it made on any
+// account, and, after many, for those of every device that the account has not seen: guessing from
+// many new devices is as slow as from one. A login key is never made to wait.
 #include "server/areas/accounts.h"
 
 #include <fmt/format.h>
@@ -51,10 +53,11 @@ constexpr int kHashRounds = 200'000;
 constexpr std::size_t kLongestName = 40, kLongestEmail = 254;
 // Passwords longer than this are refused before they are hashed.
 constexpr std::size_t kLongestPassword = 256;
-// Failed logins that cost no wait; each one after them doubles the wait, up to the longest. An
-// account as a whole waits only after many more, which one device alone is slowed from making.
+// Failed logins that cost no wait; each one after them doubles the wait, up to the longest. The
+// devices that an account has not seen share many more, which one device alone is slowed from
+// making.
 constexpr int kFreeFailures = 3;
-constexpr int kFreeFailuresOfAnAccount = 20;
+constexpr int kFreeFailuresOfNewDevices = 20;
 constexpr std::int64_t kLongestWaitSeconds = 15 * 60;
 // Failures are forgotten a day after their wait.
 constexpr std::int64_t kFailuresKeptMilliseconds = 24 * 3600 * 1000;
@@ -104,13 +107,20 @@ struct Subject {
   bool OfThisDevice;  // Not counted for others too: forgotten when the device gets in.
 };
 
-// The device that sent it, for the account and on its own, and the account as a whole.
+// The device that sent it, for the account. A device that the account has not seen counts on its
+// own too, and with the others that it has not seen. Which devices it has seen is the account's
+// own record, written only when one gets in; one that claims a seen device's id waits with that
+// device alone.
 std::vector<Subject> SubjectsOf(const Call& call, std::optional<std::int64_t> userId) {
   const std::string device = call.Member("deviceId").substr(0, 100);
   std::vector<Subject> subjects;
   if (userId) {
     subjects.push_back({fmt::format("account {} device {}", *userId, device), kFreeFailures, true});
-    subjects.push_back({fmt::format("account {}", *userId), kFreeFailuresOfAnAccount, false});
+    if (!device.empty() &&
+        call.Db.Exists("SELECT 1 FROM devices WHERE device_id = ? AND user_id = ?",
+                       {call.Member("deviceId"), *userId}))
+      return subjects;
+    subjects.push_back({fmt::format("account {}", *userId), kFreeFailuresOfNewDevices, false});
   }
   if (!device.empty()) subjects.push_back({"device " + device, kFreeFailures, true});
   return subjects;
@@ -217,7 +227,7 @@ SessionUser Login(Call& call, const RequestLogin& request) {
   if (!hasKey && !HasPassword(call, userId, request.User.Password)) {
     Fail(call, subjects, ServerError::kWrongPassword, "That is not the account's password");
   }
-  // What this device got wrong is forgiven; the account's count is others' too, and fades.
+  // What this device got wrong is forgiven; the count of new devices is others' too, and fades.
   for (const Subject& subject : subjects) {
     if (subject.OfThisDevice)
       call.Db.Execute("DELETE FROM login_failures WHERE subject = ?", {subject.Name});
