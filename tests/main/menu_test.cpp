@@ -126,7 +126,7 @@ TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   EXPECT_EQ(TextOf("AreaText"), "Area 1");
   // The list names the place and the area's number that its button shows.
   EXPECT_EQ(TextOf("TaskPopup//Title"), "Lighthouse Point");
-  EXPECT_EQ(TextOf("TasksLabel"), "Area 1 · Tasks");
+  EXPECT_EQ(TextOf("TasksLabel"), "Area 1 tasks");
   Snapshot("renovation_task_popup");
   EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
   EXPECT_FALSE(Sees("lh_tower"));
@@ -183,7 +183,7 @@ TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   Tap("TaskButton");
   WaitFor("TaskPopup");
   EXPECT_EQ(TextOf("TaskPopup//Title"), "Old Harbour");
-  EXPECT_EQ(TextOf("TasksLabel"), "Area 2 · Tasks");
+  EXPECT_EQ(TextOf("TasksLabel"), "Area 2 tasks");
   Tap("TaskPopup//CloseButton");
   WaitUntilGone("TaskPopup");
   Restart();

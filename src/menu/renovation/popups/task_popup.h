@@ -92,7 +92,7 @@ class TaskPopupView final : public UIPopupView {
   void Setup(const std::string& locationName, const TasksConfig* currentTask,
              const TessaryWalletWrapper& walletWrapper, int completedTasks, int totalTasks,
              bool onboarding);
-  // "Area 3 · Tasks": the number that the task button shows for this location.
+  // "Area 3 tasks": the number that the task button shows for this location.
   void ShowArea(int number);
   IRewardBox& GetGiftBox() const { return *_suitCase; }
   void DisableActiveTaskButton() { _activeTask->SetInteractable(false); }
