@@ -176,6 +176,8 @@ TEST_F(NotificationsTest, OneMeantForAfterTheCloseNeverFiresWhileTheAppRuns) {
   EXPECT_THAT(Schedule(), ElementsAre("15 20:01:10 Title", "15 20:01:10 Title"));
 }
 
+// "Not now" puts the question off for a week, across restarts; the device's settings may bring
+// it back at once.
 TEST_F(NotificationsTest, ThePermissionIsAskedUntilItIsSettled) {
   const auto ask = [&](std::string_view button) {
     const Task<> flow = scope->Resolve<RequestPermissions>().TryRequestPermissions();
@@ -190,10 +192,18 @@ TEST_F(NotificationsTest, ThePermissionIsAskedUntilItIsSettled) {
   };
   ask("");  // Left unanswered.
   ask("DenyNotifications");
+  Launch();
+  ask("");
+  backend.Time.Jump(TimeSpan::FromDays(6));
+  Launch();
+  ask("");
+  backend.Time.Jump(TimeSpan::FromDays(1));
   Terms::Current().SetLanguage("es");
   ask("NeverAskAgain");
   Launch();
   ask("");
+  device->SetPermission(PermissionAnswer::Denied);
+  ask("DenyNotifications");
   device->SetPermission(PermissionAnswer::Denied);
   ask("AllowNotifications");
   ask("");
@@ -201,8 +211,8 @@ TEST_F(NotificationsTest, ThePermissionIsAskedUntilItIsSettled) {
   std::vector<orbell::TrackText> answers;
   for (const auto& event : events.Named("gui_interaction"))
     answers.push_back(event.at("gui_value"));
-  EXPECT_THAT(answers, ElementsAre("denied", "denied_dont_ask_again", "denied_dont_ask_again",
-                                   "authorized"));
+  EXPECT_THAT(answers, ElementsAre("denied", "denied", "denied", "denied_dont_ask_again",
+                                   "denied_dont_ask_again", "denied", "authorized"));
   EXPECT_EQ(api->GetPermissionStatus(), PermissionStatus::Authorized);
 }
 

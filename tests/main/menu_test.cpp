@@ -124,6 +124,9 @@ TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   SetBalance("Gem", 100);
   EXPECT_TRUE(Sees("TaskBadge"));
   EXPECT_EQ(TextOf("AreaText"), "Area 1");
+  // The list names the place and the area's number that its button shows.
+  EXPECT_EQ(TextOf("TaskPopup//Title"), "Lighthouse Point");
+  EXPECT_EQ(TextOf("TasksLabel"), "Area 1 tasks");
   Snapshot("renovation_task_popup");
   EXPECT_EQ(TextOf("TaskName"), "Rebuild the tower");
   EXPECT_FALSE(Sees("lh_tower"));
@@ -177,6 +180,12 @@ TEST_F(MenuTest, BoughtTasksAppearAndAFinishedAreaPaysAndOpensTheNext) {
   EXPECT_EQ(TextOf("AreaText"), "Area 2");
   EXPECT_TRUE(Sees("//hb_pier") == false);
   Snapshot("renovation_harbour");
+  Tap("TaskButton");
+  WaitFor("TaskPopup");
+  EXPECT_EQ(TextOf("TaskPopup//Title"), "Old Harbour");
+  EXPECT_EQ(TextOf("TasksLabel"), "Area 2 tasks");
+  Tap("TaskPopup//CloseButton");
+  WaitUntilGone("TaskPopup");
   Restart();
   EXPECT_EQ(TextOf("AreaText"), "Area 2");
   EXPECT_EQ(Balance("Gem"), 140);

@@ -10,6 +10,8 @@
 #include "features/shop/popups/not_enough_currency_popup.h"
 #include "foundation/scopes/scope_initializer.h"
 #include "main/support/game_test.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/terms/terms.h"
 #include "platform/services/notifications/desktop_notification_service.h"
 
 namespace tessary::shop {
@@ -122,18 +124,35 @@ TEST_F(ShopTest, ARedrawKeepsThePlaceAndLeavingReleasesTheCounters) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-// A purchase says under the counter what it cost and over its tile what it brought, for a while.
+// A purchase says over its tile what it brought and what it cost, for a while: within the window
+// and over no button, for a tile at the window's edge and at every shape of window.
 TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
   OpenShopTab();
-  ScrollToEnd();
-  Tap("swaps_pack/Buy");
-  Advance(0.5s);
-  EXPECT_TRUE(SeesText("−20 Gems"));
-  EXPECT_TRUE(SeesText("Bought: 5 Swaps"));
-  Snapshot("shop_bought");
-  Advance(4s);
-  EXPECT_FALSE(SeesText("−20 Gems") || SeesText("Bought: 5 Swaps"));
-  EXPECT_EQ(successes, 1);
+  Terms::Current().SetLanguage("es");
+  for (const Vec2 window : {Vec2{540, 1080}, Vec2{1536, 2048}, Vec2{1920, 1080}}) {
+    Screen::Resize(window);
+    Advance(1s);
+    ScrollToEnd();
+    const int bought = successes;
+    Tap("hints_pack/Buy");
+    Advance(0.5s);
+    for (const std::string_view sign : {"Comprado: 5 Pistas", "−30 Gemas"}) {
+      const auto found = Find(By::Text, sign);
+      ASSERT_EQ(found.size(), 1u) << sign << " at " << window.x;
+      const Rect area = found.front().Area;
+      EXPECT_TRUE(area.Min.x >= 0 && area.Min.y >= 0 && area.Max.x <= window.x &&
+                  area.Max.y <= window.y)
+          << sign << " at " << window.x;
+      for (const FoundObject& control : Tappable())
+        EXPECT_FALSE(area.Overlaps(control.Area)) << sign << " over " << control.Path;
+    }
+    if (window.x == 540) Snapshot("shop_bought");
+    Advance(4s);
+    EXPECT_FALSE(SeesText("−30 Gemas") || SeesText("Comprado: 5 Pistas"));
+    EXPECT_EQ(successes, bought + 1);
+  }
+  Screen::Resize(Screen::kDefaultSize);
+  Terms::Current().SetLanguage("en");
 }
 
 TEST_F(ShopTest, ShortOfGemsForAPackTheMiniShopOpensAndClosesAfterAPurchase) {

@@ -9,6 +9,7 @@
 #include "backend/connector/queue/i_queue_executor.h"
 #include "backend/services/user/i_user_methods.h"
 #include "main/support/game_test.h"
+#include "platform/services/reporting/journal.h"
 #include "server/areas/wallets.h"
 
 namespace tessary {
@@ -174,11 +175,21 @@ TEST_F(TransactionsTest, PeriodsFollowOneAnother) {
   EXPECT_EQ(Held("Coin"), 110);
 }
 
+// The player's own cancel is logged but is no crash; a purchase that fails otherwise is one.
 TEST_F(TransactionsTest, TheStoresSheetAnswersWhileTheScreenIsLocked) {
+  const auto failuresReported = [] {
+    return std::ranges::count_if(Journal("crash-reports").Entries(), [](const Json& report) {
+      return std::string_view(report.at("message").as_string()).find("Failed transaction") == 0;
+    });
+  };
   auto handling = Transactions().HandleTransactionAsync(Order("gift"));
   Tap("TestPurchaseSheet//Cancel");
   EXPECT_EQ(Finish(handling).PurchaseResults.at(0).IapError,
             economy::iap::PurchaseError::UserCancelled);
+  EXPECT_TRUE(log.Contains("Failed transaction with EconomyEngagementReason test. Error "));
+  EXPECT_EQ(failuresReported(), 0);
+  EXPECT_FALSE(Run(Exchange({{"Coin", 101}})).Success);
+  EXPECT_EQ(failuresReported(), 1);
 
   handling = Transactions().HandleTransactionAsync(Order("gift"));
   Advance(1s);

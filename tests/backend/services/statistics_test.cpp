@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "backend/services/statistics/statistic_methods.h"
 #include "backend/services/support/backend_rig.h"
 #include "platform/core/support/loop_test.h"
+#include "platform/core/text/format.h"
 
 namespace tessary::vantor {
 namespace {
@@ -102,20 +105,89 @@ TEST_F(StatisticsTest, AReadThatNamesAStatisticTwiceFails) {
   EXPECT_THROW(Await(Module().GetUserStatistics<Play>(GetUserStatsParameters())), DataError);
 }
 
-TEST_F(StatisticsTest, ALeaderboardIsReadOnlyAfterBothChecks) {
-  backend.Server().With([](server::Api& api) {
-    api.Route<orbell::RequestGetLeaderboardForStatistic>([](auto&, const auto&) {
-      return FromJsonText<orbell::GetStatisticLeaderboardResponse>(
-          R"({"leaderboardEntries": {"leaderboards": {
-          "online": true, "exists": true, "leaderboardInfo": {"name": "wins:default", "retention": "daily"},
-          "position": {"entry": {"ownerId": "1", "rank": 2}, "topList": [{"ownerId": "5"}, {"ownerId": "1"}]}}}})");
+// One entry of a leaderboard read's answer: the request that it echoes and the leaderboard "wins"
+// of that suffix, with the owner's row and a top list.
+std::string Answered(std::string_view retention, std::string_view owner, std::string_view suffix,
+                     int rank, std::string_view metadata = "[]") {
+  return fmt::format(R"({{"request": {{"retention": "{0}", "ownerType": "user", "ownerId": "{1}",
+          "statisticNames": ["wins:{2}"]}}, "leaderboards": {{"online": true, "exists": true,
+          "leaderboardInfo": {{"name": "wins:{2}", "retention": "{0}"}},
+          "position": {{"entry": {{"ownerId": "{1}", "rank": {3}, "metadata": {4}}},
+          "topList": [{{"ownerId": "5"}}, {{"ownerId": "{1}"}}]}}}}}})",
+                     retention, owner, suffix, rank, metadata);
+}
+
+class LeaderboardReadTest : public StatisticsTest {
+ protected:
+  // What the server answers to every leaderboard read: these entries, in this order.
+  void Answer(std::vector<std::string> entries) {
+    backend.Server().With([entries](server::Api& api) {
+      api.Route<orbell::RequestGetLeaderboardForStatistic>([entries](auto&, const auto&) {
+        return FromJsonText<orbell::GetStatisticLeaderboardResponse>(R"({"leaderboardEntries": [)" +
+                                                                     Join(entries, ",") + "]}");
+      });
     });
-  });
-  const LeaderboardView view = Await(Module().GetLeaderboards<Ranked>({{}})).at(0).Wins.value();
+  }
+};
+
+TEST_F(LeaderboardReadTest, ALeaderboardIsReadOnlyAfterBothChecks) {
+  Answer({Answered("daily", "1", "default", 2)});
+  const LeaderboardView view =
+      Await(Module().GetLeaderboards<Ranked>(GetUserStatisticLeaderboardParameters()))
+          .at(0)
+          .Wins.value();
+  EXPECT_TRUE(view.IsOnline());
   EXPECT_THROW(view.GetEntry(), std::logic_error);
-  ASSERT_TRUE(view.IsOnline() && view.DoesExist());
+  ASSERT_TRUE(view.DoesExist());
   EXPECT_EQ(view.GetEntry()->Rank, 2);
   EXPECT_TRUE(view.IsInTopList());
+}
+
+// Each entry of the answer goes by the request that it echoes, in the answer's order, and takes
+// its suffix from the echoed names.
+TEST_F(LeaderboardReadTest, AnAnswerBelongsToTheSetThatItEchoes) {
+  Answer({Answered("weekly", "7", "b", 30), Answered("daily", "1", "a", 4),
+          Answered("daily", "2", "c", 9)});
+  const auto records = Await(Module().GetLeaderboards<Ranked>({
+      {.Retention = Period::Daily, .Suffix = "a"},
+      {.Owner = StatisticOwner::FromUserId(7), .Retention = Period::Weekly, .Suffix = "b"},
+  }));
+  ASSERT_EQ(records.size(), 3u);
+  const std::tuple<Period, std::string, std::int64_t> expected[] = {
+      {Period::Weekly, "b", 30}, {Period::Daily, "a", 4}, {Period::Daily, "c", 9}};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const Ranked& record = records[i];
+    const LeaderboardView& view = record.Wins.value();
+    ASSERT_TRUE(view.IsOnline() && view.DoesExist());
+    EXPECT_EQ(std::tuple(record.AggregationPeriod, record.Suffix, view.GetEntry()->Rank),
+              expected[i]);
+    EXPECT_EQ(std::tuple(record.From, record.To, record.Offset),
+              std::tuple(DateTime::UnixEpoch(), DateTime::UnixEpoch(), 0));
+  }
+}
+
+TEST_F(LeaderboardReadTest, AnAnswerThatCannotBeTakenFailsTheRead) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"a period not asked for", Answered("monthly", "7", "default", 1)},
+      {"another owner than the one asked for", Answered("weekly", "8", "default", 1)},
+      {"no statistic name",
+       R"({"request": {"retention": "weekly", "ownerType": "user", "ownerId": "7"}})"},
+      {"no leaderboard of the record", R"({"request": {"retention": "weekly", "ownerType": "user",
+          "ownerId": "7", "statisticNames": ["wins:default"]}})"},
+      {"a metadata key twice",
+       Answered("weekly", "7", "default", 1, R"([{"key": "k", "value": "1"}, {"key": "k"}])")},
+  };
+  for (const auto& [what, entry] : cases) {
+    Answer({entry});
+    EXPECT_THROW(Await(Module().GetLeaderboards<Ranked>(
+                     {{.Owner = StatisticOwner::FromUserId(7), .Retention = Period::Weekly}})),
+                 DataError)
+        << what;
+  }
+  Answer({Answered("weekly", "7", "default", 1, R"([{"key": "k", "value": "1"}, {"key": "j"}])")});
+  const auto records = Await(Module().GetLeaderboards<Ranked>({{.Retention = Period::Weekly}}));
+  ASSERT_TRUE(records.at(0).Wins->IsOnline() && records[0].Wins->DoesExist());
+  EXPECT_EQ(records[0].Wins->GetEntry()->ValueMetadata, (StatisticMetadata{{"j", ""}, {"k", "1"}}));
 }
 
 TEST(StatisticEntryTest, EachKindCombinesByItsRule) {

@@ -28,10 +28,16 @@ void HandleExceptions(const ITransaction& transaction, const TransactionResult& 
                              transaction.TransactionTrackingData().EconomyEngagementReason;
   if (result.PurchaseResults.empty()) ReportError(failed + ". No purchase result available.");
   for (const economy::PurchaseResult& answer : result.PurchaseResults) {
-    ReportError(fmt::format("{}. Error {} and IAP error {} with {}", failed, EnumName(answer.Error),
-                            EnumName(answer.IapError),
-                            answer.Exception ? "exception " + MessageOf(answer.Exception)
-                                             : "null exception in PurchaseResult."));
+    const std::string message =
+        fmt::format("{}. Error {} and IAP error {} with {}", failed, EnumName(answer.Error),
+                    EnumName(answer.IapError),
+                    answer.Exception ? "exception " + MessageOf(answer.Exception)
+                                     : "null exception in PurchaseResult.");
+    // The player's own cancel is no fault of the game: it is logged, never reported as a crash.
+    if (answer.IapError == economy::iap::PurchaseError::UserCancelled)
+      CDebug::LogError(message);
+    else
+      ReportError(message);
   }
 }
 

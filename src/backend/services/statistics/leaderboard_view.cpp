@@ -5,12 +5,25 @@
 #include "backend/services/client/utils.h"
 
 namespace tessary::vantor {
+namespace {
+
+// A key given twice leaves the row's metadata in doubt, and fails the read.
+StatisticMetadata RowMetadata(const std::vector<orbell::KeyValue>& pairs) {
+  StatisticMetadata metadata;
+  for (const orbell::KeyValue& pair : pairs) {
+    if (!metadata.emplace(pair.Key, pair.Text()).second)
+      throw DataError("A leaderboard row gives the metadata key " + pair.Key + " twice");
+  }
+  return metadata;
+}
+
+}  // namespace
 
 LeaderboardEntry::LeaderboardEntry(const orbell::LeaderboardEntryResponse& row)
     : Owner{row.OwnerType, row.OwnerId},
       Rank(row.Rank),
       Value(row.Value),
-      ValueMetadata(ToMetadata(row.Metadata)),
+      ValueMetadata(RowMetadata(row.Metadata)),
       Timestamp(Utils::ToDateTime(row.Timestamp)),
       LeaderboardUser(row.OwnerAsUser) {}
 

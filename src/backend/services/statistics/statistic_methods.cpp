@@ -1,5 +1,9 @@
 #include "backend/services/statistics/statistic_methods.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "foundation/logging/core_logger.h"
 
 namespace tessary::vantor {
@@ -40,6 +44,30 @@ Task<orbell::GetLeaderboardPositionResponse> StatisticMethods::GetLeaderboardPos
       .FullLeaderboardId = std::move(fullLeaderboardId),
       .OwnerType = owner.Type,
       .OwnerId = owner.Id});
+}
+
+const GetUserStatisticLeaderboardParameters& StatisticMethods::SetAnsweredBy(
+    const std::vector<GetUserStatisticLeaderboardParameters>& sets,
+    const orbell::GetLeaderboardRequestEntry& echo) {
+  // A set that names no owner fits an answer for any.
+  const auto fits = [&](const GetUserStatisticLeaderboardParameters& set) {
+    return WireId(set.Retention) == echo.Retention &&
+           (set.Owner.Id.empty() || set.Owner.Id == echo.OwnerId) &&
+           (set.Owner.Type.empty() || set.Owner.Type == echo.OwnerType);
+  };
+  const auto set = std::ranges::find_if(sets, fits);
+  if (set == sets.end()) {
+    throw DataError(fmt::format("The answer has leaderboards of {} for {} that were not asked for",
+                                echo.Retention,
+                                StatisticOwner{echo.OwnerType, echo.OwnerId}.ToString()));
+  }
+  return *set;
+}
+
+std::string StatisticMethods::SuffixAnsweredBy(const orbell::GetLeaderboardRequestEntry& echo) {
+  if (echo.StatisticNames.empty())
+    throw DataError("The answer has leaderboards that name no statistic");
+  return StatisticName::FromName(echo.StatisticNames.front()).Suffix;
 }
 
 void StatisticMethods::CheckSameCount(std::size_t sets, std::size_t answers) {

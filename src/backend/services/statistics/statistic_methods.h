@@ -1,5 +1,5 @@
 // The statistics module: reads, updates and leaderboards. It keeps nothing; each call is a request.
-// An answer's entries belong to the parameter sets by position.
+// The entries of a statistics read's answer belong to its parameter sets by position.
 #pragma once
 
 #include <concepts>
@@ -52,21 +52,29 @@ class StatisticMethods final : public VantorMethods {
     return {*this, std::move(parameters)};
   }
 
+  // A record for each entry of the answer, in its order. Each entry names the request that it
+  // answers, and belongs to the first set that fits it; one that fits none fails the read.
   template <std::derived_from<Stats> T>
   Task<std::vector<T>> GetLeaderboards(std::vector<GetUserStatisticLeaderboardParameters> sets) {
     orbell::RequestGetLeaderboardForStatistic request;
     for (const auto& set : sets)
       request.LeaderboardRequestEntries.push_back(set.ToRequest(T().Table()));
     const auto answer = co_await Send(std::move(request));
-    CheckSameCount(sets.size(), answer.LeaderboardEntries.size());
 
-    std::vector<T> records(sets.size());
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-      records[i].Suffix = sets[i].Suffix;
-      records[i].AggregationPeriod = sets[i].Retention;
-      records[i].FillLeaderboards(answer.LeaderboardEntries[i].Leaderboards);
+    std::vector<T> records;
+    for (const orbell::GetLeaderboardResponseEntry& entry : answer.LeaderboardEntries) {
+      const GetUserStatisticLeaderboardParameters& set = SetAnsweredBy(sets, entry.Request);
+      T& record = records.emplace_back();
+      record.AggregationPeriod = set.Retention;
+      record.Suffix = SuffixAnsweredBy(entry.Request);
+      record.FillLeaderboards(entry.Leaderboards);
     }
     co_return records;
+  }
+
+  template <std::derived_from<Stats> T>
+  Task<std::vector<T>> GetLeaderboards(GetUserStatisticLeaderboardParameters set) {
+    co_return co_await GetLeaderboards<T>(std::vector{std::move(set)});
   }
 
   Task<orbell::GetLeaderboardPositionResponse> GetLeaderboardPosition(std::string fullLeaderboardId,
@@ -74,6 +82,10 @@ class StatisticMethods final : public VantorMethods {
 
  private:
   static void CheckSameCount(std::size_t sets, std::size_t answers);
+  static const GetUserStatisticLeaderboardParameters& SetAnsweredBy(
+      const std::vector<GetUserStatisticLeaderboardParameters>& sets,
+      const orbell::GetLeaderboardRequestEntry& echo);
+  static std::string SuffixAnsweredBy(const orbell::GetLeaderboardRequestEntry& echo);
   Task<std::vector<StatisticGetResponses>> GetStatistics(orbell::RequestGetStatistics request);
 };
 

@@ -16,13 +16,28 @@ namespace {
 
 // The items of a bundle leave one after another, so that each can be read.
 constexpr Seconds kItemInterval = 0.35s;
-// How long a sign stays, how far it rises meanwhile, and how far from a counter or its tile it
-// begins: under the counter, over the tile's picture.
+// How long a sign stays and how far it rises meanwhile, how far apart signs stack, and how far
+// from its counter a sign begins when there is no tile to show it on. Canvas units.
 constexpr Seconds kSignShown = 2.4s;
 constexpr Seconds kSignFading = 0.5s;
-constexpr float kSignRise = 40;
+constexpr float kSignRise = 24;
+constexpr float kSignGap = 8;
+constexpr float kSignMargin = 16;  // From the window's edges.
 constexpr float kBelowCounter = 170;
-constexpr float kAboveTile = 150;
+
+// `rect` moved as little as it takes to lie within `bounds`, or centred on it where it is wider.
+Vec2 Inside(const Rect& rect, const Rect& bounds) {
+  Vec2 shift{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (rect.Size()[axis] >= bounds.Size()[axis])
+      shift[axis] = bounds.Center()[axis] - rect.Center()[axis];
+    else if (rect.Min[axis] < bounds.Min[axis])
+      shift[axis] = bounds.Min[axis] - rect.Min[axis];
+    else if (rect.Max[axis] > bounds.Max[axis])
+      shift[axis] = bounds.Max[axis] - rect.Max[axis];
+  }
+  return shift;
+}
 
 // "5 Swaps", or "∞ 30 min Streak boost" for time.
 std::string Amount(const CurrencyModelAmountPair& pair) {
@@ -75,27 +90,36 @@ void ShopView::Dispose() {
 }
 
 Task<> ShopView::AnimatePurchase(TransactionResult result, const RectTransform* from) {
-  for (const CurrencyModelAmountPair& pair : result.SpentResources) {
-    if (!pair.CurrencyModel || !pair.CurrencyModel->CurrencyInstance() || pair.Amount <= 0)
-      continue;
-    const Vec3 counter =
-        AnimatableItemView::GetCurrencyTarget(pair.CurrencyModel->CurrencyInstance()->Currency());
-    if (counter == Vec3{0}) continue;
-    ShowSign(_spentSign, counter, -kBelowCounter, "−" + Amount(pair)).Forget();
-  }
   std::vector<std::string> bought;
   for (const CurrencyModelAmountPair& pair : result.ReceivedResources) {
     if (pair.CurrencyModel && pair.CurrencyModel->CurrencyInstance() && pair.Amount > 0)
       bought.push_back(Amount(pair));
   }
-  if (!from) co_return;
-  const Vec3 start = from->Position();
-  if (!bought.empty()) {
-    ShowSign(_boughtSign, start, kAboveTile,
-             fmt::format(fmt::runtime(Terms::Current().Translate("shop_bought")),
-                         fmt::join(bought, ", ")))
-        .Forget();
+  // On a tile the signs stack over its picture, which no button shares a row with; without one,
+  // what was spent shows under its counter.
+  std::vector<std::pair<Handle<Box>, std::string>> signs;
+  if (from && !bought.empty()) {
+    signs.emplace_back(_boughtSign,
+                       fmt::format(fmt::runtime(Terms::Current().Translate("shop_bought")),
+                                   fmt::join(bought, ", ")));
   }
+  for (const CurrencyModelAmountPair& pair : result.SpentResources) {
+    if (!pair.CurrencyModel || !pair.CurrencyModel->CurrencyInstance() || pair.Amount <= 0)
+      continue;
+    if (from) {
+      signs.emplace_back(_spentSign, "−" + Amount(pair));
+      continue;
+    }
+    const Vec3 counter =
+        AnimatableItemView::GetCurrencyTarget(pair.CurrencyModel->CurrencyInstance()->Currency());
+    if (counter == Vec3{0}) continue;
+    const float scale = _spentSign ? _spentSign->GetTransform().WorldScale().y : 1;
+    ShowSign(_spentSign, counter - Vec3{0, kBelowCounter * scale, 0}, "−" + Amount(pair)).Forget();
+  }
+  if (!from) co_return;
+  ShowStack(std::move(signs), from->WorldRect().Center());
+
+  const Vec3 start = from->Position();
   std::vector<Task<>> flights;
   for (const CurrencyModelAmountPair& pair : result.ReceivedResources) {
     if (!pair.CurrencyModel) continue;
@@ -105,17 +129,40 @@ Task<> ShopView::AnimatePurchase(TransactionResult result, const RectTransform* 
   co_await WhenAll(std::move(flights));
 }
 
-Task<> ShopView::ShowSign(Handle<Box> original, Vec3 at, float lift, std::string text) {
+void ShopView::ShowStack(std::vector<std::pair<Handle<Box>, std::string>> signs, Vec2 center) {
+  float height = 0;
+  for (const auto& [original, text] : signs) {
+    if (original) height += original->GetTransform().WorldRect().Height();
+  }
+  const float scale = GetTransform().WorldScale().y;
+  height += kSignGap * scale * static_cast<float>(signs.size() > 1 ? signs.size() - 1 : 0);
+  float top = center.y + height / 2;
+  for (auto& [original, text] : signs) {
+    if (!original) continue;
+    const float own = original->GetTransform().WorldRect().Height();
+    ShowSign(original, Vec3{center.x, top - own / 2, 0}, std::move(text)).Forget();
+    top -= own + kSignGap * scale;
+  }
+}
+
+Task<> ShopView::ShowSign(Handle<Box> original, Vec3 at, std::string text) {
   if (!original) co_return;
   Box& sign = Clone(*original, original->Object().Parent());
   const Handle<Box> shown(sign);
   sign.Object().SetActive(true);
   if (Text* label = sign.Object().GetComponentInChildren<Text>()) label->SetText(std::move(text));
   // The distances are the canvas's, whatever the window's scale.
-  const float scale = sign.GetTransform().WorldScale().y;
-  const Vec3 from = at + Vec3{0, lift * scale, 0};
+  const float rise = kSignRise * sign.GetTransform().WorldScale().y;
+  sign.GetTransform().SetPosition(Vec3{Vec2{at}, sign.GetTransform().Position().z});
+  // The whole sign stays within the shop's window as it rises, whatever the tile's place.
+  const float margin = kSignMargin * sign.GetTransform().WorldScale().y;
+  Rect bounds = (_scrollRect ? _scrollRect->GetTransform() : GetTransform()).WorldRect();
+  bounds.Min += Vec2{margin};
+  bounds.Max -= Vec2{margin, margin + rise};
+  const Vec2 from =
+      Vec2{sign.GetTransform().Position()} + Inside(sign.GetTransform().WorldRect(), bounds);
   sign.GetTransform().SetPosition(from);
-  Tween::Move(shown, from + Vec3{0, kSignRise * scale, 0}, kSignShown);
+  Tween::Move(shown, Vec3{from + Vec2{0, rise}, sign.GetTransform().Position().z}, kSignShown);
   co_await Delay(kSignShown - kSignFading);
   if (!shown) co_return;
   Tween::Fade(shown, 0, kSignFading);

@@ -19,9 +19,9 @@ class ShopView final : public Component {
   // Empties the shop.
   void Dispose();
 
-  // Says beside each counter what the purchase took from it and over the tile what it brought, and
-  // flies each item to its counter, which it releases on landing. Ends when all have arrived, or at
-  // once without a place to fly from.
+  // Says over the tile what the purchase brought and what it took (under the counter when there
+  // is no tile), and flies each item to its counter, which it releases on landing. Ends when all
+  // have arrived, or at once without a place to fly from.
   Task<> AnimatePurchase(TransactionResult result, const RectTransform* from);
 
   FreeCurrencyView* GetFreeCurrencyView() const { return _freeCurrencyView.Get(); }
@@ -36,13 +36,15 @@ class ShopView final : public Component {
   void OnDisable() override { OnClose.Raise(); }
 
   std::vector<SceneObject*> TopRowOf(const ShopSectionData& section, TimeSpan adFreeTime);
-  // A word that rises from `lift` canvas units above `at` and fades, beside the hidden original,
-  // where no redraw reaches it.
-  Task<> ShowSign(Handle<Box> original, Vec3 at, float lift, std::string text);
+  // Copies of the originals, one under the other, centred on `center` as a whole.
+  void ShowStack(std::vector<std::pair<Handle<Box>, std::string>> signs, Vec2 center);
+  // A word that rises from `at`, kept within the shop's window, and fades, beside the hidden
+  // original, where no redraw reaches it.
+  Task<> ShowSign(Handle<Box> original, Vec3 at, std::string text);
 
   // Hidden originals, which are copied beside themselves.
   Handle<AnimatableItemView> _itemView;
-  // What a purchase took, beside a counter, and what it brought, over its tile.
+  // What a purchase took and what it brought.
   Handle<Box> _spentSign, _boughtSign;
   Handle<ShopViewSection> _sectionTemplate;
   // There is one of each, lent to the last section that asks for it.

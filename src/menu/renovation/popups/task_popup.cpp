@@ -1,5 +1,7 @@
 #include "menu/renovation/popups/task_popup.h"
 
+#include <fmt/format.h>
+
 #include "app/shell/currencies/currency_extensions.h"
 #include "app/shell/currencies/tessary_wallet_wrapper.h"
 #include "app/shell/transactions/currency_transactions.h"
@@ -8,6 +10,7 @@
 #include "app/ui/rewards/reward_popup_controller.h"
 #include "menu/renovation/progress/progress_texts.h"
 #include "platform/core/async/waits.h"
+#include "platform/engine/terms/terms.h"
 
 namespace tessary::menu {
 namespace {
@@ -121,6 +124,13 @@ void TaskPopupView::Setup(const std::string& locationName, const TasksConfig* cu
   if (_suitCase) _suitCase->SetType(GiftboxType::Common);
 }
 
+void TaskPopupView::ShowArea(int number) {
+  if (_areaLabel) {
+    _areaLabel->SetText(
+        fmt::format(fmt::runtime(Terms::Current().Translate("renovation_area_tasks")), number));
+  }
+}
+
 void TaskPopupView::SetCloseButtonEnabled(bool enabled) {
   if (_closeButton) _closeButton->SetInteractable(enabled);
 }
@@ -141,7 +151,8 @@ Task<> TaskPopupView::HideAnimation() {
 
 void TaskPopupView::Describe(Fields& f) {
   UIPopupView::Describe(f);
-  f("ActiveTask", _activeTask)("AreaProgress", _areaProgress)("Title", _title);
+  f("ActiveTask", _activeTask)("AreaProgress", _areaProgress)("Title", _title)("AreaLabel",
+                                                                               _areaLabel);
   f("ActiveDuringOnboarding", _activeDuringOnboarding)("SuitCase", _suitCase);
 }
 
@@ -178,6 +189,7 @@ void TaskPopupController::ViewWillShow() {
   auto& view = View<TaskPopupView>();
   view.Setup(location ? location->Name : std::string(), task, _walletWrapper, completed, total,
              onboarding);
+  view.ShowArea(_locationsController.GetTotalCompletedLocations());
   Subscribe(view);
   view.OnAreaProgressPressed.Subscribe(*this, &TaskPopupController::AreaProgressPressed);
   if (_tasksController.HasCompletedAllTasksInCurrentLocation() || (location && total == 0))

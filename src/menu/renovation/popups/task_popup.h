@@ -92,6 +92,8 @@ class TaskPopupView final : public UIPopupView {
   void Setup(const std::string& locationName, const TasksConfig* currentTask,
              const TessaryWalletWrapper& walletWrapper, int completedTasks, int totalTasks,
              bool onboarding);
+  // "Area 3 tasks": the number that the task button shows for this location.
+  void ShowArea(int number);
   IRewardBox& GetGiftBox() const { return *_suitCase; }
   void DisableActiveTaskButton() { _activeTask->SetInteractable(false); }
   void SetCloseButtonEnabled(bool enabled);
@@ -110,6 +112,7 @@ class TaskPopupView final : public UIPopupView {
   Handle<ListTask> _activeTask;
   Handle<AreaProgress> _areaProgress;
   Handle<Text> _title;
+  Handle<Text> _areaLabel;
   std::vector<Handle<SceneObject>> _activeDuringOnboarding;
   Handle<CustomizableSuitcase> _suitCase;
   float _transitionTime = 0.5f;

@@ -16,6 +16,10 @@
 namespace tessary {
 namespace {
 
+// A player who has put the question off is not asked again at every start, only once this much
+// time has passed.
+const TimeSpan kAskAgainAfter = TimeSpan::FromDays(7);
+
 std::filesystem::path StateFile() {
   return AppDirectories::Data() / "services" / "notifications.json";
 }
@@ -30,7 +34,8 @@ View& ShowOverEveryScene() {
 }  // namespace
 
 void DesktopNotificationService::State::Describe(Fields& f) {
-  f("LastId", LastId)("Permission", Permission)("TappedWhileClosed", TappedWhileClosed);
+  f("LastId", LastId)("Permission", Permission)("PutOffAt", PutOffAt);
+  f("TappedWhileClosed", TappedWhileClosed);
   f("Entries", Entries);
 }
 
@@ -69,6 +74,7 @@ bool DesktopNotificationService::Tap(int id) {
 
 void DesktopNotificationService::SetPermission(PermissionAnswer answer) {
   _state.Permission = answer;
+  _state.PutOffAt.reset();
   Save();
 }
 
@@ -131,6 +137,8 @@ std::vector<int> DesktopNotificationService::ShownIds() const {
 Task<PermissionAnswer> DesktopNotificationService::RequestPermission(CancellationToken token) {
   co_await NextFrame(token);
   if (_state.Permission != PermissionAnswer::Denied) co_return _state.Permission;
+  if (_state.PutOffAt && Clock::UtcNow() < *_state.PutOffAt + kAskAgainAfter)
+    co_return _state.Permission;
 
   const Handle<NotificationPermissionPrompt> prompt =
       ShowOverEveryScene<NotificationPermissionPrompt>();
@@ -138,7 +146,13 @@ Task<PermissionAnswer> DesktopNotificationService::RequestPermission(Cancellatio
     if (prompt) prompt->Object().Destroy();
   });
   co_await WaitUntil([prompt] { return !prompt || prompt->Answer(); }, token);
-  if (prompt) SetPermission(*prompt->Answer());
+  if (prompt) {
+    SetPermission(*prompt->Answer());
+    if (_state.Permission == PermissionAnswer::Denied) {
+      _state.PutOffAt = Clock::UtcNow();
+      Save();
+    }
+  }
   co_return _state.Permission;
 }
 

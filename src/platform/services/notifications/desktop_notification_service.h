@@ -29,7 +29,7 @@ class DesktopNotificationService final : public INotificationService, public Own
   static bool TapAtNextLaunch();
   // Opens the app from a notification that is shown. False if that one is not.
   bool Tap(int id);
-  // As the device's own settings would.
+  // As the device's own settings would: a question put off may be asked again at once.
   void SetPermission(PermissionAnswer answer);
   const std::vector<Entry>& Entries() const { return _state.Entries; }
 
@@ -52,6 +52,8 @@ class DesktopNotificationService final : public INotificationService, public Own
   struct State {
     int LastId = 0;
     PermissionAnswer Permission = PermissionAnswer::Denied;
+    // When the player last said "Not now"; none while they have never been asked.
+    std::optional<DateTime> PutOffAt;
     std::optional<int> TappedWhileClosed;
     std::vector<Entry> Entries;
 
