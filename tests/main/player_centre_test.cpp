@@ -9,6 +9,7 @@
 #include "playercentre/i_kol_center.h"
 #include "playercentre/screens/help_center_wrapper.h"
 #include "playercentre/settings/kol_center_settings.h"
+#include "puzzle/model/game/end_turn_result.h"
 #include "server/core/api.h"
 
 namespace tessary {
@@ -407,6 +408,46 @@ TEST_F(PlayerCentreTest, TheHelpShowsWhatItHasTemplatesFor) {
   Advance(2s);
   EXPECT_EQ(TextOf("HelpTitle"), "How can we help?");
   EXPECT_FALSE(Sees("HelpCategory"));
+}
+
+// The scoring article tells the rules that the game scores by: the bonus for placing every tile,
+// the point of each streak tile that cannot be dealt, and every multiplier that a board shows,
+// each case on a line of its own, in each language of the help.
+TEST_F(PlayerCentreTest, TheScoringArticleTellsEveryPointThatATurnEarns) {
+  struct Case {
+    Language Language;
+    std::vector<std::string_view> Path;
+    std::vector<std::string> Lines;
+  };
+  const std::string bonus = std::to_string(puzzle::EndTurnResult::kClearBonus);
+  const std::vector<Case> cases = {
+      {Language::EN_US,
+       {"Playing", "The board", "How is the score counted?"},
+       {"• x2 doubles", "• x3 triples", "• x4, x5 and x6",
+        "• Place all your tiles correctly for " + bonus + " extra points", "• Late in a game",
+        "is worth a point instead"}},
+      {Language::ES,
+       {"Cómo se juega", "El tablero", "¿Cómo se cuentan los puntos?"},
+       {"• x2 duplica", "• x3 los triplica", "• x4, x5 y x6",
+        "• Coloca bien todas tus fichas y gana " + bonus + " puntos extra",
+        "• Al final de la partida", "vale un punto"}},
+  };
+  LaunchAndStartUp();
+  for (const Case& c : cases) {
+    Centre().HelpCenter().Open(c.Language);
+    WaitFor("HelpCategory");
+    for (const std::string_view row : c.Path) TapRow(row);
+    Advance(1s);
+    const std::string body = TextOf("HelpBody");
+    for (const std::string& line : c.Lines) {
+      EXPECT_THAT(body, testing::HasSubstr(line)) << body;
+      // A list item begins a line of its own.
+      if (line.starts_with("•")) EXPECT_THAT(body, testing::HasSubstr("\n" + line)) << line;
+    }
+    EXPECT_THAT(body, testing::Not(testing::HasSubstr("x7")));
+    Centre().HelpCenter().Close();
+    Advance(1s);
+  }
 }
 
 TEST_F(PlayerCentreTest, HelpInALanguageThatHasNoneIsShownInEnglish) {
