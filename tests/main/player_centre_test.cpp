@@ -423,14 +423,17 @@ TEST_F(PlayerCentreTest, TheScoringArticleTellsEveryPointThatATurnEarns) {
   const std::vector<Case> cases = {
       {Language::EN_US,
        {"Playing", "The board", "How is the score counted?"},
-       {"• x2 doubles", "• x3 triples", "• x4, x5 and x6",
-        "• Place all your tiles correctly for " + bonus + " extra points", "• Late in a game",
-        "is worth a point instead"}},
+       {"• x2 doubles", "• x3 triples", "• x4, x5 and x6", "• the Super multipliers booster",
+        "A turn can earn more", "• Place all your tiles correctly for " + bonus + " extra points",
+        "• Late in a game, when too few tiles are left to deal, each streak tile that cannot be "
+        "dealt is worth a point instead"}},
       {Language::ES,
        {"Cómo se juega", "El tablero", "¿Cómo se cuentan los puntos?"},
-       {"• x2 duplica", "• x3 los triplica", "• x4, x5 y x6",
+       {"• x2 duplica", "• x3 los triplica", "• x4, x5 y x6", "• los Supermultiplicadores",
+        "Un turno puede sumar más",
         "• Coloca bien todas tus fichas y gana " + bonus + " puntos extra",
-        "• Al final de la partida", "vale un punto"}},
+        "• Al final de la partida, cuando quedan muy pocas fichas por repartir, cada ficha de "
+        "racha que no se puede repartir vale un punto"}},
   };
   LaunchAndStartUp();
   for (const Case& c : cases) {
@@ -439,11 +442,8 @@ TEST_F(PlayerCentreTest, TheScoringArticleTellsEveryPointThatATurnEarns) {
     for (const std::string_view row : c.Path) TapRow(row);
     Advance(1s);
     const std::string body = TextOf("HelpBody");
-    for (const std::string& line : c.Lines) {
-      EXPECT_THAT(body, testing::HasSubstr(line)) << body;
-      // A list item begins a line of its own.
-      if (line.starts_with("•")) EXPECT_THAT(body, testing::HasSubstr("\n" + line)) << line;
-    }
+    // Each begins a line of its own.
+    for (const std::string& line : c.Lines) EXPECT_THAT(body, testing::HasSubstr("\n" + line));
     EXPECT_THAT(body, testing::Not(testing::HasSubstr("x7")));
     Centre().HelpCenter().Close();
     Advance(1s);
