@@ -16,6 +16,7 @@
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/scroll/scroll_list.h"
 
 namespace tessary::menu {
 namespace {
@@ -183,6 +184,64 @@ TEST_F(LevelLadderTest, APaidCardSaysCollectedAsItsRewardLeavesIt) {
   EXPECT_TRUE(Sees("//PlayerLevelProgressionLadderView//Check"));
   ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
   EXPECT_TRUE(Sees("//PlayerLevelProgressionLadderView//Check"));
+}
+
+// A chest card lists what its box holds on a tap, on the card or on the box; a press that scrolls
+// the ladder lists nothing, wherever it began.
+TEST_F(LevelLadderTest, AChestCardListsItsRewardsOnATapAndNotOnADrag) {
+  Start(R"({"Chapters": [{"LocalisedName": "progression_chapter_paris", "Levels": [
+      {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 10}]},
+      {"RequiredExperience": 20, "SuitcaseType": 2,
+       "Rewards": [{"Key": "Coin", "Amount": 5}, {"Key": "Gem", "Amount": 5}]},
+      {"RequiredExperience": 30, "Rewards": [{"Key": "Coin", "Amount": 30}]}]}]})");
+  Screen::Resize({540, 1080});
+  Build();
+  Advance(0.5s);
+  Tap("//LevelBar");
+  WaitFor("//PlayerLevelProgressionLadderView");
+  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+  Advance(1s);
+  auto& list = *World::Current().FindComponent<ScrollList>();
+  const auto listed = [this] { return Sees("//LadderSuitcase//Rewards"); };
+  const Vec2 box = Find("//LadderSuitcase/Touch").Area.Center();
+  const Vec2 card = box - Vec2{200, 0};
+
+  for (const Vec2 from : {box, card}) {
+    const float offset = list.Offset();
+    Swipe(from, from + Vec2{0, 150}, 0.4s);
+    // The list took the drag, and springs back to where it stood.
+    EXPECT_NE(list.Offset(), offset) << from.x;
+    Advance(1s);
+    EXPECT_FALSE(listed()) << from.x;
+  }
+
+  Driver::Tap(card);
+  Advance(1s);
+  EXPECT_TRUE(listed());
+  Snapshot("level_ladder_chest_rewards");
+  Driver::Tap(box);
+  ASSERT_TRUE(RunUntil([&] { return !listed(); }, 3s));
+  Driver::Tap(box);
+  Advance(1s);
+  EXPECT_TRUE(listed());
+  Driver::Tap(box);
+  ASSERT_TRUE(RunUntil([&] { return !listed(); }, 3s));
+
+  // A press that travelled but that no list took, as when another finger holds the list, lists
+  // nothing either, on the card or on the box.
+  PlayerLevelProgressionLadderCellView* chest = nullptr;
+  for (auto* cell : World::Current().FindComponents<PlayerLevelProgressionLadderCellView>()) {
+    if (!cell->RowData().IsChapterHeader() && !cell->RowData().HasSingleReward()) chest = cell;
+  }
+  ASSERT_NE(chest, nullptr);
+  auto& touch = chest->GetRewardBox()->BoxObject().Find("Touch")->RequireComponent<UIButton>();
+  PointerEvent travelled;
+  travelled.HasTravelled = true;
+  for (IPointerHandler* pressed : std::initializer_list<IPointerHandler*>{chest, &touch}) {
+    pressed->OnPointerClick(travelled);
+    Advance(1s);
+    EXPECT_FALSE(listed());
+  }
 }
 
 TEST_F(LevelLadderTest, AGameThatPassesALevelShowsOnePopupAndTheLadderPaysForIt) {

@@ -2,11 +2,14 @@
 #include "framework/quenby/player_centre/kol_center_service.h"
 #include "main/support/game_test.h"
 #include "platform/core/files/app_directories.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/tuning.h"
+#include "platform/engine/ui/scroll/scroll_view.h"
 #include "playercentre/elements/help_elements.h"
 #include "playercentre/i_kol_center.h"
 #include "playercentre/screens/help_center_wrapper.h"
 #include "playercentre/settings/kol_center_settings.h"
+#include "puzzle/model/game/end_turn_result.h"
 #include "server/core/api.h"
 
 namespace tessary {
@@ -282,6 +285,66 @@ TEST_F(PlayerCentreTest, TheHelpLeadsFromItsCategoriesToAnArticleAndSearches) {
   EXPECT_EQ(HelpDeskReads(), reads + 1);
 }
 
+// The help's pages share one scroll: Back brings a page back where the player left it, whatever
+// the page after it was scrolled to, and a page opened anew starts at its top.
+TEST_F(PlayerCentreTest, BackBringsAPageBackWhereItWasLeft) {
+  LaunchAndStartUp();
+  Screen::Resize({540, 1080});
+  Service<quenby::IKolCenterSystem>().ShowHelpCenter();
+  WaitFor("HelpCategory");
+  auto& scroll = Help().Object().Find("Safe/Scroll")->RequireComponent<ScrollView>();
+  const auto rowAt = [this](std::string_view text) {
+    for (const FoundObject& row : Tappable()) {
+      if (row.Text == text) return row.Area;
+    }
+    return Rect{};
+  };
+  const auto shown = [&](std::string_view text) {
+    return RunUntil([&] { return rowAt(text).Max.y > 0; }, 10s);
+  };
+  TapRow("Playing");
+  ASSERT_TRUE(shown("The board"));
+  const Rect board = rowAt("The board");
+  TapRow("The board");
+  ASSERT_TRUE(shown("How do I read the clues?"));
+  const Rect list = rowAt("How do I read the clues?");
+  TapRow("How do I read the clues?");
+  Advance(1s);
+  for (int swipes = 0; swipes < 3; ++swipes) Swipe({270, 900}, {270, 300}, 0.3s);
+  Advance(2s);
+  ASSERT_GT(scroll.Offset(), 100) << "the article is long enough to scroll";
+
+  // Back to the sections, as they were left, below the header: at once, not sprung back to.
+  PressKey(Key::Escape);
+  Advance(0.1s);
+  EXPECT_EQ(scroll.Offset(), 0);
+  EXPECT_EQ(rowAt("The board"), board);
+  EXPECT_GE(board.Min.y, Find("Safe/SearchBar").Area.Max.y);
+
+  // The articles again, from their top, though their page was left scrolled.
+  TapRow("The board");
+  ASSERT_TRUE(shown("How do I read the clues?"));
+  EXPECT_EQ(scroll.Offset(), 0);
+  EXPECT_EQ(rowAt("How do I read the clues?"), list);
+
+  // On a screen too short for the list of articles, the list left scrolled comes back scrolled
+  // as far from a search's results.
+  Screen::Resize({540, 640});
+  Advance(1s);
+  Swipe({270, 600}, {270, 450}, 0.3s);
+  Advance(2s);
+  const float articles = scroll.Offset();
+  ASSERT_GT(articles, 0);
+  Tap("SearchField");
+  Type("remove my data");
+  PressKey(Key::Enter);
+  Advance(2s);
+  EXPECT_EQ(scroll.Offset(), 0);
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_NEAR(scroll.Offset(), articles, 1);
+}
+
 // Each kind of element comes from the help's templates, last in its container or where it is put.
 TEST_F(PlayerCentreTest, EveryKindOfElementIsPlacedFromItsTemplate) {
   using namespace playercentre;
@@ -345,6 +408,46 @@ TEST_F(PlayerCentreTest, TheHelpShowsWhatItHasTemplatesFor) {
   Advance(2s);
   EXPECT_EQ(TextOf("HelpTitle"), "How can we help?");
   EXPECT_FALSE(Sees("HelpCategory"));
+}
+
+// The scoring article tells the rules that the game scores by: the bonus for placing every tile,
+// the point of each streak tile that cannot be dealt, and every multiplier that a board shows,
+// each case on a line of its own, in each language of the help.
+TEST_F(PlayerCentreTest, TheScoringArticleTellsEveryPointThatATurnEarns) {
+  struct Case {
+    Language Language;
+    std::vector<std::string_view> Path;
+    std::vector<std::string> Lines;
+  };
+  const std::string bonus = std::to_string(puzzle::EndTurnResult::kClearBonus);
+  const std::vector<Case> cases = {
+      {Language::EN_US,
+       {"Playing", "The board", "How is the score counted?"},
+       {"• x2 doubles", "• x3 triples", "• x4, x5 and x6", "• the Super multipliers booster",
+        "A turn can earn more", "• Place all your tiles correctly for " + bonus + " extra points",
+        "• Late in a game, when too few tiles are left to deal, each streak tile that cannot be "
+        "dealt is worth a point instead"}},
+      {Language::ES,
+       {"Cómo se juega", "El tablero", "¿Cómo se cuentan los puntos?"},
+       {"• x2 duplica", "• x3 los triplica", "• x4, x5 y x6", "• los Supermultiplicadores",
+        "Un turno puede sumar más",
+        "• Coloca bien todas tus fichas y gana " + bonus + " puntos extra",
+        "• Al final de la partida, cuando quedan muy pocas fichas por repartir, cada ficha de "
+        "racha que no se puede repartir vale un punto"}},
+  };
+  LaunchAndStartUp();
+  for (const Case& c : cases) {
+    Centre().HelpCenter().Open(c.Language);
+    WaitFor("HelpCategory");
+    for (const std::string_view row : c.Path) TapRow(row);
+    Advance(1s);
+    const std::string body = TextOf("HelpBody");
+    // Each begins a line of its own.
+    for (const std::string& line : c.Lines) EXPECT_THAT(body, testing::HasSubstr("\n" + line));
+    EXPECT_THAT(body, testing::Not(testing::HasSubstr("x7")));
+    Centre().HelpCenter().Close();
+    Advance(1s);
+  }
 }
 
 TEST_F(PlayerCentreTest, HelpInALanguageThatHasNoneIsShownInEnglish) {

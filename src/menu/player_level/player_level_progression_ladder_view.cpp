@@ -111,6 +111,8 @@ void PlayerLevelProgressionLadderCellView::HandleRewardDisplay(bool single) {
     _animatableItemView->Setup(Data.Rewards.front());
   } else if (!_suitcase && _suitCaseTemplate && _levelItemObject) {
     _suitcase = Clone(*_suitCaseTemplate, _suitcasePlace ? &*_suitcasePlace : &*_levelItemObject);
+    // The box takes the presses that land on it; its tap lists what it holds, as the card's does.
+    _suitcase->OnGiftboxClicked.Subscribe(*this, [this] { ToggleRewardList(); });
   }
   if (_suitcase) _suitcase->Object().SetActive(!single);
   _animatableItemView->Object().SetActive(single);
@@ -149,8 +151,13 @@ void PlayerLevelProgressionLadderCellView::SetupSuitcase() {
   _suitcase->SetupRewards(Data.SuitcaseType, Data.SpeechbubbleData, false, 2.0f);
 }
 
+// A press that travelled was meant for the list, which it scrolled: it lists nothing.
 void PlayerLevelProgressionLadderCellView::OnPointerClick(const PointerEvent& event) {
   CellView::OnPointerClick(event);
+  if (!event.HasTravelled) ToggleRewardList();
+}
+
+void PlayerLevelProgressionLadderCellView::ToggleRewardList() {
   if (Data.IsChapterHeader() || Data.FillData.Behaviour == FillData::DisplayBehaviour::Seen ||
       Data.HasSingleReward() || !_suitcase)
     return;

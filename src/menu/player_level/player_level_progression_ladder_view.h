@@ -43,6 +43,7 @@ class PlayerLevelProgressionLadderCellView final : public CellView<LadderCellDat
   void OnEnable() override;
   void OnDisable() override;
   void SetupSuitcase();
+  void ToggleRewardList();
   void ReportFailure(const std::exception& failure) const;
 
   Handle<FragmentedAnimatableItemView> _animatableItemView;

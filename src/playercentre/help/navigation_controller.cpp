@@ -11,6 +11,7 @@ void NavigationController::Describe(Fields& f) {
 }
 
 void NavigationController::Awake() {
+  _scroll = Object().GetComponentInParent<ScrollView>();
   _preloaderElement->Hide();
   _navBar->OnBack().Subscribe(*this, &NavigationController::Pop);
   _navBar->OnDone().Subscribe(*this, [] { KolCenter::Instance().HelpCenter->Close(); });
@@ -32,14 +33,25 @@ ViewController* NavigationController::PreviousView() const {
 void NavigationController::Pop() {
   ViewController* current = CurrentView();
   if (!current || current == _rootView.Get()) return KolCenter::Instance().HelpCenter->Close();
-  current->Hide();
+  LeaveScrolled(*current);
   ViewController* previous = PreviousView();
   std::rotate(_views.begin(), _views.end() - 1, _views.end());
   const auto at =
       std::ranges::find_if(_views, [&](const auto& view) { return &*view == previous; });
   std::rotate(at, at + 1, _views.end());
   previous->Show();
+  ScrollTo(previous->ScrollOffset);
   UpdateNavBar();
+}
+
+void NavigationController::LeaveScrolled(ViewController& view) const {
+  if (_scroll) view.ScrollOffset = _scroll->Offset();
+  view.Hide();
+}
+
+// The new screen's length is laid out first, so that a place beyond its end comes back to it.
+void NavigationController::ScrollTo(float offset) const {
+  if (_scroll) _scroll->SetOffset(offset);
 }
 
 void NavigationController::SetRootView(ViewController& view) {

@@ -1,8 +1,10 @@
 // The help centre's stack of screens, one of each kind, kept with their content once made. Going
-// back from the first screen closes the help centre.
+// back from the first screen closes the help centre. The screens share one scroll: a screen opened
+// anew starts at its top, and one gone back to stands where the player left it.
 #pragma once
 
 #include <vector>
+#include "platform/engine/ui/scroll/scroll_view.h"
 #include "playercentre/help/view_controllers.h"
 
 namespace tessary::playercentre {
@@ -46,6 +48,8 @@ class NavigationController final : public Component {
   void Awake() override;
   void Update() override;
   ViewController& CreateView(Component::Factory make);
+  void LeaveScrolled(ViewController& view) const;
+  void ScrollTo(float offset) const;
 
   Handle<NavBarElement> _navBar;
   Handle<LogoElement> _logoElement;
@@ -54,6 +58,7 @@ class NavigationController final : public Component {
   TemplateRef _viewTemplate;
   std::vector<Handle<ViewController>> _views;
   Handle<ViewController> _rootView;
+  Handle<ScrollView> _scroll;
 };
 
 template <class T>
@@ -66,7 +71,7 @@ T& NavigationController::Push(HelpCenterViewModel model) {
     UpdateNavBar();
     return *existing;
   }
-  if (current) current->Hide();
+  if (current) LeaveScrolled(*current);
   if (existing) {
     std::erase_if(_views, [&](const Handle<ViewController>& view) { return &*view == existing; });
   } else {
@@ -76,6 +81,7 @@ T& NavigationController::Push(HelpCenterViewModel model) {
   _views.emplace_back(*existing);
   existing->Model = std::move(model);
   existing->Show();
+  ScrollTo(0);
   UpdateNavBar();
   return *existing;
 }

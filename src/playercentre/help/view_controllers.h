@@ -35,6 +35,8 @@ class ViewController : public Component {
   const ElementFactory& Factory();
 
   HelpCenterViewModel Model;
+  // How far the help's scroll stood when the player left this screen for another.
+  float ScrollOffset = 0;
   Event<> OnWillShow, OnShown, OnWillHide, OnHidden;
 
  protected:

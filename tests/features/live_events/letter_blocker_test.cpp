@@ -209,6 +209,29 @@ TEST_F(LetterBlockerTest, AJoinStoresTheIntroductionAndARefusedOneChangesNothing
   EXPECT_EQ(api.Registrations, 2);
 }
 
+// The home screen's button of a joined event stays while a game is left under way, whether or not
+// it is the event's; an event not yet joined offers itself only between games.
+TEST_F(LetterBlockerTest, AJoinedEventKeepsItsButtonWhileAGameIsUnderWay) {
+  using competitions::RegistrationStatus;
+  struct Case {
+    RegistrationStatus Registration;
+    bool GameUnderWay;
+    bool Shown;
+  };
+  for (const Case c :
+       {Case{RegistrationStatus::Registered, false, true},
+        Case{RegistrationStatus::Registered, true, true},
+        Case{RegistrationStatus::Open, false, true}, Case{RegistrationStatus::Open, true, false}}) {
+    auto& progression = shell.Get<CoreMetaProgressionUserStateModel>();
+    progression.ClearCurrentGame();
+    if (c.GameUnderWay) progression.LevelStarted({});
+    if (competition) competition->Dispose();
+    auto event = Start({}, c.Registration);
+    EXPECT_EQ(event->BadgeShouldBeDisplayed(), c.Shown)
+        << static_cast<int>(c.Registration) << " under way " << c.GameUnderWay;
+  }
+}
+
 // A win whose write is refused is tried again, so that it is not lost.
 TEST_F(LetterBlockerTest, ARefusedWriteOfAWinIsTriedAgain) {
   auto event = Start();
