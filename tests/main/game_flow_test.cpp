@@ -17,6 +17,7 @@
 #include "platform/core/files/file_io.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/core/text/strings.h"
+#include "platform/engine/draw/screen.h"
 #include "puzzle/model/contract/core_input.h"
 #include "server/core/api.h"
 
@@ -131,6 +132,35 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   WaitForPuzzle();
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
 }
+
+// Whatever the window's shape, the sheet puts no advert where the game-over screen's play button
+// stood: a tap that comes just too late for the screen plays, as it meant to.
+class RematchSheetTest : public GameFlowTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(RematchSheetTest, PutsNoAdvertUnderThePlayAgainButton) {
+  OpenAsVeteran(7);
+  Screen::Resize(GetParam());
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  ASSERT_TRUE(Sees("PlayAgainButton"));
+  const Rect playAgain = Find("PlayAgainButton").Area;
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  Advance(1s);
+  ASSERT_TRUE(Sees("TicketVideoButton") && Sees("PlayFreeButton"));
+  for (const char* advert : {"TicketVideoButton", "PlayFreeButton"}) {
+    EXPECT_LT(Find(advert).Area.Intersection(playAgain).Height(), 1) << advert;
+  }
+  EXPECT_GE(Find("StartButton").Area.Intersection(playAgain).Height(), 1);
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RematchSheetTest,
+                         testing::Values(Vec2{540, 1080}, Vec2{1536, 2048}, Vec2{1920, 1080}),
+                         [](const auto& window) {
+                           return fmt::format("{}x{}", window.param.x, window.param.y);
+                         });
 
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   OpenAsVeteran(7);

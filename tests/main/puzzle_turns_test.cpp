@@ -1,5 +1,7 @@
 // Whole turns in the puzzle scene: dealing, scoring, streaks, boosters, add-ons and resuming.
 #include "app/shell/currencies/currency_model_provider.h"
+#include "app/shell/transactions/currency_transactions.h"
+#include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "features/ads/layer/ads_api.h"
 #include "main/support/puzzle_test.h"
@@ -204,6 +206,28 @@ TEST_F(PuzzleTurnsTest, BoostersApplyOnceAndSurviveARestart) {
   EXPECT_EQ(multiplierSum(), 2 * before + 3);
 }
 
+// Bought before the board was known: on one without a hidden multiplier the booster is given back.
+TEST_F(PuzzleTurnsTest, AMultiplierBoosterWithNoMultiplierToMultiplyIsNotSpent) {
+  PatchSetting("CoreGameConfig",
+               R"({"MinNumMultipliersPerLevel": 0, "MultiplierChancePerLetter": 0})");
+  OpenGame(Board());
+  const auto stock = [this] {
+    return Service<ICurrencyModelProvider>().Get("MultiplyMultipliers")->GetAmount();
+  };
+  const int bought = stock();
+  Service<ITransactionController>().HandleTransaction(
+      TransactionResourceKeys::Spend({"booster_activated"}, {{"MultiplyMultipliers", 1}}));
+  Progression().AddActivatedBooster("MultiplyMultipliers");
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_THAT(Progression().ActivatedBoosters(), IsEmpty());
+  EXPECT_EQ(stock(), bought);
+
+  Relaunch();
+  WaitForMyTurn();
+  EXPECT_EQ(stock(), bought);
+}
+
 TEST_F(PuzzleTurnsTest, AStreakBoostedWithoutItsRewardsGetsNoneAfterARestartEither) {
   PatchSetting("CoreGameConfig",
                R"({"BoosterSettings": {"BoostStreak": {"StreakIndex": 2, "GiveRewards": false}}})");
@@ -238,11 +262,12 @@ TEST_F(PuzzleTurnsTest, LeavingAtAnyMomentOfARoundLosesAndDoublesNothing) {
   }
 }
 
+// The game that introduces an add-on begins as every other does: the bot moves first.
 TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
   PatchSetting("BoardAddonsConfig",
                R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [4], "OnboardingTimes": 1}]})");
   OpenGame(Board());
-  EXPECT_EQ(State().CurrentPlayerTurn, PlayerType::Local);
+  EXPECT_EQ(State().CurrentPlayerTurn, PlayerType::Opponent);
   Advance(4s);
   EXPECT_TRUE(SeesText("Brr! Some clues have frozen over."));
   for (int step = 0; step < 2; ++step) {
@@ -255,6 +280,8 @@ TEST_F(PuzzleTurnsTest, AnAddonIsIntroducedInItsFirstGameOnly) {
   Advance(2s);
   EXPECT_FALSE(SeesText("Every hint or swap melts one block, too."));
   EXPECT_EQ(State().NumberOfFreeHintsLeft, freeHints);
+  WaitForMyTurn();
+  EXPECT_EQ(State().AggregatedTurns.Opponent, 1);
   Tap("HintButton");
   Advance(2s);
 

@@ -36,7 +36,10 @@ TEST_F(StillFramesTest, TheConsentSheetOverTheLoadingScreen) {
   EXPECT_EQ(PresentedFrames(), 0);
 }
 
+// A multiplier whose letter lies in the rack pulses all the while; this board has none.
 TEST_F(StillFramesTest, TheMenuThePreGamePopupTheBoardAndALostGamesResult) {
+  PatchSetting("CoreGameConfig",
+               R"({"MinNumMultipliersPerLevel": 0, "MultiplierChancePerLetter": 0})");
   OpenAsVeteran(7);
   EXPECT_EQ(PresentedFrames(), 0) << "the menu";
 

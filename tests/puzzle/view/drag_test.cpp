@@ -45,6 +45,33 @@ TEST_F(DragTest, TheRackMakesRoomWhetherTheTilePassesTheSlotsOrJumps) {
   EXPECT_EQ(RackText(), "BECDA");
 }
 
+// Dragged out over its neighbours, a tile takes the gap along under it, and the gap stays where
+// the tile left the rack; each tile is drawn in the slot that holds it all the way.
+TEST_F(DragTest, TheGapFollowsATileDraggedOutOverItsNeighbours) {
+  const Vec2 from = AtSlot(1), along = AtSlot(3.2f), out = At({3, 3});
+  const std::tuple<Vec2, std::string> path[] = {
+      {AtSlot(1.4f), "A_CDE"}, {AtSlot(2.3f), "AC_DE"}, {along, "ACD_E"}, {out, "ACD_E"}};
+  Touch(TouchPhase::Began, from);
+  Vec2 finger = from;
+  for (const auto& [to, rack] : path) {
+    for (int step = 1; step <= 5; ++step) {
+      Touch(TouchPhase::Moved, finger + (to - finger) * (step / 5.0f));
+      Advance(0.05s);
+    }
+    finger = to;
+    Advance(0.4s);
+    EXPECT_EQ(RackText(), rack);
+    const auto& slots = targets->DeckDropTarget().OrderedItems();
+    for (int slot = 0; slot < Count(slots); ++slot) {
+      if (slots[slot]) EXPECT_NEAR(slots[slot]->GetTransform().LocalPosition().x, slot, 0.01f);
+    }
+  }
+  Touch(TouchPhase::Ended, out);
+  Advance(1s);
+  EXPECT_EQ(BoardText(), "B(3, 3)");
+  EXPECT_EQ(RackText(), "ACD_E");
+}
+
 TEST_F(DragTest, AnOccupantIsPushedToTheSideOnWhichTheTileHovers) {
   Carry(AtSlot(1), At({2, 2}));
   Hold(AtSlot(3), At({3, 2}));

@@ -3,6 +3,7 @@
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/support/engine_test.h"
 #include "puzzle/view/board_types.h"
+#include "puzzle/view/common/canvas_swap.h"
 #include "puzzle/view/common/custom_activate.h"
 #include "puzzle/view/common/sprite_effects.h"
 #include "puzzle/view/scope/aspect_ratio_calculator.h"
@@ -80,6 +81,65 @@ TEST_F(ViewUtilitiesTest, AGrowingTextStopsAtItsGreatestWidth) {
   EXPECT_THAT(row.Child(0).GetTransform().Size().x,
               testing::AllOf(testing::Gt(20), testing::Lt(60)));
   EXPECT_EQ(row.Child(1).GetTransform().Size().x, 200);
+}
+
+// Not only a text: a group is held to what its children need, and an object with neither to the
+// size it was made with, each up to the limit.
+TEST_F(ViewUtilitiesTest, AnythingInARowStopsAtItsGreatestSize) {
+  SceneObject& row = Build(R"(<Row>
+    <Object Name="Narrow" Size="10"><Row/><Object Size="150 10"/><Object Size="150 10"/>
+      <LayoutMaxSize MaxWidth="200"/></Object>
+    <Object Name="Wide" Size="10"><Row/><Object Size="150 10"/><Object Size="150 10"/>
+      <LayoutMaxSize MaxWidth="400"/></Object>
+    <Object Name="Plain" Size="120 40"><LayoutMaxSize MaxWidth="100" MaxHeight="60"/></Object>
+    </Row>)",
+                           &RootCanvas());
+  Advance(0.1s);
+  EXPECT_EQ(row.Child(0).GetTransform().Size().x, 200);
+  EXPECT_EQ(row.Child(1).GetTransform().Size().x, 300);
+  EXPECT_EQ(row.Child(2).GetTransform().Size().x, 100);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A banner that comes in lays the canvases out anew; the moved object goes back to its place, and
+// only where the game may show one.
+TEST_F(ViewUtilitiesTest, ASwappedObjectKeepsItsPlaceWhenABannerComes) {
+  struct Banners : IBannerRules {
+    bool CanShowCoreBanner() const override { return Allowed; }
+    bool Allowed = false;
+  } banners;
+  ContainerBuilder builder;
+  builder.RegisterInstance<IBannerRules>(banners);
+  const Owned<Container> container = builder.Build();
+  for (const bool allowed : {false, true}) {
+    banners.Allowed = allowed;
+    SceneObject& scene = Build(R"(<Object>
+      <Canvas Name="From"><Object Name="Moved" Size="100" Position="0 300"><CanvasSwap CanvasTarget="To"/></Object></Canvas>
+      <Canvas Name="To" ReferenceResolution="540 1080"/></Object>)");
+    scene.GetComponentInChildren<CanvasSwap>()->Inject(*container);
+    Advance(0.3s);
+    Transform& moved = scene.Find("To/Moved")->GetTransform();
+    const Vec3 place = moved.LocalPosition();
+    moved.SetLocalPosition(place + Vec3{0, 80, 0});
+    Advance(0.2s);
+    const Vec3 expected = allowed ? place : place + Vec3{0, 80, 0};
+    EXPECT_EQ(moved.LocalPosition(), expected) << allowed;
+    scene.Destroy();
+  }
+}
+
+TEST_F(ViewUtilitiesTest, AnObjectIsNotMovedToACanvasWithNoPlaceForIt) {
+  SceneObject& scene = Build(R"(<Object>
+    <Canvas Name="From"><Object Name="Moved" Size="100" Position="20 300">
+      <CanvasSwap CanvasTarget="Folded/To"/></Object></Canvas>
+    <Canvas Name="Folded"><Canvas Name="To"/></Canvas></Object>)");
+  Advance(0.1s);
+  scene.Find("Folded/To")->GetTransform().SetLocalScale(Vec3{0});
+  Advance(0.3s);
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(
+                                "Failed to convert screen position to local position.")));
+  EXPECT_EQ(scene.Find("Folded/To/Moved")->GetTransform().LocalPosition(), (Vec3{20, 300, 0}));
+  log.Clear();
 }
 
 }  // namespace

@@ -82,8 +82,11 @@ void GameStateFactory::Init(GameState& state) {
 
   const OwnedLetterCells owned = state.LevelData.GetLetters();
   const LetterCells cells = Borrow(owned);
-  state.LevelData.SetBoardTileAddOns(GetTileAddOns(state, cells));
-  ApplyStarterLetters(state, ChooseStarterLetters(state.LevelData, CoordinatesOf(cells)));
+  // The starter letters are chosen first, so that the least number of multipliers is counted
+  // among the cells that are still hidden when the first turn begins.
+  CellList starters = ChooseStarterLetters(state.LevelData, CoordinatesOf(cells));
+  state.LevelData.SetBoardTileAddOns(GetTileAddOns(state, cells, starters));
+  ApplyStarterLetters(state, std::move(starters));
   state.UnrevealedTilesLeft = Count(cells) - Count(state.RevealedTiles);
 }
 
@@ -114,16 +117,17 @@ void GameStateFactory::InitLevel(GameState& state) const {
   state.TrackingLevelId = hasLanguage ? _input.AsyncGame->Language + "_" + id : id;
 }
 
-BoardTileAddOns GameStateFactory::GetTileAddOns(const GameState& state,
-                                                const LetterCells& cells) const {
+BoardTileAddOns GameStateFactory::GetTileAddOns(const GameState& state, const LetterCells& cells,
+                                                const CellList& starters) const {
   if (const auto request = _input.GetExternalBoardPropertiesRequest()) {
     if (auto requested = request->TryGetBoardTileAddons(cells)) return std::move(*requested);
   }
-  return CreateDefaultTileAddOns(state, cells);
+  return CreateDefaultTileAddOns(state, cells, starters);
 }
 
 BoardTileAddOns GameStateFactory::CreateDefaultTileAddOns(const GameState& state,
-                                                          const LetterCells& cells) const {
+                                                          const LetterCells& cells,
+                                                          const CellList& starters) const {
   const auto& script = state.OnboardingLevel;
   if (_input.LevelOverride && _input.LevelOverride->HideMultipliers) return {};
   if (script && script->HideMultipliers) return {};
@@ -138,6 +142,7 @@ BoardTileAddOns GameStateFactory::CreateDefaultTileAddOns(const GameState& state
   }
   Random& random = Random::Shared();
   for (const auto* cell : ShuffleUtils::Shuffle(cells, ShuffleUtils::kAll, _input.StartedLevels)) {
+    if (Contains(starters, cell->Coordinate)) continue;
     if (random.Chance(_config.MultiplierChancePerLetter) ||
         Count(addOns.TileAddOns) < _config.MinNumMultipliersPerLevel) {
       add({.Coordinate = cell->Coordinate,

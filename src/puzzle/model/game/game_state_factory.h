@@ -25,8 +25,11 @@ class GameStateFactory {
   std::unique_ptr<GameState> TryResume();
   void Init(GameState& state);
   void InitLevel(GameState& state) const;
-  BoardTileAddOns GetTileAddOns(const GameState& state, const LetterCells& cells) const;
-  BoardTileAddOns CreateDefaultTileAddOns(const GameState& state, const LetterCells& cells) const;
+  // The default multipliers leave out the starter cells.
+  BoardTileAddOns GetTileAddOns(const GameState& state, const LetterCells& cells,
+                                const CellList& starters) const;
+  BoardTileAddOns CreateDefaultTileAddOns(const GameState& state, const LetterCells& cells,
+                                          const CellList& starters) const;
   CellList ChooseStarterLetters(const LevelData& level, const CellList& cells) const;
 
   const CoreInput& _input;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "platform/core/container/container.h"
 #include "puzzle/view/boosters/booster_effects.h"
@@ -18,17 +19,22 @@ class BoosterController final : public Owner {
   BoosterController(const BoosterDefinitionSource& source, BoosterView& view,
                     BoosterEffects& effects, CoreMetaProgressionUserStateModel& progression,
                     DeckController& deck, PuzzleFeedback& feedback,
+                    ITransactionController& transactions,
                     Lazy<BoardAddonsOnboardingController> introduction);
 
-  // Does nothing once all have been applied.
+  // Does nothing once all have been applied. One that would change nothing on this board is given
+  // back instead of being shown.
   Task<> TryApplyBoosters();
 
  private:
+  void GiveBack(const BoosterDefinition& booster);
+
   Handle<BoosterView> _view;
   BoosterEffects& _effects;
   CoreMetaProgressionUserStateModel& _progression;
   DeckController& _deck;
   PuzzleFeedback& _feedback;
+  ITransactionController& _transactions;
   Lazy<BoardAddonsOnboardingController> _introduction;
   std::vector<const BoosterDefinition*> _activeBoosters;
 };

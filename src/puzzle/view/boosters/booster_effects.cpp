@@ -32,6 +32,11 @@ bool BoosterEffects::CanApply(std::string_view id) const {
          (id == BoosterIds::kWildTile && _settings.WildTile);
 }
 
+bool BoosterEffects::TakesEffect(std::string_view id) const {
+  return id != BoosterIds::kMultiplyMultipliers ||
+         std::ranges::any_of(_board.UnRevealedTiles(), &BoardTileLetter::HasMultiplier);
+}
+
 void BoosterEffects::PreApply(std::string_view id) {
   if (id == BoosterIds::kMultiplyMultipliers) _bot.SetMultiplyMultipliersActive();
 }

@@ -19,6 +19,8 @@ class BoosterEffects final : public Owner {
 
   // False for a booster whose settings are missing.
   bool CanApply(std::string_view id) const;
+  // False for one that would change nothing: multipliers multiplied where no hidden cell has one.
+  bool TakesEffect(std::string_view id) const;
   // Before the first turn of either player.
   void PreApply(std::string_view id);
   // `applied` runs in the moment in which the effect has been saved.

@@ -15,8 +15,24 @@ Task<> CanvasSwap::MoveToCanvas() {
   const Vec2 onScreen = LocalToScreen(Object()).Origin;
   SceneObject& target = _canvasTarget->Object();
   Object().SetParent(&target);
-  GetTransform().SetLocalPosition(Vec3{x, ScreenToLocalPoint(target, onScreen).y, 0});
+  // A canvas scaled to nothing has no point that lies under the old place.
+  if (const Affine toScreen = LocalToScreen(target); toScreen.Determinant() != 0) {
+    GetTransform().SetLocalPosition(Vec3{x, toScreen.Inverse().Point(onScreen).y, 0});
+  } else {
+    Log::Error(
+        "Failed to convert screen position to local position. Ensure canvas and camera settings "
+        "are correct.");
+  }
   if (_addAsFirstSibling) Object().SetAsFirstSibling();
+  if (_banners && _banners->CanShowCoreBanner()) {
+    KeepPlaceAfterBanner(GetTransform().LocalPosition()).Forget();
+  }
+}
+
+Task<> CanvasSwap::KeepPlaceAfterBanner(Vec3 place) {
+  co_await Yield(LoopTiming::FixedUpdate);
+  co_await Delay(0.1s);
+  GetTransform().SetLocalPosition(place);
 }
 
 }  // namespace tessary::puzzle

@@ -1,9 +1,11 @@
-// Has its object ask the group above for the size of its graphic, up to a limit.
+// Tells the group above how much room its object wants, as the object's own layout would, up to a
+// limit on either axis.
 #pragma once
 
 #include <optional>
 
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/layout/layout.h"
 
 namespace tessary::puzzle {
 
@@ -13,10 +15,16 @@ class LayoutMaxSize final : public Component {
 
  private:
   void Awake() override;
+  void OnChildrenChanged() override { Measure(); }
+  void OnChildRectChanged() override { Measure(); }
   void Measure();
+  // What the object would want without this limit: what its fitter or its group holds, else the
+  // most that its graphics want, else the size it was made with.
+  float Wanted(Orientation axis) const;
 
   std::optional<float> _maxWidth;
   std::optional<float> _maxHeight;
+  Vec2 _madeSize{0};
 };
 
 }  // namespace tessary::puzzle
