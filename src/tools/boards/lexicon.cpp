@@ -26,6 +26,8 @@ constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in 
 }  // namespace
 
 Lexicon::Lexicon(const std::filesystem::path& folder) {
+  // A folder is named after its locale.
+  _words.Conjugates = folder.filename().string().starts_with("es");
   for (const char* file : {"words.txt", "phrases.txt"}) {
     ReadLines(folder / file, [this](const std::string& line) { AddEntry(line); });
   }
@@ -40,6 +42,33 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
   ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
+  FindSameWords();
+}
+
+void Lexicon::FindSameWords() {
+  for (const auto& [letters, entry] : _entries) _words.Letters.insert(letters);
+  std::map<std::u32string, std::vector<Entry*>> byStart;
+  for (auto& [letters, entry] : _entries) byStart[letters.substr(0, 2)].push_back(&entry);
+  const auto pair = [](Entry& a, Entry& b) {
+    if (std::ranges::count(a.SameWord, &b) > 0) return;
+    a.SameWord.push_back(&b);
+    b.SameWord.push_back(&a);
+  };
+  for (auto& [letters, entry] : _entries) {
+    // The forms of one verb begin alike.
+    for (Entry* other : byStart.at(letters.substr(0, 2))) {
+      if (other < &entry && AreSameWord(letters, other->Letters, _words)) pair(entry, *other);
+    }
+    // A compound or an affixed word holds the shorter answer anywhere.
+    for (size_t at = 1; at < letters.size(); ++at) {
+      for (size_t length = 1; at + length <= letters.size(); ++length) {
+        const auto found = _entries.find(letters.substr(at, length));
+        if (found != _entries.end() && AreSameWord(letters, found->first, _words))
+          pair(entry, found->second);
+      }
+    }
+  }
+  for (auto& [letters, entry] : _entries) std::ranges::sort(entry.SameWord);
 }
 
 void Lexicon::AddEntry(const std::string& line) {
