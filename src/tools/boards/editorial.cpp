@@ -146,7 +146,7 @@ bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
 }
 
 // The infinitives of `words` that have `form` among their simple forms.
-std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words) {
+std::vector<std::u32string> VerbsOf(std::u32string_view form, const WordSet& words) {
   std::vector<std::u32string> infinitives;
   if (!words.Conjugates) return infinitives;
   for (const Conjugation& conjugation : kConjugations) {
@@ -232,14 +232,18 @@ bool AreOneWord(std::u32string_view a, std::u32string_view b) {
 
 bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words) {
   if (a == b || HoldsAsSameWord(a, b, words) || HoldsAsSameWord(b, a, words)) return true;
-  // An infinitive is one of its verb's forms too.
-  std::vector<std::u32string> ofA = InfinitivesOf(a, words);
-  std::vector<std::u32string> ofB = InfinitivesOf(b, words);
-  ofA.emplace_back(a);
-  ofB.emplace_back(b);
+  const std::vector<std::u32string> ofA = InfinitivesOf(a, words);
+  const std::vector<std::u32string> ofB = InfinitivesOf(b, words);
   return std::ranges::any_of(ofA, [&](const std::u32string& infinitive) {
     return std::ranges::count(ofB, infinitive) > 0;
   });
+}
+
+std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words) {
+  std::vector<std::u32string> infinitives = VerbsOf(form, words);
+  // An infinitive is one of its verb's forms too.
+  infinitives.emplace_back(form);
+  return infinitives;
 }
 
 std::vector<std::u32string> WordsOf(std::string_view clue) {

@@ -56,6 +56,9 @@ struct WordSet {
 // Spanish verb whose infinitive `words` holds (ASEN and ASÓ, of ASAR). A longer word that holds
 // the letters alone is another word: STARTLE and STAR, PIRATA and RATA.
 bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// The Spanish verbs of `words` that `form` is a form of, and `form` itself, which may be one: two
+// answers that share one are forms of one verb.
+std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words);
 
 // The words of a clue as a board spells them.
 std::vector<std::u32string> WordsOf(std::string_view clue);

@@ -47,25 +47,34 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
 
 void Lexicon::FindSameWords() {
   for (const auto& [letters, entry] : _entries) _words.Letters.insert(letters);
-  std::map<std::u32string, std::vector<Entry*>> byStart;
-  for (auto& [letters, entry] : _entries) byStart[letters.substr(0, 2)].push_back(&entry);
   const auto pair = [](Entry& a, Entry& b) {
-    if (std::ranges::count(a.SameWord, &b) > 0) return;
+    if (&a == &b || std::ranges::count(a.SameWord, &b) > 0) return;
     a.SameWord.push_back(&b);
     b.SameWord.push_back(&a);
   };
+  std::map<std::u32string, std::vector<Entry*>> byVerb;
   for (auto& [letters, entry] : _entries) {
-    // The forms of one verb begin alike.
-    for (Entry* other : byStart.at(letters.substr(0, 2))) {
-      if (other < &entry && AreSameWord(letters, other->Letters, _words)) pair(entry, *other);
-    }
-    // A compound or an affixed word holds the shorter answer anywhere.
-    for (size_t at = 1; at < letters.size(); ++at) {
-      for (size_t length = 1; at + length <= letters.size(); ++length) {
-        const auto found = _entries.find(letters.substr(at, length));
-        if (found != _entries.end() && AreSameWord(letters, found->first, _words))
-          pair(entry, found->second);
+    for (std::u32string& verb : InfinitivesOf(letters, _words))
+      byVerb[std::move(verb)].push_back(&entry);
+    // A compound or an affixed word holds the shorter answer somewhere, but for the E or Y that
+    // an ending may take from it (BAKING of BAKE, CARRIED of CARRY).
+    const auto tryPair = [&](const std::u32string& shorter) {
+      const auto found = _entries.find(shorter);
+      if (found != _entries.end() && AreSameWord(letters, shorter, _words))
+        pair(entry, found->second);
+    };
+    for (size_t at = 0; at < letters.size(); ++at) {
+      for (size_t length = 1; at + length <= letters.size() && length < letters.size(); ++length) {
+        tryPair(letters.substr(at, length));
       }
+    }
+    for (size_t length = 1; length < letters.size(); ++length) {
+      for (const char32_t last : {U'E', U'Y'}) tryPair(letters.substr(0, length) + last);
+    }
+  }
+  for (const auto& [verb, forms] : byVerb) {
+    for (Entry* form : forms) {
+      for (Entry* other : forms) pair(*form, *other);
     }
   }
   for (auto& [letters, entry] : _entries) std::ranges::sort(entry.SameWord);
