@@ -177,6 +177,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
       continue;
     }
     if (ComesBackSoon(order, entry)) continue;
+    if (order.OnTrack && CrowdsTheFirstBoards(entry)) continue;
     ranked.emplace(CostOf(order, entry) + _random.Range(0, kJitter), &entry);
   }
 
@@ -287,7 +288,8 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
     shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
   if (RepeatsAClue(board)) return std::nullopt;
-  if (const std::vector<Finding> faults = FindFaults(board, _lexicon.Weak()); !faults.empty()) {
+  if (const std::vector<Finding> faults = FindFaults(board, _lexicon.Weak(), _lexicon.Words());
+      !faults.empty()) {
     for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
     return std::nullopt;
   }
@@ -328,6 +330,15 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
   _answerSets.insert(std::move(answerSet));
   ++_made;
   _trackMade += order.OnTrack;
+}
+
+bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {
+  if (_trackMade >= kFirstBoards) return false;
+  // A longer answer counts with its short singular: CASAS with CASA.
+  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+    return akin->Letters.size() <= kShortWord &&
+           WordCount(_trackUses, *akin) >= kMostFirstBoardsOfAShortWord;
+  });
 }
 
 bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) const {

@@ -93,6 +93,9 @@ class BoardMaker {
   // Whether a track board would show the answer within kComebackBoards of another that does, on
   // this lap or the next.
   bool ComesBackSoon(const BoardOrder& order, const Entry& entry) const;
+  // Whether a track board among the first that a player meets would show a short word on more of
+  // them than kMostFirstBoardsOfAShortWord.
+  bool CrowdsTheFirstBoards(const Entry& entry) const;
   // Counts the board's answers and clues as shown.
   void Record(const BoardOrder& order, const std::vector<ClueKey>& shown);
 

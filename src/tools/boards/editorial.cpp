@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/text/strings.h"
 #include "platform/core/text/unicode.h"
@@ -17,6 +18,148 @@ constexpr size_t kSharedWordLetters = 5;
 constexpr size_t kStemLetters = 4;
 // Shorter words count as one with their plurals alone.
 constexpr size_t kShortestWithVariants = 5;
+
+// What a word takes before or after it and stays the same word. A part of a compound is a word of
+// the lexicon at least this long: shorter ones stand in too many words by chance (PI in PIRATA).
+constexpr size_t kShortestPart = 3;
+constexpr std::u32string_view kPrefixes[] = {U"EN", U"EM",  U"RE",  U"UN",  U"DE",  U"IN",
+                                             U"IM", U"DIS", U"MIS", U"PRE", U"NON", U"DES"};
+constexpr std::u32string_view kEndings[] = {U"S",    U"ES",   U"ED",   U"ING",  U"ER",
+                                            U"ERS",  U"EST",  U"LY",   U"NESS", U"FUL",
+                                            U"LESS", U"MENT", U"MENTE"};
+// After a doubled last letter (CHATTED), a dropped E (BAKING) or a Y made I (CARRIED).
+constexpr std::u32string_view kDoubledEndings[] = {U"ED", U"ING", U"ER", U"ERS", U"EST"};
+constexpr std::u32string_view kEndingsWithoutE[] = {U"ING", U"ABLE"};
+constexpr std::u32string_view kEndingsOfY[] = {U"IED", U"IES", U"IER", U"IEST", U"ILY", U"INESS"};
+
+// The endings of a Spanish verb's simple forms, in board letters, by the ending of its infinitive.
+struct Conjugation {
+  std::u32string_view Infinitive;
+  std::vector<std::u32string_view> Endings;
+};
+const Conjugation kConjugations[] = {
+    {U"AR", {U"O",      U"AS",    U"A",      U"AMOS",  U"AIS",    U"AN",    U"E",      U"ASTE",
+             U"ASTEIS", U"ARON",  U"ABA",    U"ABAS",  U"ABAMOS", U"ABAIS", U"ABAN",   U"ARE",
+             U"ARAS",   U"ARA",   U"AREMOS", U"AREIS", U"ARAN",   U"ARIA",  U"ARIAS",  U"ARIAMOS",
+             U"ARIAIS", U"ARIAN", U"ES",     U"EMOS",  U"EIS",    U"EN",    U"ARAMOS", U"ARAIS",
+             U"ASE",    U"ASES",  U"ASEMOS", U"ASEIS", U"ASEN",   U"AD",    U"ANDO",   U"ADO",
+             U"ADA",    U"ADOS",  U"ADAS"}},
+    {U"ER", {U"O",       U"ES",     U"E",     U"EMOS",   U"EIS",     U"EN",      U"I",
+             U"ISTE",    U"IO",     U"IMOS",  U"ISTEIS", U"IERON",   U"IA",      U"IAS",
+             U"IAMOS",   U"IAIS",   U"IAN",   U"ERE",    U"ERAS",    U"ERA",     U"EREMOS",
+             U"EREIS",   U"ERAN",   U"ERIA",  U"ERIAS",  U"ERIAMOS", U"ERIAIS",  U"ERIAN",
+             U"A",       U"AS",     U"AMOS",  U"AIS",    U"AN",      U"IERA",    U"IERAS",
+             U"IERAMOS", U"IERAIS", U"IERAN", U"IESE",   U"IESES",   U"IESEMOS", U"IESEIS",
+             U"IESEN",   U"ED",     U"IENDO", U"IDO",    U"IDA",     U"IDOS",    U"IDAS"}},
+    {U"IR", {U"O",       U"ES",     U"E",       U"IMOS",   U"IS",    U"EN",    U"I",     U"ISTE",
+             U"IO",      U"ISTEIS", U"IERON",   U"IA",     U"IAS",   U"IAMOS", U"IAIS",  U"IAN",
+             U"IRE",     U"IRAS",   U"IRA",     U"IREMOS", U"IREIS", U"IRAN",  U"IRIA",  U"IRIAS",
+             U"IRIAMOS", U"IRIAIS", U"IRIAN",   U"A",      U"AS",    U"AMOS",  U"AIS",   U"AN",
+             U"IERA",    U"IERAS",  U"IERAMOS", U"IERAIS", U"IERAN", U"IESE",  U"IESES", U"IESEMOS",
+             U"IESEIS",  U"IESEN",  U"ID",      U"IENDO",  U"IDO",   U"IDA",   U"IDOS",  U"IDAS"}},
+};
+// A verb's stem has at least this many letters: AS of ASAR.
+constexpr size_t kShortestVerbStem = 2;
+
+bool IsOneOf(std::u32string_view word, std::span<const std::u32string_view> list) {
+  return std::ranges::find(list, word) != list.end();
+}
+
+bool IsPart(std::u32string_view part, const WordSet& words) {
+  return part.size() >= kShortestPart && words.Holds(part);
+}
+
+bool IsVowel(char32_t letter) {
+  return std::u32string_view(U"AEIOU").find(letter) != std::u32string_view::npos;
+}
+
+// Whether `tail` is an ending that `word` takes: BAKES, BAKED and BAKER of BAKE, CHATTED of CHAT,
+// CANTAR of CANTA.
+bool IsEnding(std::u32string_view word, std::u32string_view tail) {
+  if (IsOneOf(tail, kEndings)) return true;
+  if ((tail == U"D" && word.ends_with(U'E')) ||
+      (tail == U"R" && (word.ends_with(U'E') || word.ends_with(U'A')))) {
+    return true;
+  }
+  const char32_t last = word.back();
+  return !IsVowel(last) && last != U'W' && last != U'X' && last != U'Y' && !tail.empty() &&
+         tail.front() == last && IsOneOf(tail.substr(1), kDoubledEndings);
+}
+
+// The words of `words` that `word` is with an ending: OWNER of OWNERS, NET of NETTED.
+std::vector<std::u32string_view> BasesOf(std::u32string_view word, const WordSet& words) {
+  std::vector<std::u32string_view> bases;
+  for (size_t length = kShortestPart; length < word.size(); ++length) {
+    const std::u32string_view base = word.substr(0, length);
+    if (words.Holds(base) && IsEnding(base, word.substr(length))) bases.push_back(base);
+  }
+  return bases;
+}
+
+// What may come before a word: a prefix, or a word of its compound, which is seldom a plural or
+// another form (PLEAS of PLEASANT).
+bool IsLead(std::u32string_view lead, const WordSet& words) {
+  return lead.empty() || IsOneOf(lead, kPrefixes) ||
+         (IsPart(lead, words) && BasesOf(lead, words).empty());
+}
+
+// What may come after `word` (the shorter answer): an ending, or a word of its compound with or
+// without an ending of its own.
+bool IsTail(std::u32string_view word, std::u32string_view tail, const WordSet& words) {
+  if (tail.empty() || IsEnding(word, tail) || IsPart(tail, words)) return true;
+  return std::ranges::any_of(kEndings, [&](std::u32string_view ending) {
+    return tail.size() > ending.size() && tail.ends_with(ending) &&
+           IsPart(tail.substr(0, tail.size() - ending.size()), words);
+  });
+}
+
+// Whether `longer` holds `shorter` as the same word.
+bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
+                     const WordSet& words) {
+  if (shorter.size() < kShortestPart || longer.size() <= shorter.size()) return false;
+  const std::u32string_view cut = shorter.substr(0, shorter.size() - 1);
+  if (shorter.ends_with(U'E') && longer.starts_with(cut) &&
+      IsOneOf(longer.substr(cut.size()), kEndingsWithoutE)) {
+    return true;
+  }
+  if (shorter.ends_with(U'Y') && longer.starts_with(cut) &&
+      IsOneOf(longer.substr(cut.size()), kEndingsOfY)) {
+    return true;
+  }
+  // A word with an ending is read as its base: OWNERS as OWNER, which holds OWN; NETTED as NET,
+  // which does not hold TED; AMORES as AMOR, which does not hold AMO.
+  if (const std::vector<std::u32string_view> bases = BasesOf(longer, words); !bases.empty()) {
+    return std::ranges::any_of(bases, [&](std::u32string_view base) {
+      return base == shorter || HoldsAsSameWord(base, shorter, words);
+    });
+  }
+  // Only affixes, where a short word would stand in a compound by chance.
+  static const WordSet kNoParts;
+  const WordSet& parts = words.Conjugates && shorter.size() <= kShortestPart ? kNoParts : words;
+  for (size_t at = longer.find(shorter); at != longer.npos; at = longer.find(shorter, at + 1)) {
+    if (IsLead(longer.substr(0, at), parts) &&
+        IsTail(shorter, longer.substr(at + shorter.size()), parts)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The infinitives of `words` that have `form` among their simple forms.
+std::vector<std::u32string> VerbsOf(std::u32string_view form, const WordSet& words) {
+  std::vector<std::u32string> infinitives;
+  if (!words.Conjugates) return infinitives;
+  for (const Conjugation& conjugation : kConjugations) {
+    for (const std::u32string_view ending : conjugation.Endings) {
+      if (form.size() < ending.size() + kShortestVerbStem || !form.ends_with(ending)) continue;
+      std::u32string infinitive(form.substr(0, form.size() - ending.size()));
+      infinitive += conjugation.Infinitive;
+      if (words.Holds(infinitive) && !std::ranges::count(infinitives, infinitive))
+        infinitives.push_back(std::move(infinitive));
+    }
+  }
+  return infinitives;
+}
 
 size_t CommonStart(std::u32string_view a, std::u32string_view b) {
   return static_cast<size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
@@ -46,6 +189,8 @@ std::string_view NameOf(Fault fault) {
   switch (fault) {
     case Fault::AkinAnswers:
       return "an answer with its plural or variant";
+    case Fault::SameWordAnswers:
+      return "an answer that another holds as the same word";
     case Fault::StemInClue:
       return "an answer's stem in its clue";
     case Fault::AnswerInAnotherClue:
@@ -83,6 +228,22 @@ bool AreOneWord(std::u32string_view a, std::u32string_view b) {
   // A short word begins many others (SAL: SALA, SALSA, SALTO), so only a longer one is akin to
   // its variants too.
   return shorter.size() >= kShortestWithVariants && AreAkin(a, b);
+}
+
+bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+  if (a == b || HoldsAsSameWord(a, b, words) || HoldsAsSameWord(b, a, words)) return true;
+  const std::vector<std::u32string> ofA = InfinitivesOf(a, words);
+  const std::vector<std::u32string> ofB = InfinitivesOf(b, words);
+  return std::ranges::any_of(ofA, [&](const std::u32string& infinitive) {
+    return std::ranges::count(ofB, infinitive) > 0;
+  });
+}
+
+std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words) {
+  std::vector<std::u32string> infinitives = VerbsOf(form, words);
+  // An infinitive is one of its verb's forms too.
+  infinitives.emplace_back(form);
+  return infinitives;
 }
 
 std::vector<std::u32string> WordsOf(std::string_view clue) {
@@ -124,7 +285,7 @@ std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clu
   return faults;
 }
 
-std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak) {
+std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const WordSet& lexicon) {
   std::vector<Finding> findings;
   const std::vector<const Answer*> answers = AnswersOf(board);
   std::vector<std::vector<std::u32string>> words;
@@ -145,8 +306,11 @@ std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak) {
     for (size_t b = 0; b < answers.size(); ++b) {
       if (a == b) continue;
       const auto pair = [&] { return Quoted(*answers[a]) + ", " + Quoted(*answers[b]); };
-      if (a < b && AreAkin(letters, DecodeUtf8(answers[b]->Letters))) {
+      const std::u32string other = DecodeUtf8(answers[b]->Letters);
+      if (a < b && AreAkin(letters, other)) {
         findings.push_back({Fault::AkinAnswers, pair()});
+      } else if (a < b && AreSameWord(letters, other, lexicon)) {
+        findings.push_back({Fault::SameWordAnswers, pair()});
       }
       if (std::ranges::any_of(words[b], [&](const auto& word) { return AreAkin(word, letters); })) {
         findings.push_back({Fault::AnswerInAnotherClue, pair()});

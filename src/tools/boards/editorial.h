@@ -15,14 +15,15 @@ namespace tessary::boards {
 
 enum class Fault {
   AkinAnswers,          // an answer and its plural or variant: CD and CDS, NO and NOPE
+  SameWordAnswers,      // an answer that another holds as the same word: FIRE and FIRESIDE
   StemInClue,           // SEVENTY as "seven tens"
   AnswerInAnotherClue,  // HEN as "egg layer" beside EGG
   SharedClueWord,       // two clues with one word of five letters or more
   WeakClue,             // on the lexicon's list of clues that an editor turned down
 };
-inline constexpr std::array kFaults = {Fault::AkinAnswers, Fault::StemInClue,
-                                       Fault::AnswerInAnotherClue, Fault::SharedClueWord,
-                                       Fault::WeakClue};
+inline constexpr std::array kFaults = {Fault::AkinAnswers,    Fault::SameWordAnswers,
+                                       Fault::StemInClue,     Fault::AnswerInAnotherClue,
+                                       Fault::SharedClueWord, Fault::WeakClue};
 
 std::string_view NameOf(Fault fault);
 
@@ -37,6 +38,27 @@ bool AreAkin(std::u32string_view a, std::u32string_view b);
 // ASA and ASAS, LUZ and LUCES; not RE and REAL, nor SAL and SALSA); a longer one with every word
 // it is akin to (BAKES and BAKED).
 bool AreOneWord(std::u32string_view a, std::u32string_view b);
+
+// The answers of a lexicon in board letters: the words that a compound may be made of, and in
+// Spanish the infinitives whose forms are one verb.
+struct WordSet {
+  std::set<std::u32string, std::less<>> Letters;
+  // Spanish: its verbs have many forms, and it joins few words, so that a word of three letters
+  // in a longer one is there by chance (SED in SEDOSO, COL in CARACOL).
+  bool Conjugates = false;
+
+  bool Holds(std::u32string_view word) const { return Letters.contains(word); }
+};
+
+// Whether a solver takes the two for the same word, though neither is the other's plural or
+// variant: the longer holds the shorter with a prefix or an ending (ENCASE and CASE, CHATTED and
+// CHAT), or with a word of `words` (FIRESIDE and FIRE, TEAPOTS and POT), or both are forms of one
+// Spanish verb whose infinitive `words` holds (ASEN and ASÓ, of ASAR). A longer word that holds
+// the letters alone is another word: STARTLE and STAR, PIRATA and RATA.
+bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// The Spanish verbs of `words` that `form` is a form of, and `form` itself, which may be one: two
+// answers that share one are forms of one verb.
+std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words);
 
 // The words of a clue as a board spells them.
 std::vector<std::u32string> WordsOf(std::string_view clue);
@@ -57,7 +79,9 @@ struct Finding {
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
                                 const WeakClues& weak);
 
-// Every fault of the board, once for each answer or pair of answers that has it.
-std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak);
+// Every fault of the board, once for each answer or pair of answers that has it. `words`, the
+// lexicon's answers, tell which answers hold another as the same word.
+std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak,
+                                const WordSet& words = {});
 
 }  // namespace tessary::boards

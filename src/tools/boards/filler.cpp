@@ -231,7 +231,8 @@ class Search {
 
   bool RepeatsAnAnswer(const Entry& entry) const {
     return std::ranges::any_of(_chosen, [&](const Entry* chosen) {
-      return chosen && AreAkin(chosen->Letters, entry.Letters);
+      return chosen && (AreAkin(chosen->Letters, entry.Letters) ||
+                        std::ranges::binary_search(entry.SameWord, chosen));
     });
   }
 

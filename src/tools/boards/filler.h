@@ -21,10 +21,11 @@ struct ThemeGoal {
   uint64_t Seed = 0;  // of the search's random choices
 };
 
-// One answer for each slot, no two of them forms of one word. Nothing when a short search finds
-// none: starting over on a new layout pays better than searching on. With a theme goal the search
-// first places theme words, in many quick tries from different slots, each given up as soon as too
-// few slots are left that a theme word could still take, and fills the rest around them.
+// One answer for each slot, no two of them forms of one word nor the same word to a solver. Nothing
+// when a short search finds none: starting over on a new layout pays better than searching on. With
+// a theme goal the search first places theme words, in many quick tries from different slots, each
+// given up as soon as too few slots are left that a theme word could still take, and fills the rest
+// around them.
 std::optional<std::vector<const Entry*>> Fill(const std::vector<Slot>& slots,
                                               const std::vector<Candidates>& candidates,
                                               const ThemeGoal* theme = nullptr);

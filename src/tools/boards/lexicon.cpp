@@ -26,6 +26,8 @@ constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in 
 }  // namespace
 
 Lexicon::Lexicon(const std::filesystem::path& folder) {
+  // A folder is named after its locale.
+  _words.Conjugates = folder.filename().string().starts_with("es");
   for (const char* file : {"words.txt", "phrases.txt"}) {
     ReadLines(folder / file, [this](const std::string& line) { AddEntry(line); });
   }
@@ -40,6 +42,42 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
   ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
+  FindSameWords();
+}
+
+void Lexicon::FindSameWords() {
+  for (const auto& [letters, entry] : _entries) _words.Letters.insert(letters);
+  const auto pair = [](Entry& a, Entry& b) {
+    if (&a == &b || std::ranges::count(a.SameWord, &b) > 0) return;
+    a.SameWord.push_back(&b);
+    b.SameWord.push_back(&a);
+  };
+  std::map<std::u32string, std::vector<Entry*>> byVerb;
+  for (auto& [letters, entry] : _entries) {
+    for (std::u32string& verb : InfinitivesOf(letters, _words))
+      byVerb[std::move(verb)].push_back(&entry);
+    // A compound or an affixed word holds the shorter answer somewhere, but for the E or Y that
+    // an ending may take from it (BAKING of BAKE, CARRIED of CARRY).
+    const auto tryPair = [&](const std::u32string& shorter) {
+      const auto found = _entries.find(shorter);
+      if (found != _entries.end() && AreSameWord(letters, shorter, _words))
+        pair(entry, found->second);
+    };
+    for (size_t at = 0; at < letters.size(); ++at) {
+      for (size_t length = 1; at + length <= letters.size() && length < letters.size(); ++length) {
+        tryPair(letters.substr(at, length));
+      }
+    }
+    for (size_t length = 1; length < letters.size(); ++length) {
+      for (const char32_t last : {U'E', U'Y'}) tryPair(letters.substr(0, length) + last);
+    }
+  }
+  for (const auto& [verb, forms] : byVerb) {
+    for (Entry* form : forms) {
+      for (Entry* other : forms) pair(*form, *other);
+    }
+  }
+  for (auto& [letters, entry] : _entries) std::ranges::sort(entry.SameWord);
 }
 
 void Lexicon::AddEntry(const std::string& line) {

@@ -20,6 +20,9 @@ struct Entry {
   std::string Picture;
   bool Tricky = false;
   bool Abbreviation = false;  // whose every clue that a board shows must say so
+  // The other answers that a solver takes for the same word (AreSameWord), which no board shows
+  // beside it, in the order of their addresses.
+  std::vector<const Entry*> SameWord;
 
   bool IsPhrase() const { return !WordLengths.empty(); }
 };
@@ -40,6 +43,8 @@ class Lexicon {
   const std::map<std::u32string, Entry>& Entries() const { return _entries; }
   const std::vector<Theme>& Themes() const { return _themes; }
   const WeakClues& Weak() const { return _weak; }
+  // Every answer's letters.
+  const WordSet& Words() const { return _words; }
 
  private:
   void AddEntry(const std::string& line);
@@ -48,10 +53,12 @@ class Lexicon {
   void AddTheme(const std::string& line);
   void AddWeakClues(const std::string& line);
   Entry& Find(const std::string& word);
+  void FindSameWords();
 
   std::map<std::u32string, Entry> _entries;
   std::vector<Theme> _themes;
   WeakClues _weak;
+  WordSet _words;
 };
 
 // Whether a clue says that its answer is short for something: "cash machine, abbr.".

@@ -11,6 +11,12 @@ namespace tessary::boards {
 
 // A player who keeps on playing meets no answer again within this many boards of the track.
 inline constexpr int kComebackBoards = 10;
+// The track's first boards, that a new player meets.
+inline constexpr int kFirstBoards = 100;
+// A short word, that a player notices when it comes back often: over the first boards it stands,
+// with its plural, on this many at most.
+inline constexpr size_t kShortWord = 4;
+inline constexpr int kMostFirstBoardsOfAShortWord = 5;
 
 struct TrackPlan {
   int Named = 0;                                   // boards of the start sequence

@@ -56,7 +56,7 @@ class Measure {
 
   // Every board of the language goes through here once.
   void Check(const Board& board, const std::string& name) {
-    for (const Finding& finding : FindFaults(board, _weak)) {
+    for (const Finding& finding : FindFaults(board, _weak, _lexicon.Words())) {
       ++_figures.Faults[finding.Kind];
       if (_figures.Findings.size() < kMostFindingsShown) {
         _figures.Findings.push_back(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/boards/editorial.h"
+#include "tools/boards/track.h"
 
 namespace tessary::boards {
 
@@ -80,11 +81,6 @@ struct LanguageFigures {
   int IconOnlyShort() const;     // icon-only answers with more than one letter uncrossed
   double MeanLength() const;
 };
-
-// The track's first boards, that a new player meets.
-inline constexpr int kFirstBoards = 100;
-// A short word, that a player notices when it comes back often.
-inline constexpr size_t kShortWord = 4;
 
 // Reads the boards that the settings under `root` serve, with the lexicons, and where it is given
 // the dictionaries' folder, checks the lexicons' clues against them.

@@ -228,6 +228,30 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   EXPECT_NE(make(2), first);
 }
 
+TEST(Filler, KeepsTheSameWordOffOneBoard) {
+  // The square of AN TO / AT NO, where AN and AT stand for one word, as FIRE and FIRESIDE do.
+  std::map<std::u32string, Entry> words;
+  for (const char32_t* letters : {U"AN", U"TO", U"AT", U"NO", U"IT", U"SO", U"IS"}) {
+    words[letters] = Entry{.Letters = letters};
+  }
+  const auto listOf = [&](std::initializer_list<const char32_t*> letters) {
+    Candidates list;
+    for (const char32_t* word : letters) list.push_back(&words.at(word));
+    return list;
+  };
+  const std::vector<Slot> slots = {
+      {{1, 1}, kAcross, 2}, {{1, 2}, kAcross, 2}, {{1, 1}, kDown, 2}, {{2, 1}, kDown, 2}};
+  const std::vector<Candidates> candidates = {listOf({U"AN", U"IT"}), listOf({U"TO", U"SO"}),
+                                              listOf({U"AT", U"IS"}), listOf({U"NO", U"TO"})};
+  words.at(U"AN").SameWord = {&words.at(U"AT")};
+  words.at(U"AT").SameWord = {&words.at(U"AN")};
+  const auto fill = Fill(slots, candidates);
+  ASSERT_TRUE(fill);
+  std::string text;
+  for (const Entry* entry : *fill) text += EncodeUtf8(entry->Letters) + " ";
+  EXPECT_EQ(text, "IT SO IS TO ");
+}
+
 TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
   Random random(3);
   int made = 0;
@@ -308,7 +332,7 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
   // And the most boards that one word with its plural may stand on, over all of them and, for a
-  // short word, over the first hundred (where Spanish still has OSO with OSOS on six).
+  // short word, over the first hundred.
   struct Freshness {
     int Boards;
     double Answers;
@@ -317,7 +341,7 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     int MostFirstBoardsOfAShortWord;
   };
   const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5}},
-                                                  {"es_ES", {100, 0.20, 0.08, 10, 6}}};
+                                                  {"es_ES", {100, 0.20, 0.08, 10, 5}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
   const std::vector<LanguageFigures> languages = MeasureCollection(root);
   ASSERT_EQ(languages.size(), 2u);
@@ -484,6 +508,37 @@ TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
     EXPECT_EQ(AreOneWord(a, b), one) << EncodeUtf8(a) << " " << EncodeUtf8(b);
     EXPECT_EQ(AreOneWord(b, a), one);
   }
+}
+
+TEST(Editorial, SameWordIsACompoundAnAffixedWordOrAVerbFormNotLettersAlone) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  const std::tuple<const Lexicon*, std::u32string, std::u32string, bool> cases[] = {
+      {&english, U"FIRESIDE", U"FIRE", true},  {&english, U"SEASHORE", U"SEA", true},
+      {&english, U"BAGPIPE", U"PIPE", true},   {&english, U"TEAPOTS", U"POT", true},
+      {&english, U"ENCASE", U"CASE", true},    {&english, U"CHATTED", U"CHAT", true},
+      {&english, U"OWNERS", U"OWN", true},     {&english, U"BAKING", U"BAKE", true},
+      {&english, U"STARTLE", U"STAR", false},  {&english, U"NETTED", U"TED", false},
+      {&english, U"PLEASANT", U"ANT", false},  {&english, U"ALTER", U"ALTO", false},
+      {&spanish, U"ASEN", U"ASO", true},       {&spanish, U"ASAR", U"ASEN", true},
+      {&spanish, U"ABRELATAS", U"LATA", true}, {&spanish, U"ENPAZ", U"PAZ", true},
+      {&spanish, U"PIRATA", U"RATA", false},   {&spanish, U"SEDOSO", U"SED", false},
+      {&spanish, U"AMORES", U"AMO", false},
+  };
+  for (const auto& [lexicon, a, b, same] : cases) {
+    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
+    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
+    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
+    const auto& entries = lexicon->Entries();
+    if (entries.contains(a) && entries.contains(b)) {
+      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
+    }
+  }
+
+  // A board that shows both is refused, though neither is the other's plural.
+  const Board board{.Across = {Plain("FIRESIDE", "hearth")}, .Down = {Plain("FIRE", "dismiss")}};
+  ASSERT_THAT(FindFaults(board, {}, english.Words()), testing::SizeIs(1));
+  EXPECT_EQ(FindFaults(board, {}, english.Words())[0].Kind, Fault::SameWordAnswers);
 }
 
 // Dictionaries of a few words in the formats that Debian ships, and a lexicon to check with them.
