@@ -190,6 +190,47 @@ TEST_F(LeaderboardReadTest, AnAnswerThatCannotBeTakenFailsTheRead) {
   EXPECT_EQ(records[0].Wins->GetEntry()->ValueMetadata, (StatisticMetadata{{"j", ""}, {"k", "1"}}));
 }
 
+// An update's answer names the leaderboards whose standing it changed: each declared leaderboard
+// takes the first of its prefix and period, whatever the suffix, and its rows from before the
+// update where there are some, else from after.
+TEST(LeaderboardChangeTest, AnUpdateTakesTheFirstChangeOfItsPrefixAndPeriod) {
+  const auto answer = FromJsonText<orbell::UpdateStatisticsResponse>(R"({
+      "getUpdatedLeaderboardPositionResponses": [
+        {"online": true, "exists": true, "leaderboardInfo": {"name": "wins:a", "retention": "weekly"},
+         "after": {"entry": {"ownerId": "1", "rank": 9}}},
+        {"online": true, "exists": true, "changed": true,
+         "leaderboardInfo": {"name": "wins:a", "retention": "daily"},
+         "after": {"entry": {"ownerId": "1", "rank": 3}}},
+        {"online": true, "exists": true, "leaderboardInfo": {"name": "wins:b", "retention": "daily"},
+         "before": {"entry": {"ownerId": "1", "rank": 7}}, "after": {"entry": {"ownerId": "1", "rank": 6}}},
+        {"online": false, "exists": true, "changed": true,
+         "leaderboardInfo": {"name": "losses:a", "retention": "daily"}}]})");
+  EXPECT_EQ(FindMatchingLeaderboardPositionResponse(answer, Period::Monthly, "wins"), nullptr);
+  EXPECT_EQ(FindMatchingLeaderboardPositionResponse(answer, Period::Daily, "win"), nullptr);
+
+  const auto* daily = FindMatchingLeaderboardPositionResponse(answer, Period::Daily, "wins");
+  ASSERT_EQ(daily, &answer.GetUpdatedLeaderboardPositionResponses[1]);
+  const LeaderboardView before = GetLeaderboardViewFromResponse(*daily, daily->Before);
+  ASSERT_TRUE(before.IsOnline() && before.DoesExist());
+  EXPECT_EQ(before.GetEntry()->Rank, 3);
+  EXPECT_TRUE(before.IsChanged());
+  const auto& b = answer.GetUpdatedLeaderboardPositionResponses[2];
+  const LeaderboardView earlier = GetLeaderboardViewFromResponse(b, b.Before);
+  ASSERT_TRUE(earlier.IsOnline() && earlier.DoesExist());
+  EXPECT_EQ(earlier.GetEntry()->Rank, 7);
+  const LeaderboardView later = GetLeaderboardViewFromResponse(b);
+  ASSERT_TRUE(later.IsOnline() && later.DoesExist());
+  EXPECT_EQ(later.GetEntry()->Rank, 6);
+
+  const auto* losses = FindMatchingLeaderboardPositionResponse(answer, Period::Daily, "losses");
+  ASSERT_NE(losses, nullptr);
+  const LeaderboardView offline = GetLeaderboardViewFromResponse(*losses);
+  EXPECT_FALSE(offline.IsChanged());
+  EXPECT_TRUE(offline.DoesExist());
+  EXPECT_FALSE(offline.IsOnline());
+  EXPECT_THROW(offline.GetLeaderboardInfo(), std::logic_error);
+}
+
 TEST(StatisticEntryTest, EachKindCombinesByItsRule) {
   const std::tuple<StatisticAggregateType, std::vector<int>, int> cases[] = {
       {Add, {INT_MAX, 1}, INT_MIN},

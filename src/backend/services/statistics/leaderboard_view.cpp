@@ -55,4 +55,33 @@ void LeaderboardView::CheckIfChecked() const {
   if (!_exists) throw std::logic_error("leaderboard does not exist");
 }
 
+LeaderboardView GetLeaderboardViewFromStatisticLeaderboard(
+    const orbell::StatisticLeaderboard& leaderboard) {
+  return {leaderboard.Online, leaderboard.Exists, leaderboard.LeaderboardInfo,
+          leaderboard.Position};
+}
+
+LeaderboardView GetLeaderboardViewFromResponse(
+    const orbell::GetUpdatedLeaderboardPositionResponse& change,
+    const std::optional<orbell::LeaderboardPositionResponse>& position) {
+  return {change.Online, change.Exists, change.LeaderboardInfo, position ? position : change.After,
+          change.Changed};
+}
+
+bool DoesPrefixAndRetentionMatch(const orbell::GetUpdatedLeaderboardPositionResponse& change,
+                                 StatisticAggregationPeriod period, std::string_view prefix) {
+  const auto& info = change.LeaderboardInfo;
+  return info && info->Retention == WireId(period) &&
+         StatisticName::FromName(info->Name).Prefix == prefix;
+}
+
+const orbell::GetUpdatedLeaderboardPositionResponse* FindMatchingLeaderboardPositionResponse(
+    const orbell::UpdateStatisticsResponse& answer, StatisticAggregationPeriod period,
+    std::string_view prefix) {
+  for (const auto& change : answer.GetUpdatedLeaderboardPositionResponses) {
+    if (DoesPrefixAndRetentionMatch(change, period, prefix)) return &change;
+  }
+  return nullptr;
+}
+
 }  // namespace tessary::vantor

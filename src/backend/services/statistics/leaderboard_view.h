@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/services/statistics/statistic_entry.h"
@@ -66,6 +67,22 @@ class LeaderboardView {
   std::optional<LeaderboardEntry> _entry;
   LeaderboardEntryList _topEntries, _aboveEntries, _belowEntries;
 };
+
+// The views that the answers of reads and updates give. A view that is offline or of a
+// leaderboard that does not exist holds no info and no rows.
+LeaderboardView GetLeaderboardViewFromStatisticLeaderboard(
+    const orbell::StatisticLeaderboard& leaderboard);
+// With the update's `After` rows where no `position` is given.
+LeaderboardView GetLeaderboardViewFromResponse(
+    const orbell::GetUpdatedLeaderboardPositionResponse& change,
+    const std::optional<orbell::LeaderboardPositionResponse>& position = {});
+// By the retention and the prefix of the leaderboard's name; its suffix is not compared.
+bool DoesPrefixAndRetentionMatch(const orbell::GetUpdatedLeaderboardPositionResponse& change,
+                                 StatisticAggregationPeriod period, std::string_view prefix);
+// The first change of the update's answer that matches; null where none does.
+const orbell::GetUpdatedLeaderboardPositionResponse* FindMatchingLeaderboardPositionResponse(
+    const orbell::UpdateStatisticsResponse& answer, StatisticAggregationPeriod period,
+    std::string_view prefix);
 
 // A full leaderboard id, as the position read takes it.
 struct LeaderboardId {

@@ -58,7 +58,7 @@ void Stats::FillLeaderboards(const std::vector<orbell::StatisticLeaderboard>& le
         });
     if (board == leaderboards.end())
       throw DataError("The answer lacks the leaderboard " + name.ToString());
-    declared.View->emplace(board->Online, board->Exists, board->LeaderboardInfo, board->Position);
+    *declared.View = GetLeaderboardViewFromStatisticLeaderboard(*board);
   }
 }
 

@@ -12,22 +12,16 @@ namespace {
 
 void FillLeaderboardChanges(const orbell::UpdateStatisticsResponse& answer, Stats& record,
                             bool isBefore) {
-  const std::string retention = WireId(record.AggregationPeriod);
-  const auto& changes = answer.GetUpdatedLeaderboardPositionResponses;
   for (const auto& declared : record.Table().Leaderboards) {
-    const auto change = std::ranges::find_if(changes, [&](const auto& candidate) {
-      const auto& info = candidate.LeaderboardInfo;
-      return info && info->Retention == retention &&
-             StatisticName::FromName(info->Name).Prefix == declared.Prefix;
-    });
-    if (change != changes.end()) {
-      const auto& position = isBefore && change->Before ? change->Before : change->After;
-      declared.View->emplace(change->Online, change->Exists, change->LeaderboardInfo, position,
-                             change->Changed);
+    const auto* change =
+        FindMatchingLeaderboardPositionResponse(answer, record.AggregationPeriod, declared.Prefix);
+    if (change) {
+      *declared.View =
+          GetLeaderboardViewFromResponse(*change, isBefore ? change->Before : std::nullopt);
     } else if (isBefore) {
       CoreLogger::LogWarning(
           fmt::format("unable to find leaderboard prefix/retention: {}/{} in the response",
-                      declared.Prefix, retention),
+                      declared.Prefix, WireId(record.AggregationPeriod)),
           "Vantor");
     }
   }
