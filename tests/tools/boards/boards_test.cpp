@@ -228,30 +228,6 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   EXPECT_NE(make(2), first);
 }
 
-TEST(Filler, KeepsTheSameWordOffOneBoard) {
-  // The square of AN TO / AT NO, where AN and AT stand for one word, as FIRE and FIRESIDE do.
-  std::map<std::u32string, Entry> words;
-  for (const char32_t* letters : {U"AN", U"TO", U"AT", U"NO", U"IT", U"SO", U"IS"}) {
-    words[letters] = Entry{.Letters = letters};
-  }
-  const auto listOf = [&](std::initializer_list<const char32_t*> letters) {
-    Candidates list;
-    for (const char32_t* word : letters) list.push_back(&words.at(word));
-    return list;
-  };
-  const std::vector<Slot> slots = {
-      {{1, 1}, kAcross, 2}, {{1, 2}, kAcross, 2}, {{1, 1}, kDown, 2}, {{2, 1}, kDown, 2}};
-  const std::vector<Candidates> candidates = {listOf({U"AN", U"IT"}), listOf({U"TO", U"SO"}),
-                                              listOf({U"AT", U"IS"}), listOf({U"NO", U"TO"})};
-  words.at(U"AN").SameWord = {&words.at(U"AT")};
-  words.at(U"AT").SameWord = {&words.at(U"AN")};
-  const auto fill = Fill(slots, candidates);
-  ASSERT_TRUE(fill);
-  std::string text;
-  for (const Entry* entry : *fill) text += EncodeUtf8(entry->Letters) + " ";
-  EXPECT_EQ(text, "IT SO IS TO ");
-}
-
 TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
   Random random(3);
   int made = 0;
@@ -271,36 +247,54 @@ TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
   EXPECT_GT(made, 0);
 }
 
-TEST(Filler, TakesThemeWordsOverFavouritesWhereTheGoalAsks) {
-  // A square of two by two that AN TO / AT NO fill, and IT SO / IS TO as well.
-  std::map<std::u32string, Entry> words;
-  for (const char32_t* letters : {U"AN", U"TO", U"AT", U"NO", U"IT", U"SO", U"IS"}) {
-    words[letters] = Entry{.Letters = letters};
+// A square of two by two that AN TO / AT NO fill, and IT SO / IS TO as well.
+struct TwoByTwo {
+  TwoByTwo() {
+    for (const char32_t* letters : {U"AN", U"TO", U"AT", U"NO", U"IT", U"SO", U"IS"})
+      words[letters] = Entry{.Letters = letters};
+    candidates = {ListOf({U"AN", U"IT"}), ListOf({U"TO", U"SO"}), ListOf({U"AT", U"IS"}),
+                  ListOf({U"NO", U"TO"})};
   }
-  const auto listOf = [&](std::initializer_list<const char32_t*> letters) {
+
+  Candidates ListOf(std::initializer_list<const char32_t*> letters) {
     Candidates list;
     for (const char32_t* word : letters) list.push_back(&words.at(word));
     return list;
-  };
-  const std::vector<Slot> slots = {
-      {{1, 1}, kAcross, 2}, {{1, 2}, kAcross, 2}, {{1, 1}, kDown, 2}, {{2, 1}, kDown, 2}};
-  const std::vector<Candidates> candidates = {listOf({U"AN", U"IT"}), listOf({U"TO", U"SO"}),
-                                              listOf({U"AT", U"IS"}), listOf({U"NO", U"TO"})};
-  const auto letters = [](const std::optional<std::vector<const Entry*>>& fill) {
+  }
+
+  static std::string Letters(const std::optional<std::vector<const Entry*>>& fill) {
     std::string text;
     for (const Entry* entry : fill.value()) text += EncodeUtf8(entry->Letters) + " ";
     return text;
-  };
+  }
 
-  EXPECT_EQ(letters(Fill(slots, candidates)), "AN TO AT NO ");
-  ThemeGoal theme{.Words = {&words.at(U"IT"), &words.at(U"SO"), &words.at(U"IS")}, .Wanted = 2};
-  EXPECT_EQ(letters(Fill(slots, candidates, &theme)), "IT SO IS TO ");
+  std::map<std::u32string, Entry> words;
+  const std::vector<Slot> slots = {
+      {{1, 1}, kAcross, 2}, {{1, 2}, kAcross, 2}, {{1, 1}, kDown, 2}, {{2, 1}, kDown, 2}};
+  std::vector<Candidates> candidates;
+};
+
+TEST(Filler, KeepsTheSameWordOffOneBoard) {
+  // AN and AT stand for one word here, as FIRE and FIRESIDE do.
+  TwoByTwo square;
+  square.words.at(U"AN").SameWord = {&square.words.at(U"AT")};
+  square.words.at(U"AT").SameWord = {&square.words.at(U"AN")};
+  EXPECT_EQ(TwoByTwo::Letters(Fill(square.slots, square.candidates)), "IT SO IS TO ");
+}
+
+TEST(Filler, TakesThemeWordsOverFavouritesWhereTheGoalAsks) {
+  TwoByTwo square;
+  EXPECT_EQ(TwoByTwo::Letters(Fill(square.slots, square.candidates)), "AN TO AT NO ");
+  ThemeGoal theme{
+      .Words = {&square.words.at(U"IT"), &square.words.at(U"SO"), &square.words.at(U"IS")},
+      .Wanted = 2};
+  EXPECT_EQ(TwoByTwo::Letters(Fill(square.slots, square.candidates, &theme)), "IT SO IS TO ");
   theme.Wanted = 4;
-  EXPECT_FALSE(Fill(slots, candidates, &theme));
+  EXPECT_FALSE(Fill(square.slots, square.candidates, &theme));
 
-  std::vector<Candidates> none = candidates;
+  std::vector<Candidates> none = square.candidates;
   none[3].clear();
-  EXPECT_FALSE(Fill(slots, none));
+  EXPECT_FALSE(Fill(square.slots, none));
 }
 
 TEST(Lexicon, SpanishDropsAccentsButKeepsItsOwnLetter) {
