@@ -63,7 +63,7 @@ struct Listening {
 };
 
 int Bind(const ServerOptions& options, int& port) {
-  const fs::path lastPortFile = MakePrivateDirectory(options.DataDirectory) / "port";
+  const fs::path lastPortFile = MakePrivateDirectory(options.DataDirectory) / kPortFileName;
   const int lastPort =
       fs::exists(lastPortFile) ? TryParseInt(ReadFileText(lastPortFile)).value_or(0) : 0;
   port = options.Port.value_or(lastPort);

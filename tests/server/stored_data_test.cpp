@@ -6,13 +6,21 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <future>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/user_state_records.h"
@@ -319,38 +327,228 @@ TEST_F(StoredDataTest, ABackupOntoTheLiveDatabaseByAnyNameIsRefusedAndCostsNoWri
   EXPECT_LE(coins, 500 + depositors.Sent);
 }
 
-// A backup that was killed leaves its partial copy, hidden beside the copy's name: the next one to
-// that name clears it, and nothing else, not a partial that a backup still writes, another copy's,
-// a file of another pattern, nor a link.
+// A backup writes a new file or replaces an earlier copy, through a link too, which stays a link.
+// Whatever else bears the copy's name is refused before anything is written, and stays as it was.
+TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUntouched) {
+  const fs::path data = files / "data";
+  const fs::path file = data / "server.db";
+  const fs::path folder = files / "copies";
+  fs::create_directories(folder);
+  LocalServer server({.DataDirectory = data});
+  ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Ada", "pass-word")), "");
+  ASSERT_TRUE(fs::exists(data / kPortFileName));
+  BackUpSqlite(file, folder / "earlier.db");
+  BackUpSqlite(file, folder / "open.db");
+  std::ofstream(folder / "open.db-journal") << "a journal that the next open would replay";
+  std::ofstream(folder / "notes.txt") << "the operator's notes";
+  std::ofstream(folder / "empty.db");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const bool device = mknod((folder / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const ScopeExit closeListening([listening] { close(listening); });
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const std::string socketPath = (folder / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("notes.txt", folder / "to-notes");
+  fs::create_symlink("missing.db", folder / "to-nothing");
+
+  // Each entry as lstat sees it, and a regular file's bytes.
+  const auto snapshot = [](const fs::path& where) {
+    std::map<std::string, std::tuple<ino_t, mode_t, std::string>> seen;
+    for (const auto& entry : fs::directory_iterator(where)) {
+      struct stat found{};
+      lstat(entry.path().c_str(), &found);
+      std::string bytes;
+      if (S_ISREG(found.st_mode)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      seen[entry.path().filename().string()] = {found.st_ino, found.st_mode, bytes};
+    }
+    return seen;
+  };
+  const auto folderBefore = snapshot(folder);
+  const auto dataBefore = snapshot(data);
+
+  std::vector<std::pair<fs::path, std::string>> refused = {
+      {folder / "pipe", "is a named pipe"},
+      {folder / "socket", "is a socket"},
+      {folder / "notes.txt", "is a file that is not a database"},
+      {folder / "empty.db", "is an empty file"},
+      {data / kPortFileName, "where the server keeps its port"},
+      {folder / "to-notes", "to-notes (a link to"},
+      {folder / "to-notes", "is a file that is not a database"},
+      {folder / "to-nothing", "is a symbolic link to nothing"},
+      {folder / "open.db", "open.db-journal beside it"},
+  };
+  if (device) {
+    refused.emplace_back(folder / "device", "is a character device");
+  } else {
+    RecordProperty("deviceNode", "not made: mknod needs the right to");
+  }
+  for (const auto& [target, refusal] : refused) {
+    try {
+      BackUpSqlite(file, target);
+      ADD_FAILURE() << "backed up to " << target;
+    } catch (const DatabaseError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(refusal)) << target;
+    }
+  }
+  EXPECT_EQ(snapshot(folder), folderBefore);
+  EXPECT_EQ(snapshot(data), dataBefore);
+
+  // A new file, an earlier copy and a link to one: each then holds what was written since.
+  ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Bea", "pass-word")), "");
+  const auto holdsBea = [&folder](const char* name) {
+    return OutsideSqlite(folder / name, "SELECT count(*) FROM accounts WHERE username = 'Bea'");
+  };
+  ASSERT_EQ(holdsBea("earlier.db"), "0\n");
+  for (const char* name : {"new.db", "earlier.db"}) {
+    BackUpSqlite(file, folder / name);
+    EXPECT_EQ(holdsBea(name), "1\n") << name;
+  }
+  // Through a link, to the copy that had a journal beside it once that is gone.
+  fs::remove(folder / "open.db-journal");
+  ASSERT_EQ(holdsBea("open.db"), "0\n");
+  fs::create_symlink("open.db", folder / "latest.db");
+  BackUpSqlite(file, folder / "latest.db");
+  EXPECT_EQ(holdsBea("open.db"), "1\n");
+  EXPECT_TRUE(fs::is_symlink(folder / "latest.db"));
+  EXPECT_EQ(fs::read_symlink(folder / "latest.db"), "open.db");
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A backup that was killed leaves its partial copy, and the journal that SQLite kept of it, hidden
+// beside the copy's name: the next one to that name clears them, and nothing else: not a partial
+// that a backup still writes, another copy's, an operator's file of a name like it, nor a link.
 TEST_F(StoredDataTest, ABackupClearsWhatKilledOnesOfTheSameNameLeft) {
   LocalServer server({.DataDirectory = files / "data"});
   ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Ada", "pass-word")), "");
   const fs::path folder = files / "copies";
   fs::create_directories(folder);
-  const auto make = [](const fs::path& path) {
-    std::ofstream(path) << "partial";
+  const auto make = [](const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
     return path;
   };
-  const fs::path stale[] = {make(folder / ".daily.db.a1B2c3"), make(folder / ".daily.db.zzzzzz")};
-  const fs::path kept[] = {
-      make(folder / ".daily.db.held00"),  make(folder / ".daily.db.a1B2c"),
-      make(folder / ".daily.db.a1B2c3d"), make(folder / ".daily.db.a1-2c3"),
-      make(folder / ".weekly.db.a1B2c3"), make(folder / "daily.db.a1B2c3"),
-      make(files / "elsewhere"),
+  const std::string database("SQLite format 3\0 and its pages", 30);
+  const std::string unwritten(4096, '\0');
+  const std::string journal("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7 and the pages it keeps", 31);
+  const std::string partial = ".daily.db.tessary-partial-";
+  const fs::path stale[] = {
+      make(folder / (partial + "a1B2c3"), database),
+      make(folder / (partial + "a1B2c3-journal"), journal),
+      make(folder / (partial + "zzzzzz"), unwritten),
+      make(folder / (partial + "zzzzzz-journal"), std::string(512, '\0')),
+      make(folder / (partial + "000000"), ""),
+      make(folder / (partial + "gone00-journal"), journal),  // Its partial is gone already.
   };
-  fs::create_symlink(files / "elsewhere", folder / ".daily.db.linked");
-  const int held = open((folder / ".daily.db.held00").c_str(), O_RDONLY | O_CLOEXEC);
+  const fs::path kept[] = {
+      // The operator's own, of names like the partials of other programs.
+      make(folder / ".daily.db.backup", database),
+      make(folder / ".daily.db.latest", database),
+      make(folder / ".daily.db.abc123", unwritten),
+      make(folder / ".daily.db.abc123-journal", journal),
+      // A partial's name on what no backup writes, and one that a running backup holds.
+      make(folder / (partial + "notes1"), "the operator's notes"),
+      make(folder / (partial + "held00"), database),
+      make(folder / (partial + "held00-journal"), journal),
+      // Not quite a partial's name, or another copy's.
+      make(folder / (partial + "a1B2c"), database),
+      make(folder / (partial + "a1B2c3d"), database),
+      make(folder / (partial + "a1-2c3"), database),
+      make(folder / (partial + "a1B2c3-journal2"), journal),
+      make(folder / ".weekly.db.tessary-partial-a1B2c3", database),
+      make(folder / "daily.db.tessary-partial-a1B2c3", database),
+      make(files / "elsewhere", database),
+  };
+  fs::create_symlink(files / "elsewhere", folder / (partial + "linked"));
+  fs::create_hard_link(files / "elsewhere", folder / (partial + "hard00"));
+  const int held = open((folder / (partial + "held00")).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
 
-  BackUpSqlite(files / "data" / "server.db", folder / "daily.db");
+  for (int round = 0; round < 3; ++round)
+    BackUpSqlite(files / "data" / "server.db", folder / "daily.db");
   close(held);
   for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
   for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
-  EXPECT_TRUE(fs::is_symlink(folder / ".daily.db.linked"));
+  EXPECT_TRUE(fs::is_symlink(folder / (partial + "linked")));
+  EXPECT_TRUE(fs::exists(folder / (partial + "hard00")));
   EXPECT_EQ(OutsideSqlite(folder / "daily.db", "PRAGMA integrity_check"), "ok\n");
-  // Its own partial is gone too: what is left is what was kept there, the link and the copy.
+  // Its own partial is gone too: what is left is what was kept there, the links and the copy.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
-            std::ssize(kept) - 1 + 2);
+            std::ssize(kept) - 1 + 3);
+}
+
+// Backups killed as they write, and one that finds the disk full, each leave at most what the next
+// backup to that name clears: then the folder holds the copy and what the operator keeps there.
+TEST_F(StoredDataTest, AKilledOrFailedBackupLeavesNothingOnceTheNextHasRun) {
+  const fs::path file = files / "data" / "server.db";
+  {
+    LocalServer server({.DataDirectory = files / "data"});
+    ProtocolClient ada(server.Address());
+    ASSERT_EQ(ErrorOf(ada.Register("Ada", "pass-word")), "");
+    Random random(5);
+    std::string bulk(200 << 10, ' ');
+    for (int i = 0; i < 8; ++i) {
+      for (char& letter : bulk) letter = static_cast<char>('a' + random.Range(0, 25));
+      ASSERT_EQ(ErrorOf(ada.Send(Document(fmt::format("n{}", i), bulk))), "");
+    }
+  }
+  const fs::path folder = files / "copies";
+  fs::create_directories(folder);
+  BackUpSqlite(file, folder / ".copy.db.backup");
+  std::ofstream(folder / ".copy.db.latest") << "2026-12-30";
+  std::ofstream(folder / ".copy.db.abc123") << "the operator's notes";
+  const auto names = [&folder] {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+      found.insert(entry.path().filename().string());
+    return found;
+  };
+  const std::set<std::string> before = names();
+
+  // In a process of its own that may write files of `largest` bytes at most: beyond, it is killed
+  // or its write fails.
+  const auto backUpWithin = [&](rlim_t largest, bool killed) {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+      const rlimit limit{largest, largest};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        BackUpSqlite(file, folder / "copy.db");
+      } catch (const DatabaseError&) {
+        _exit(2);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  };
+  for (int kill = 0; kill < 4; ++kill) {
+    const int status = backUpWithin(256 << 10, true);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    // The last one's partial and its journal; the one before cleared those of the others.
+    const std::set<std::string> left = names();
+    EXPECT_EQ(left.size(), before.size() + 2);
+    EXPECT_EQ(std::ranges::count_if(
+                  left, [](const std::string& name) { return name.ends_with("-journal"); }),
+              1);
+  }
+  const int failed = backUpWithin(256 << 10, false);
+  EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2) << failed;
+  EXPECT_EQ(names(), before);
+
+  BackUpSqlite(file, folder / "copy.db");
+  std::set<std::string> after = before;
+  after.insert("copy.db");
+  EXPECT_EQ(names(), after);
+  EXPECT_EQ(OutsideSqlite(folder / "copy.db", "PRAGMA integrity_check"), "ok\n");
+  EXPECT_EQ(OutsideSqlite(folder / ".copy.db.backup", "PRAGMA integrity_check"), "ok\n");
 }
 
 TEST_F(StoredDataTest, AFileThatMayGrowNoMoreGivesErrorAnswersAndTheServerGoesOn) {

@@ -14,8 +14,11 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/lifetime/scope_exit.h"
 #include "server/core/database.h"
@@ -197,10 +200,23 @@ class SqliteDatabase final : public Database {
 
 // The files that SQLite keeps beside a database, by the suffixes of their names.
 constexpr std::array kFilesBesideTheDatabase{"", "-wal", "-shm", "-journal"};
-// A partial copy is the copy's name behind a dot and before six letters or digits, which mkostemp
-// fills in.
+// The journals that SQLite replays into a database when it next opens it.
+constexpr std::array kJournals{"-wal", "-journal"};
+// What every SQLite database begins with.
+constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
+// A partial copy is the copy's name behind a dot, then this word and six letters or digits, which
+// mkostemp fills in. SQLite may keep a journal beside it, of the same name and kJournalSuffix.
+constexpr std::string_view kPartialWord = "tessary-partial-";
 constexpr std::string_view kPartialLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kPartialLetterCount = 6;
+constexpr std::string_view kJournalSuffix = "-journal";
+
+// What a backup will not replace, by the type of the entry at the copy's name.
+constexpr std::pair<mode_t, const char*> kKindsRefused[] = {
+    {S_IFIFO, "a named pipe"}, {S_IFCHR, "a character device"}, {S_IFBLK, "a block device"},
+    {S_IFSOCK, "a socket"},    {S_IFDIR, "a folder"},           {S_IFLNK, "a symbolic link"},
+};
 
 std::optional<struct stat> StatOf(const std::filesystem::path& path) {
   struct stat found{};
@@ -208,60 +224,176 @@ std::optional<struct stat> StatOf(const std::filesystem::path& path) {
   return found;
 }
 
+// The entry itself, not what a link at its end leads to.
+std::optional<struct stat> EntryOf(const std::filesystem::path& path) {
+  struct stat found{};
+  if (lstat(path.c_str(), &found) != 0) return std::nullopt;
+  return found;
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The first bytes of the regular file `entry` names, at most `count`; none if it is no longer
+// that file. It is opened so that nothing put in its place meanwhile, a pipe or a link, is waited
+// on or followed.
+std::optional<std::string> HeadOf(const std::filesystem::path& path, const struct stat& entry,
+                                  std::size_t count) {
+  const int opened = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (opened < 0) return std::nullopt;
+  const ScopeExit closeOpened([opened] { close(opened); });
+  struct stat found{};
+  if (fstat(opened, &found) != 0 || !S_ISREG(found.st_mode) || !SameFile(found, entry))
+    return std::nullopt;
+  std::string head(count, '\0');
+  const ssize_t got = pread(opened, head.data(), count, 0);
+  if (got < 0) return std::nullopt;
+  head.resize(got);
+  return head;
+}
+
+// A link at the copy's name is followed to the file it names, which must itself be fit to replace,
+// so that the link stays as it is. A folder on the way is left to the system to resolve.
+std::filesystem::path Followed(const std::filesystem::path& copy) {
+  const auto entry = EntryOf(copy);
+  if (!entry || !S_ISLNK(entry->st_mode)) return copy;
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(copy, error);
+  if (error) {
+    throw DatabaseError(
+        fmt::format("{} is a symbolic link to nothing that may be written: name the copy itself",
+                    copy.string()));
+  }
+  return target;
+}
+
+// Wherever `copy` resolves to, it names a new file, or an earlier copy: a database that nothing
+// has open or left a journal of, which a copy renamed over it would undo or break.
+void RequireReplaceable(const std::filesystem::path& copy, const std::string& shown) {
+  const auto entry = EntryOf(copy);
+  if (!entry) {
+    if (errno == ENOENT) return;
+    throw DatabaseError(fmt::format("Cannot look at {}", shown));
+  }
+  const auto refuse = [&shown](std::string_view what) {
+    throw DatabaseError(
+        fmt::format("{} is {}: a backup writes a new file or replaces an earlier "
+                    "copy, so name another",
+                    shown, what));
+  };
+  for (const auto& [type, kind] : kKindsRefused) {
+    if ((entry->st_mode & S_IFMT) == type) refuse(kind);
+  }
+  if (!S_ISREG(entry->st_mode)) refuse("not a regular file");
+  const auto head = HeadOf(copy, *entry, kDatabaseHeader.size());
+  if (!head) throw DatabaseError(fmt::format("Cannot read {}", shown));
+  if (head->empty()) refuse("an empty file, not a copy of a database");
+  if (*head != kDatabaseHeader) refuse("a file that is not a database");
+  for (const char* journal : kJournals) {
+    if (EntryOf(copy.string() + journal)) {
+      refuse(
+          fmt::format("a database with {}{} beside it, which would undo the new copy when it is "
+                      "opened",
+                      copy.filename().string(), journal));
+    }
+  }
 }
 
 // A copy renamed over the database or a journal beside it would take the place of what the
 // servers hold open, and undo or break what they write. Whatever path names the copy, the file it
 // replaces is the entry of that name in the folder it resolves to, and a link to the database
-// shares its inode: both are compared, never the texts of the paths.
+// shares its inode: both are compared, never the texts of the paths. The server keeps its port in
+// the same folder, which a copy must not take the place of either.
 void RequireNotLive(const std::filesystem::path& file, const std::filesystem::path& copy,
-                    const std::filesystem::path& folder) {
+                    const std::filesystem::path& folder, const std::string& shown) {
   const auto copyFound = StatOf(copy);
   if (copy.filename().empty() || (copyFound && S_ISDIR(copyFound->st_mode))) {
     throw DatabaseError(
-        fmt::format("{} is a folder: the backup needs the name of a file to write", copy.string()));
+        fmt::format("{} is a folder: the backup needs the name of a file to write", shown));
   }
   const auto folderFound = StatOf(folder);
   if (!folderFound || !S_ISDIR(folderFound->st_mode))
     throw DatabaseError(
         fmt::format("There is no folder {} to write the backup in", folder.string()));
-  const auto databaseFolder = StatOf(std::filesystem::absolute(file).parent_path());
+  const std::filesystem::path databaseFolder = std::filesystem::absolute(file).parent_path();
+  const auto databaseFolderFound = StatOf(databaseFolder);
+  const bool inDatabaseFolder = databaseFolderFound && SameFile(*databaseFolderFound, *folderFound);
   const std::string name = copy.filename().string();
   for (const char* suffix : kFilesBesideTheDatabase) {
     const std::filesystem::path live = file.string() + suffix;
     const auto liveFound = StatOf(live);
-    const bool sameEntry = databaseFolder && SameFile(*databaseFolder, *folderFound) &&
-                           name == live.filename().string();
+    const bool sameEntry = inDatabaseFolder && name == live.filename().string();
     if (sameEntry || (liveFound && copyFound && SameFile(*liveFound, *copyFound))) {
       const std::string also = copy == live ? "" : fmt::format(" {},", live.string());
       throw DatabaseError(
           fmt::format("{} is{} a file of the live database: a copy there would destroy it, so "
                       "name another file",
-                      copy.string(), also));
+                      shown, also));
     }
+  }
+  const std::filesystem::path port = databaseFolder / kPortFileName;
+  const auto portFound = StatOf(port);
+  if ((inDatabaseFolder && name == kPortFileName) ||
+      (portFound && copyFound && SameFile(*portFound, *copyFound))) {
+    throw DatabaseError(fmt::format(
+        "{} is {}, where the server keeps its port: a copy there would change it, so name "
+        "another file",
+        shown, port.string()));
   }
 }
 
-// What a backup that was killed left of the same copy: only files of the partial's pattern, owned
-// by this user, that no running backup holds.
+// Whether `name` is a partial copy's for `prefix`, or that partial's journal.
+bool IsPartialName(std::string_view name, std::string_view prefix, bool& journal) {
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  journal =
+      name.size() == kPartialLetterCount + kJournalSuffix.size() && name.ends_with(kJournalSuffix);
+  if (journal) name.remove_suffix(kJournalSuffix.size());
+  return name.size() == kPartialLetterCount &&
+         name.find_first_not_of(kPartialLetters) == std::string_view::npos;
+}
+
+// A regular file of this user's, under no other name, that holds what SQLite writes: a database
+// that a backup began, or the journal it kept of it, or nothing yet. An operator's file never
+// bears a partial's name, and the mark keeps one that does by chance.
+bool IsMarked(const std::filesystem::path& path, bool journal) {
+  const auto entry = EntryOf(path);
+  if (!entry || !S_ISREG(entry->st_mode) || entry->st_uid != geteuid() || entry->st_nlink != 1)
+    return false;
+  // A copy's first page, with its header, is written last, and a journal's mark once the pages
+  // that it keeps are on the disk: zeros stand in their place until then.
+  static constexpr std::string_view kJournalMark{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
+  const std::string_view mark = journal ? kJournalMark : kDatabaseHeader;
+  const auto head = HeadOf(path, *entry, mark.size());
+  return head && (head->empty() || *head == mark || *head == std::string(mark.size(), '\0'));
+}
+
+// What backups to the same copy left when they were killed: their partial copies, once no running
+// backup holds them, and the journals that SQLite kept of those. A running backup's journal lies
+// only beside its partial, which it holds.
 void RemoveStalePartials(const std::filesystem::path& folder, const std::string& prefix) {
   std::error_code error;
+  std::vector<std::filesystem::path> partials, journals;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
-        name.find_first_not_of(kPartialLetters, prefix.size()) != std::string::npos)
-      continue;
-    // Not a link, nor a device or a pipe that opening would wait on or act upon.
-    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-    const int partial = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (partial < 0) continue;
-    const ScopeExit closePartial([partial] { close(partial); });
-    struct stat found{};
-    if (fstat(partial, &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == geteuid() &&
-        flock(partial, LOCK_EX | LOCK_NB) == 0)
-      unlink(entry.path().c_str());
+    bool journal = false;
+    if (!IsPartialName(entry.path().filename().string(), prefix, journal)) continue;
+    if (IsMarked(entry.path(), journal)) (journal ? journals : partials).push_back(entry.path());
+  }
+  for (const std::filesystem::path& partial : partials) {
+    const int opened = open(partial.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) continue;
+    const ScopeExit closeOpened([opened] { close(opened); });
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0) continue;
+    // The journal first: while the partial stands, no new backup can take its name.
+    const std::filesystem::path journal = partial.string() + std::string(kJournalSuffix);
+    if (IsMarked(journal, true)) unlink(journal.c_str());
+    unlink(partial.c_str());
+  }
+  for (const std::filesystem::path& journal : journals) {
+    const std::string journalName = journal.string();
+    const std::string partial = journalName.substr(0, journalName.size() - kJournalSuffix.size());
+    if (!EntryOf(partial) && errno == ENOENT) unlink(journalName.c_str());
   }
 }
 
@@ -271,21 +403,30 @@ void RemoveStalePartials(const std::filesystem::path& folder, const std::string&
 // which starts again whenever another connection commits, it ends however busy the server is. It
 // writes into an empty file that is made the owner's alone, and that takes the copy's name only
 // once it is whole and on the disk. The partial file is locked while it is written, so that a later
-// backup to the same name clears it only once its writer is gone.
-void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy) {
+// backup to the same name clears it, and the journal that SQLite keeps beside it, only once its
+// writer is gone. Nothing is written before the copy's name is found fit.
+void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& named) {
   if (!std::filesystem::is_regular_file(file))
     throw DatabaseError(fmt::format("There is no database at {}", file.string()));
+  const std::filesystem::path copy = Followed(named);
+  const std::string shown = copy == named
+                                ? named.string()
+                                : fmt::format("{} (a link to {})", named.string(), copy.string());
   // As the system resolves it, which may differ from the text where a step of it is a link.
   const std::filesystem::path folder = std::filesystem::absolute(copy).parent_path();
-  RequireNotLive(file, copy, folder);
-  const std::string prefix = "." + copy.filename().string() + ".";
+  RequireNotLive(file, copy, folder, shown);
+  RequireReplaceable(copy, shown);
+  const std::string prefix = "." + copy.filename().string() + "." + std::string(kPartialWord);
   RemoveStalePartials(folder, prefix);
-  std::string partial = (folder / prefix).string() + "XXXXXX";
+  std::string partial = (folder / prefix).string() + std::string(kPartialLetterCount, 'X');
   const int made = mkostemp(partial.data(), O_CLOEXEC);
   if (made < 0) throw DatabaseError(fmt::format("Cannot write in {}", folder.string()));
   const ScopeExit closeMade([made] { close(made); });
   flock(made, LOCK_EX);
-  ScopeExit removePartial([&partial] { unlink(partial.c_str()); });
+  ScopeExit removePartial([&partial] {
+    unlink((partial + std::string(kJournalSuffix)).c_str());
+    unlink(partial.c_str());
+  });
 
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
@@ -306,8 +447,10 @@ void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path
   const int written = open(partial.c_str(), O_RDONLY | O_CLOEXEC);
   const bool synced = written >= 0 && fsync(written) == 0;
   if (written >= 0) close(written);
+  // Once more, for what may have taken the copy's name while it was written.
+  RequireReplaceable(copy, shown);
   if (!synced || std::rename(partial.c_str(), copy.c_str()) != 0)
-    throw DatabaseError(fmt::format("Cannot write {}", copy.string()));
+    throw DatabaseError(fmt::format("Cannot write {}", shown));
   removePartial.Dismiss();
   if (const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       directory >= 0) {
