@@ -269,6 +269,44 @@ TEST_P(HostileClientsTest, AStrangerWithTheOwnersDeviceIdSlowsThatDeviceAlone) {
       "");
 }
 
+// A login by the device's key lets the owner's game in whatever is guessed, and forgives nothing:
+// a stranger who sends the owner's device id, while the game logs in by its key every 5 s, gets
+// no more guesses checked than on a device of their own, 3 and then after doubling waits.
+TEST_P(HostileClientsTest, ALoginByKeyForgivesNoGuessesOfAStrangerWithTheOwnersDeviceId) {
+  VirtualClock clock;
+  ProtocolClient phone(server->Address(), "owner-phone");
+  const std::string key =
+      TryGetMember<std::string>(phone.Register("Ada", "right-password"), "password").value_or("");
+  ASSERT_FALSE(key.empty());
+  ProtocolClient posing(server->Address(), "owner-phone");
+  ProtocolClient fresh(server->Address(), "stranger-device");
+  int checked[2] = {0, 0};
+  for (int second = 0; second < 60; ++second) {
+    if (second % 5 == 0) EXPECT_EQ(ErrorOf(phone.Login("Ada", key)), "") << second;
+    for (int i = 0; i < 2; ++i) {
+      for (int guess = 0; guess < 3; ++guess) {
+        const std::string error = ErrorOf((i == 0 ? posing : fresh).Login("Ada", "guess"));
+        if (error == "wrong password") {
+          ++checked[i];
+        } else {
+          ASSERT_EQ(error, "too many attempts") << second;
+        }
+      }
+    }
+    clock.Jump(TimeSpan(1s));
+  }
+  // At 0 s three, then at 1, 3, 7, 15 and 31 s; the next at 63 s.
+  EXPECT_EQ(checked[0], 8);
+  EXPECT_EQ(checked[1], checked[0]);
+  // The phone's key still gets in; its typed password waits with what was guessed on its id, and
+  // once it is let in, it forgives that.
+  EXPECT_EQ(ErrorOf(phone.Login("Ada", key)), "");
+  EXPECT_EQ(ErrorOf(phone.Login("Ada", "right-password")), "too many attempts");
+  clock.Jump(TimeSpan(5s));
+  EXPECT_EQ(ErrorOf(phone.Login("Ada", "right-password")), "");
+  EXPECT_EQ(ErrorOf(posing.Login("Ada", "guess")), "wrong password");
+}
+
 // A ticket is good for two minutes either side of the server's clock, which a refusal tells: a
 // request kept from the wire and sent again later is refused, and changes nothing.
 TEST_P(HostileClientsTest, ATicketStampedFarFromTheServersClockIsRefused) {

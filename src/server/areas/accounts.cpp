@@ -5,7 +5,8 @@
 // before waits only for its own failures there, so that guesses from elsewhere never shut the
 // owner out of their own devices. Any other device waits for its own, for those it made on any
 // account, and, after many, for those of every device that the account has not seen: guessing from
-// many new devices is as slow as from one. A login key is never made to wait.
+// many new devices is as slow as from one. A login key is never made to wait, and only the right
+// password forgives a device's failures.
 #include "server/areas/accounts.h"
 
 #include <fmt/format.h>
@@ -104,7 +105,7 @@ bool HasPassword(Call& call, std::int64_t userId, const std::string& password) {
 struct Subject {
   std::string Name;
   int FreeFailures;
-  bool OfThisDevice;  // Not counted for others too: forgotten when the device gets in.
+  bool OfThisDevice;  // Not counted for others too: forgotten when its password is right.
 };
 
 // The device that sent it, for the account. A device that the account has not seen counts on its
@@ -227,9 +228,11 @@ SessionUser Login(Call& call, const RequestLogin& request) {
   if (!hasKey && !HasPassword(call, userId, request.User.Password)) {
     Fail(call, subjects, ServerError::kWrongPassword, "That is not the account's password");
   }
-  // What this device got wrong is forgiven; the count of new devices is others' too, and fades.
+  // What this device got wrong is forgiven by its password; the count of new devices is others'
+  // too, and fades. A key forgives nothing: its holder has the device, but whoever sends the
+  // device's id shares its count, and would have it emptied each time the game logs in.
   for (const Subject& subject : subjects) {
-    if (subject.OfThisDevice)
+    if (subject.OfThisDevice && !hasKey)
       call.Db.Execute("DELETE FROM login_failures WHERE subject = ?", {subject.Name});
   }
   LinkDevice(call.Db, userId, call.Member("deviceId"));
