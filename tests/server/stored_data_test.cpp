@@ -354,9 +354,9 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
   fs::create_symlink("notes.txt", folder / "to-notes");
   fs::create_symlink("missing.db", folder / "to-nothing");
 
-  // Each entry as lstat sees it, and a regular file's bytes.
+  // Each entry as lstat sees it, and a digest of a regular file's bytes.
   const auto snapshot = [](const fs::path& where) {
-    std::map<std::string, std::tuple<ino_t, mode_t, std::string>> seen;
+    std::map<std::string, std::tuple<ino_t, mode_t, std::size_t>> seen;
     for (const auto& entry : fs::directory_iterator(where)) {
       struct stat found{};
       lstat(entry.path().c_str(), &found);
@@ -365,7 +365,8 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
         std::ifstream in(entry.path(), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
       }
-      seen[entry.path().filename().string()] = {found.st_ino, found.st_mode, bytes};
+      seen[entry.path().filename().string()] = {found.st_ino, found.st_mode,
+                                                std::hash<std::string>()(bytes)};
     }
     return seen;
   };

@@ -185,7 +185,7 @@ inline constexpr std::string_view kPortFileName = "port";
 // busy they are. Writes a new file, or replaces an earlier copy (a database with no journal beside
 // it) only once the new one is whole; a link is followed to such a copy and stays a link. Refuses,
 // before it writes anything, a `copy` that names anything else (a folder, a pipe, a device, a
-// socket, a file that is not a database, a link to none of these), `file`, a file that SQLite
+// socket, a file that is not a database, a link to anything but a copy), `file`, a file that SQLite
 // keeps beside it or the server's port file, by whatever path or link. Clears the partial copies
 // that killed backups to the same name left, and their journals, and nothing else.
 void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy);

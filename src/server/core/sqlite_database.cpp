@@ -336,10 +336,13 @@ void RequireNotLive(const std::filesystem::path& file, const std::filesystem::pa
   const auto portFound = StatOf(port);
   if ((inDatabaseFolder && name == kPortFileName) ||
       (portFound && copyFound && SameFile(*portFound, *copyFound))) {
-    throw DatabaseError(fmt::format(
-        "{} is {}, where the server keeps its port: a copy there would change it, so name "
-        "another file",
-        shown, port.string()));
+    const bool named =
+        std::filesystem::absolute(copy).lexically_normal() == port.lexically_normal();
+    const std::string also = named ? "" : fmt::format(" {},", port.string());
+    throw DatabaseError(
+        fmt::format("{} is{} the file where the server keeps its port: a copy there would change "
+                    "it, so name another file",
+                    shown, also));
   }
 }
 
