@@ -1,4 +1,5 @@
-// The backend client's configuration: which modules the game has, and what each is known as.
+// The backend client's configuration: which modules the game has, each of which RegisterVantor
+// then puts into the root scope.
 #include "app/shell/accounts/extended_user_methods.h"
 #include "app/shell/currencies/tessary_currency_data.h"
 #include "app/shell/shell_configurators.h"
@@ -30,34 +31,19 @@ void ApplicationScope::ConfigureBackend(ContainerBuilder& builder) const {
   config.CommonMethods = ModuleOf<CommonMethods>();
   config.CommerceMethods = ModuleOf<CommerceMethods>(
       CommerceSettings{.Wallets = TessaryCurrencyData::Current().WalletIds()});
-  RegisterMethodsAndInterfaces<CommerceMethods, ICommerceMethods>(builder);
   config.EventMethods = ModuleOf<EventMethods>();
-
-  config.AdditionalMethods.push_back(ServerClockModule());
-  config.AdditionalMethods.push_back(ModuleOf<tracking::TrackingSettingsMethods>());
 
   auto documents = UserStatesConfigurator::Records();
   documents.push_back(RecordsOf<quenby::PersistedUserStateSystemData>().front());
-  config.AdditionalMethods.push_back(ModuleOf<UserStateMethods>(documents));
-  RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<InventoryMethods>());
-  RegisterMethodsAndInterfaces<InventoryMethods, IInventoryMethods>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<HappeningsMethods>());
-  RegisterMethodsAndInterfaces<HappeningsMethods>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<ShareTheLoveMethods>());
-  RegisterMethodsAndInterfaces<ShareTheLoveMethods>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<StatisticMethods>());
-  RegisterMethodsAndInterfaces<StatisticMethods>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<FriendMethods>());
-  RegisterMethodsAndInterfaces<FriendMethods, IFriendMethods>(builder);
-
-  config.AdditionalMethods.push_back(ModuleOf<ChatMethods>());
-  RegisterMethodsAndInterfaces<ChatMethods, IChatMethods>(builder);
+  config.AdditionalMethods = {ServerClockModule(),
+                              ModuleOf<tracking::TrackingSettingsMethods>(),
+                              ModuleOf<UserStateMethods>(documents),
+                              ModuleOf<InventoryMethods>(),
+                              ModuleOf<HappeningsMethods>(),
+                              ModuleOf<ShareTheLoveMethods>(),
+                              ModuleOf<StatisticMethods>(),
+                              ModuleOf<FriendMethods>(),
+                              ModuleOf<ChatMethods>()};
 
   RegisterVantor(builder, std::move(config));
 }

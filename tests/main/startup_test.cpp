@@ -1,14 +1,28 @@
 #include <cmath>
 #include <limits>
 
+#include "app/shell/accounts/extended_user_methods.h"
 #include "app/shell/startup/force_upgrade.h"
+#include "app/shell/startup/startup_adapters.h"
+#include "backend/services/chat/chat_methods.h"
 #include "backend/services/client/i_vantor.h"
+#include "backend/services/commerce/commerce_methods.h"
+#include "backend/services/events/event_methods.h"
+#include "backend/services/friends/friend_methods.h"
+#include "backend/services/happenings/happenings_methods.h"
+#include "backend/services/inventory/inventory_methods.h"
+#include "backend/services/invites/share_the_love_methods.h"
+#include "backend/services/settings/common_methods.h"
+#include "backend/services/statistics/statistic_methods.h"
 #include "backend/services/user/i_user_methods.h"
+#include "backend/services/user_state/user_state_methods.h"
 #include "features/telemetry/attribution/ads_initialization_adapter.h"
 #include "main/application_scope.h"
 #include "main/support/game_flow_test.h"
 #include "main/support/game_test.h"
+#include "platform/engine/ui/events/event_system.h"
 #include "platform/services/reporting/desktop_attribution_service.h"
+#include "tracking/core/tracking_settings_methods.h"
 
 namespace tessary {
 namespace {
@@ -125,6 +139,36 @@ TEST_F(StartupTest, ARefusedRegistrationIsTriedAgain) {
   beforeStart = [](Game& game) { game.Server()->Script({"user/autoRegister"}); };
   LaunchAndStartUp();
   EXPECT_EQ(Server().RequestCount("user/autoRegister"), 2);
+}
+
+// The root scope holds the backend client's modules in the order of its configuration, each as a
+// module and by what it serves, and the settings of the start-up and of the upgrade prompt by their
+// interfaces too.
+TEST_F(StartupTest, TheRootScopeHoldsEveryBackendModuleAndTheStartUpSettings) {
+  LaunchAndStartUp();
+  auto& client = Service<vantor::IVantor>();
+  auto modules = Service<Container>().ResolveAll<vantor::VantorMethods>();
+  ASSERT_EQ(modules.size(), 13u);
+  const vantor::VantorMethods& clock = *modules[4];
+  EXPECT_THAT(typeid(clock).name(), testing::HasSubstr("ServerClock"));
+  modules.erase(modules.begin() + 4);
+  EXPECT_THAT(
+      modules,
+      testing::ElementsAre(
+          client.Get<vantor::CommerceMethods>(), client.Get<vantor::CommonMethods>(),
+          client.Get<vantor::EventMethods>(), client.Get<ExtendedUserMethods>(),
+          client.Get<tracking::TrackingSettingsMethods>(), client.Get<vantor::UserStateMethods>(),
+          client.Get<vantor::InventoryMethods>(), client.Get<vantor::HappeningsMethods>(),
+          client.Get<vantor::ShareTheLoveMethods>(), client.Get<vantor::StatisticMethods>(),
+          client.Get<vantor::FriendMethods>(), client.Get<vantor::ChatMethods>()));
+  EXPECT_EQ(&Service<tracking::IEventSink>(), client.Get<tracking::TrackingSettingsMethods>());
+  EXPECT_EQ(&Service<vantor::UserMethods>(), client.Get<ExtendedUserMethods>());
+
+  const IForceUpgradeConfig& upgrade = Service<ForceUpgradeConfig>();
+  EXPECT_EQ(&Service<IForceUpgradeConfig>(), &upgrade);
+  const IAssetsConfig& assets = Service<AssetsConfig>();
+  EXPECT_EQ(&Service<IAssetsConfig>(), &assets);
+  EXPECT_EQ(&Service<EventSystem>(), &EventSystem::Current());
 }
 
 TEST_F(StartupTest, NothingGetsPastADemandToUpgrade) {

@@ -14,6 +14,8 @@ namespace tessary::tracking {
 
 class TrackingSettingsMethods final : public vantor::VantorMethods, public IEventSink {
  public:
+  using KnownAs = vantor::ModuleTypes<IEventSink>;
+
   // Belongs among the client's additional modules, after its settings and event modules.
   explicit TrackingSettingsMethods(const vantor::VantorMethodsParams& params);
 

@@ -1,12 +1,14 @@
+#include "backend/services/client/messaging_module.h"
 #include "backend/services/client/singleton.h"
 #include "backend/services/client/utils.h"
+#include "backend/services/commerce/commerce_methods.h"
 #include "backend/services/events/event_methods.h"
 #include "backend/services/happenings/happenings_methods.h"
 #include "backend/services/inventory/inventory_methods.h"
 #include "backend/services/invites/share_the_love_methods.h"
 #include "backend/services/settings/common_methods.h"
 #include "backend/services/support/backend_rig.h"
-#include "backend/services/user/i_user_methods.h"
+#include "backend/services/user/user_methods.h"
 #include "backend/services/user_state/merging_user_state_methods.h"
 #include "backend/services/user_state/user_state_methods.h"
 #include "platform/core/support/loop_test.h"
@@ -17,6 +19,7 @@ namespace tessary::vantor {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // A document that is nothing but its version.
@@ -250,6 +253,7 @@ struct Plain : VantorMethods {
   using VantorMethods::VantorMethods;
 };
 struct Derived final : Plain {
+  using KnownAs = ModuleTypes<Plain>;
   using Plain::Plain;
 };
 
@@ -260,6 +264,42 @@ TEST_F(ModulesTest, AModuleIsFoundByItsOwnClassBeforeADerivedOne) {
   EXPECT_EQ(typeid(plain), typeid(Plain));
   EXPECT_EQ(client.Get<VantorMethods>(),
             dynamic_cast<VantorMethods*>(client.GetInterface<IUserMethods>()));
+}
+
+// A push-messaging module of the game's own.
+struct Pager final : MessagingServiceModule {
+  using MessagingServiceModule::MessagingServiceModule;
+};
+
+// A scope holds the modules that the configuration names, in its order: the commerce, settings,
+// event and user modules, the push-messaging override when there is one, the additional modules.
+// Each is there as a module, as its class and as what its class is known by.
+TEST_F(ModulesTest, AScopeHoldsEveryConfiguredModuleInTheOrderOfTheConfiguration) {
+  backend.Config.CommerceMethods = ModuleOf<CommerceMethods>(CommerceSettings{});
+  backend.Config.AdditionalMethods = {ModuleOf<Derived>(), ModuleOf<InventoryMethods>()};
+  for (const bool overridden : {false, true}) {
+    backend.Config.MessagingServiceModuleOverride =
+        overridden ? ModuleOf<Pager>() : ModuleFactory{};
+    Vantor& client = backend.Start();
+    ContainerBuilder builder;
+    backend.RegisterIn(builder);
+    const auto scope = builder.Build();
+
+    std::vector<VantorMethods*> expected{client.Get<CommerceMethods>(), client.Get<CommonMethods>(),
+                                         client.Get<EventMethods>(), client.Get<UserMethods>()};
+    if (overridden) expected.push_back(client.Get<Pager>());
+    expected.insert(expected.end(), {client.Get<Derived>(), client.Get<InventoryMethods>()});
+    EXPECT_THAT(scope->ResolveAll<VantorMethods>(), ElementsAreArray(expected)) << overridden;
+
+    EXPECT_EQ(&scope->Resolve<Derived>(), client.Get<Derived>());
+    EXPECT_EQ(&scope->Resolve<Plain>(), client.Get<Derived>());
+    EXPECT_EQ(&scope->Resolve<IInventoryMethods>(), client.GetInterface<IInventoryMethods>());
+    EXPECT_EQ(&scope->Resolve<IUserMethods>(), client.GetInterface<IUserMethods>());
+    EXPECT_EQ(scope->TryResolve<Pager>(), overridden ? client.Get<Pager>() : nullptr);
+    // The built-in one, which the client holds without an override, is its own matter.
+    EXPECT_EQ(scope->TryResolve<MessagingServiceModule>(), nullptr);
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST(VantorConfigTest, OnlyAValidOverrideReplacesTheBuiltInAddress) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <random>
 
@@ -105,6 +106,30 @@ TEST_F(ItemsTest, RefusedOperationsChangeNothingAndSendNothing) {
   EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/"), sent);
   EXPECT_TRUE(log.Contains("Template ghost not found!"));
   EXPECT_TRUE(log.Contains("Not enough quantity"));
+}
+
+// Ribbons do not stack: each is made on its own, so a count must be one that can be made.
+TEST_F(ItemsTest, ACountOfItemsThatDoNotStackIsRefusedBelowNoneAndBeyondTheLimit) {
+  Add("lucky_clover", 1);
+  const int sent = rig.Backend.Server().RequestCount("inventory/");
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+  for (const std::int64_t quantity :
+       {std::int64_t{-1}, std::int64_t{-3}, kLimit + 1, std::numeric_limits<std::int64_t>::min()}) {
+    EXPECT_THROW(User().AddItemToInventory("champion_ribbon", quantity, "default"),
+                 std::overflow_error)
+        << quantity;
+    EXPECT_THROW(
+        User().AddItemsToInventory({{"lucky_clover", 1}, {"champion_ribbon", quantity}}, "default"),
+        std::overflow_error)
+        << quantity;
+  }
+  EXPECT_EQ(ClientHeld(), (Held{{"lucky_clover", 1}}));
+  EXPECT_EQ(rig.Backend.Server().RequestCount("inventory/"), sent);
+
+  EXPECT_TRUE(User().AddItemToInventory("champion_ribbon", 0, "default").HasSucceeded());
+  EXPECT_TRUE(User().AddItemsToInventory({{"champion_ribbon", 0}}, "default").HasSucceeded());
+  EXPECT_EQ(AgreedItems(), (Held{{"lucky_clover", 1}}));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre());
 }
 
 TEST_F(ItemsTest, AFillingClaimPaysForTheMinutesSinceItWasEmptied) {

@@ -38,8 +38,6 @@ void EconomyRig::Start() {
 
   ContainerBuilder builder;
   Backend.RegisterIn(builder);
-  RegisterMethodsAndInterfaces<CommerceMethods, ICommerceMethods>(builder);
-  RegisterMethodsAndInterfaces<InventoryMethods, IInventoryMethods>(builder);
   builder.RegisterInstance<IPurchaseSheet>(*this);
   builder.Register<DesktopAppStore>().As<IAppStore>();
   builder.Register<CurrencyDataProvider>().As<IConfiguration<CurrencyData>>();

@@ -49,8 +49,6 @@ class FriendsTest : public WorldTest {
     rig.backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
     rig.backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::ShareTheLoveMethods>());
     rig.Configure = [this](ContainerBuilder& builder) {
-      vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
-      vantor::RegisterMethodsAndInterfaces<vantor::ShareTheLoveMethods>(builder);
       builder.RegisterInstance(*avatars);
       builder.RegisterInstance(objectives);
       builder.Register<TessaryQuestObjectiveTrackerSystem>();

@@ -51,7 +51,6 @@ class OnlineSystemsTest : public WorldTest {
 
     ContainerBuilder builder;
     backend.RegisterIn(builder);
-    RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
     QuenbyConfigurator().Configure(builder);
     builder.RegisterInstance<IDebugConsole>(console);
     scope = builder.Build();

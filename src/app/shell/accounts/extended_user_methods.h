@@ -8,6 +8,7 @@ namespace tessary {
 
 class ExtendedUserMethods final : public vantor::UserMethods {
  public:
+  using KnownAs = vantor::ModuleTypes<UserMethods, vantor::IUserMethods>;
   using UserMethods::UserMethods;
 
   // These two end like any login, with OnLoginSuccess. A failure is logged and passed on.

@@ -11,7 +11,6 @@ void UserManagementConfigurator::Configure(ContainerBuilder& builder) {
   AssetCatalog& assets = AssetCatalog::Current();
   builder.RegisterInstance(*assets.Load<UserManagementConfig>("UserManagementConfig"));
   builder.RegisterInstance(*assets.Load<LoginConfig>("LoginConfig"));
-  vantor::RegisterMethodsAndInterfaces<ExtendedUserMethods>(builder);
 
   builder.Register<LoginController>();
   builder.Register<LoginExceptionHandling>();

@@ -7,10 +7,14 @@
 #include "foundation/motor/scene_manager.h"
 #include "foundation/scopes/scope_initializer.h"
 #include "foundation/screens/screen_locker.h"
+#include "platform/engine/ui/events/event_system.h"
 
 namespace tessary {
 
 void EventSystemConfigurator::Configure(ContainerBuilder& builder) {
+  // The engine's, which lives as long as its world, across every scene.
+  builder.RegisterLookup<EventSystem>(
+      [](Container&) -> EventSystem& { return EventSystem::Current(); });
   builder.Register<MotorEventSystem>().As<IEventSystem>();
 }
 
@@ -22,7 +26,7 @@ void BasicMotorFeaturesConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<MotorServices>().As<IMotorServices>();
   builder.Register<GameSceneManager>().As<ISceneManager>();
   builder.Register<ScopeInitializer>().As<IScopeInitializer>();
-  builder.RegisterInstance(*assets.Load<AssetsConfig>("AssetsConfig"));
+  builder.RegisterInstance(*assets.Load<AssetsConfig>("AssetsConfig")).As<IAssetsConfig>();
 }
 
 void BasicUIConfigurator::Configure(ContainerBuilder& builder) {

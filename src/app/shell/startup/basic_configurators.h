@@ -7,7 +7,7 @@ namespace tessary {
 
 class TypeRegistry;
 
-// The switch for all pointer input.
+// The engine's event system, and the switch for all pointer input.
 class EventSystemConfigurator final : public IConfigurator {
  public:
   void Configure(ContainerBuilder& builder) override;

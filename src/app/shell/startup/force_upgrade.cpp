@@ -11,7 +11,7 @@ void ForceUpgradeConfig::Describe(Fields& f) {
 }
 
 ForceUpgradeController::ForceUpgradeController(orbell::IQueueExecutor& executor,
-                                               const ForceUpgradeConfig& config,
+                                               const IForceUpgradeConfig& config,
                                                IMessageBoxController& messageBox,
                                                IFactory<ForceUpdateView>& viewFactory)
     : _config(config), _messageBox(messageBox), _viewFactory(viewFactory) {
@@ -47,7 +47,8 @@ void ForceUpgradeController::Dispose() {
 
 void ForceUpgradeConfigurator::Configure(ContainerBuilder& builder) {
   builder.Register<ForceUpgradeController>();
-  builder.RegisterInstance(*AssetCatalog::Current().Load<ForceUpgradeConfig>("ForceUpgradeConfig"));
+  builder.RegisterInstance(*AssetCatalog::Current().Load<ForceUpgradeConfig>("ForceUpgradeConfig"))
+      .As<IForceUpgradeConfig>();
   builder.Register<ForceUpgradeViewFactory>().As<IFactory<ForceUpdateView>>();
 }
 

@@ -32,23 +32,25 @@ class ForceUpdateView final : public Component {
   Handle<Button> _openStoreButton;
 };
 
-class ForceUpgradeConfig final : public Asset {
- public:
-  void Describe(Fields& f) override;
-
+struct IForceUpgradeConfig {
   std::string AndroidStoreURL, iOSStoreURL;
   // Without one, a message box with the three texts.
   ComponentReference<ForceUpdateView> OverrideViewTemplate;
   Term Title, Description, Ok;
 };
 
+class ForceUpgradeConfig final : public Asset, public IForceUpgradeConfig {
+ public:
+  void Describe(Fields& f) override;
+};
+
 using ForceUpgradeViewFactory =
-    ConfiguredComponentFactory<ForceUpdateView, ForceUpgradeConfig,
-                               &ForceUpgradeConfig::OverrideViewTemplate>;
+    ConfiguredComponentFactory<ForceUpdateView, IForceUpgradeConfig,
+                               &IForceUpgradeConfig::OverrideViewTemplate>;
 
 class ForceUpgradeController final : public Owner, public IDisposable {
  public:
-  ForceUpgradeController(orbell::IQueueExecutor& executor, const ForceUpgradeConfig& config,
+  ForceUpgradeController(orbell::IQueueExecutor& executor, const IForceUpgradeConfig& config,
                          IMessageBoxController& messageBox, IFactory<ForceUpdateView>& viewFactory);
 
   void ShowForceUpgradeView();
@@ -56,7 +58,7 @@ class ForceUpgradeController final : public Owner, public IDisposable {
   void Dispose() override;
 
  private:
-  const ForceUpgradeConfig& _config;
+  const IForceUpgradeConfig& _config;
   IMessageBoxController& _messageBox;
   IFactory<ForceUpdateView>& _viewFactory;
   std::optional<Handle<ForceUpdateView>> _view;

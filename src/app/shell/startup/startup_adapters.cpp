@@ -29,7 +29,7 @@ Task<> AssetsInitializationAdapter::Preload() {
     for (const std::string& key : assets.KeysWithLabel(label)) ++labelsOf[key];
   }
   for (const auto& [key, labels] : labelsOf) {
-    const bool wanted = _config.MergeMode == AssetsConfig::Merge::Union ||
+    const bool wanted = _config.MergeMode == IAssetsConfig::Merge::Union ||
                         labels == _config.AssetLabelReferences.size();
     if (!wanted || !assets.FindFile(key, {".xml"})) continue;
     assets.LoadXml(key);

@@ -36,30 +36,32 @@ class HideLoadingScreenInitializationAdapter final : public InitializationAdapte
 };
 
 // The assets to have ready before they are first used.
-class AssetsConfig final : public Asset {
- public:
+struct IAssetsConfig {
   enum class Merge { Union, Intersection };
   TESSARY_NESTED_ENUM(Merge, Union, Intersection)
-
-  void Describe(Fields& f) override {
-    f("AssetLabelReferences", AssetLabelReferences)("MergeMode", MergeMode);
-  }
 
   std::vector<std::string> AssetLabelReferences;
   Merge MergeMode = Merge::Union;
 };
 
+class AssetsConfig final : public Asset, public IAssetsConfig {
+ public:
+  void Describe(Fields& f) override {
+    f("AssetLabelReferences", AssetLabelReferences)("MergeMode", MergeMode);
+  }
+};
+
 // Reads those assets' files, one a frame, from before the queue's first step.
 class AssetsInitializationAdapter final : public InitializationAdapter {
  public:
-  explicit AssetsInitializationAdapter(const AssetsConfig& config) : _config(config) {}
+  explicit AssetsInitializationAdapter(const IAssetsConfig& config) : _config(config) {}
   void BeforeInitialize() override { _preloadAssetsTask = Preload(); }
   Task<> Initialize() override { return _preloadAssetsTask; }
 
  private:
   Task<> Preload();
 
-  const AssetsConfig& _config;
+  const IAssetsConfig& _config;
   Task<> _preloadAssetsTask;
 };
 

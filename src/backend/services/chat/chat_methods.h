@@ -41,6 +41,8 @@ struct ChatSettings {
 
 class ChatMethods final : public VantorMethods, public IChatMethods {
  public:
+  using KnownAs = ModuleTypes<IChatMethods>;
+
   explicit ChatMethods(const VantorMethodsParams& params, ChatSettings settings = {})
       : VantorMethods(params), _params(params), _settings(settings) {}
 

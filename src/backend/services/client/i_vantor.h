@@ -44,11 +44,16 @@ class IVantor {
   // of that interface. Null, with an error line, if there is none.
   template <class T>
   T* Get() const {
+    if (VantorMethods* module = GetExactly(typeid(T))) return dynamic_cast<T*>(module);
+    return Find<T>("Methods");
+  }
+  // The module of exactly that class, or null.
+  VantorMethods* GetExactly(const std::type_info& type) const {
     for (const auto& module : Modules()) {
       const VantorMethods& candidate = *module;
-      if (typeid(candidate) == typeid(T)) return dynamic_cast<T*>(module.get());
+      if (typeid(candidate) == type) return module.get();
     }
-    return Find<T>("Methods");
+    return nullptr;
   }
   template <class T>
   T* GetInterface() const {

@@ -131,7 +131,7 @@ void Vantor::BuildModules() {
 
 void Vantor::Register(const ModuleFactory& factory) {
   if (!factory) return;
-  auto added = factory(_params);
+  auto added = factory.Make(_params);
   const auto typeOf = [](const VantorMethods& module) -> const std::type_info& {
     return typeid(module);
   };

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "backend/connector/http/url_fallback_handler.h"
+#include "platform/core/container/container.h"
 #include "platform/core/data/enum_names.h"
 
 namespace tessary::vantor {
@@ -55,14 +57,55 @@ struct AdConfig {
   std::string Id;
 };
 
-using ModuleFactory = std::function<std::unique_ptr<VantorMethods>(const VantorMethodsParams&)>;
+// The types, besides its own class and VantorMethods, by which a scope knows a module: the
+// interfaces that it serves and the module classes between it and VantorMethods. A module class
+// names them as `using KnownAs = ModuleTypes<IFooMethods>;` (one derived from another module names
+// that class too); one that names none is known by its class and as a VantorMethods alone.
+template <class... Types>
+struct ModuleTypes {};
+
+namespace detail {
+
+// The module of exactly that class in the scope's client.
+VantorMethods& ConfiguredModule(Container& container, const std::type_info& type);
+
+template <class Module, class... Types>
+void RegisterModule(ContainerBuilder& builder, ModuleTypes<Types...>) {
+  builder
+      .RegisterLookup<Module>([](Container& container) -> Module& {
+        return dynamic_cast<Module&>(ConfiguredModule(container, typeid(Module)));
+      })
+      .template As<VantorMethods, Types...>();
+}
+
+}  // namespace detail
+
+// The client's module of that class, in a scope: as a VantorMethods, as its class and as each of
+// the types that it is known by.
+template <class Module>
+void RegisterMethodsAndInterfaces(ContainerBuilder& builder) {
+  if constexpr (requires { typename Module::KnownAs; }) {
+    detail::RegisterModule<Module>(builder, typename Module::KnownAs{});
+  } else {
+    detail::RegisterModule<Module>(builder, ModuleTypes<>{});
+  }
+}
+
+// One module of the configuration: how the client builds it, and how a scope registers it.
+struct ModuleFactory {
+  std::function<std::unique_ptr<VantorMethods>(const VantorMethodsParams&)> Make;
+  void (*Register)(ContainerBuilder&) = nullptr;
+
+  explicit operator bool() const { return static_cast<bool>(Make); }
+};
 
 // Makes a `Module(params, settings...)` when the client is built.
 template <class Module, class... Settings>
 ModuleFactory ModuleOf(Settings... settings) {
-  return [=](const VantorMethodsParams& params) {
-    return std::make_unique<Module>(params, settings...);
-  };
+  return {[=](const VantorMethodsParams& params) -> std::unique_ptr<VantorMethods> {
+            return std::make_unique<Module>(params, settings...);
+          },
+          &RegisterMethodsAndInterfaces<Module>};
 }
 
 template <class T>

@@ -7,20 +7,11 @@
 
 namespace tessary::vantor {
 
-// The client with its executor and utilities, and the user, settings and event modules. The scope
-// must have an IMotorEventsProvider.
+// The configuration, the client with its executor and utilities, and then each module that the
+// configuration names: the commerce, settings, event and user modules, the push-messaging override
+// when there is one, and the additional modules in their order. The scope must have an
+// IMotorEventsProvider.
 void RegisterVantor(ContainerBuilder& builder, VantorConfig config);
-
-// A module that the configuration lists, as itself and as the given interfaces.
-template <class Module, class... Interfaces>
-void RegisterMethodsAndInterfaces(ContainerBuilder& builder) {
-  builder
-      .RegisterLookup<Module>([](Container& container) -> Module& {
-        Module* module = container.Resolve<IVantor>().Get<Module>();
-        return module ? *module : throw ResolveError("The backend module is not configured");
-      })
-      .template As<Interfaces...>();
-}
 
 // A record that the user-state module holds, as itself and as the given interfaces.
 template <class Record, class... Interfaces>

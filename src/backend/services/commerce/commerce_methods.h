@@ -22,6 +22,8 @@ struct CommerceSettings {
 
 class CommerceMethods final : public VantorMethods, public ICommerceMethods {
  public:
+  using KnownAs = ModuleTypes<ICommerceMethods>;
+
   CommerceMethods(const VantorMethodsParams& params, CommerceSettings settings);
 
   CommercePersistedData& CommerceData() override { return _commerceData; }

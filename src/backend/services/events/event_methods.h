@@ -31,6 +31,8 @@ struct EventBatching {
 
 class EventMethods final : public VantorMethods, public IEventMethods {
  public:
+  using KnownAs = ModuleTypes<IEventMethods>;
+
   static constexpr std::string_view kBatchedEventsListKey = "batched_events_list";
 
   explicit EventMethods(const VantorMethodsParams& params, EventBatching batching = {});

@@ -37,6 +37,8 @@ class IFriendMethods {
 
 class FriendMethods final : public VantorMethods, public IFriendMethods {
  public:
+  using KnownAs = ModuleTypes<IFriendMethods>;
+
   explicit FriendMethods(const VantorMethodsParams& params)
       : VantorMethods(params), _cache(params.OrbellCache) {}
 

@@ -17,6 +17,8 @@ struct InventorySettings {
 
 class InventoryMethods final : public VantorMethods, public IInventoryMethods {
  public:
+  using KnownAs = ModuleTypes<IInventoryMethods>;
+
   InventoryMethods(const VantorMethodsParams& params, InventorySettings settings = {});
 
   Task<orbell::InventoryTemplatesResponse> ListTemplates() override;

@@ -29,6 +29,8 @@ class ICommonMethods {
 
 class CommonMethods final : public VantorMethods, public ICommonMethods {
  public:
+  using KnownAs = ModuleTypes<ICommonMethods>;
+
   explicit CommonMethods(const VantorMethodsParams& params,
                          std::chrono::minutes refreshInterval = 30min);
 

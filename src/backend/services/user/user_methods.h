@@ -18,6 +18,8 @@ struct UserMethodsSettings {
 
 class UserMethods : public VantorMethods, public IUserMethods {
  public:
+  using KnownAs = ModuleTypes<IUserMethods>;
+
   explicit UserMethods(const VantorMethodsParams& params, UserMethodsSettings settings = {});
 
   void LoginOrRegister() override;

@@ -76,6 +76,8 @@ std::vector<UserStateRecordFactory> RecordsOf() {
 
 class UserStateMethods final : public VantorMethods, public IUserStateModule {
  public:
+  using KnownAs = ModuleTypes<IUserStateModule>;
+
   UserStateMethods(const VantorMethodsParams& params,
                    std::span<const UserStateRecordFactory> records);
 

@@ -26,6 +26,15 @@ bool Removable(const Item& item, std::int64_t quantity) {
   return false;
 }
 
+// Items that do not stack are made one at a time, at most as many as a 32-bit count holds; fewer
+// than none is no count at all.
+void CheckItemCount(const ItemTemplate& itemTemplate, std::int64_t quantity) {
+  if (!itemTemplate.Stackable() &&
+      (quantity < 0 || quantity > std::numeric_limits<std::int32_t>::max())) {
+    throw std::overflow_error("Arithmetic operation resulted in an overflow.");
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Item> OrbellBackendAdapter::CreateItem(ItemId id, ItemTemplate& itemTemplate,
@@ -103,8 +112,7 @@ Expect<std::vector<ItemId>, AddItemErrorCode> OrbellBackendAdapter::PredictItemA
     GrowStack(*stack, quantity, values);
     return Result::AsSuccess({});
   }
-  if (!itemTemplate.Stackable() && !std::in_range<std::int32_t>(quantity))
-    throw std::overflow_error("Arithmetic operation resulted in an overflow.");
+  CheckItemCount(itemTemplate, quantity);
 
   Inventory& inventory = GetOrCreateInventory(inventoryId, true);
   std::vector<ItemId> ids;
@@ -178,6 +186,8 @@ ExpectSuccess<AddItemErrorCode> OrbellBackendAdapter::AddItems(
         error != AddItemErrorCode::None) {
       return ExpectSuccess<AddItemErrorCode>::AsFailure(error);
     }
+    // Before the first is shown, so that a count refused later leaves none of them behind.
+    CheckItemCount(*FindTemplate(addition.TemplateName), addition.Quantity);
   }
   std::vector<orbell::AddItemRequestParameters> parameters;
   for (const ItemAddition& addition : additions) {

@@ -24,7 +24,6 @@ void ShellRig::Start() {
 
   ContainerBuilder builder;
   Backend.RegisterIn(builder);
-  RegisterMethodsAndInterfaces<UserStateMethods, IUserStateModule>(builder);
   builder.RegisterInstance(Locker).As<IScreenLockerController>();
   ApplicationSettingsConfigurator().Configure(builder);
   UserStatesConfigurator().Configure(builder);

@@ -31,7 +31,6 @@ namespace tessary {
 inline void LaunchForCompetitions(ShellRig& shell) {
   shell.Backend.Config.AdditionalMethods.push_back(vantor::ModuleOf<vantor::StatisticMethods>());
   shell.Configure = [](ContainerBuilder& builder) {
-    vantor::RegisterMethodsAndInterfaces<vantor::StatisticMethods>(builder);
     builder.Register<PopupSchedulerApplicationSetting>();
     builder.Register<TessaryStatisticsSystem>();
     builder.Register<puzzle::CoreInput>();

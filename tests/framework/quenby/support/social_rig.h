@@ -30,8 +30,6 @@ class SocialRig {
     backend.StartLoggedIn();
     ContainerBuilder builder;
     backend.RegisterIn(builder);
-    vantor::RegisterMethodsAndInterfaces<vantor::FriendMethods, vantor::IFriendMethods>(builder);
-    vantor::RegisterMethodsAndInterfaces<vantor::ChatMethods, vantor::IChatMethods>(builder);
     builder.RegisterLookup<IPersistence>([](Container& container) -> auto& {
       return container.Resolve<vantor::IVantor>().Persistence();
     });
