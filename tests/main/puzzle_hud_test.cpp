@@ -272,6 +272,70 @@ TEST_F(PuzzleHudTest, TheZoomTutorialPointsAtNoFrozenClue) {
   EXPECT_TRUE(Find("EndTurnButton").Enabled);
 }
 
+// A tap on a clue while the zoom shrinks back is kept, not shown: the next press only finishes
+// closing, and the one after opens again. A tap on another clue while one is open only closes it.
+TEST_F(PuzzleHudTest, AClueTappedWhileTheZoomClosesWaitsForTheNextPress) {
+  Play();
+  const auto clues = World::Current().FindComponents<BoardTileCluesView>();
+  const auto it = std::ranges::find_if(clues, [](const BoardTileCluesView* clue) {
+    return !clue->IsEmptyClueTile() && clue->GetCoords().x > 0;
+  });
+  ASSERT_NE(it, clues.end());
+  const Handle<BoardTileCluesView> other(**it);
+  TapClue();
+  TapClue(other);
+  EXPECT_FALSE(Sees("ClueZoom"));
+
+  TapClue();
+  const Vec2 clue = Find(By::Id, std::to_string(other->Object().Id())).at(0).Area.Center();
+  Tap(Find("LocalPlayer").Area.Center());
+  Advance(0.05s);
+  ASSERT_TRUE(Sees("ClueZoom"));
+  Tap(clue);
+  Advance(1s);
+  EXPECT_FALSE(Sees("ClueZoom"));
+  TapClue(other);
+  EXPECT_FALSE(Sees("ClueZoom"));
+  TapClue(other);
+  EXPECT_TRUE(Sees("ClueZoom"));
+  EXPECT_THAT(Tracked("gui_interaction", "gui_element"), SizeIs(3));
+}
+
+// The taps that the zoom does not take leave an open one as it is: on a frozen clue, on a clue cell
+// without a clue, and on any clue in the opponent's turn. A press beside the clues still closes it.
+TEST_F(PuzzleHudTest, AnOpenZoomStaysThroughTapsThatItDoesNotTake) {
+  PatchSetting("BoardAddonsConfig", R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [4]}]})");
+  Play();
+  const auto& addons = InGame<BoardAddons>();
+  Handle<BoardTileCluesView> open, frozen, empty;
+  for (BoardTileCluesView* clue : World::Current().FindComponents<BoardTileCluesView>()) {
+    Handle<BoardTileCluesView>& kind = clue->IsEmptyClueTile()                   ? empty
+                                       : addons.IsClueBlocked(clue->GetCoords()) ? frozen
+                                                                                 : open;
+    if (!kind) kind = *clue;
+  }
+  ASSERT_TRUE(open && frozen && empty);
+  const auto openZoom = [&] {
+    if (!Sees("ClueZoom")) TapClue(open);
+    return Sees("ClueZoom");
+  };
+  for (const auto& [ignored, kind] : {std::pair{frozen, "frozen"}, {empty, "empty"}}) {
+    ASSERT_TRUE(openZoom());
+    TapClue(ignored);
+    EXPECT_TRUE(Sees("ClueZoom")) << kind;
+  }
+
+  ASSERT_TRUE(openZoom());
+  auto& game = InGame<GameStateController>();
+  game.EndTurnStarted(PlayerType::Local);
+  ASSERT_TRUE(RunUntil([&] { return game.IsToMove(PlayerType::Opponent); }));
+  TapClue(open);
+  EXPECT_TRUE(Sees("ClueZoom")) << "the opponent's turn";
+  TapOutside();
+  EXPECT_FALSE(Sees("ClueZoom"));
+  EXPECT_THAT(Tracked("gui_interaction", "gui_element"), ElementsAre("zoom_clue"));
+}
+
 TEST_F(PuzzleHudTest, TheTapThatEndsTheZoomTutorialPressesNoButtonUnderIt) {
   Play(R"({"HowToPlayTutorial": {"ShowZoomTutorialAtLevel": 0}})");
   TapClue();

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "platform/engine/draw/image.h"
 #include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/support/engine_test.h"
+#include "platform/engine/text/text.h"
 #include "puzzle/view/board_types.h"
 #include "puzzle/view/common/canvas_swap.h"
 #include "puzzle/view/common/custom_activate.h"
@@ -61,14 +64,22 @@ TEST_F(ViewUtilitiesTest, AnActivatorAnimatesWhatIsOtherwiseSwitchedAtOnce) {
   EXPECT_EQ(springy.GetTransform().LocalScale().x, 0);
 }
 
+// Whatever the object's pivot: the other canvas draws it where it was.
 TEST_F(ViewUtilitiesTest, ASwappedObjectKeepsItsHeightOnTheScreen) {
-  Build(R"(<Object>
-    <Canvas Name="From"><Object Name="Moved" Size="100" Position="0 300"><CanvasSwap CanvasTarget="To"/></Object></Canvas>
-    <Canvas Name="To" ReferenceResolution="540 1080"/></Object>)");
-  Advance(0.1s);
-  const Vec2 before = Find("From/Moved").Area.Center();
-  Advance(0.3s);
-  EXPECT_LT(glm::distance(Find("To/Moved").Area.Center(), before), 0.5f);
+  for (const std::string_view pivot : {"0.5 0", "0.5 0.5", "0.5 1"}) {
+    SceneObject& scene =
+        Build(R"(<Object>
+      <Canvas Name="From" ReferenceResolution="540 1080"><Object Name="Moved" Size="100" Pivot=")" +
+              std::string(pivot) +
+              R"(" Position="0 300"><CanvasSwap CanvasTarget="To"/></Object></Canvas>
+      <Canvas Name="To" ReferenceResolution="540 1080"/></Object>)");
+    Advance(0.1s);
+    const Vec2 before = Find("From/Moved").Area.Center();
+    Advance(0.3s);
+    EXPECT_LT(glm::distance(Find("To/Moved").Area.Center(), before), 0.5f) << pivot;
+    scene.Destroy();
+    Advance(0.1s);
+  }
 }
 
 TEST_F(ViewUtilitiesTest, AGrowingTextStopsAtItsGreatestWidth) {
@@ -98,6 +109,45 @@ TEST_F(ViewUtilitiesTest, AnythingInARowStopsAtItsGreatestSize) {
   EXPECT_EQ(row.Child(0).GetTransform().Size().x, 200);
   EXPECT_EQ(row.Child(1).GetTransform().Size().x, 300);
   EXPECT_EQ(row.Child(2).GetTransform().Size().x, 100);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A text that wraps wants the height of its lines at the width that it has; the limit holds it when
+// that is more, and so does a fitter on the same object, which gives the room back when the text
+// grows shorter.
+TEST_F(ViewUtilitiesTest, AWrappedTextStopsAtItsGreatestHeightAtTheWidthThatItHas) {
+  SceneObject& scene = Build(R"(<Object>
+    <Object Name="Column" Size="300 1000"><Column/>
+      <Text Name="Free" Size="100 10" Text="Far more than fits into one line"><LayoutMaxSize MaxHeight="1000"/></Text>
+      <Text Name="Held" Size="100 10" Text="Far more than fits into one line"><LayoutMaxSize MaxHeight="60"/></Text>
+      <Text Name="Fitted" Size="100 10" Text="Far more than fits into one line">
+        <ContentFitter Fit="Height"/><LayoutMaxSize MaxHeight="60"/></Text>
+    </Object>
+    <Text Name="Alone" Size="100 10" Text="Far more than fits into one line">
+      <ContentFitter Fit="Height"/><LayoutMaxSize MaxHeight="60"/></Text>
+    <Text Name="Wide" Size="10" Wrap="false" Text="Far more than fits into that">
+      <ContentFitter Fit="Width"/><LayoutMaxSize MaxWidth="200"/></Text></Object>)",
+                             &RootCanvas());
+  Advance(0.1s);
+  const auto heightOf = [&](std::string_view path) {
+    return scene.Find(path)->GetTransform().Size().y;
+  };
+  const Text& text = scene.Find("Column/Free")->RequireComponent<Text>();
+  const float lines = text.PreferredSize(100).y;
+  const float line = text.PreferredSize(std::numeric_limits<float>::infinity()).y;
+  ASSERT_LT(line, 60);
+  ASSERT_GT(lines, 60);
+  EXPECT_EQ(heightOf("Column/Free"), lines);
+  for (const std::string_view held : {"Column/Held", "Column/Fitted", "Alone"})
+    EXPECT_EQ(heightOf(held), 60) << held;
+  EXPECT_EQ(scene.Find("Wide")->GetTransform().Size().x, 200);
+
+  for (const std::string_view shorter : {"Column/Fitted", "Alone"}) {
+    Text& fitted = scene.Find(shorter)->RequireComponent<Text>();
+    fitted.SetText("Hi");
+    Advance(0.1s);
+    EXPECT_EQ(heightOf(shorter), fitted.PreferredSize(100).y) << shorter;
+  }
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -4,7 +4,6 @@
 #include "puzzle/view/clues/clue_clicked_controller.h"
 #include "puzzle/view/report/report_core_view_controller.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
-#include "tracking/events/tracking_api.h"
 
 namespace tessary::puzzle {
 
@@ -24,23 +23,27 @@ ClueZoomController::ClueZoomController(ClueClickedController& clicks,
   clicks.OnButtonDown.Subscribe(*this, &ClueZoomController::OnButtonDown);
 }
 
+// A tap that the zoom does not take does nothing at all: it neither opens nor closes one.
 void ClueZoomController::OnClickClue(BoardTileCluesView& clue) {
-  if (_view->IsOpen()) return OnButtonDown();
   if (_state.CurrentPlayerTurn == PlayerType::Opponent || _report.ViewIsActive() ||
       clue.IsEmptyClueTile() || _clicks.IsCoveredByIce(clue.GetCoords())) {
     return;
   }
   _tutorial.AdvanceTutorial(true);
-  _view->Show(clue, _clicks.GetLettersForClue(clue.GetCoords()));
-  tracking::TrackingApi::Trackgui_interaction(
-      {.GuiElement = "zoom_clue", .GuiScreen = "Game", .GuiValue = "clicked"});
-  // Only a zoom that opens counts: a press beside the clues zooms in on nothing.
-  if (_objectives) _objectives->UpdateObjective("zoom_in_on_clue", 1);
+  ShowClueZoom(&clue);
 }
 
 void ClueZoomController::OnButtonDown() {
-  _view->Hide();
+  ShowClueZoom(nullptr);
   _tutorial.AdvanceTutorial(false);
+}
+
+void ClueZoomController::ShowClueZoom(BoardTileCluesView* clue) {
+  const LetterCells letters = clue ? _clicks.GetLettersForClue(clue->GetCoords()) : LetterCells{};
+  // Only a zoom that opens counts: a press beside the clues zooms in on nothing.
+  if (_view->SetState(clue, letters) && _objectives) {
+    _objectives->UpdateObjective("zoom_in_on_clue", 1);
+  }
 }
 
 }  // namespace tessary::puzzle

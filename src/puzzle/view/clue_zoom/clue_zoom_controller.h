@@ -22,6 +22,7 @@ class ClueZoomController final : public Owner {
  private:
   void OnClickClue(BoardTileCluesView& clue);
   void OnButtonDown();
+  void ShowClueZoom(BoardTileCluesView* clue);
 
   ClueClickedController& _clicks;
   ReportCoreViewController& _report;

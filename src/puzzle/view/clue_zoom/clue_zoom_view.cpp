@@ -6,6 +6,7 @@
 #include "puzzle/view/common/board_projection.h"
 #include "puzzle/view/sub_views/board_tile_clues_view.h"
 #include "puzzle/view/sub_views/board_tile_highlight.h"
+#include "tracking/events/tracking_api.h"
 
 namespace tessary::puzzle {
 namespace {
@@ -17,10 +18,20 @@ constexpr float kCutoutRadius = 20;
 
 }  // namespace
 
+bool ClueZoomView::SetState(BoardTileCluesView* clue, const LetterCells& letters) {
+  if (_currentClueView) {
+    Hide();
+    return false;
+  }
+  _currentClueView = clue;
+  if (!clue || Object().IsActiveSelf()) return false;
+  Show(*clue, letters);
+  return true;
+}
+
 void ClueZoomView::Show(BoardTileCluesView& clue, const LetterCells& letters) {
   KillTweens();
   Object().SetActive(true);
-  _currentClueView = clue;
   _cells = clue.Object().Parent();
   _clueCell = clue.GetCoords();
   CopyClue(clue);
@@ -34,10 +45,12 @@ void ClueZoomView::Show(BoardTileCluesView& clue, const LetterCells& letters) {
     shade->SetAlpha(0);
     Tween::Fade(shade, kDimAlpha, kFade).After(kFade);
   }
+  tracking::TrackingApi::Trackgui_interaction(
+      {.GuiElement = "zoom_clue", .GuiScreen = "Game", .GuiValue = "clicked"});
 }
 
+// Also from a zoom that is closing already: it goes on shrinking towards the clue it shows.
 void ClueZoomView::Hide() {
-  if (!IsOpen()) return;
   _currentClueView = {};
   KillTweens();
   Tween::Fade(_background, 0, kFade);

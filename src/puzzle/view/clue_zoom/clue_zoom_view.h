@@ -15,13 +15,16 @@ class BoardTileHighlight;
 
 class ClueZoomView final : public Component {
  public:
-  bool IsOpen() const { return static_cast<bool>(_currentClueView); }
-  void Show(BoardTileCluesView& clue, const LetterCells& letters);
-  void Hide();
+  // Every press comes here, with the clue it hit or with none. An open zoom closes, whatever was
+  // pressed. Otherwise a clue opens, unless the last zoom is still closing: then the clue is kept
+  // without being shown, so that the next press closes again. True when a zoom opened.
+  bool SetState(BoardTileCluesView* clue, const LetterCells& letters);
 
   void Describe(Fields& f) override;
 
  private:
+  void Show(BoardTileCluesView& clue, const LetterCells& letters);
+  void Hide();
   // The board may be zoomed and panned beneath.
   void LateUpdate() override;
   void CopyClue(const BoardTileCluesView& clue);
@@ -42,6 +45,7 @@ class ClueZoomView final : public Component {
   Seconds _showDuration = 0.15s;
   Seconds _hideDuration = 0.15s;
 
+  // The clue that is zoomed, or that was tapped while the zoom closed.
   Handle<BoardTileCluesView> _currentClueView;
   Handle<SceneObject> _cells;
   Cell _clueCell{};

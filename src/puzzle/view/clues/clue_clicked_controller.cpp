@@ -1,5 +1,7 @@
 #include "puzzle/view/clues/clue_clicked_controller.h"
 
+#include "puzzle/view/addons/clue_block_views.h"
+
 namespace tessary::puzzle {
 
 ClueClickedController::ClueClickedController(Cameras& cameras, IMotorEventsProvider& motor,
@@ -12,7 +14,11 @@ ClueClickedController::ClueClickedController(Cameras& cameras, IMotorEventsProvi
 
 bool ClueClickedController::RayCastClueClick() {
   if (!_camera) return false;
-  const auto hit = RaycastPastInterface(*_camera, Input::Current().PointerPosition());
+  // The ice over a frozen clue takes touches of its own; a press on it is still one on the clue,
+  // which those who listen may pass over.
+  const auto hit = RaycastPastInterface(
+      *_camera, Input::Current().PointerPosition(),
+      [](const BoxCollider& c) { return c.GetComponent<BoardAddonViewClueBlock>() != nullptr; });
   auto* clue = hit ? hit->Collider->GetComponent<BoardTileCluesView>() : nullptr;
   if (clue) OnClickClue(*clue, hit->Point.y > hit->Collider->WorldBounds().Center().y);
   return clue != nullptr;

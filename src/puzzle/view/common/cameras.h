@@ -19,10 +19,12 @@ class Cameras final : public Component {
 };
 
 // What of the board or the rack a touch reaches; nothing where the interface takes it.
-inline std::optional<ColliderHit> RaycastPastInterface(const Camera& camera, Vec2 screenPoint) {
+inline std::optional<ColliderHit> RaycastPastInterface(
+    const Camera& camera, Vec2 screenPoint,
+    const std::function<bool(const BoxCollider&)>& passOver = {}) {
   const EventSystem& events = EventSystem::Current();
   if (!events.IsEnabled() || events.HitTest(screenPoint)) return std::nullopt;
-  return RaycastColliders(camera, screenPoint);
+  return RaycastColliders(camera, screenPoint, passOver);
 }
 
 }  // namespace tessary::puzzle

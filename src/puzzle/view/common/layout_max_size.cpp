@@ -22,12 +22,13 @@ float LayoutMaxSize::Wanted(Orientation axis) const {
   const int i = Index(axis);
   if (const auto* fitter = EnabledComponent<ContentFitter>(&Object());
       fitter && fitter->Fits(axis)) {
-    return fitter->FittedSize(axis);
+    return fitter->ContentSize(axis);
   }
   if (const auto* group = EnabledComponent<LayoutGroup>(&Object())) return group->ContentSize(axis);
   const std::vector<Graphic*> graphics = Object().GetComponents<Graphic>();
   if (graphics.empty()) return _madeSize[i];
-  const float width = _maxWidth.value_or(std::numeric_limits<float>::infinity());
+  const float width = axis == Orientation::Horizontal ? std::numeric_limits<float>::infinity()
+                                                      : GetTransform().Size().x;
   float wanted = 0;
   for (const Graphic* graphic : graphics)
     wanted = std::max(wanted, graphic->PreferredSize(width)[i]);

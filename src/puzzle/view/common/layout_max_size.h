@@ -17,9 +17,12 @@ class LayoutMaxSize final : public Component {
   void Awake() override;
   void OnChildrenChanged() override { Measure(); }
   void OnChildRectChanged() override { Measure(); }
+  // A text that wraps wants another height at another width.
+  void OnRectChanged() override { Measure(); }
   void Measure();
-  // What the object would want without this limit: what its fitter or its group holds, else the
-  // most that its graphics want, else the size it was made with.
+  // What the object would want without this limit: what the content of its fitter or its group
+  // holds, else the most that its graphics want (a text's height at the width it has), else the
+  // size it was made with.
   float Wanted(Orientation axis) const;
 
   std::optional<float> _maxWidth;

@@ -29,10 +29,13 @@ void BoxCollider::OnEnable() { Colliders().push_back(this); }
 
 void BoxCollider::OnDisable() { std::erase(Colliders(), this); }
 
-std::optional<ColliderHit> RaycastColliders(const Camera& camera, Vec2 screenPoint) {
+std::optional<ColliderHit> RaycastColliders(
+    const Camera& camera, Vec2 screenPoint,
+    const std::function<bool(const BoxCollider&)>& passOver) {
   const Vec2 point = camera.ScreenToWorldPoint(screenPoint);
   BoxCollider* nearest = nullptr;
   for (BoxCollider* collider : Colliders()) {
+    if (passOver && passOver(*collider)) continue;
     const Affine& toWorld = collider->GetTransform().LocalToWorld();
     if (toWorld.Determinant() == 0) continue;
     if (!collider->LocalBounds().Contains(toWorld.Inverse().Point(point))) continue;

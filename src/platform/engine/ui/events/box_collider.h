@@ -1,6 +1,7 @@
 // Makes an object of the world, such as a tile or a cell, findable under a screen point.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/engine/scene/scene_object.h"
@@ -33,7 +34,9 @@ struct ColliderHit {
 };
 
 // The nearest collider under the point. Of two at the same depth the smaller wins, so a cell is
-// found before the board that it lies on.
-std::optional<ColliderHit> RaycastColliders(const Camera& camera, Vec2 screenPoint);
+// found before the board that it lies on. Colliders that `passOver` names are left out.
+std::optional<ColliderHit> RaycastColliders(
+    const Camera& camera, Vec2 screenPoint,
+    const std::function<bool(const BoxCollider&)>& passOver = {});
 
 }  // namespace tessary

@@ -8,6 +8,7 @@
 #include "platform/engine/draw/canvas.h"
 #include "platform/engine/draw/graphic.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/engine/ui/layout/layout_element.h"
 #include "platform/engine/ui/layout/layout_group.h"
 
 namespace tessary {
@@ -17,6 +18,12 @@ bool ContentFitter::Fits(Orientation axis) const {
 }
 
 float ContentFitter::FittedSize(Orientation axis) const {
+  const auto* element = EnabledComponent<LayoutElement>(&Object());
+  const LayoutElement::Wish wish = element ? element->Along(axis) : LayoutElement::Wish{};
+  return std::max(wish.Min.value_or(0), wish.Preferred ? *wish.Preferred : ContentSize(axis));
+}
+
+float ContentFitter::ContentSize(Orientation axis) const {
   const int i = Index(axis);
   float size = 0;
   if (const auto* group = EnabledComponent<LayoutGroup>(&Object())) {

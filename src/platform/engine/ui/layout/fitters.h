@@ -10,11 +10,14 @@ namespace tessary {
 enum class FitAxes { Width, Height, Both };
 TESSARY_ENUM(FitAxes, Width, Height, Both)
 
-// Makes the object as large as the group on it needs, or else as its text or picture would like.
+// Makes the object as large as the group on it needs, or else as its text or picture would like;
+// a LayoutElement on the object that says otherwise has the last word.
 class ContentFitter final : public LayoutController {
  public:
   bool Fits(Orientation axis) const;
   float FittedSize(Orientation axis) const;
+  // What the content asks for, whatever a LayoutElement says.
+  float ContentSize(Orientation axis) const;
 
   void Describe(Fields& f) override;
 
