@@ -133,33 +133,72 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
 }
 
-// Whatever the window's shape, the sheet puts no advert where the game-over screen's play button
-// stood: a tap that comes just too late for the screen plays, as it meant to.
-class RematchSheetTest : public GameFlowTest, public testing::WithParamInterface<Vec2> {};
+// Whatever the window's shape and language, the sheet that the countdown opens puts nothing that
+// plays, pays, shows an advert or offers a purchase where a button of the game-over screen stood:
+// taps meant for that screen that come well after the sheet's first moment start nothing and spend
+// nothing, and a press on the sheet's own play button still plays.
+struct RematchSheetCase {
+  Vec2 Window;
+  std::string_view Locale;
+};
 
-TEST_P(RematchSheetTest, PutsNoAdvertUnderThePlayAgainButton) {
+class RematchSheetTest : public GameFlowTest,
+                         public testing::WithParamInterface<RematchSheetCase> {};
+
+TEST_P(RematchSheetTest, PutsNothingThatPlaysWhereTheGameOverScreensButtonsStood) {
   OpenAsVeteran(7);
-  Screen::Resize(GetParam());
+  if (!GetParam().Locale.empty()) {
+    const Task<> switched = Service<LanguageSystem>().SetLocale(std::string(GetParam().Locale));
+    ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+    Open();
+    WaitForMenu();
+  }
+  Screen::Resize(GetParam().Window);
   OpenPreGame();
   Tap("StartButton");
   WaitForPuzzle();
   Finish(52);
-  ASSERT_TRUE(Sees("PlayAgainButton"));
-  const Rect playAgain = Find("PlayAgainButton").Area;
+  std::vector<std::pair<std::string, Rect>> gameOver;
+  for (const char* button : {"PlayAgainButton", "GoHomeButton", "ThumbsUp", "ThumbsDown"}) {
+    ASSERT_TRUE(Sees(button)) << button;
+    gameOver.emplace_back(button, Find(button).Area);
+  }
   ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
   Advance(1s);
   ASSERT_TRUE(Sees("TicketVideoButton") && Sees("PlayFreeButton"));
-  for (const char* advert : {"TicketVideoButton", "PlayFreeButton"}) {
-    EXPECT_LT(Find(advert).Area.Intersection(playAgain).Height(), 1) << advert;
+  for (const char* playing : {"StartButton", "PlayFreeButton", "TicketVideoButton", "WildTile",
+                              "MultiplyMultipliers", "BoostStreak"}) {
+    for (const auto& [button, area] : gameOver) {
+      EXPECT_LT(Find(playing).Area.Intersection(area).Height(), 1) << playing << " on " << button;
+    }
   }
-  EXPECT_GE(Find("StartButton").Area.Intersection(playAgain).Height(), 1);
+
+  const int started = Progress().StartedLevels(), gems = Balance("Gem");
+  for (const auto& [button, area] : gameOver) {
+    Tap(area.Center());
+    Advance(0.5s);
+  }
+  Advance(2s);
+  EXPECT_TRUE(Sees("PreGameView"));
+  EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_EQ(Balance("Gem"), gems);
+
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Progress().StartedLevels(), started + 1);
   Screen::Resize(Screen::kDefaultSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RematchSheetTest,
-                         testing::Values(Vec2{540, 1080}, Vec2{1536, 2048}, Vec2{1920, 1080}),
-                         [](const auto& window) {
-                           return fmt::format("{}x{}", window.param.x, window.param.y);
+                         testing::Values(RematchSheetCase{{540, 1080}, ""},
+                                         RematchSheetCase{{1536, 2048}, ""},
+                                         RematchSheetCase{{1920, 1080}, ""},
+                                         RematchSheetCase{{540, 1080}, "es_ES"},
+                                         RematchSheetCase{{1536, 2048}, "es_ES"},
+                                         RematchSheetCase{{1920, 1080}, "es_ES"}),
+                         [](const auto& sheet) {
+                           return fmt::format("{}x{}{}", sheet.param.Window.x, sheet.param.Window.y,
+                                              sheet.param.Locale.empty() ? "" : "_es");
                          });
 
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {

@@ -48,6 +48,9 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
     return face.Intersection(step).IsEmpty();
   };
   EXPECT_TRUE(avatarClearOfStep1());
+  // The avatar stands on the path's panel, not over its edge.
+  const Rect face = Find("//LetterBlockerProgressionView//Avatar/Face").Area;
+  EXPECT_EQ(Find("//LetterBlockerProgressionView//Stage").Area.Intersection(face), face);
   // The path's info button opens how the challenge works, over the path.
   Tap("//LetterBlockerProgressionView//InfoButton");
   Advance(2s);
@@ -74,6 +77,26 @@ TEST_F(LetterBlockerJourneyTest, JoiningOpensThePathAndAWinMovesUpIt) {
   // Standing on the first level, the avatar leaves its tile in sight.
   EXPECT_TRUE(Sees("//Path5/Step1/Completed"));
   EXPECT_TRUE(avatarClearOfStep1());
+}
+
+// Joined from the welcome that the home screen shows while a game is left under way: the path that
+// follows closes on "Tap to continue", and the event's button is on the home screen at once.
+TEST_F(LetterBlockerJourneyTest, JoinedWhileAGameIsUnderWayThePathClosesOnATapAndTheButtonShows) {
+  OpenAsVeteran(5);
+  Progress().LevelStarted({});
+  Service<CompetitionBadgeController>().UpdateBadgeList();
+  ASSERT_TRUE(RunUntil([this] { return Sees("//LetterBlockerWelcomeView"); }, 30s));
+  Advance(1s);
+  EXPECT_FALSE(Sees("//LetterblockerBadge")) << "not joined yet, and a game is under way";
+  Tap("//StartButton");
+  Advance(3s);
+  ASSERT_TRUE(Sees("//LetterBlockerProgressionView"));
+  ASSERT_TRUE(SeesText("Tap to continue"));
+  Tap("//LetterBlockerProgressionView//TapArea");
+  Advance(2s);
+  EXPECT_FALSE(Sees("//LetterBlockerProgressionView"));
+  EXPECT_FALSE(Progress().CurrentGameId().empty());
+  EXPECT_TRUE(RunUntil([this] { return Sees("//LetterblockerBadge"); }, 2s));
 }
 
 // The welcome that the scheduler shows, closed by its X, answers it with a dismissal: it backs off

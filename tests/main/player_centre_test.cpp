@@ -345,6 +345,52 @@ TEST_F(PlayerCentreTest, BackBringsAPageBackWhereItWasLeft) {
   EXPECT_NEAR(scroll.Offset(), articles, 1);
 }
 
+// A list of articles left for a search comes back on Back as the reader left it: the article that
+// was open is still open and the list stands where it was scrolled to. Only going back from the
+// list closes its article. The same word searched again shows its results again.
+TEST_F(PlayerCentreTest, BackFromASearchBringsTheListBackWithItsOpenArticle) {
+  LaunchAndStartUp();
+  Screen::Resize({540, 1080});
+  Service<quenby::IKolCenterSystem>().ShowHelpCenter();
+  WaitFor("HelpCategory");
+  auto& scroll = Help().Object().Find("Safe/Scroll")->RequireComponent<ScrollView>();
+  TapRow("Playing");
+  TapRow("The board");
+  TapRow("How do I read the clues?");
+  Advance(1s);
+  ASSERT_TRUE(SeesText("Did this help?"));
+  Swipe({270, 900}, {270, 600}, 0.3s);
+  Advance(2s);
+  const float place = scroll.Offset();
+  ASSERT_GT(place, 0) << "the list is long enough to scroll with its article open";
+  const auto search = [this] {
+    Tap("SearchField");
+    Type("remove my data");
+    PressKey(Key::Enter);
+    Advance(2s);
+  };
+  search();
+  ASSERT_EQ(TextOf("HelpTitle"), "Search results");
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Did this help?"));
+  EXPECT_NEAR(scroll.Offset(), place, 1);
+
+  search();
+  EXPECT_EQ(TextOf("HelpTitle"), "Search results");
+  EXPECT_THAT(Rows("HelpArticle"), testing::ElementsAre("How do I remove my data?"));
+  PressKey(Key::Escape);
+  Advance(1s);
+  EXPECT_TRUE(SeesText("Did this help?"));
+
+  PressKey(Key::Escape);
+  Advance(1s);
+  TapRow("The board");
+  Advance(1s);
+  EXPECT_FALSE(SeesText("Did this help?"));
+  Screen::Resize(Screen::kDefaultSize);
+}
+
 // Each kind of element comes from the help's templates, last in its container or where it is put.
 TEST_F(PlayerCentreTest, EveryKindOfElementIsPlacedFromItsTemplate) {
   using namespace playercentre;

@@ -155,6 +155,37 @@ TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
   Terms::Current().SetLanguage("en");
 }
 
+// What a bundle brought is long in Spanish: on a narrow window it takes two lines at a size that
+// can be read, within the window and over no button.
+TEST_F(ShopTest, ABundlesSignCanBeReadOnANarrowWindow) {
+  OpenShopTab();
+  Terms::Current().SetLanguage("es");
+  Screen::Resize({540, 1080});
+  Advance(1s);
+  ScrollToEnd();
+  Tap("booster_bundle/Buy");
+  Advance(0.5s);
+  const auto found =
+      Find(By::Text, "Comprado: 2 Comodines, 2 Impulsos de racha, 2 Supermultiplicadores");
+  ASSERT_EQ(found.size(), 1u);
+  const Rect area = found.front().Area;
+  EXPECT_TRUE(area.Min.x >= 0 && area.Min.y >= 0 && area.Max.x <= 540 && area.Max.y <= 1080);
+  for (const FoundObject& control : Tappable())
+    EXPECT_FALSE(area.Overlaps(control.Area)) << "over " << control.Path;
+  const Text* label = found.front().Object->GetComponentInChildren<Text>();
+  ASSERT_TRUE(label);
+  int lines = 0;
+  for (const TextCharacter& character : label->Characters()) {
+    if (!character.IsVisible) continue;
+    lines = std::max(lines, character.Line + 1);
+    EXPECT_GE(character.Bounds.Height(), 36) << "as large as the sign's font, or nearly";
+  }
+  EXPECT_EQ(lines, 2);
+  Snapshot("shop_bundle_bought");
+  Screen::Resize(Screen::kDefaultSize);
+  Terms::Current().SetLanguage("en");
+}
+
 TEST_F(ShopTest, ShortOfGemsForAPackTheMiniShopOpensAndClosesAfterAPurchase) {
   OpenShopTab();
   const int gems = Held("Gem"), wildTiles = Held("WildTile"), price = gems / 3 + 1;

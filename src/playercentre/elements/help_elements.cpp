@@ -269,13 +269,21 @@ void SearchElement::ResetInputField() {
   SetPlaceholderText(Localised("search_placeholder"));
 }
 
+// The same text again counts as no new attempt, but its results are shown again once the player
+// has left them; only while they are the screen in view does it do nothing.
 void SearchElement::DoSearch() {
   const std::string text = GetText();
-  if (text.empty() || text == _previousSearchTerm) return;
-  _previousSearchTerm = text;
-  ++UsedSearchAttempts;
+  if (text.empty()) return;
   const std::string title = Localised("search_results_title");
   NavigationController& navigation = HelpCentre().Navigation();
+  if (text == _previousSearchTerm) {
+    const auto* shown =
+        dynamic_cast<HelpCenterSearchArticlesViewController*>(navigation.CurrentView());
+    if (shown && shown->Model.Query == text) return;
+  } else {
+    _previousSearchTerm = text;
+    ++UsedSearchAttempts;
+  }
   auto& results = navigation.Push<HelpCenterSearchArticlesViewController>(
       {.Id = SearchResultId(title, text), .Name = title, .Query = text});
   _resultsHiding.Cancel();

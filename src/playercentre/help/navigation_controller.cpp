@@ -33,6 +33,8 @@ ViewController* NavigationController::PreviousView() const {
 void NavigationController::Pop() {
   ViewController* current = CurrentView();
   if (!current || current == _rootView.Get()) return KolCenter::Instance().HelpCenter->Close();
+  // The reader is done with the screen left behind: it opens anew with its articles closed.
+  current->FoldArticles();
   LeaveScrolled(*current);
   ViewController* previous = PreviousView();
   std::rotate(_views.begin(), _views.end() - 1, _views.end());

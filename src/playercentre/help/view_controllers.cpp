@@ -51,6 +51,12 @@ void ViewController::Hide() {
   Object().SetActive(false);
 }
 
+void ViewController::FoldArticles() {
+  for (const Handle<BaseElement>& element : Collection().List()) {
+    if (auto* toggle = dynamic_cast<ArticleToggleElement*>(element.Get())) toggle->HideBody();
+  }
+}
+
 void ViewController::OnDestroy() {
   if (_factory) _factory->Dispose();
   _collection.Clear();
@@ -196,13 +202,6 @@ void HelpCenterArticlesViewController::ReceivedError(const std::exception&) {
   GoBackAfterError(Navigation());
 }
 
-void HelpCenterArticlesViewController::Hide() {
-  for (const Handle<BaseElement>& element : Collection().List()) {
-    if (auto* toggle = dynamic_cast<ArticleToggleElement*>(element.Get())) toggle->HideBody();
-  }
-  ViewController::Hide();
-}
-
 // --- the results of a search ---
 
 void HelpCenterSearchArticlesViewController::PerformRequest() {
@@ -228,9 +227,6 @@ void HelpCenterSearchArticlesViewController::ReceivedError(const std::exception&
 }
 
 void HelpCenterSearchArticlesViewController::Hide() {
-  for (const Handle<BaseElement>& element : Collection().List()) {
-    if (auto* toggle = dynamic_cast<ArticleToggleElement*>(element.Get())) toggle->HideBody();
-  }
   if (SearchElement::HasEnoughSearchAttempts()) {
     Navigation().FooterBar().Show(true);
   } else {

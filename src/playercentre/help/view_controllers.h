@@ -30,6 +30,8 @@ class ViewController : public Component {
   virtual void Show();
   virtual void Hide();
 
+  // Closes every article that the screen has open.
+  void FoldArticles();
   void SetNavigation(NavigationController& navigation) { _navigation = navigation; }
   ElementCollection& Collection() { return _collection; }
   const ElementFactory& Factory();
@@ -104,9 +106,6 @@ class HelpCenterSectionsViewController final : public ApiViewController<GetSecti
 };
 
 class HelpCenterArticlesViewController final : public ApiViewController<GetArticlesResponse> {
- public:
-  void Hide() override;
-
  private:
   void PerformRequest() override;
   void ReceivedContent(const GetArticlesResponse& content) override;

@@ -232,6 +232,23 @@ TEST_F(LetterBlockerTest, AJoinedEventKeepsItsButtonWhileAGameIsUnderWay) {
   }
 }
 
+// Joined while a game is left under way, the event's button comes to the home screen at once, not
+// when that game ends: the home screen is told to count its buttons again.
+TEST_F(LetterBlockerTest, JoiningWhileAGameIsUnderWayBringsItsButtonAtOnce) {
+  shell.Get<CoreMetaProgressionUserStateModel>().LevelStarted({});
+  auto event = Start({}, competitions::RegistrationStatus::Open);
+  ASSERT_FALSE(event->BadgeShouldBeDisplayed());
+  Owner home;
+  int recounts = 0;
+  badges.OnBadgeListUpdated.Subscribe(home, [&] {
+    if (event->BadgeShouldBeDisplayed()) ++recounts;
+  });
+  event->JoinCompetition(competition);
+  Advance(0.2s);
+  EXPECT_TRUE(State().Introduced);
+  EXPECT_GE(recounts, 1);
+}
+
 // A win whose write is refused is tried again, so that it is not lost.
 TEST_F(LetterBlockerTest, ARefusedWriteOfAWinIsTriedAgain) {
   auto event = Start();

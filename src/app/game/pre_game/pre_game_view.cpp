@@ -30,6 +30,7 @@ void PreGameView::Describe(Fields& f) {
   f("LocalAvatar", _localAvatar)("OpponentAvatar", _opponentAvatar)("OpponentName", _opponentName);
   f("Avatars", _avatars)("AsyncSearch", _asyncSearch)("GameTypeIcon", _gameTypeIcon);
   f("HardMark", _hardMark)("HardParts", _hardParts)("HardColor", _hardColor);
+  f("FirstWhenByItself", _firstWhenByItself);
 }
 
 void PreGameView::Init(const PreGameViewData& data) {
@@ -45,6 +46,13 @@ void PreGameView::Init(const PreGameViewData& data) {
   _opponentName->SetText(ToUpper(data.OpponentName));
   _gameTypeIcon->SetSprite(data.GameTypeIcon);
   _gameTypeIcon->Object().SetActive(static_cast<bool>(data.GameTypeIcon));
+  // A sheet that comes by itself comes over a screen whose buttons lie low: a tap meant for one of
+  // them, a moment late, meets the sections that cost nothing and not a way to play.
+  if (data.OpensByItself) {
+    const int first = std::max(_avatars->SiblingIndex(), _asyncSearch->SiblingIndex()) + 1;
+    for (std::size_t i = 0; i < _firstWhenByItself.size(); ++i)
+      _firstWhenByItself[i]->SetSiblingIndex(first + static_cast<int>(i));
+  }
 }
 
 void PreGameView::SetCost(const CurrencyModelAmounts& cost) {

@@ -63,6 +63,8 @@ class PreGameView final : public UIPopupView {
   Handle<SceneObject> _hardMark;
   std::vector<Handle<Graphic>> _hardParts;
   Color _hardColor;
+  // The sections that a sheet opened by itself shows first, below the players, in this order.
+  std::vector<Handle<SceneObject>> _firstWhenByItself;
 };
 
 }  // namespace tessary

@@ -406,7 +406,12 @@ void LetterBlockerCompetition::OnUpdate() {
     CompleteCompetition().Forget();
 }
 
-void LetterBlockerCompetition::OnRegistered() { InternalUpdate(); }
+// A player who joins while a game is left under way finds the event's button on the home screen
+// at once: the home screen's badges are counted again.
+void LetterBlockerCompetition::OnRegistered() {
+  InternalUpdate();
+  if (_badgeController) _badgeController->UpdateBadgeList();
+}
 
 void LetterBlockerCompetition::OnCompleted() {
   InternalUpdate();

@@ -193,7 +193,10 @@ void LetterBlockerProgressionView::OnEnable() {
     _infoClicks = _infoButton->Clicked.Subscribe(*this, [this] { OnInfoButtonClicked.Raise(); });
   if (_tapToContinueButton)
     _tapClicks = _tapToContinueButton->Clicked.Subscribe(*this, [this] {
-      if (TapToContinueAvailable()) TapToContinue();
+      // The hint also shows on the path opened right after joining, where it is as good as its
+      // word.
+      if (TapToContinueAvailable() || (_tapToContinueText && _tapToContinueText->IsActiveSelf()))
+        TapToContinue();
     });
 }
 
