@@ -13,6 +13,7 @@
 
 #include "platform/core/text/unicode.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/rivals.h"
 #include "tools/boards/track.h"
 
 namespace tessary::boards {
@@ -76,7 +77,8 @@ bool RepeatsAClue(const Board& board) {
 
 }  // namespace
 
-BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards)
+BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
+                       const Dictionaries* dictionaries)
     : _lexicon(lexicon), _random(seed), _mostUses(mostBoards) {
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
@@ -87,12 +89,34 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards)
     _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak());
     byStart[letters.substr(0, 2)].push_back(&entry);
   }
-  // Akin words begin alike, so only those that share their first two letters need comparing.
+  // A fill-in stands only where its answer is the one completion that a solver writes.
+  if (dictionaries) {
+    for (const ClueCheck& check : CheckClues(_lexicon, *dictionaries).Clues) {
+      if (!check.FillIn || check.Rivals.Count() == 0) continue;
+      std::erase_if(_usableClues.at(check.Answer),
+                    [&](size_t clue) { return check.Answer->Clues[clue] == check.Clue; });
+      ++_refused.FillInsWithRivals;
+    }
+  }
+  // Akin words begin alike, so only those that share their first two letters need comparing;
+  // forms of one lemma are found by it.
+  const WordSet& words = _lexicon.Words();
   for (const auto& [start, entries] : byStart) {
     for (const Entry* entry : entries) {
       std::vector<const Entry*>& akin = _akin[entry];
       for (const Entry* other : entries) {
         if (AreOneWord(entry->Letters, other->Letters)) akin.push_back(other);
+      }
+      for (const Lemma& lemma : words.LemmasOf(entry->Letters)) {
+        const auto forms = words.AnswersOfLemma.find(lemma.Letters);
+        if (forms == words.AnswersOfLemma.end()) continue;
+        for (const std::u32string& form : forms->second) {
+          const Entry* other = &_lexicon.Entries().at(form);
+          if (std::ranges::count(akin, other) == 0 &&
+              AreFormsOfOneWord(entry->Letters, other->Letters, words)) {
+            akin.push_back(other);
+          }
+        }
       }
     }
   }
@@ -418,6 +442,15 @@ Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, b
     return ClashesWithBoard(entry.Clues[clue], others, taken);
   };
   if (!std::ranges::all_of(clues, clashes)) std::erase_if(clues, clashes);
+  // Beside an answer that it reads as a form of, it shows a clue of its own sense.
+  if (std::ranges::any_of(entries, [&](const Entry* other) {
+        return std::ranges::binary_search(entry.OwnSenseBeside, other);
+      })) {
+    const auto otherSense = [&](size_t clue) {
+      return !_lexicon.Words().OwnSenseClues.contains({entry.Letters, entry.Clues[clue]});
+    };
+    if (!std::ranges::all_of(clues, otherSense)) std::erase_if(clues, otherSense);
+  }
   // The clue that the boards have shown least lately, and of those any. On the track, what the
   // track has shown counts first: a clue seen only on a themed board is news to its player.
   const auto lastOf = [&](const std::map<ClueKey, int>& last, size_t clue) {

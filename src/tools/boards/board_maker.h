@@ -11,6 +11,7 @@
 
 #include "platform/core/random/random.h"
 #include "tools/boards/board.h"
+#include "tools/boards/dictionaries.h"
 #include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
 #include "tools/boards/lexicon.h"
@@ -36,8 +37,9 @@ struct BoardOrder {
 struct Refusals {
   std::map<Fault, int> Clues;
   std::map<Fault, int> Boards;
-  int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
-  int SameAnswers = 0;      // boards with the very answers of one made before
+  int AmbiguousThemes = 0;    // boards where a themed answer could have been another theme word
+  int SameAnswers = 0;        // boards with the very answers of one made before
+  int FillInsWithRivals = 0;  // fill-ins that another word completes as well
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
@@ -46,8 +48,10 @@ inline constexpr int kMostBoardsOfAWord = 8;
 
 class BoardMaker {
  public:
-  // `mostBoards`: how many boards may show one word with its plural or variant.
-  BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord);
+  // `mostBoards`: how many boards may show one word with its plural or variant. With the
+  // dictionaries, it shows no fill-in that they find another completion of.
+  BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord,
+             const Dictionaries* dictionaries = nullptr);
 
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
@@ -86,7 +90,8 @@ class BoardMaker {
   bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
                    const std::vector<Role>& roles, const std::vector<const Entry*>& entries) const;
   int MostUses(const Entry& entry) const;
-  // An answer with its plural or variant is one word to a player: what it and its akin answers
+  // An answer with its plural or variant, or another form of its lemma, is one word to a player:
+  // what it and its akin answers
   // add up to, and the track's last board that showed one of them.
   int WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const;
   std::optional<int> WordLastOnTrack(const Entry& entry) const;
@@ -104,7 +109,8 @@ class BoardMaker {
   int _mostUses;
   int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
-  std::map<const Entry*, std::vector<const Entry*>> _akin;  // each with itself
+  // Each with itself, as AreFormsOfOneWord finds them.
+  std::map<const Entry*, std::vector<const Entry*>> _akin;
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;
