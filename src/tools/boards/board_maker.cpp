@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -78,8 +79,8 @@ bool RepeatsAClue(const Board& board) {
 }  // namespace
 
 BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
-                       const Dictionaries* dictionaries)
-    : _lexicon(lexicon), _random(seed), _mostUses(mostBoards) {
+                       const Dictionaries* dictionaries, int threads)
+    : _lexicon(lexicon), _random(seed), _mostUses(mostBoards), _threads(std::max(1, threads)) {
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
@@ -149,15 +150,42 @@ Board BoardMaker::Make(const BoardOrder& order) {
     _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
     const Pools pools = RankAnswers(order);
     const int moves = std::max(kFewestMoves, kMostMoves - ranking * kMovesGivenUp);
-    for (int layout = 0; layout < kLayoutsPerRanking; ++layout, ++tried) {
-      const int repeats =
-          order.OnTrack ? tried / kLayoutsPerRepeat : std::numeric_limits<int>::max();
-      const double themeShare = std::ranges::find_if(kThemeShares, [&](const auto& step) {
-                                  return tried < step.first;
-                                })->second;
-      if (std::optional<Board> board = TryMake(order, moves, pools, repeats, themeShare)) {
-        return *board;
+    for (int layout = 0; layout < kLayoutsPerRanking;) {
+      // The layouts of a batch are laid out one after another, as each takes the random numbers
+      // that the one before left, and filled at once: a layout that cannot be filled takes none
+      // after its fill, so the boards are those that one layout after another would give.
+      std::vector<Attempt> batch;
+      while (std::ssize(batch) < _threads && layout + std::ssize(batch) < kLayoutsPerRanking) {
+        const int attempt = tried + static_cast<int>(batch.size());
+        const int repeats =
+            order.OnTrack ? attempt / kLayoutsPerRepeat : std::numeric_limits<int>::max();
+        const double themeShare = std::ranges::find_if(kThemeShares, [&](const auto& step) {
+                                    return attempt < step.first;
+                                  })->second;
+        batch.push_back(Prepare(order, moves, pools, repeats, themeShare));
       }
+      std::vector<std::future<std::optional<std::vector<const Entry*>>>> fills;
+      for (const Attempt& attempt : batch) {
+        fills.push_back(std::async(batch.size() > 1 ? std::launch::async : std::launch::deferred,
+                                   [&attempt]() -> std::optional<std::vector<const Entry*>> {
+                                     if (!attempt.Viable) return std::nullopt;
+                                     return Fill(attempt.Slots, attempt.Candidates,
+                                                 attempt.Theme ? &*attempt.Theme : nullptr);
+                                   }));
+      }
+      std::vector<std::optional<std::vector<const Entry*>>> filled;
+      for (auto& fill : fills) filled.push_back(fill.get());
+      size_t used = batch.size();
+      for (size_t i = 0; i < batch.size(); ++i) {
+        if (!filled[i]) continue;
+        // The layouts after a filled one were laid out with numbers that it takes.
+        _random = batch[i].RandomAfter;
+        used = i + 1;
+        if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) return *board;
+        break;
+      }
+      layout += static_cast<int>(used);
+      tried += static_cast<int>(used);
     }
   }
   throw std::runtime_error(
@@ -248,48 +276,61 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
   return roles;
 }
 
-std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
-                                         int repeats, double themeShare) {
-  const std::optional<Layout> layout =
-      Layout::Make(order.Size, moves, _random, /*themed=*/order.Theme != nullptr);
-  if (!layout) return std::nullopt;
-  const std::vector<Slot> slots = layout->Slots();
+BoardMaker::Attempt BoardMaker::Prepare(const BoardOrder& order, int moves, const Pools& pools,
+                                        int repeats, double themeShare) {
+  Attempt attempt{.Repeats = repeats};
+  const auto done = [&] {
+    attempt.RandomAfter = _random;
+    return std::move(attempt);
+  };
+  attempt.Layout = Layout::Make(order.Size, moves, _random, /*themed=*/order.Theme != nullptr);
+  if (!attempt.Layout) return done();
+  attempt.Slots = attempt.Layout->Slots();
+  const std::vector<Slot>& slots = attempt.Slots;
   auto roles = AssignRoles(order, slots, pools);
-  if (!roles) return std::nullopt;
+  if (!roles) return done();
+  attempt.Roles = std::move(*roles);
 
-  std::vector<Candidates> candidates;
   for (size_t i = 0; i < slots.size(); ++i) {
-    const auto pool = pools.find({(*roles)[i], slots[i].Length});
-    if (pool == pools.end()) return std::nullopt;
-    candidates.push_back(pool->second);
+    const auto pool = pools.find({attempt.Roles[i], slots[i].Length});
+    if (pool == pools.end()) return done();
+    attempt.Candidates.push_back(pool->second);
     // Nor does a track board take an answer that the track has shown more often than the board
     // may hold repeats, so the filler need not look at those.
-    std::erase_if(candidates.back(), [&](const Entry* entry) {
+    std::erase_if(attempt.Candidates.back(), [&](const Entry* entry) {
       const auto uses = _trackUses.find(entry);
       return uses != _trackUses.end() && uses->second > repeats;
     });
   }
-  std::optional<ThemeGoal> theme;
   if (order.Theme) {
-    theme =
+    attempt.Theme =
         ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
                   .Wanted = std::max(order.ThemedAnswers,
                                      static_cast<int>(std::ceil(themeShare * std::ssize(slots)))),
                   .Seed = static_cast<uint64_t>(_random.Range(int64_t{0}, int64_t{1} << 62))};
   }
-  const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
-  if (!entries) return std::nullopt;
+  attempt.Viable = true;
+  return done();
+}
+
+std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attempt,
+                                        const std::vector<const Entry*>& filled) {
+  const std::vector<Slot>& slots = attempt.Slots;
+  const std::optional<Layout>& layout = attempt.Layout;
+  std::vector<Role>& roles = attempt.Roles;
+  const std::vector<const Entry*>& entries = filled;
+  const int repeats = attempt.Repeats;
   if (std::ranges::count_if(
-          *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
+          entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
-  std::vector<const Entry*> answerSet = *entries;
+  std::vector<const Entry*> answerSet = entries;
   std::ranges::sort(answerSet);
   if (_answerSets.contains(answerSet)) {
     ++_refused.SameAnswers;
     return std::nullopt;
   }
-  if (order.Theme && !MarkThemed(order, slots, *entries, *roles)) {
+  if (order.Theme && !MarkThemed(order, slots, entries, roles)) {
     ++_refused.AmbiguousThemes;
     return std::nullopt;
   }
@@ -302,9 +343,9 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   std::vector<ClueKey> shown;
   std::set<std::u32string> taken;
   for (size_t i = 0; i < slots.size(); ++i) {
-    const Entry* entry = (*entries)[i];
+    const Entry* entry = entries[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry, order.OnTrack, *entries, taken));
+    answers.push_back(MakeAnswer(slots[i], roles[i], *entry, order.OnTrack, entries, taken));
     for (const std::string& clue : answers.back().Clues) {
       std::ranges::move(LongWordsOf(clue), std::inserter(taken, taken.end()));
     }

@@ -14,6 +14,7 @@
 #include "tools/boards/dictionaries.h"
 #include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
+#include "tools/boards/layout.h"
 #include "tools/boards/lexicon.h"
 
 namespace tessary::boards {
@@ -49,9 +50,10 @@ inline constexpr int kMostBoardsOfAWord = 8;
 class BoardMaker {
  public:
   // `mostBoards`: how many boards may show one word with its plural or variant. With the
-  // dictionaries, it shows no fill-in that they find another completion of.
+  // dictionaries, it shows no fill-in that they find another completion of. `threads`: how many
+  // layouts it fills at once, which changes how soon the boards are made but not which.
   BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord,
-             const Dictionaries* dictionaries = nullptr);
+             const Dictionaries* dictionaries = nullptr, int threads = 1);
 
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
@@ -72,10 +74,24 @@ class BoardMaker {
   Pools RankAnswers(const BoardOrder& order);
   std::optional<std::vector<Role>> AssignRoles(const BoardOrder& order,
                                                const std::vector<Slot>& slots, const Pools& pools);
+  // A layout with the answers that its slots may take, ready to fill.
+  struct Attempt {
+    std::optional<boards::Layout> Layout;
+    std::vector<Slot> Slots;
+    std::vector<Role> Roles;
+    std::vector<Candidates> Candidates;
+    std::optional<ThemeGoal> Theme;
+    int Repeats = 0;
+    bool Viable = false;  // false where the layout or its roles could not be had
+    Random RandomAfter;   // the maker's random numbers as the attempt left them
+  };
   // `repeats`: how many answers that the track has shown before the board may hold;
   // `themeShare`: the share of a themed board's answers that must be words of its theme.
-  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats,
-                               double themeShare);
+  Attempt Prepare(const BoardOrder& order, int moves, const Pools& pools, int repeats,
+                  double themeShare);
+  // Makes the board of a filled attempt, or nothing where the editor would refuse it.
+  std::optional<Board> Finish(const BoardOrder& order, Attempt& attempt,
+                              const std::vector<const Entry*>& filled);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
   // `entries` are the board's answers, and `taken` the long words of the clues that it has so far.
   Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
@@ -107,6 +123,7 @@ class BoardMaker {
   const Lexicon& _lexicon;
   Random _random;
   int _mostUses;
+  int _threads;
   int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
   // Each with itself, as AreFormsOfOneWord finds them.

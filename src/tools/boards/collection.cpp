@@ -55,6 +55,8 @@ const std::vector<LanguagePlan> kPlans = {
 };
 
 constexpr Batch kPackaged{{7, 8}, 6};
+// How many layouts of a board each language's maker fills at once.
+constexpr int kThreadsPerLanguage = 6;
 // The first board that a new player meets is chosen by hand for its everyday words: where the
 // project has it, the maker keeps it as it is and makes the rest of the track around it.
 constexpr std::string_view kHandPicked = "start_0.json";
@@ -85,7 +87,7 @@ class LanguageMaker {
         _folder(fs::path("content/boards") / plan.Locale),
         _lexicon(root / "lexicons" / plan.Locale, dictionaries),
         _dictionaries(ReadDictionaries(dictionaries, plan.Locale)),
-        _maker(_lexicon, seed, plan.MostBoardsOfAWord, &_dictionaries),
+        _maker(_lexicon, seed, plan.MostBoardsOfAWord, &_dictionaries, kThreadsPerLanguage),
         _files(files),
         _trackBoards(plan.Start.Count) {
     for (const Batch& batch : plan.Buckets) _trackBoards += batch.Count;

@@ -226,6 +226,17 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   const std::string first = make(1);
   EXPECT_EQ(make(1), first);
   EXPECT_NE(make(2), first);
+
+  // Filling several layouts at once makes the very boards that one after another would.
+  const auto track = [&](int threads) {
+    BoardMaker maker(lexicon, 3, kMostBoardsOfAWord, nullptr, threads);
+    std::string boards;
+    for (int board = 0; board < 2; ++board) {
+      boards += ToLevelText(maker.Make({.Size = {6, 7}, .Pictures = 1, .OnTrack = true}));
+    }
+    return boards;
+  };
+  EXPECT_EQ(track(4), track(1));
 }
 
 TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
