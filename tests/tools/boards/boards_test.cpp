@@ -627,15 +627,26 @@ TEST(ClueCheck, CountsTheOtherFormsOfTheAnswersWordAndThePhrasesOfTheDictionarie
         "bow \"___ and arrow\"|archer's weapon\n");
   write("es_ES", "iba \"___ a decir\"|caminaba\n");
   fs::copy_file(LexiconFolder("es_ES") / "verbs.txt", folder / "es_ES" / "verbs.txt");
-  const auto rivals = [&](const std::string& locale, std::u32string_view answer) {
+  // The language's own dictionaries, without the other regions' word lists.
+  const auto check = [&](const std::string& locale) {
     const Lexicon lexicon(folder / locale);
-    Dictionaries dictionaries = ReadDictionaries(kDictionaries, locale);
-    const LexiconCheck check = CheckClues(lexicon, dictionaries);
-    const auto found = std::ranges::find_if(check.Clues, [&](const ClueCheck& clue) {
-      return clue.Answer->Letters == answer && clue.FillIn;
-    });
-    EXPECT_NE(found, check.Clues.end());
-    return found == check.Clues.end() ? FillInRivals{} : found->Rivals;
+    Dictionaries dictionaries{.Locale = locale};
+    const fs::path spelling = kDictionaries / "hunspell";
+    dictionaries.Words.emplace(spelling / (locale + ".aff"), spelling / (locale + ".dic"));
+    dictionaries.Synonyms.emplace(kDictionaries / "mythes" / ("th_" + locale + "_v2.dat"));
+    if (locale == "en_US") dictionaries.Meanings.emplace(kDictionaries / "wordnet");
+    std::map<std::u32string, FillInRivals> rivals;
+    for (const ClueCheck& clue : CheckClues(lexicon, dictionaries).Clues) {
+      if (clue.FillIn) rivals[clue.Answer->Letters] = clue.Rivals;
+    }
+    return rivals;
+  };
+  const std::map<std::u32string, FillInRivals> english = check("en_US");
+  const std::map<std::u32string, FillInRivals> spanish = check("es_ES");
+  const auto rivals = [&](const std::string& locale, const std::u32string& answer) {
+    const auto& of = locale == "en_US" ? english : spanish;
+    EXPECT_TRUE(of.contains(answer));
+    return of.contains(answer) ? of.at(answer) : FillInRivals{};
   };
   EXPECT_THAT(rivals("en_US", U"KEPT").Forms, testing::Contains(U"KEEP"));
   EXPECT_THAT(rivals("es_ES", U"IBA").Forms, testing::Contains(U"VOY"));
