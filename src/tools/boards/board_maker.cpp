@@ -31,6 +31,7 @@ constexpr int kFewestMoves = 60;
 constexpr int kMostTrickyUses = 3;
 constexpr int kRankingsPerSlack = 50;
 constexpr int kMostSlack = 4;
+constexpr int kRankingsBeforeFormsApart = 100;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -108,6 +109,7 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
       for (const Entry* other : entries) {
         if (AreOneWord(entry->Letters, other->Letters)) akin.push_back(other);
       }
+      _plurals[entry] = akin;
       for (const Lemma& lemma : words.LemmasOf(entry->Letters)) {
         const auto forms = words.AnswersOfLemma.find(lemma.Letters);
         if (forms == words.AnswersOfLemma.end()) continue;
@@ -123,9 +125,13 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
   }
 }
 
+const std::vector<const Entry*>& BoardMaker::AkinOf(const Entry& entry) const {
+  return (_formsApart ? _plurals : _akin).at(&entry);
+}
+
 int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const {
   int count = 0;
-  for (const Entry* akin : _akin.at(&entry)) {
+  for (const Entry* akin : AkinOf(entry)) {
     const auto found = counts.find(akin);
     count += found == counts.end() ? 0 : found->second;
   }
@@ -134,7 +140,7 @@ int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry
 
 std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   std::optional<int> last;
-  for (const Entry* akin : _akin.at(&entry)) {
+  for (const Entry* akin : AkinOf(entry)) {
     if (const auto found = _lastOnTrack.find(akin); found != _lastOnTrack.end()) {
       last = std::max(last.value_or(found->second), found->second);
     }
@@ -148,6 +154,12 @@ Board BoardMaker::Make(const BoardOrder& order) {
     // Rather no board than none: one that the track's stock cannot fill may show a word on a
     // board or two more than the rest.
     _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
+    // And rather that than none: one that the stock cannot fill while it counts the forms of one
+    // word as one counts them apart, as answers with their plurals and variants.
+    if (!_formsApart && ranking >= kRankingsBeforeFormsApart) {
+      _formsApart = true;
+      ++_refused.FormsCountedApart;
+    }
     const Pools pools = RankAnswers(order);
     const int moves = std::max(kFewestMoves, kMostMoves - ranking * kMovesGivenUp);
     for (int layout = 0; layout < kLayoutsPerRanking;) {
@@ -181,13 +193,17 @@ Board BoardMaker::Make(const BoardOrder& order) {
         // The layouts after a filled one were laid out with numbers that it takes.
         _random = batch[i].RandomAfter;
         used = i + 1;
-        if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) return *board;
+        if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) {
+          _formsApart = false;
+          return *board;
+        }
         break;
       }
       layout += static_cast<int>(used);
       tried += static_cast<int>(used);
     }
   }
+  _formsApart = false;
   throw std::runtime_error(
       fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
 }
@@ -223,7 +239,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
-    if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+    if (std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
           return WordCount(_uses, *akin) >= _mostUses + _slack;
         })) {
       continue;
@@ -400,7 +416,7 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
 bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {
   if (_trackMade >= kFirstBoards) return false;
   // A longer answer counts with its short singular: CASAS with CASA.
-  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
     return akin->Letters.size() <= kShortWord &&
            WordCount(_trackUses, *akin) >= kMostFirstBoardsOfAShortWord;
   });
@@ -412,7 +428,7 @@ bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) cons
   if (last && _trackMade - *last <= kComebackBoards) return true;
   // A player who has played the whole track meets its first boards again after its last.
   if (order.TrackBoards <= 0) return false;
-  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
     const auto first = _firstOnTrack.find(akin);
     return first != _firstOnTrack.end() &&
            first->second + order.TrackBoards - _trackMade <= kComebackBoards;

@@ -41,6 +41,8 @@ struct Refusals {
   int AmbiguousThemes = 0;    // boards where a themed answer could have been another theme word
   int SameAnswers = 0;        // boards with the very answers of one made before
   int FillInsWithRivals = 0;  // fill-ins that another word completes as well
+  // Boards that the stock could fill only by counting the forms of one word apart.
+  int FormsCountedApart = 0;
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
@@ -126,8 +128,12 @@ class BoardMaker {
   int _threads;
   int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
-  // Each with itself, as AreFormsOfOneWord finds them.
+  // Each with itself, as AreFormsOfOneWord finds them, and as AreOneWord does.
   std::map<const Entry*, std::vector<const Entry*>> _akin;
+  std::map<const Entry*, std::vector<const Entry*>> _plurals;
+  // While a board cannot be had otherwise, the forms of one word count apart.
+  bool _formsApart = false;
+  const std::vector<const Entry*>& AkinOf(const Entry& entry) const;
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;

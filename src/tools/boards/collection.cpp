@@ -223,6 +223,10 @@ class LanguageMaker {
                refused.SameAnswers);
     fmt::print("{}: fill-ins that another word completes, not shown: {}\n", _plan.Locale,
                refused.FillInsWithRivals);
+    fmt::print(
+        "{}: boards that count the forms of one word apart, as the stock could not fill "
+        "them otherwise: {}\n",
+        _plan.Locale, refused.FormsCountedApart);
   }
 
   // Gives the categories, whose buckets are still to be declared.
