@@ -99,6 +99,8 @@ class LanguageMaker {
     try {
       return MakeAll();
     } catch (const std::exception& failure) {
+      // The other language goes on a while: say so at once.
+      fmt::print(stderr, "{}: failed after {} boards: {}\n", _plan.Locale, _made, failure.what());
       throw std::runtime_error(
           fmt::format("{}, after {} boards: {}", _plan.Locale, _made, failure.what()));
     }

@@ -146,7 +146,10 @@ class Measure {
         if (i < kFirstBoards) ++first[answer->Letters];
       }
     }
-    std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) = MostOfAWord(_uses);
+    std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) =
+        MostOfAWord(_uses, std::numeric_limits<size_t>::max(), /*forms=*/false);
+    std::tie(_figures.MostBoardsOfAWordInItsForms, _figures.MostBoardsOfAWordInItsFormsWhat) =
+        MostOfAWord(_uses);
     std::tie(_figures.MostTrackBoardsOfAWord, _figures.MostTrackBoardsOfAWordWhat) =
         MostOfAWord(all);
     std::tie(_figures.MostFirstBoardsOfAWord, _figures.MostFirstBoardsOfAWordWhat) =
@@ -176,9 +179,10 @@ class Measure {
  private:
   // A board never shows two forms of one word, so a word's boards are its answers' added up.
   // `longest`: only words of so many letters or fewer, with their plurals and other forms.
-  std::pair<int, std::string> MostOfAWord(
-      const std::map<std::string, int>& uses,
-      size_t longest = std::numeric_limits<size_t>::max()) const {
+  // `forms`: with the other forms of its lemmas, not only its plural and variants.
+  std::pair<int, std::string> MostOfAWord(const std::map<std::string, int>& uses,
+                                          size_t longest = std::numeric_limits<size_t>::max(),
+                                          bool forms = true) const {
     const WordSet& words = _lexicon.Words();
     std::pair<int, std::string> most;
     for (const auto& [letters, count] : uses) {
@@ -194,22 +198,22 @@ class Measure {
       // Each lemma that it is a form of is a word with its forms: FUE counts with SER and, apart,
       // with IR.
       std::vector<std::set<std::string>> groups{akin};
-      for (const Lemma& lemma : words.LemmasOf(word)) {
+      for (const Lemma& lemma : forms ? words.LemmasOf(word) : std::vector<Lemma>()) {
         const auto answers = words.AnswersOfLemma.find(lemma.Letters);
         if (lemma.Kind != LemmaKind::Form || answers == words.AnswersOfLemma.end()) continue;
-        std::set<std::string>& forms = groups.emplace_back(akin);
+        std::set<std::string>& ofLemma = groups.emplace_back(akin);
         for (const std::u32string& other : answers->second) {
           const std::vector<Lemma> ofOther = words.LemmasOf(other);
           if (uses.contains(EncodeUtf8(other)) &&
               std::ranges::count(ofOther, Lemma{lemma.Letters, LemmaKind::Form}) > 0) {
-            forms.insert(EncodeUtf8(other));
+            ofLemma.insert(EncodeUtf8(other));
           }
         }
       }
-      for (const std::set<std::string>& forms : groups) {
+      for (const std::set<std::string>& group : groups) {
         int boards = 0;
         std::string what;
-        for (const std::string& form : forms) {
+        for (const std::string& form : group) {
           boards += uses.at(form);
           what += fmt::format("{}{} {}", what.empty() ? "" : ", ", form, uses.at(form));
         }
@@ -489,7 +493,8 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
         f.MostBoardsOfAWord, f.MostBoardsOfAWordWhat, kFirstBoards, f.MostFirstBoardsOfAWord,
         f.MostFirstBoardsOfAWordWhat, kShortWord, f.MostFirstBoardsOfAShortWord,
         f.MostFirstBoardsOfAShortWordWhat);
-    text += fmt::format("  most boards of the track of one word in its forms: {} ({})\n",
+    text += fmt::format("  most boards of one word in its forms: {} ({}); of the track: {} ({})\n",
+                        f.MostBoardsOfAWordInItsForms, f.MostBoardsOfAWordInItsFormsWhat,
                         f.MostTrackBoardsOfAWord, f.MostTrackBoardsOfAWordWhat);
     text += fmt::format("  fill-ins shown over every board: {}\n", f.FillInsShown);
     if (f.FillIns == 0) continue;  // the clues were not checked

@@ -67,15 +67,18 @@ struct LanguageFigures {
   std::map<size_t, int> FillInsByRivals;
   std::vector<std::string> FillInsWithRivals;
   std::vector<std::string> Abbreviations;
-  // The most boards that one word stands on, counting an answer with its plural or variant and
-  // the other forms of its lemma, over every board and over the track's first kFirstBoards.
+  // The most boards that one word stands on, counting an answer with its plural or variant over
+  // every board, and with the other forms of its lemma too over the track's first kFirstBoards.
   int MostBoardsOfAWord = 0;
   std::string MostBoardsOfAWordWhat;
   int MostFirstBoardsOfAWord = 0;
   std::string MostFirstBoardsOfAWordWhat;
   int MostFirstBoardsOfAShortWord = 0;  // of kShortWord letters or fewer
   std::string MostFirstBoardsOfAShortWordWhat;
-  int MostTrackBoardsOfAWord = 0;  // over the whole track, counting every form of its lemma
+  // Counting every form of its lemma too, over every board and over the whole track.
+  int MostBoardsOfAWordInItsForms = 0;
+  std::string MostBoardsOfAWordInItsFormsWhat;
+  int MostTrackBoardsOfAWord = 0;
   std::string MostTrackBoardsOfAWordWhat;
   // Answers shown with a fill-in over every board, and where the clues were checked, the fill-ins
   // shown that the check finds rivals of.

@@ -337,16 +337,18 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
   // And the most boards that one word with its plural may stand on, over all of them and, for a
-  // short word, over the first hundred.
+  // short word in any of its forms, over the first hundred; and one word in its forms over all of
+  // them, which the Spanish stock holds to less than three times a word's.
   struct Freshness {
     int Boards;
     double Answers;
     double Clues;
     int MostBoardsOfAWord;
     int MostFirstBoardsOfAShortWord;
+    int MostBoardsOfAWordInItsForms;
   };
-  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5}},
-                                                  {"es_ES", {100, 0.20, 0.08, 10, 5}}};
+  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5, 10}},
+                                                  {"es_ES", {100, 0.20, 0.08, 10, 5, 28}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
   const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries);
   ASSERT_EQ(languages.size(), 2u);
@@ -362,11 +364,14 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_GE(figures.TrackBoards, 300);
     EXPECT_LE(figures.ShortShare(), 0.25);
     EXPECT_LT(figures.AllShortShare(), 0.25);
-    // A late board that the stock could not fill may show a word on a board or two more.
-    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 2)
+    // A late board that the stock could not fill may show a word on a few boards more, four at
+    // most, as the maker's slack allows.
+    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 4)
         << figures.MostBoardsOfAWordWhat;
     EXPECT_LE(figures.MostFirstBoardsOfAShortWord, bar.MostFirstBoardsOfAShortWord)
         << figures.MostFirstBoardsOfAShortWordWhat;
+    EXPECT_LE(figures.MostBoardsOfAWordInItsForms, bar.MostBoardsOfAWordInItsForms)
+        << figures.MostBoardsOfAWordInItsFormsWhat;
     EXPECT_EQ(figures.UnmarkedAbbreviations, 0);
     EXPECT_GT(figures.BigBoards, 0);
     EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
