@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -13,6 +14,7 @@
 
 #include "platform/core/text/unicode.h"
 #include "tools/boards/clue_fit.h"
+#include "tools/boards/rivals.h"
 #include "tools/boards/track.h"
 
 namespace tessary::boards {
@@ -29,6 +31,7 @@ constexpr int kFewestMoves = 60;
 constexpr int kMostTrickyUses = 3;
 constexpr int kRankingsPerSlack = 50;
 constexpr int kMostSlack = 4;
+constexpr int kRankingsBeforeFormsApart = 100;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -76,8 +79,9 @@ bool RepeatsAClue(const Board& board) {
 
 }  // namespace
 
-BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards)
-    : _lexicon(lexicon), _random(seed), _mostUses(mostBoards) {
+BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
+                       const Dictionaries* dictionaries, int threads)
+    : _lexicon(lexicon), _random(seed), _mostUses(mostBoards), _threads(std::max(1, threads)) {
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
@@ -87,20 +91,47 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards)
     _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak());
     byStart[letters.substr(0, 2)].push_back(&entry);
   }
-  // Akin words begin alike, so only those that share their first two letters need comparing.
+  // A fill-in stands only where its answer is the one completion that a solver writes.
+  if (dictionaries) {
+    for (const ClueCheck& check : CheckClues(_lexicon, *dictionaries).Clues) {
+      if (!check.FillIn || check.Rivals.Count() == 0) continue;
+      std::erase_if(_usableClues.at(check.Answer),
+                    [&](size_t clue) { return check.Answer->Clues[clue] == check.Clue; });
+      ++_refused.FillInsWithRivals;
+    }
+  }
+  // Akin words begin alike, so only those that share their first two letters need comparing;
+  // forms of one lemma are found by it.
+  const WordSet& words = _lexicon.Words();
   for (const auto& [start, entries] : byStart) {
     for (const Entry* entry : entries) {
       std::vector<const Entry*>& akin = _akin[entry];
       for (const Entry* other : entries) {
         if (AreOneWord(entry->Letters, other->Letters)) akin.push_back(other);
       }
+      _plurals[entry] = akin;
+      for (const Lemma& lemma : words.LemmasOf(entry->Letters)) {
+        const auto forms = words.AnswersOfLemma.find(lemma.Letters);
+        if (forms == words.AnswersOfLemma.end()) continue;
+        for (const std::u32string& form : forms->second) {
+          const Entry* other = &_lexicon.Entries().at(form);
+          if (std::ranges::count(akin, other) == 0 &&
+              AreFormsOfOneWord(entry->Letters, other->Letters, words)) {
+            akin.push_back(other);
+          }
+        }
+      }
     }
   }
 }
 
+const std::vector<const Entry*>& BoardMaker::AkinOf(const Entry& entry) const {
+  return (_formsApart ? _plurals : _akin).at(&entry);
+}
+
 int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const {
   int count = 0;
-  for (const Entry* akin : _akin.at(&entry)) {
+  for (const Entry* akin : AkinOf(entry)) {
     const auto found = counts.find(akin);
     count += found == counts.end() ? 0 : found->second;
   }
@@ -109,7 +140,7 @@ int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry
 
 std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   std::optional<int> last;
-  for (const Entry* akin : _akin.at(&entry)) {
+  for (const Entry* akin : AkinOf(entry)) {
     if (const auto found = _lastOnTrack.find(akin); found != _lastOnTrack.end()) {
       last = std::max(last.value_or(found->second), found->second);
     }
@@ -123,19 +154,56 @@ Board BoardMaker::Make(const BoardOrder& order) {
     // Rather no board than none: one that the track's stock cannot fill may show a word on a
     // board or two more than the rest.
     _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
+    // And rather that than none: one that the stock cannot fill while it counts the forms of one
+    // word as one counts them apart, as answers with their plurals and variants.
+    if (!_formsApart && ranking >= kRankingsBeforeFormsApart) {
+      _formsApart = true;
+      ++_refused.FormsCountedApart;
+    }
     const Pools pools = RankAnswers(order);
     const int moves = std::max(kFewestMoves, kMostMoves - ranking * kMovesGivenUp);
-    for (int layout = 0; layout < kLayoutsPerRanking; ++layout, ++tried) {
-      const int repeats =
-          order.OnTrack ? tried / kLayoutsPerRepeat : std::numeric_limits<int>::max();
-      const double themeShare = std::ranges::find_if(kThemeShares, [&](const auto& step) {
-                                  return tried < step.first;
-                                })->second;
-      if (std::optional<Board> board = TryMake(order, moves, pools, repeats, themeShare)) {
-        return *board;
+    for (int layout = 0; layout < kLayoutsPerRanking;) {
+      // The layouts of a batch are laid out one after another, as each takes the random numbers
+      // that the one before left, and filled at once: a layout that cannot be filled takes none
+      // after its fill, so the boards are those that one layout after another would give.
+      std::vector<Attempt> batch;
+      while (std::ssize(batch) < _threads && layout + std::ssize(batch) < kLayoutsPerRanking) {
+        const int attempt = tried + static_cast<int>(batch.size());
+        const int repeats =
+            order.OnTrack ? attempt / kLayoutsPerRepeat : std::numeric_limits<int>::max();
+        const double themeShare = std::ranges::find_if(kThemeShares, [&](const auto& step) {
+                                    return attempt < step.first;
+                                  })->second;
+        batch.push_back(Prepare(order, moves, pools, repeats, themeShare));
       }
+      std::vector<std::future<std::optional<std::vector<const Entry*>>>> fills;
+      for (const Attempt& attempt : batch) {
+        fills.push_back(std::async(batch.size() > 1 ? std::launch::async : std::launch::deferred,
+                                   [&attempt]() -> std::optional<std::vector<const Entry*>> {
+                                     if (!attempt.Viable) return std::nullopt;
+                                     return Fill(attempt.Slots, attempt.Candidates,
+                                                 attempt.Theme ? &*attempt.Theme : nullptr);
+                                   }));
+      }
+      std::vector<std::optional<std::vector<const Entry*>>> filled;
+      for (auto& fill : fills) filled.push_back(fill.get());
+      size_t used = batch.size();
+      for (size_t i = 0; i < batch.size(); ++i) {
+        if (!filled[i]) continue;
+        // The layouts after a filled one were laid out with numbers that it takes.
+        _random = batch[i].RandomAfter;
+        used = i + 1;
+        if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) {
+          _formsApart = false;
+          return *board;
+        }
+        break;
+      }
+      layout += static_cast<int>(used);
+      tried += static_cast<int>(used);
     }
   }
+  _formsApart = false;
   throw std::runtime_error(
       fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
 }
@@ -171,7 +239,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (order.Easy && entry.Tricky) continue;
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
-    if (std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+    if (std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
           return WordCount(_uses, *akin) >= _mostUses + _slack;
         })) {
       continue;
@@ -224,48 +292,61 @@ std::optional<std::vector<BoardMaker::Role>> BoardMaker::AssignRoles(const Board
   return roles;
 }
 
-std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, const Pools& pools,
-                                         int repeats, double themeShare) {
-  const std::optional<Layout> layout =
-      Layout::Make(order.Size, moves, _random, /*themed=*/order.Theme != nullptr);
-  if (!layout) return std::nullopt;
-  const std::vector<Slot> slots = layout->Slots();
+BoardMaker::Attempt BoardMaker::Prepare(const BoardOrder& order, int moves, const Pools& pools,
+                                        int repeats, double themeShare) {
+  Attempt attempt{.Repeats = repeats};
+  const auto done = [&] {
+    attempt.RandomAfter = _random;
+    return std::move(attempt);
+  };
+  attempt.Layout = Layout::Make(order.Size, moves, _random, /*themed=*/order.Theme != nullptr);
+  if (!attempt.Layout) return done();
+  attempt.Slots = attempt.Layout->Slots();
+  const std::vector<Slot>& slots = attempt.Slots;
   auto roles = AssignRoles(order, slots, pools);
-  if (!roles) return std::nullopt;
+  if (!roles) return done();
+  attempt.Roles = std::move(*roles);
 
-  std::vector<Candidates> candidates;
   for (size_t i = 0; i < slots.size(); ++i) {
-    const auto pool = pools.find({(*roles)[i], slots[i].Length});
-    if (pool == pools.end()) return std::nullopt;
-    candidates.push_back(pool->second);
+    const auto pool = pools.find({attempt.Roles[i], slots[i].Length});
+    if (pool == pools.end()) return done();
+    attempt.Candidates.push_back(pool->second);
     // Nor does a track board take an answer that the track has shown more often than the board
     // may hold repeats, so the filler need not look at those.
-    std::erase_if(candidates.back(), [&](const Entry* entry) {
+    std::erase_if(attempt.Candidates.back(), [&](const Entry* entry) {
       const auto uses = _trackUses.find(entry);
       return uses != _trackUses.end() && uses->second > repeats;
     });
   }
-  std::optional<ThemeGoal> theme;
   if (order.Theme) {
-    theme =
+    attempt.Theme =
         ThemeGoal{.Words = {order.Theme->Answers.begin(), order.Theme->Answers.end()},
                   .Wanted = std::max(order.ThemedAnswers,
                                      static_cast<int>(std::ceil(themeShare * std::ssize(slots)))),
                   .Seed = static_cast<uint64_t>(_random.Range(int64_t{0}, int64_t{1} << 62))};
   }
-  const auto entries = Fill(slots, candidates, theme ? &*theme : nullptr);
-  if (!entries) return std::nullopt;
+  attempt.Viable = true;
+  return done();
+}
+
+std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attempt,
+                                        const std::vector<const Entry*>& filled) {
+  const std::vector<Slot>& slots = attempt.Slots;
+  const std::optional<Layout>& layout = attempt.Layout;
+  std::vector<Role>& roles = attempt.Roles;
+  const std::vector<const Entry*>& entries = filled;
+  const int repeats = attempt.Repeats;
   if (std::ranges::count_if(
-          *entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
+          entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
-  std::vector<const Entry*> answerSet = *entries;
+  std::vector<const Entry*> answerSet = entries;
   std::ranges::sort(answerSet);
   if (_answerSets.contains(answerSet)) {
     ++_refused.SameAnswers;
     return std::nullopt;
   }
-  if (order.Theme && !MarkThemed(order, slots, *entries, *roles)) {
+  if (order.Theme && !MarkThemed(order, slots, entries, roles)) {
     ++_refused.AmbiguousThemes;
     return std::nullopt;
   }
@@ -278,9 +359,9 @@ std::optional<Board> BoardMaker::TryMake(const BoardOrder& order, int moves, con
   std::vector<ClueKey> shown;
   std::set<std::u32string> taken;
   for (size_t i = 0; i < slots.size(); ++i) {
-    const Entry* entry = (*entries)[i];
+    const Entry* entry = entries[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], (*roles)[i], *entry, order.OnTrack, *entries, taken));
+    answers.push_back(MakeAnswer(slots[i], roles[i], *entry, order.OnTrack, entries, taken));
     for (const std::string& clue : answers.back().Clues) {
       std::ranges::move(LongWordsOf(clue), std::inserter(taken, taken.end()));
     }
@@ -335,7 +416,7 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
 bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {
   if (_trackMade >= kFirstBoards) return false;
   // A longer answer counts with its short singular: CASAS with CASA.
-  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
     return akin->Letters.size() <= kShortWord &&
            WordCount(_trackUses, *akin) >= kMostFirstBoardsOfAShortWord;
   });
@@ -347,7 +428,7 @@ bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) cons
   if (last && _trackMade - *last <= kComebackBoards) return true;
   // A player who has played the whole track meets its first boards again after its last.
   if (order.TrackBoards <= 0) return false;
-  return std::ranges::any_of(_akin.at(&entry), [&](const Entry* akin) {
+  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
     const auto first = _firstOnTrack.find(akin);
     return first != _firstOnTrack.end() &&
            first->second + order.TrackBoards - _trackMade <= kComebackBoards;
@@ -418,6 +499,15 @@ Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, b
     return ClashesWithBoard(entry.Clues[clue], others, taken);
   };
   if (!std::ranges::all_of(clues, clashes)) std::erase_if(clues, clashes);
+  // Beside an answer that it reads as a form of, it shows a clue of its own sense.
+  if (std::ranges::any_of(entries, [&](const Entry* other) {
+        return std::ranges::binary_search(entry.OwnSenseBeside, other);
+      })) {
+    const auto otherSense = [&](size_t clue) {
+      return !_lexicon.Words().OwnSenseClues.contains({entry.Letters, entry.Clues[clue]});
+    };
+    if (!std::ranges::all_of(clues, otherSense)) std::erase_if(clues, otherSense);
+  }
   // The clue that the boards have shown least lately, and of those any. On the track, what the
   // track has shown counts first: a clue seen only on a themed board is news to its player.
   const auto lastOf = [&](const std::map<ClueKey, int>& last, size_t clue) {

@@ -11,8 +11,10 @@
 
 #include "platform/core/random/random.h"
 #include "tools/boards/board.h"
+#include "tools/boards/dictionaries.h"
 #include "tools/boards/editorial.h"
 #include "tools/boards/filler.h"
+#include "tools/boards/layout.h"
 #include "tools/boards/lexicon.h"
 
 namespace tessary::boards {
@@ -36,8 +38,11 @@ struct BoardOrder {
 struct Refusals {
   std::map<Fault, int> Clues;
   std::map<Fault, int> Boards;
-  int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
-  int SameAnswers = 0;      // boards with the very answers of one made before
+  int AmbiguousThemes = 0;    // boards where a themed answer could have been another theme word
+  int SameAnswers = 0;        // boards with the very answers of one made before
+  int FillInsWithRivals = 0;  // fill-ins that another word completes as well
+  // Boards that the stock could fill only by counting the forms of one word apart.
+  int FormsCountedApart = 0;
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
@@ -46,8 +51,11 @@ inline constexpr int kMostBoardsOfAWord = 8;
 
 class BoardMaker {
  public:
-  // `mostBoards`: how many boards may show one word with its plural or variant.
-  BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord);
+  // `mostBoards`: how many boards may show one word with its plural or variant. With the
+  // dictionaries, it shows no fill-in that they find another completion of. `threads`: how many
+  // layouts it fills at once, which changes how soon the boards are made but not which.
+  BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord,
+             const Dictionaries* dictionaries = nullptr, int threads = 1);
 
   // Throws std::runtime_error when the lexicon is too thin for the order.
   Board Make(const BoardOrder& order);
@@ -68,10 +76,24 @@ class BoardMaker {
   Pools RankAnswers(const BoardOrder& order);
   std::optional<std::vector<Role>> AssignRoles(const BoardOrder& order,
                                                const std::vector<Slot>& slots, const Pools& pools);
+  // A layout with the answers that its slots may take, ready to fill.
+  struct Attempt {
+    std::optional<boards::Layout> Layout;
+    std::vector<Slot> Slots;
+    std::vector<Role> Roles;
+    std::vector<Candidates> Candidates;
+    std::optional<ThemeGoal> Theme;
+    int Repeats = 0;
+    bool Viable = false;  // false where the layout or its roles could not be had
+    Random RandomAfter;   // the maker's random numbers as the attempt left them
+  };
   // `repeats`: how many answers that the track has shown before the board may hold;
   // `themeShare`: the share of a themed board's answers that must be words of its theme.
-  std::optional<Board> TryMake(const BoardOrder& order, int moves, const Pools& pools, int repeats,
-                               double themeShare);
+  Attempt Prepare(const BoardOrder& order, int moves, const Pools& pools, int repeats,
+                  double themeShare);
+  // Makes the board of a filled attempt, or nothing where the editor would refuse it.
+  std::optional<Board> Finish(const BoardOrder& order, Attempt& attempt,
+                              const std::vector<const Entry*>& filled);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
   // `entries` are the board's answers, and `taken` the long words of the clues that it has so far.
   Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
@@ -86,7 +108,8 @@ class BoardMaker {
   bool ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& slots,
                    const std::vector<Role>& roles, const std::vector<const Entry*>& entries) const;
   int MostUses(const Entry& entry) const;
-  // An answer with its plural or variant is one word to a player: what it and its akin answers
+  // An answer with its plural or variant, or another form of its lemma, is one word to a player:
+  // what it and its akin answers
   // add up to, and the track's last board that showed one of them.
   int WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const;
   std::optional<int> WordLastOnTrack(const Entry& entry) const;
@@ -102,9 +125,15 @@ class BoardMaker {
   const Lexicon& _lexicon;
   Random _random;
   int _mostUses;
+  int _threads;
   int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
-  std::map<const Entry*, std::vector<const Entry*>> _akin;  // each with itself
+  // Each with itself, as AreFormsOfOneWord finds them, and as AreOneWord does.
+  std::map<const Entry*, std::vector<const Entry*>> _akin;
+  std::map<const Entry*, std::vector<const Entry*>> _plurals;
+  // While a board cannot be had otherwise, the forms of one word count apart.
+  bool _formsApart = false;
+  const std::vector<const Entry*>& AkinOf(const Entry& entry) const;
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;

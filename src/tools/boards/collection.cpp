@@ -55,6 +55,8 @@ const std::vector<LanguagePlan> kPlans = {
 };
 
 constexpr Batch kPackaged{{7, 8}, 6};
+// How many layouts of a board each language's maker fills at once.
+constexpr int kThreadsPerLanguage = 6;
 // The first board that a new player meets is chosen by hand for its everyday words: where the
 // project has it, the maker keeps it as it is and makes the rest of the track around it.
 constexpr std::string_view kHandPicked = "start_0.json";
@@ -79,11 +81,13 @@ std::string SettingText(const JsonObject& setting) {
 // Makes the boards of one language and its entry in the settings.
 class LanguageMaker {
  public:
-  LanguageMaker(const LanguagePlan& plan, const fs::path& root, uint64_t seed, Files& files)
+  LanguageMaker(const LanguagePlan& plan, const fs::path& root, uint64_t seed,
+                const fs::path& dictionaries, Files& files)
       : _plan(plan),
         _folder(fs::path("content/boards") / plan.Locale),
-        _lexicon(root / "lexicons" / plan.Locale),
-        _maker(_lexicon, seed, plan.MostBoardsOfAWord),
+        _lexicon(root / "lexicons" / plan.Locale, dictionaries),
+        _dictionaries(ReadDictionaries(dictionaries, plan.Locale)),
+        _maker(_lexicon, seed, plan.MostBoardsOfAWord, &_dictionaries, kThreadsPerLanguage),
         _files(files),
         _trackBoards(plan.Start.Count) {
     for (const Batch& batch : plan.Buckets) _trackBoards += batch.Count;
@@ -95,6 +99,8 @@ class LanguageMaker {
     try {
       return MakeAll();
     } catch (const std::exception& failure) {
+      // The other language goes on a while: say so at once.
+      fmt::print(stderr, "{}: failed after {} boards: {}\n", _plan.Locale, _made, failure.what());
       throw std::runtime_error(
           fmt::format("{}, after {} boards: {}", _plan.Locale, _made, failure.what()));
     }
@@ -217,6 +223,12 @@ class LanguageMaker {
                _plan.Locale, refused.AmbiguousThemes);
     fmt::print("{}: refused for the answers of an earlier board: {} boards\n", _plan.Locale,
                refused.SameAnswers);
+    fmt::print("{}: fill-ins that another word completes, not shown: {}\n", _plan.Locale,
+               refused.FillInsWithRivals);
+    fmt::print(
+        "{}: boards that count the forms of one word apart, as the stock could not fill "
+        "them otherwise: {}\n",
+        _plan.Locale, refused.FormsCountedApart);
   }
 
   // Gives the categories, whose buckets are still to be declared.
@@ -247,6 +259,7 @@ class LanguageMaker {
   const LanguagePlan& _plan;
   fs::path _folder;
   Lexicon _lexicon;
+  Dictionaries _dictionaries;
   BoardMaker _maker;
   Files& _files;
   int _trackBoards;
@@ -264,13 +277,13 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
-void MakeCollection(const fs::path& root, uint64_t seed) {
+void MakeCollection(const fs::path& root, uint64_t seed, const fs::path& dictionaries) {
   // The languages share nothing, so each is made on a thread of its own.
   std::vector<Files> made(kPlans.size());
   std::vector<std::future<JsonObject>> languagesMade;
   for (size_t i = 0; i < kPlans.size(); ++i) {
     languagesMade.push_back(std::async(std::launch::async, [&, i] {
-      return LanguageMaker(kPlans[i], root, seed, made[i]).Make();
+      return LanguageMaker(kPlans[i], root, seed, dictionaries, made[i]).Make();
     }));
   }
   JsonArray languages;

@@ -7,7 +7,10 @@
 
 namespace tessary::boards {
 
-// Reads `root`/lexicons, and replaces the boards under `root`/content and `root`/assets.
-void MakeCollection(const std::filesystem::path& root, uint64_t seed);
+// Reads `root`/lexicons, and replaces the boards under `root`/content and `root`/assets. The
+// dictionaries (Debian's /usr/share) tell which answers are forms of one word and which fill-ins
+// another word completes; the language's word list must be there.
+void MakeCollection(const std::filesystem::path& root, uint64_t seed,
+                    const std::filesystem::path& dictionaries);
 
 }  // namespace tessary::boards

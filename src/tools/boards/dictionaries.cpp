@@ -254,6 +254,19 @@ std::vector<std::string> WordForms::StemsOf(std::u32string_view letters) const {
   return stems;
 }
 
+bool WordForms::TakesPlural(std::u32string_view letters) const {
+  const auto found = _ids.find(std::u32string(letters));
+  if (found == _ids.end()) return false;
+  return std::ranges::any_of(_forms[found->second].Stems, [&](uint32_t stem) {
+    return ToBoardLetters(_stems[stem]) == letters &&
+           std::ranges::any_of(_formsOfStem[stem], [&](uint32_t id) {
+             const std::u32string_view form = _letters[id];
+             return form.starts_with(letters) &&
+                    (form.substr(letters.size()) == U"S" || form.substr(letters.size()) == U"ES");
+           });
+  });
+}
+
 bool WordForms::OnlyInCapitals(std::u32string_view letters) const {
   const auto found = _ids.find(std::u32string(letters));
   return found != _ids.end() && _forms[found->second].InCapitals;
@@ -348,6 +361,8 @@ Senses::Senses(const fs::path& folder) {
           if (std::ranges::count(sense.Gloss, word) == 0) sense.Gloss.push_back(std::move(word));
         }
       }
+      sense.Noun = tag == 'n';
+      if (sense.Noun) _nouns.insert(sense.Words.begin(), sense.Words.end());
       byOffset[std::stoull(fields[0])] = static_cast<uint32_t>(_senses.size());
       _senses.push_back(std::move(sense));
     }
@@ -364,13 +379,14 @@ Senses::Senses(const fs::path& folder) {
   }
 }
 
-bool Senses::Relates(std::string_view word, std::string_view other) const {
+bool Senses::Relates(std::string_view word, std::string_view other, bool nounsOnly) const {
   const auto found = _sensesOf.find(std::string(word));
   if (found == _sensesOf.end()) return false;
   const auto holds = [&](const Sense& sense) { return std::ranges::count(sense.Words, other) > 0; };
   const std::u32string letters = ToBoardLetters(other);
   for (const uint32_t i : found->second) {
     const Sense& sense = _senses[i];
+    if (nounsOnly && !sense.Noun) continue;
     if (holds(sense) || std::ranges::count(sense.Gloss, letters) > 0) return true;
     if (std::ranges::any_of(sense.Near, [&](uint32_t near) { return holds(_senses[near]); }))
       return true;
@@ -384,6 +400,30 @@ std::vector<std::string> Senses::Phrases() const {
     if (word.find(' ') != std::string::npos) phrases.push_back(word);
   }
   return phrases;
+}
+
+std::vector<std::string> Senses::SenseMatesOf(std::string_view word) const {
+  std::set<std::string> mates;
+  const auto found = _sensesOf.find(std::string(word));
+  if (found == _sensesOf.end()) return {};
+  for (const uint32_t i : found->second) {
+    for (const std::string& other : _senses[i].Words) {
+      if (other != word && other.find(' ') == std::string::npos) mates.insert(other);
+    }
+  }
+  return {mates.begin(), mates.end()};
+}
+
+std::vector<std::u32string> Senses::GlossOf(std::string_view word) const {
+  std::vector<std::u32string> gloss;
+  const auto found = _sensesOf.find(std::string(word));
+  if (found == _sensesOf.end()) return gloss;
+  for (const uint32_t i : found->second) {
+    for (const std::u32string& letters : _senses[i].Gloss) {
+      if (std::ranges::count(gloss, letters) == 0) gloss.push_back(letters);
+    }
+  }
+  return gloss;
 }
 
 Dictionaries ReadDictionaries(const fs::path& folder, const std::string& locale) {

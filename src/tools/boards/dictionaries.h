@@ -26,6 +26,9 @@ class WordForms {
   std::vector<std::u32string> FormsAkinTo(std::u32string_view letters) const;
   // The listed words, as written, that have a form spelled `letters` on a board.
   std::vector<std::string> StemsOf(std::u32string_view letters) const;
+  // Whether the list has a word spelled `letters` that takes a plural of its own: SON (SONES) and
+  // OSO do, ERAN does not.
+  bool TakesPlural(std::u32string_view letters) const;
   // Whether the list holds `letters` only in capitals, as it does an abbreviation: ATM, NASA.
   bool OnlyInCapitals(std::u32string_view letters) const;
 
@@ -68,19 +71,28 @@ class Senses {
 
   // Whether a sense of `word` holds `other` among its words or gloss, or is next to a sense that
   // holds it among its words. Both in lower case, phrases with spaces.
-  bool Relates(std::string_view word, std::string_view other) const;
+  // `nounsOnly`: only its senses as a noun.
+  bool Relates(std::string_view word, std::string_view other, bool nounsOnly = false) const;
   bool Holds(std::string_view word) const { return _sensesOf.contains(std::string(word)); }
+  // Whether it is a noun of its own: "saw" is, "kept" is not.
+  bool HoldsNoun(std::string_view word) const { return _nouns.contains(std::string(word)); }
   // The dictionary's words of more than one word, to look fill-ins up in.
   std::vector<std::string> Phrases() const;
+  // The other words of one word that share a sense with it, in lower case: "trike" has "tricycle".
+  std::vector<std::string> SenseMatesOf(std::string_view word) const;
+  // The words of the glosses of its senses, in board letters.
+  std::vector<std::u32string> GlossOf(std::string_view word) const;
 
  private:
   struct Sense {
     std::vector<std::string> Words;
     std::vector<uint32_t> Near;
     std::vector<std::u32string> Gloss;  // its words, in board letters
+    bool Noun = false;
   };
   std::vector<Sense> _senses;
   std::unordered_map<std::string, std::vector<uint32_t>> _sensesOf;
+  std::unordered_set<std::string> _nouns;
 };
 
 // The dictionaries of one language, those that Debian has for it.

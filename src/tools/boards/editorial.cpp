@@ -179,6 +179,10 @@ std::vector<const Answer*> AnswersOf(const Board& board) {
   return answers;
 }
 
+std::string_view ClueOf(const Answer& answer) {
+  return answer.Clues.empty() ? std::string_view() : std::string_view(answer.Clues.front());
+}
+
 std::string Quoted(const Answer& answer) {
   return fmt::format("{} \"{}\"", answer.Letters, answer.Clues.empty() ? "" : answer.Clues.front());
 }
@@ -230,12 +234,47 @@ bool AreOneWord(std::u32string_view a, std::u32string_view b) {
   return shorter.size() >= kShortestWithVariants && AreAkin(a, b);
 }
 
-bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+std::vector<Lemma> WordSet::LemmasOf(std::u32string_view word) const {
+  if (const auto found = LemmasOfAnswer.find(word); found != LemmasOfAnswer.end())
+    return found->second;
+  // The word list conjugates the verbs that it has, and tells a word of its own from a form.
+  if (DictionaryLemmas && DictionaryLemmas->Knows()) return DictionaryLemmas->Of(word);
+  std::vector<Lemma> lemmas;
+  for (std::u32string& verb : InfinitivesOf(word, *this))
+    lemmas.push_back({std::move(verb), LemmaKind::Form});
+  return lemmas;
+}
+
+bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                 std::string_view clueOfA, std::string_view clueOfB) {
   if (a == b || HoldsAsSameWord(a, b, words) || HoldsAsSameWord(b, a, words)) return true;
-  const std::vector<std::u32string> ofA = InfinitivesOf(a, words);
-  const std::vector<std::u32string> ofB = InfinitivesOf(b, words);
-  return std::ranges::any_of(ofA, [&](const std::u32string& infinitive) {
-    return std::ranges::count(ofB, infinitive) > 0;
+  if (words.Compounds.contains({std::u32string(a), std::u32string(b)}) ||
+      words.Compounds.contains({std::u32string(b), std::u32string(a)})) {
+    return true;
+  }
+  const auto ownSense = [&](std::u32string_view word, std::string_view clue) {
+    return !clue.empty() && words.OwnSenseClues.contains({std::u32string(word), std::string(clue)});
+  };
+  const std::vector<Lemma> ofB = words.LemmasOf(b);
+  for (const Lemma& lemma : words.LemmasOf(a)) {
+    const auto other = std::ranges::find(ofB, lemma.Letters, &Lemma::Letters);
+    if (other == ofB.end()) continue;
+    // Where either is read as a form of the lemma, a clue that shows its own sense parts them.
+    if ((lemma.Kind == LemmaKind::Reading && ownSense(a, clueOfA)) ||
+        (other->Kind == LemmaKind::Reading && ownSense(b, clueOfB))) {
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool AreFormsOfOneWord(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+  if (AreOneWord(a, b)) return true;
+  const std::vector<Lemma> ofB = words.LemmasOf(b);
+  return std::ranges::any_of(words.LemmasOf(a), [&](const Lemma& lemma) {
+    const auto other = std::ranges::find(ofB, lemma.Letters, &Lemma::Letters);
+    return other != ofB.end() && lemma.Kind == LemmaKind::Form && other->Kind == LemmaKind::Form;
   });
 }
 
@@ -309,7 +348,8 @@ std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const
       const std::u32string other = DecodeUtf8(answers[b]->Letters);
       if (a < b && AreAkin(letters, other)) {
         findings.push_back({Fault::AkinAnswers, pair()});
-      } else if (a < b && AreSameWord(letters, other, lexicon)) {
+      } else if (a < b &&
+                 AreSameWord(letters, other, lexicon, ClueOf(*answers[a]), ClueOf(*answers[b]))) {
         findings.push_back({Fault::SameWordAnswers, pair()});
       }
       if (std::ranges::any_of(words[b], [&](const auto& word) { return AreAkin(word, letters); })) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "tools/boards/board.h"
+#include "tools/boards/lemmas.h"
 
 namespace tessary::boards {
 
@@ -40,22 +43,46 @@ bool AreAkin(std::u32string_view a, std::u32string_view b);
 bool AreOneWord(std::u32string_view a, std::u32string_view b);
 
 // The answers of a lexicon in board letters: the words that a compound may be made of, and in
-// Spanish the infinitives whose forms are one verb.
+// Spanish the infinitives whose forms are one verb; with what the dictionaries tell of them.
 struct WordSet {
   std::set<std::u32string, std::less<>> Letters;
   // Spanish: its verbs have many forms, and it joins few words, so that a word of three letters
   // in a longer one is there by chance (SED in SEDOSO, COL in CARACOL).
   bool Conjugates = false;
+  // The dictionaries' lemmas; none where they were not read.
+  std::shared_ptr<const Lemmas> DictionaryLemmas;
+  // Of each answer, as LemmasOf gives them.
+  std::map<std::u32string, std::vector<Lemma>, std::less<>> LemmasOfAnswer;
+  // The answers of each lemma that is not only a reading or a derivation.
+  std::map<std::u32string, std::vector<std::u32string>, std::less<>> AnswersOfLemma;
+  // Compounds whose other part is no word, that the dictionary defines with the shorter answer:
+  // SHEPHERD and HERD, the longer first.
+  std::set<std::pair<std::u32string, std::u32string>> Compounds;
+  // Answers that read as forms of another word too, with those of their clues that show them in
+  // a sense of their own (ERA as "época").
+  std::set<std::pair<std::u32string, std::string>> OwnSenseClues;
 
   bool Holds(std::u32string_view word) const { return Letters.contains(word); }
+  // The word itself, the lexicon's Spanish infinitives that it is a form of, and what the
+  // dictionaries tell: the words it is a form of, a reading of or made from.
+  std::vector<Lemma> LemmasOf(std::u32string_view word) const;
 };
 
 // Whether a solver takes the two for the same word, though neither is the other's plural or
 // variant: the longer holds the shorter with a prefix or an ending (ENCASE and CASE, CHATTED and
-// CHAT), or with a word of `words` (FIRESIDE and FIRE, TEAPOTS and POT), or both are forms of one
-// Spanish verb whose infinitive `words` holds (ASEN and ASÓ, of ASAR). A longer word that holds
-// the letters alone is another word: STARTLE and STAR, PIRATA and RATA.
-bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// CHAT), or with a word of `words` (FIRESIDE and FIRE, TEAPOTS and POT), or with a part that is no
+// word where the dictionary defines it so (SHEPHERD and HERD); or the two share a lemma (ENDS and
+// ENDING, ATE and EATEN, SON and ERAN of SER, TÍA and TÍOS), or one is made from the other's
+// (ASADOR and ASÓ of ASAR, TRIKE and TRICYCLE). A longer word that holds the letters alone is
+// another word: STARTLE and STAR, PIRATA and RATA. A word that only reads as a form of another
+// (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense.
+bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                 std::string_view clueOfA = {}, std::string_view clueOfB = {});
+// Whether the two count as one word for how often and how soon an answer comes back: an answer
+// and its plural or variant (AreOneWord), or forms of one lemma (TRY and TRIES, ASO and ASEN),
+// though not a word that merely reads as a form of it (ORO, gold, and ORE of ORAR), nor one made
+// from it (ASADOR and ASO).
+bool AreFormsOfOneWord(std::u32string_view a, std::u32string_view b, const WordSet& words);
 // The Spanish verbs of `words` that `form` is a form of, and `form` itself, which may be one: two
 // answers that share one are forms of one verb.
 std::vector<std::u32string> InfinitivesOf(std::u32string_view form, const WordSet& words);

@@ -19,15 +19,22 @@ void Require(bool condition, std::string_view subject, std::string_view complain
 
 bool IsBoardLetter(char32_t letter) { return (letter >= U'A' && letter <= U'Z') || letter == U'Ñ'; }
 
+// A compound that the dictionary's definition tells from its last part, which is a word of the
+// lexicon, has parts of at least so many letters: SHEP and HERD. Shorter ones stand in glosses and
+// words by chance (THE in BATHE, OVER in COVER).
+constexpr size_t kShortestCompoundPart = 3;
+constexpr size_t kShortestCompoundHead = 4;
+
 // How the lexicons mark an abbreviation's clue, in each language.
 constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in short", "briefly",
                                                    "in texts", "org.",      "abr.",     "sigla"};
 
 }  // namespace
 
-Lexicon::Lexicon(const std::filesystem::path& folder) {
+Lexicon::Lexicon(const std::filesystem::path& folder, const std::filesystem::path& dictionaries) {
   // A folder is named after its locale.
-  _words.Conjugates = folder.filename().string().starts_with("es");
+  const std::string locale = folder.filename().string();
+  _words.Conjugates = locale.starts_with("es");
   for (const char* file : {"words.txt", "phrases.txt"}) {
     ReadLines(folder / file, [this](const std::string& line) { AddEntry(line); });
   }
@@ -42,26 +49,79 @@ Lexicon::Lexicon(const std::filesystem::path& folder) {
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
   ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
+  if (!dictionaries.empty()) {
+    _words.DictionaryLemmas =
+        std::make_shared<const Lemmas>(dictionaries, locale, folder / "verbs.txt");
+  }
   FindSameWords();
 }
 
 void Lexicon::FindSameWords() {
   for (const auto& [letters, entry] : _entries) _words.Letters.insert(letters);
-  const auto pair = [](Entry& a, Entry& b) {
-    if (&a == &b || std::ranges::count(a.SameWord, &b) > 0) return;
-    a.SameWord.push_back(&b);
-    b.SameWord.push_back(&a);
+  const Lemmas* dictionaries = _words.DictionaryLemmas.get();
+  for (const auto& [letters, entry] : _entries) {
+    std::vector<Lemma> lemmas = _words.LemmasOf(letters);
+    for (const Lemma& lemma : lemmas) _words.AnswersOfLemma[lemma.Letters].push_back(letters);
+    const auto reading = [](const Lemma& l) { return l.Kind == LemmaKind::Reading; };
+    bool ownSense = false;
+    if (dictionaries && std::ranges::any_of(lemmas, reading)) {
+      for (const size_t clue : ShowableClues(entry, _weak)) {
+        if (!dictionaries->ShowsOwnSense(entry.Spelling, entry.Clues[clue])) continue;
+        _words.OwnSenseClues.emplace(letters, entry.Clues[clue]);
+        ownSense = true;
+      }
+    }
+    // An answer with no clue of its own sense is shown as the other's form, and is one.
+    if (!ownSense) {
+      for (Lemma& lemma : lemmas) lemma.Kind = reading(lemma) ? LemmaKind::Form : lemma.Kind;
+    }
+    _words.LemmasOfAnswer.emplace(letters, std::move(lemmas));
+  }
+  // A compound whose first part is no word, where the dictionary defines it by its last.
+  if (dictionaries) {
+    for (const auto& [letters, entry] : _entries) {
+      for (size_t length = kShortestCompoundHead; length + kShortestCompoundPart <= letters.size();
+           ++length) {
+        const std::u32string part = letters.substr(letters.size() - length);
+        if (_entries.contains(part) && !_words.Holds(letters.substr(0, letters.size() - length)) &&
+            !AreSameWord(letters, part, _words) &&
+            dictionaries->DefinesWith(entry.Spelling, part)) {
+          _words.Compounds.emplace(letters, part);
+        }
+      }
+    }
+  }
+
+  // A pair that is one word only where one of them reads as a form of the other's lemma may
+  // stand on a board where that one shows its own sense.
+  const auto relate = [this](Entry& a, Entry& b) {
+    if (&a == &b || std::ranges::count(a.SameWord, &b) > 0 ||
+        std::ranges::count(a.OwnSenseBeside, &b) > 0 ||
+        std::ranges::count(b.OwnSenseBeside, &a) > 0 ||
+        !AreSameWord(a.Letters, b.Letters, _words)) {
+      return;
+    }
+    const auto partsBy = [&](const Entry& own, const Entry& other) {
+      return std::ranges::any_of(ShowableClues(own, _weak), [&](size_t clue) {
+        return _words.OwnSenseClues.contains({own.Letters, own.Clues[clue]}) &&
+               !AreSameWord(own.Letters, other.Letters, _words, own.Clues[clue]);
+      });
+    };
+    if (partsBy(a, b)) {
+      a.OwnSenseBeside.push_back(&b);
+    } else if (partsBy(b, a)) {
+      b.OwnSenseBeside.push_back(&a);
+    } else {
+      a.SameWord.push_back(&b);
+      b.SameWord.push_back(&a);
+    }
   };
-  std::map<std::u32string, std::vector<Entry*>> byVerb;
   for (auto& [letters, entry] : _entries) {
-    for (std::u32string& verb : InfinitivesOf(letters, _words))
-      byVerb[std::move(verb)].push_back(&entry);
     // A compound or an affixed word holds the shorter answer somewhere, but for the E or Y that
     // an ending may take from it (BAKING of BAKE, CARRIED of CARRY).
     const auto tryPair = [&](const std::u32string& shorter) {
       const auto found = _entries.find(shorter);
-      if (found != _entries.end() && AreSameWord(letters, shorter, _words))
-        pair(entry, found->second);
+      if (found != _entries.end()) relate(entry, found->second);
     };
     for (size_t at = 0; at < letters.size(); ++at) {
       for (size_t length = 1; at + length <= letters.size() && length < letters.size(); ++length) {
@@ -72,12 +132,15 @@ void Lexicon::FindSameWords() {
       for (const char32_t last : {U'E', U'Y'}) tryPair(letters.substr(0, length) + last);
     }
   }
-  for (const auto& [verb, forms] : byVerb) {
-    for (Entry* form : forms) {
-      for (Entry* other : forms) pair(*form, *other);
+  for (const auto& [lemma, answers] : _words.AnswersOfLemma) {
+    for (const std::u32string& form : answers) {
+      for (const std::u32string& other : answers) relate(_entries.at(form), _entries.at(other));
     }
   }
-  for (auto& [letters, entry] : _entries) std::ranges::sort(entry.SameWord);
+  for (auto& [letters, entry] : _entries) {
+    std::ranges::sort(entry.SameWord);
+    std::ranges::sort(entry.OwnSenseBeside);
+  }
 }
 
 void Lexicon::AddEntry(const std::string& line) {

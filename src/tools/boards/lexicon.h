@@ -12,6 +12,9 @@
 
 namespace tessary::boards {
 
+// Where Debian keeps the word lists, thesauri and the dictionary of senses.
+inline const std::filesystem::path kDictionaries = "/usr/share";
+
 struct Entry {
   std::u32string Letters;
   std::string Spelling;          // as the lexicon writes it, with spaces in a phrase
@@ -23,6 +26,9 @@ struct Entry {
   // The other answers that a solver takes for the same word (AreSameWord), which no board shows
   // beside it, in the order of their addresses.
   std::vector<const Entry*> SameWord;
+  // The answers that it reads as a form of, though it is a word of its own (ERA, a time, and SERÁ
+  // of SER): beside one of them it shows a clue of its own sense, which parts them.
+  std::vector<const Entry*> OwnSenseBeside;
 
   bool IsPhrase() const { return !WordLengths.empty(); }
 };
@@ -35,8 +41,11 @@ struct Theme {
 
 class Lexicon {
  public:
-  // Throws std::runtime_error, with file and line, at the first line that breaks a rule.
-  explicit Lexicon(const std::filesystem::path& folder);
+  // Throws std::runtime_error, with file and line, at the first line that breaks a rule. The
+  // dictionaries' folder (Debian's /usr/share) tells which answers are forms of one word; without
+  // it, or where it lacks the language, only the answers' letters do.
+  explicit Lexicon(const std::filesystem::path& folder,
+                   const std::filesystem::path& dictionaries = kDictionaries);
   Lexicon(const Lexicon&) = delete;
   Lexicon& operator=(const Lexicon&) = delete;
 

@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
   CLI::App* make = app.add_subcommand("make", "Replace all boards and the settings that list them");
   make->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
   make->add_option("--seed", seed, "The same seed and lexicons give the same boards");
-  make->callback([&] { tessary::boards::MakeCollection(root, seed); });
+  std::string dictionaries = "/usr/share";
+  make->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
+      ->check(CLI::ExistingDirectory);
+  make->callback([&] { tessary::boards::MakeCollection(root, seed, dictionaries); });
 
   CLI::App* report = app.add_subcommand(
       "report", "Sum up the boards along each language's track, and what the checks find");
   report->add_option("--root", root, "The project's folder")->check(CLI::ExistingDirectory);
-  std::string dictionaries = "/usr/share";
   report->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
       ->check(CLI::ExistingDirectory);
   report->callback([&] {
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
   check->add_option("--dictionaries", dictionaries, "Where the word lists and thesauri are")
       ->check(CLI::ExistingDirectory);
   check->callback([&] {
-    const tessary::boards::Lexicon lexicon(std::filesystem::path(root) / "lexicons" / locale);
+    const tessary::boards::Lexicon lexicon(std::filesystem::path(root) / "lexicons" / locale,
+                                           dictionaries);
     fmt::print("{}", tessary::boards::ToCheckText(tessary::boards::CheckClues(
                          lexicon, tessary::boards::ReadDictionaries(dictionaries, locale))));
   });

@@ -204,7 +204,17 @@ class Checker {
           into.push_back(word);
       }
     };
-    if (!entry.IsPhrase()) others(_dictionaries.Words->FormsAkinTo(answer), rivals.Forms);
+    if (!entry.IsPhrase()) {
+      others(_dictionaries.Words->FormsAkinTo(answer), rivals.Forms);
+      // And the irregular ones: KEEP for KEPT, VOY for IBA.
+      const WordSet& words = _lexicon.Words();
+      if (words.DictionaryLemmas) {
+        for (const Lemma& lemma : words.LemmasOf(answer)) {
+          if (lemma.Kind != LemmaKind::Derived)
+            others(words.DictionaryLemmas->FormsOf(lemma.Letters), rivals.Forms);
+        }
+      }
+    }
     if (const auto context = ContextOf(clue); context && !entry.IsPhrase()) {
       std::set<std::u32string> found =
           _phrases.Completions(context->first, context->second, answer.size());

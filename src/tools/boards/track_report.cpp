@@ -74,6 +74,10 @@ class Measure {
       }
       ++_uses[answer->Letters];
       ++_figures.AllLengths[static_cast<int>(CodePointCount(answer->Letters))];
+      if (!answer->Clues.empty() && IsFillIn(answer->Clues.front())) {
+        ++_figures.FillInsShown;
+        _shownFillIns.emplace(answer->Letters, answer->Clues.front());
+      }
     }
     std::map<std::pair<int, int>, int> clueCells;
     for (const auto* list : {&board.Across, &board.Down}) {
@@ -126,13 +130,28 @@ class Measure {
     }
   }
 
-  // Once every board has been checked: the boards of each word with its plural or variant.
+  // The fill-ins that the boards show, each once, with the clue that they show.
+  const std::set<std::pair<std::string, std::string>>& ShownFillIns() const {
+    return _shownFillIns;
+  }
+
+  // Once every board has been checked: the boards of each word with its plural or variant, or
+  // the other forms of its lemma.
   void CountWords(const std::vector<Board>& track) {
     std::map<std::string, int> first;
-    for (size_t i = 0; i < track.size() && i < kFirstBoards; ++i) {
-      for (const Answer* answer : AnswersOf(track[i])) ++first[answer->Letters];
+    std::map<std::string, int> all;
+    for (size_t i = 0; i < track.size(); ++i) {
+      for (const Answer* answer : AnswersOf(track[i])) {
+        ++all[answer->Letters];
+        if (i < kFirstBoards) ++first[answer->Letters];
+      }
     }
-    std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) = MostOfAWord(_uses);
+    std::tie(_figures.MostBoardsOfAWord, _figures.MostBoardsOfAWordWhat) =
+        MostOfAWord(_uses, std::numeric_limits<size_t>::max(), /*forms=*/false);
+    std::tie(_figures.MostBoardsOfAWordInItsForms, _figures.MostBoardsOfAWordInItsFormsWhat) =
+        MostOfAWord(_uses);
+    std::tie(_figures.MostTrackBoardsOfAWord, _figures.MostTrackBoardsOfAWordWhat) =
+        MostOfAWord(all);
     std::tie(_figures.MostFirstBoardsOfAWord, _figures.MostFirstBoardsOfAWordWhat) =
         MostOfAWord(first);
     std::tie(_figures.MostFirstBoardsOfAShortWord, _figures.MostFirstBoardsOfAShortWordWhat) =
@@ -158,25 +177,48 @@ class Measure {
   }
 
  private:
-  // A board never shows an answer with its plural, so a word's boards are its answers' added up.
-  // `longest`: only words of so many letters or fewer, with their plurals.
-  static std::pair<int, std::string> MostOfAWord(
-      const std::map<std::string, int>& uses, size_t longest = std::numeric_limits<size_t>::max()) {
+  // A board never shows two forms of one word, so a word's boards are its answers' added up.
+  // `longest`: only words of so many letters or fewer, with their plurals and other forms.
+  // `forms`: with the other forms of its lemmas, not only its plural and variants.
+  std::pair<int, std::string> MostOfAWord(const std::map<std::string, int>& uses,
+                                          size_t longest = std::numeric_limits<size_t>::max(),
+                                          bool forms = true) const {
+    const WordSet& words = _lexicon.Words();
     std::pair<int, std::string> most;
     for (const auto& [letters, count] : uses) {
       const std::u32string word = DecodeUtf8(letters);
       if (word.size() > longest) continue;
-      int boards = 0;
-      std::string what;
       // Akin answers begin alike, and the map holds them in order.
-      for (auto other = uses.lower_bound(EncodeUtf8(word.substr(0, 2)));
-           other != uses.end() && other->first.starts_with(EncodeUtf8(word.substr(0, 2)));
-           ++other) {
-        if (!AreOneWord(word, DecodeUtf8(other->first))) continue;
-        boards += other->second;
-        what += fmt::format("{}{} {}", what.empty() ? "" : ", ", other->first, other->second);
+      std::set<std::string> akin;
+      const std::string start = EncodeUtf8(word.substr(0, 2));
+      for (auto other = uses.lower_bound(start);
+           other != uses.end() && other->first.starts_with(start); ++other) {
+        if (AreOneWord(word, DecodeUtf8(other->first))) akin.insert(other->first);
       }
-      if (boards > most.first) most = {boards, what};
+      // Each lemma that it is a form of is a word with its forms: FUE counts with SER and, apart,
+      // with IR.
+      std::vector<std::set<std::string>> groups{akin};
+      for (const Lemma& lemma : forms ? words.LemmasOf(word) : std::vector<Lemma>()) {
+        const auto answers = words.AnswersOfLemma.find(lemma.Letters);
+        if (lemma.Kind != LemmaKind::Form || answers == words.AnswersOfLemma.end()) continue;
+        std::set<std::string>& ofLemma = groups.emplace_back(akin);
+        for (const std::u32string& other : answers->second) {
+          const std::vector<Lemma> ofOther = words.LemmasOf(other);
+          if (uses.contains(EncodeUtf8(other)) &&
+              std::ranges::count(ofOther, Lemma{lemma.Letters, LemmaKind::Form}) > 0) {
+            ofLemma.insert(EncodeUtf8(other));
+          }
+        }
+      }
+      for (const std::set<std::string>& group : groups) {
+        int boards = 0;
+        std::string what;
+        for (const std::string& form : group) {
+          boards += uses.at(form);
+          what += fmt::format("{}{} {}", what.empty() ? "" : ", ", form, uses.at(form));
+        }
+        if (boards > most.first) most = {boards, what};
+      }
     }
     return most;
   }
@@ -191,6 +233,7 @@ class Measure {
   const Lexicon& _lexicon;
   const WeakClues& _weak;
   std::map<std::string, int> _uses;  // boards by answer
+  std::set<std::pair<std::string, std::string>> _shownFillIns;
   std::map<std::pair<std::string, std::string>, std::set<std::string>> _themeWords;
 };
 
@@ -249,12 +292,17 @@ std::string BucketKey(const Json& bucket) {
 }
 
 void MeasureClues(const Lexicon& lexicon, const Dictionaries& dictionaries,
+                  const std::set<std::pair<std::string, std::string>>& shown,
                   LanguageFigures& figures) {
   const LexiconCheck check = CheckClues(lexicon, dictionaries);
   for (const ClueCheck& clue : check.Clues) {
     if (!clue.FillIn) continue;
     ++figures.FillIns;
     const size_t rivals = clue.Rivals.Count();
+    if (rivals > 0 && shown.contains({EncodeUtf8(clue.Answer->Letters), clue.Clue})) {
+      figures.ShownFillInsWithRivals.push_back(
+          fmt::format("{} {}: {}", EncodeUtf8(clue.Answer->Letters), clue.Clue, rivals));
+    }
     ++figures.FillInsByRivals[rivals];
     if (rivals > 0) {
       figures.FillInsWithRivals.push_back(
@@ -274,7 +322,7 @@ LanguageFigures MeasureLanguage(const fs::path& root, const std::optional<fs::pa
                                 const Json& language) {
   const auto text = [&](const char* name) { return GetMember<std::string>(language, name); };
   LanguageFigures figures{.Locale = text("Language")};
-  const Lexicon lexicon(root / "lexicons" / figures.Locale);
+  const Lexicon lexicon(root / "lexicons" / figures.Locale, dictionaries.value_or(kDictionaries));
   Measure measure(figures, lexicon);
   const fs::path folder = root / "content" / "boards" / text("Folder");
 
@@ -333,7 +381,10 @@ LanguageFigures MeasureLanguage(const fs::path& root, const std::optional<fs::pa
   }
   measure.CountReusedWithFewClues();
   measure.CountWords(track);
-  if (dictionaries) MeasureClues(lexicon, ReadDictionaries(*dictionaries, figures.Locale), figures);
+  if (dictionaries) {
+    MeasureClues(lexicon, ReadDictionaries(*dictionaries, figures.Locale), measure.ShownFillIns(),
+                 figures);
+  }
   return figures;
 }
 
@@ -442,6 +493,10 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
         f.MostBoardsOfAWord, f.MostBoardsOfAWordWhat, kFirstBoards, f.MostFirstBoardsOfAWord,
         f.MostFirstBoardsOfAWordWhat, kShortWord, f.MostFirstBoardsOfAShortWord,
         f.MostFirstBoardsOfAShortWordWhat);
+    text += fmt::format("  most boards of one word in its forms: {} ({}); of the track: {} ({})\n",
+                        f.MostBoardsOfAWordInItsForms, f.MostBoardsOfAWordInItsFormsWhat,
+                        f.MostTrackBoardsOfAWord, f.MostTrackBoardsOfAWordWhat);
+    text += fmt::format("  fill-ins shown over every board: {}\n", f.FillInsShown);
     if (f.FillIns == 0) continue;  // the clues were not checked
     std::string byRivals;
     for (const auto& [rivals, count] : f.FillInsByRivals) {
@@ -452,6 +507,8 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
         "give{}; with any: {}\n",
         f.FillIns, byRivals, f.FillInsWithRivals.size());
     for (const std::string& fillIn : f.FillInsWithRivals) text += "    " + fillIn + "\n";
+    text += fmt::format("  of those, shown on a board: {}\n", f.ShownFillInsWithRivals.size());
+    for (const std::string& fillIn : f.ShownFillInsWithRivals) text += "    " + fillIn + "\n";
     text +=
         fmt::format("  abbreviations: {}, with the clues that say so\n", f.Abbreviations.size());
     for (const std::string& abbreviation : f.Abbreviations) text += "    " + abbreviation + "\n";

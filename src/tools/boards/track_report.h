@@ -67,14 +67,23 @@ struct LanguageFigures {
   std::map<size_t, int> FillInsByRivals;
   std::vector<std::string> FillInsWithRivals;
   std::vector<std::string> Abbreviations;
-  // The most boards that one word stands on, counting an answer with its plural or variant, over
-  // every board and over the track's first kFirstBoards.
+  // The most boards that one word stands on, counting an answer with its plural or variant over
+  // every board, and with the other forms of its lemma too over the track's first kFirstBoards.
   int MostBoardsOfAWord = 0;
   std::string MostBoardsOfAWordWhat;
   int MostFirstBoardsOfAWord = 0;
   std::string MostFirstBoardsOfAWordWhat;
   int MostFirstBoardsOfAShortWord = 0;  // of kShortWord letters or fewer
   std::string MostFirstBoardsOfAShortWordWhat;
+  // Counting every form of its lemma too, over every board and over the whole track.
+  int MostBoardsOfAWordInItsForms = 0;
+  std::string MostBoardsOfAWordInItsFormsWhat;
+  int MostTrackBoardsOfAWord = 0;
+  std::string MostTrackBoardsOfAWordWhat;
+  // Answers shown with a fill-in over every board, and where the clues were checked, the fill-ins
+  // shown that the check finds rivals of.
+  int FillInsShown = 0;
+  std::vector<std::string> ShownFillInsWithRivals;
 
   double ShortShare() const;     // of answers of 2 and 3 letters on the track
   double AllShortShare() const;  // and over every board

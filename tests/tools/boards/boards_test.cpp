@@ -226,6 +226,17 @@ TEST(BoardMaker, MakesSoundBoardsThatDependOnlyOnTheSeed) {
   const std::string first = make(1);
   EXPECT_EQ(make(1), first);
   EXPECT_NE(make(2), first);
+
+  // Filling several layouts at once makes the very boards that one after another would.
+  const auto track = [&](int threads) {
+    BoardMaker maker(lexicon, 3, kMostBoardsOfAWord, nullptr, threads);
+    std::string boards;
+    for (int board = 0; board < 2; ++board) {
+      boards += ToLevelText(maker.Make({.Size = {6, 7}, .Pictures = 1, .OnTrack = true}));
+    }
+    return boards;
+  };
+  EXPECT_EQ(track(4), track(1));
 }
 
 TEST(Layout, WholeFirstLinesRunTheFullWidthAndHeight) {
@@ -326,33 +337,41 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
   // And the most boards that one word with its plural may stand on, over all of them and, for a
-  // short word, over the first hundred.
+  // short word in any of its forms, over the first hundred; and one word in its forms over all of
+  // them, which the Spanish stock holds to less than three times a word's.
   struct Freshness {
     int Boards;
     double Answers;
     double Clues;
     int MostBoardsOfAWord;
     int MostFirstBoardsOfAShortWord;
+    int MostBoardsOfAWordInItsForms;
   };
-  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5}},
-                                                  {"es_ES", {100, 0.20, 0.08, 10, 5}}};
+  const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5, 10}},
+                                                  {"es_ES", {100, 0.20, 0.08, 10, 5, 28}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
-  const std::vector<LanguageFigures> languages = MeasureCollection(root);
+  const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries);
   ASSERT_EQ(languages.size(), 2u);
   for (const LanguageFigures& figures : languages) {
     SCOPED_TRACE(figures.Locale);
     const Freshness& bar = fresh.at(figures.Locale);
+    // No board shows a fill-in that another word completes.
+    EXPECT_GT(figures.FillInsShown, 0);
+    EXPECT_THAT(figures.ShownFillInsWithRivals, testing::IsEmpty());
     const Repeats& repeats = figures.RepeatsAfter.at(bar.Boards);
     EXPECT_LE(repeats.Answers, bar.Answers);
     EXPECT_LE(repeats.Clues, bar.Clues);
     EXPECT_GE(figures.TrackBoards, 300);
     EXPECT_LE(figures.ShortShare(), 0.25);
     EXPECT_LT(figures.AllShortShare(), 0.25);
-    // A late board that the stock could not fill may show a word on a board or two more.
-    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 2)
+    // A late board that the stock could not fill may show a word on a few boards more, four at
+    // most, as the maker's slack allows.
+    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 4)
         << figures.MostBoardsOfAWordWhat;
     EXPECT_LE(figures.MostFirstBoardsOfAShortWord, bar.MostFirstBoardsOfAShortWord)
         << figures.MostFirstBoardsOfAShortWordWhat;
+    EXPECT_LE(figures.MostBoardsOfAWordInItsForms, bar.MostBoardsOfAWordInItsForms)
+        << figures.MostBoardsOfAWordInItsFormsWhat;
     EXPECT_EQ(figures.UnmarkedAbbreviations, 0);
     EXPECT_GT(figures.BigBoards, 0);
     EXPECT_EQ(figures.BigBoardsWithoutLong, 0);
@@ -533,6 +552,112 @@ TEST(Editorial, SameWordIsACompoundAnAffixedWordOrAVerbFormNotLettersAlone) {
   const Board board{.Across = {Plain("FIRESIDE", "hearth")}, .Down = {Plain("FIRE", "dismiss")}};
   ASSERT_THAT(FindFaults(board, {}, english.Words()), testing::SizeIs(1));
   EXPECT_EQ(FindFaults(board, {}, english.Words())[0].Kind, Fault::SameWordAnswers);
+}
+
+TEST(Editorial, OneWordIsOneLemmaInAnyOfItsForms) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  // Irregular forms, two endings on one base, a compound whose other part is no word, a clipping,
+  // irregular Spanish verbs and spelling changes, a noun in gender and number, a derivative; and
+  // words that merely hold the other's letters.
+  const std::tuple<const Lexicon*, std::u32string, std::u32string, bool> cases[] = {
+      {&english, U"ENDS", U"ENDING", true},    {&english, U"ATE", U"EATEN", true},
+      {&english, U"SHOD", U"SHOES", true},     {&english, U"SHEPHERD", U"HERD", true},
+      {&english, U"TRIKE", U"TRICYCLE", true}, {&english, U"TRY", U"TRIES", true},
+      {&english, U"EDGES", U"EDGING", true},   {&english, U"KEPT", U"KEEP", true},
+      {&spanish, U"OYO", U"OYERA", true},      {&spanish, U"SON", U"ERAN", true},
+      {&spanish, U"VAN", U"IRAN", true},       {&spanish, U"HUI", U"HUYO", true},
+      {&spanish, U"ICE", U"IZAR", true},       {&spanish, U"TIA", U"TIOS", true},
+      {&spanish, U"ASO", U"ASADOR", true},     {&english, U"STARTLE", U"STAR", false},
+      {&english, U"NETTED", U"TED", false},    {&spanish, U"PIRATA", U"RATA", false},
+      {&spanish, U"SEDOSO", U"SED", false},    {&spanish, U"AMORES", U"AMO", false},
+  };
+  for (const auto& [lexicon, a, b, same] : cases) {
+    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
+    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
+    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
+    const auto& entries = lexicon->Entries();
+    if (entries.contains(a) && entries.contains(b)) {
+      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
+    }
+  }
+
+  // ERA, a time, reads as a form of SER too: beside SERÁ it stands where its clue shows the
+  // noun, and the maker knows to give it such a clue there.
+  const WordSet& words = spanish.Words();
+  EXPECT_TRUE(AreSameWord(U"ERA", U"SERA", words));
+  EXPECT_TRUE(AreSameWord(U"ERA", U"SERA", words, "\"___ una vez\"", "ocurrirá"));
+  EXPECT_FALSE(AreSameWord(U"ERA", U"SERA", words, "época", "ocurrirá"));
+  EXPECT_FALSE(AreSameWord(U"SERA", U"ERA", words, "ocurrirá", "época"));
+  const auto& era = spanish.Entries().at(U"ERA");
+  const auto& sera = spanish.Entries().at(U"SERA");
+  EXPECT_EQ(std::ranges::count(era.SameWord, &sera), 0);
+  EXPECT_EQ(std::ranges::count(era.OwnSenseBeside, &sera), 1);
+  const auto faults = [&](const char* clueOfEra) {
+    const Board board{.Across = {Plain("ERA", clueOfEra)}, .Down = {Plain("SERA", "ocurrirá")}};
+    return FindFaults(board, {}, words);
+  };
+  EXPECT_THAT(faults("época"), testing::IsEmpty());
+  ASSERT_THAT(faults("\"___ una vez\""), testing::SizeIs(1));
+  EXPECT_EQ(faults("\"___ una vez\"")[0].Kind, Fault::SameWordAnswers);
+
+  // Forms of one word count as one for how often it comes back; a word that merely reads as one,
+  // or one made from it, does not.
+  const std::tuple<const Lexicon*, std::u32string, std::u32string, bool> forms[] = {
+      {&english, U"TRY", U"TRIES", true},      {&english, U"EDGES", U"EDGING", true},
+      {&english, U"ATE", U"EATEN", true},      {&spanish, U"ASO", U"ASEN", true},
+      {&spanish, U"IBA", U"VOY", true},        {&spanish, U"TIA", U"TIOS", true},
+      {&spanish, U"ERA", U"SERA", false},      {&spanish, U"ASO", U"ASADOR", false},
+      {&english, U"FIRE", U"FIRESIDE", false},
+  };
+  for (const auto& [lexicon, a, b, one] : forms) {
+    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
+    EXPECT_EQ(AreFormsOfOneWord(a, b, lexicon->Words()), one);
+    EXPECT_EQ(AreFormsOfOneWord(b, a, lexicon->Words()), one);
+  }
+}
+
+// Fill-ins that the dictionaries show another completion of: the answer's own other forms, and
+// the words of their phrases.
+TEST(ClueCheck, CountsTheOtherFormsOfTheAnswersWordAndThePhrasesOfTheDictionaries) {
+  const fs::path folder = fs::path(testing::TempDir()) / ("rivals-" + Guid::NewGuid().ToString());
+  const auto write = [&](const std::string& locale, const std::string& words) {
+    fs::create_directories(folder / locale);
+    std::ofstream(folder / locale / "words.txt") << words;
+    for (const char* file : {"phrases.txt", "tricky.txt", "pictures.txt", "themes.txt", "weak.txt"})
+      std::ofstream(folder / locale / file) << "";
+  };
+  write("en_US",
+        "kept \"___ a secret\"|held onto\ntahoe Lake ___|Sierra lake\n"
+        "bow \"___ and arrow\"|archer's weapon\n");
+  write("es_ES", "iba \"___ a decir\"|caminaba\n");
+  fs::copy_file(LexiconFolder("es_ES") / "verbs.txt", folder / "es_ES" / "verbs.txt");
+  // The language's own dictionaries, without the other regions' word lists.
+  const auto check = [&](const std::string& locale) {
+    const Lexicon lexicon(folder / locale);
+    Dictionaries dictionaries{.Locale = locale};
+    const fs::path spelling = kDictionaries / "hunspell";
+    dictionaries.Words.emplace(spelling / (locale + ".aff"), spelling / (locale + ".dic"));
+    dictionaries.Synonyms.emplace(kDictionaries / "mythes" / ("th_" + locale + "_v2.dat"));
+    if (locale == "en_US") dictionaries.Meanings.emplace(kDictionaries / "wordnet");
+    std::map<std::u32string, FillInRivals> rivals;
+    for (const ClueCheck& clue : CheckClues(lexicon, dictionaries).Clues) {
+      if (clue.FillIn) rivals[clue.Answer->Letters] = clue.Rivals;
+    }
+    return rivals;
+  };
+  const std::map<std::u32string, FillInRivals> english = check("en_US");
+  const std::map<std::u32string, FillInRivals> spanish = check("es_ES");
+  const auto rivals = [&](const std::string& locale, const std::u32string& answer) {
+    const auto& of = locale == "en_US" ? english : spanish;
+    EXPECT_TRUE(of.contains(answer));
+    return of.contains(answer) ? of.at(answer) : FillInRivals{};
+  };
+  EXPECT_THAT(rivals("en_US", U"KEPT").Forms, testing::Contains(U"KEEP"));
+  EXPECT_THAT(rivals("es_ES", U"IBA").Forms, testing::Contains(U"VOY"));
+  EXPECT_THAT(rivals("en_US", U"TAHOE").Phrases, testing::Contains(U"HURON"));
+  EXPECT_EQ(rivals("en_US", U"BOW").Count(), 0u);
+  fs::remove_all(folder);
 }
 
 // Dictionaries of a few words in the formats that Debian ships, and a lexicon to check with them.
