@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 
 #include "platform/core/data/json.h"
 #include "platform/core/files/file_io.h"
@@ -523,10 +524,26 @@ TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
   }
 }
 
+// Two answers of a lexicon, and whether a solver takes them for the same word.
+using SameWordCase = std::tuple<const Lexicon*, std::u32string, std::u32string, bool>;
+
+// Each pair both ways, and the lexicon's entries, where it has both, agree.
+void ExpectSameWordBothWays(std::span<const SameWordCase> cases) {
+  for (const auto& [lexicon, a, b, same] : cases) {
+    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
+    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
+    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
+    const auto& entries = lexicon->Entries();
+    if (entries.contains(a) && entries.contains(b)) {
+      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
+    }
+  }
+}
+
 TEST(Editorial, SameWordIsACompoundAnAffixedWordOrAVerbFormNotLettersAlone) {
   const Lexicon english(LexiconFolder("en_US"));
   const Lexicon spanish(LexiconFolder("es_ES"));
-  const std::tuple<const Lexicon*, std::u32string, std::u32string, bool> cases[] = {
+  const SameWordCase cases[] = {
       {&english, U"FIRESIDE", U"FIRE", true},  {&english, U"SEASHORE", U"SEA", true},
       {&english, U"BAGPIPE", U"PIPE", true},   {&english, U"TEAPOTS", U"POT", true},
       {&english, U"ENCASE", U"CASE", true},    {&english, U"CHATTED", U"CHAT", true},
@@ -538,15 +555,7 @@ TEST(Editorial, SameWordIsACompoundAnAffixedWordOrAVerbFormNotLettersAlone) {
       {&spanish, U"PIRATA", U"RATA", false},   {&spanish, U"SEDOSO", U"SED", false},
       {&spanish, U"AMORES", U"AMO", false},
   };
-  for (const auto& [lexicon, a, b, same] : cases) {
-    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
-    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
-    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
-    const auto& entries = lexicon->Entries();
-    if (entries.contains(a) && entries.contains(b)) {
-      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
-    }
-  }
+  ExpectSameWordBothWays(cases);
 
   // A board that shows both is refused, though neither is the other's plural.
   const Board board{.Across = {Plain("FIRESIDE", "hearth")}, .Down = {Plain("FIRE", "dismiss")}};
@@ -560,7 +569,7 @@ TEST(Editorial, OneWordIsOneLemmaInAnyOfItsForms) {
   // Irregular forms, two endings on one base, a compound whose other part is no word, a clipping,
   // irregular Spanish verbs and spelling changes, a noun in gender and number, a derivative; and
   // words that merely hold the other's letters.
-  const std::tuple<const Lexicon*, std::u32string, std::u32string, bool> cases[] = {
+  const SameWordCase cases[] = {
       {&english, U"ENDS", U"ENDING", true},    {&english, U"ATE", U"EATEN", true},
       {&english, U"SHOD", U"SHOES", true},     {&english, U"SHEPHERD", U"HERD", true},
       {&english, U"TRIKE", U"TRICYCLE", true}, {&english, U"TRY", U"TRIES", true},
@@ -572,15 +581,7 @@ TEST(Editorial, OneWordIsOneLemmaInAnyOfItsForms) {
       {&english, U"NETTED", U"TED", false},    {&spanish, U"PIRATA", U"RATA", false},
       {&spanish, U"SEDOSO", U"SED", false},    {&spanish, U"AMORES", U"AMO", false},
   };
-  for (const auto& [lexicon, a, b, same] : cases) {
-    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
-    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
-    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
-    const auto& entries = lexicon->Entries();
-    if (entries.contains(a) && entries.contains(b)) {
-      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
-    }
-  }
+  ExpectSameWordBothWays(cases);
 
   // ERA, a time, reads as a form of SER too: beside SERÁ it stands where its clue shows the
   // noun, and the maker knows to give it such a clue there.
