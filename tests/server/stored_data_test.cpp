@@ -353,6 +353,25 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
   ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   fs::create_symlink("notes.txt", folder / "to-notes");
   fs::create_symlink("missing.db", folder / "to-nothing");
+  // Databases that are not copies of this one: another program's, closed cleanly in either
+  // journal mode; a file that only begins as a database; another server's, once it has stopped;
+  // and a copy whose identity is gone, as one made by an older server.
+  ASSERT_EQ(
+      OutsideSqlite(folder / "program.db", "CREATE TABLE notes(t); INSERT INTO notes VALUES(1)"),
+      "");
+  ASSERT_EQ(OutsideSqlite(folder / "program-wal.db",
+                          "PRAGMA journal_mode = WAL; CREATE TABLE notes(t); INSERT INTO notes "
+                          "VALUES(1)"),
+            "wal\n");
+  std::ofstream(folder / "header.db", std::ios::binary)
+      << std::string("SQLite format 3\0", 16) << std::string(4080, '\x5a');
+  {
+    LocalServer other({.DataDirectory = files / "other"});
+  }
+  BackUpSqlite(file, folder / "older.db");
+  ASSERT_EQ(
+      OutsideSqlite(folder / "older.db", "DROP TABLE store_identity; PRAGMA application_id = 0"),
+      "");
 
   // Each entry as lstat sees it, and a digest of a regular file's bytes.
   const auto snapshot = [](const fs::path& where) {
@@ -372,6 +391,7 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
   };
   const auto folderBefore = snapshot(folder);
   const auto dataBefore = snapshot(data);
+  const auto otherBefore = snapshot(files / "other");
 
   std::vector<std::pair<fs::path, std::string>> refused = {
       {folder / "pipe", "is a named pipe"},
@@ -383,6 +403,11 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
       {folder / "to-notes", "is a file that is not a database"},
       {folder / "to-nothing", "is a symbolic link to nothing"},
       {folder / "open.db", "open.db-journal beside it"},
+      {folder / "program.db", "is another program's database"},
+      {folder / "program-wal.db", "is another program's database"},
+      {folder / "header.db", "begins as a database but cannot be read as one"},
+      {files / "other" / "server.db", "is another server's database, or a copy of one"},
+      {folder / "older.db", "remove it or name a new file"},
   };
   if (device) {
     refused.emplace_back(folder / "device", "is a character device");
@@ -399,6 +424,7 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
   }
   EXPECT_EQ(snapshot(folder), folderBefore);
   EXPECT_EQ(snapshot(data), dataBefore);
+  EXPECT_EQ(snapshot(files / "other"), otherBefore);
 
   // A new file, an earlier copy and a link to one: each then holds what was written since.
   ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Bea", "pass-word")), "");
@@ -420,6 +446,50 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
   EXPECT_EQ(fs::read_symlink(folder / "latest.db"), "open.db");
   for (const auto& entry : fs::directory_iterator(folder))
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// A database that an older server made, with no identity of its own, gets one when a server next
+// opens it: the copies made since are known as its own, and one made before is refused with a
+// word on what to do.
+TEST_F(StoredDataTest, ADatabaseOfAnOlderServerGetsItsIdentityWhenNextOpened) {
+  const fs::path data = files / "data";
+  const fs::path file = data / "server.db";
+  const fs::path folder = files / "copies";
+  fs::create_directories(folder);
+  const auto forget = [](const fs::path& database) {
+    return OutsideSqlite(database, "DROP TABLE store_identity; PRAGMA application_id = 0");
+  };
+  const auto idOf = [](const fs::path& database) {
+    return OutsideSqlite(database, "SELECT id FROM store_identity");
+  };
+  {
+    LocalServer server({.DataDirectory = data});
+    ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Ada", "pass-word")), "");
+  }
+  ASSERT_EQ(forget(file), "");
+  BackUpSqlite(file, folder / "before.db");
+  ASSERT_EQ(forget(folder / "before.db"), "");
+
+  LocalServer server({.DataDirectory = data});
+  const std::string id = idOf(file);
+  EXPECT_EQ(id.size(), 33u) << id;
+  EXPECT_EQ(OutsideSqlite(file, "PRAGMA application_id"), "1416852089\n");
+  EXPECT_THAT([&] { BackUpSqlite(file, folder / "before.db"); },
+              testing::ThrowsMessage<DatabaseError>(
+                  testing::HasSubstr("made before copies carried the id of their database")));
+  BackUpSqlite(file, folder / "after.db");
+  EXPECT_EQ(idOf(folder / "after.db"), id);
+  EXPECT_EQ(OutsideSqlite(folder / "after.db", "PRAGMA application_id"), "1416852089\n");
+  ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Bea", "pass-word")), "");
+  BackUpSqlite(file, folder / "after.db");
+  EXPECT_EQ(
+      OutsideSqlite(folder / "after.db", "SELECT count(*) FROM accounts WHERE username = 'Bea'"),
+      "1\n");
+  // The backup itself gives the identity to a database that a server older than ids still runs.
+  ASSERT_EQ(forget(file), "");
+  BackUpSqlite(file, folder / "while-old.db");
+  EXPECT_EQ(idOf(folder / "while-old.db").size(), 33u);
+  EXPECT_EQ(idOf(folder / "while-old.db"), idOf(file));
 }
 
 // A backup that was killed leaves its partial copy, and the journal that SQLite kept of it, hidden

@@ -31,6 +31,7 @@ ConnectionPool::ConnectionPool(const std::string& location, int connections, boo
       _most(std::max(1, connections)) {
   if (_kind == Dialect::SQLite) MakeSqliteFilesPrivate(_location);
   _own = Open();
+  if (_kind == Dialect::SQLite) GiveSqliteItsIdentity(*_own);
 }
 
 ConnectionPool::~ConnectionPool() = default;

@@ -178,14 +178,19 @@ class ConnectionPool {
 // the first.
 void MakeSqliteFilesPrivate(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flushEveryCommit);
+// Marks a SQLite database as a server's and gives it an id of its own, unless it has them: every
+// copy of it carries both, by which a backup tells an earlier copy of it from any other file.
+// Gives the id.
+std::string GiveSqliteItsIdentity(Database& db);
 // The file in which a server keeps its last port, beside its SQLite file.
 inline constexpr std::string_view kPortFileName = "port";
 // Writes a consistent copy of the SQLite `file` to `copy`, which only its owner may read, while
 // servers go on writing to it: with every commit made before it began, and in seconds however
-// busy they are. Writes a new file, or replaces an earlier copy (a database with no journal beside
-// it) only once the new one is whole; a link is followed to such a copy and stays a link. Refuses,
-// before it writes anything, a `copy` that names anything else (a folder, a pipe, a device, a
-// socket, a file that is not a database, a link to anything but a copy), `file`, a file that SQLite
+// busy they are. Writes a new file, or replaces an earlier copy (a file that carries the id of this
+// database, with no journal beside it) only once the new one is whole; a link is followed to such
+// a copy and stays a link. Refuses, before it writes anything, a `copy` that names anything else
+// (a folder, a pipe, a device, a socket, a file that is not a database, another program's or
+// another server's database, a link to anything but a copy), `file`, a file that SQLite
 // keeps beside it or the server's port file, by whatever path or link. Clears the partial copies
 // that killed backups to the same name left, and their journals, and nothing else.
 void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path& copy);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -20,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/crypto/digest.h"
 #include "platform/core/lifetime/scope_exit.h"
+#include "platform/core/random/secure_random.h"
 #include "server/core/database.h"
 
 namespace tessary::server {
@@ -50,7 +53,43 @@ SqlValue ColumnOf(sqlite3_stmt* statement, int column) {
   }
 }
 
+// Every database of a server says so in SQLite's application id, and carries an id of its own in
+// store_identity, which every copy of it carries too: a backup replaces a file only where that
+// says it is an earlier copy of the same database. The id is written once, when a server first
+// opens the database, whether it made it or an older server did.
+constexpr std::int64_t kApplicationId = 0x54737279;  // "Tsry"
+constexpr Sql kIdentitySchema = R"(
+  PRAGMA application_id = 1416852089;
+  CREATE TABLE IF NOT EXISTS store_identity(only INTEGER PRIMARY KEY CHECK (only = 1), id TEXT NOT NULL);
+)";
+constexpr std::size_t kIdentityBytes = 16;
+
+std::optional<std::string> IdOf(Database& db) {
+  if (!db.Exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store_identity'"))
+    return std::nullopt;
+  const auto id = db.QueryValue("SELECT id FROM store_identity WHERE only = 1");
+  if (!id) return std::nullopt;
+  return id->Text();
+}
+
 }  // namespace
+
+std::string GiveSqliteItsIdentity(Database& db) {
+  const auto isOurs = [&db] {
+    const auto application = db.QueryValue("PRAGMA application_id");
+    return application && application->Int() == kApplicationId;
+  };
+  if (auto id = IdOf(db); id && isOurs()) return *id;
+  db.Begin(true);
+  ScopeExit undo([&db] { db.Rollback(); });
+  db.RunScript(kIdentitySchema);
+  db.Execute("INSERT INTO store_identity(only, id) VALUES(1, ?) ON CONFLICT(only) DO NOTHING",
+             {ToHex(SecureRandomBytes(kIdentityBytes))});
+  std::string id = IdOf(db).value_or("");
+  db.Commit();
+  undo.Dismiss();
+  return id;
+}
 
 // The file and its journals are the owner's alone whatever the mode of their folder: a missing
 // file is made with that mode, and SQLite gives the journals it makes the file's own. This runs
@@ -268,9 +307,59 @@ std::filesystem::path Followed(const std::filesystem::path& copy) {
   return target;
 }
 
-// Wherever `copy` resolves to, it names a new file, or an earlier copy: a database that nothing
-// has open or left a journal of, which a copy renamed over it would undo or break.
-void RequireReplaceable(const std::filesystem::path& copy, const std::string& shown) {
+// What a database file says of itself, as read without a lock and without writing anything
+// beside it: immutable, SQLite neither locks it nor looks for a journal, which the caller has
+// refused already. None where SQLite cannot read it as a database.
+struct FileIdentity {
+  std::int64_t Application = 0;
+  std::optional<std::string> Id;
+  bool HasServerTables = false;  // as a server's database has had since its first version
+};
+
+std::optional<FileIdentity> IdentityOfFile(const std::filesystem::path& path) {
+  // A URI, so that SQLite reads the file as immutable: every byte of the path but the plain ones
+  // is escaped, so that nothing in it reads as a parameter.
+  std::string uri = "file:";
+  for (const unsigned char letter : std::filesystem::absolute(path).string()) {
+    if (std::isalnum(letter) || std::string_view("-._~/").find(letter) != std::string_view::npos) {
+      uri += static_cast<char>(letter);
+    } else {
+      uri += fmt::format("%{:02X}", letter);
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* opened = nullptr;
+  const int result =
+      sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close_v2);
+  if (result != SQLITE_OK) return std::nullopt;
+  const auto valueOf = [&](const char* sql) -> std::optional<std::string> {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+      return std::nullopt;
+    const ScopeExit finalize([statement] { sqlite3_finalize(statement); });
+    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return text ? std::string(text) : std::string();
+  };
+  // Reading the list of tables reads the whole schema: a file that only begins as a database
+  // fails here.
+  const auto tables = valueOf("SELECT count(*) FROM sqlite_master");
+  const auto application = valueOf("PRAGMA application_id");
+  if (!tables || !application) return std::nullopt;
+  FileIdentity identity;
+  identity.Application = std::stoll(*application);
+  identity.HasServerTables =
+      valueOf("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'").has_value();
+  identity.Id = valueOf("SELECT id FROM store_identity WHERE only = 1");
+  return identity;
+}
+
+// Wherever `copy` resolves to, it names a new file, or an earlier copy of the database whose id is
+// `id`: a file that says it is one, and that nothing has open or left a journal of, which a copy
+// renamed over it would undo or break.
+void RequireReplaceable(const std::filesystem::path& copy, const std::string& shown,
+                        const std::string& id) {
   const auto entry = EntryOf(copy);
   if (!entry) {
     if (errno == ENOENT) return;
@@ -298,6 +387,18 @@ void RequireReplaceable(const std::filesystem::path& copy, const std::string& sh
                       copy.filename().string(), journal));
     }
   }
+  const auto identity = IdentityOfFile(copy);
+  if (!identity) refuse("a file that begins as a database but cannot be read as one");
+  if (identity->Application == kApplicationId && identity->Id == id) return;
+  if (identity->Application == kApplicationId)
+    refuse("another server's database, or a copy of one");
+  if (identity->Application == 0 && identity->HasServerTables) {
+    throw DatabaseError(fmt::format(
+        "{} is a copy of a server's database made before copies carried the id of their "
+        "database, so it cannot be told from another server's: remove it or name a new file",
+        shown));
+  }
+  refuse("another program's database");
 }
 
 // A copy renamed over the database or a journal beside it would take the place of what the
@@ -418,7 +519,10 @@ void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path
   // As the system resolves it, which may differ from the text where a step of it is a link.
   const std::filesystem::path folder = std::filesystem::absolute(copy).parent_path();
   RequireNotLive(file, copy, folder, shown);
-  RequireReplaceable(copy, shown);
+  // The database of a server older than ids gets its id here, so that this copy carries it.
+  const std::unique_ptr<Database> live = OpenSqlite(file, true);
+  const std::string id = GiveSqliteItsIdentity(*live);
+  RequireReplaceable(copy, shown, id);
   const std::string prefix = "." + copy.filename().string() + "." + std::string(kPartialWord);
   RemoveStalePartials(folder, prefix);
   std::string partial = (folder / prefix).string() + std::string(kPartialLetterCount, 'X');
@@ -431,27 +535,14 @@ void BackUpSqlite(const std::filesystem::path& file, const std::filesystem::path
     unlink(partial.c_str());
   });
 
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close_v2);
-  const auto check = [&](int code) {
-    if (code != SQLITE_OK && code != SQLITE_DONE)
-      throw DatabaseError(fmt::format("The backup: {}", sqlite3_errmsg(connection.get())));
-  };
-  check(result);
-  sqlite3_busy_handler(connection.get(), WaitWhileBusy, nullptr);
-  sqlite3_stmt* vacuum = nullptr;
-  check(sqlite3_prepare_v2(connection.get(), "VACUUM INTO ?", -1, &vacuum, nullptr));
-  const ScopeExit finalize([vacuum] { sqlite3_finalize(vacuum); });
-  check(sqlite3_bind_text(vacuum, 1, partial.c_str(), -1, SQLITE_STATIC));
-  check(sqlite3_step(vacuum));
+  live->Query("VACUUM INTO ?", {partial});
 
   // SQLite leaves the copy in the page cache.
   const int written = open(partial.c_str(), O_RDONLY | O_CLOEXEC);
   const bool synced = written >= 0 && fsync(written) == 0;
   if (written >= 0) close(written);
   // Once more, for what may have taken the copy's name while it was written.
-  RequireReplaceable(copy, shown);
+  RequireReplaceable(copy, shown, id);
   if (!synced || std::rename(partial.c_str(), copy.c_str()) != 0)
     throw DatabaseError(fmt::format("Cannot write {}", shown));
   removePartial.Dismiss();
