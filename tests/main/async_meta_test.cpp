@@ -14,6 +14,8 @@
 #include "platform/core/time/clock.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
+#include "platform/engine/ui/layout/layout_element.h"
+#include "platform/engine/ui/layout/layout_group.h"
 #include "puzzle/model/contract/core_input.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "puzzle/view/scope/core_scope.h"
@@ -158,6 +160,45 @@ TEST_F(AsyncMetaTest, TheNewcomersHintPressesThePlayButton) {
   Advance(2s);
   EXPECT_FALSE(SeesText("Well done!"));
   EXPECT_TRUE(Sees("//PreGameView") || Sees("//VersusView"));
+}
+
+// With the grid in the tab the play button stands low and the list's button is hidden; without
+// it the button is taller and the list's button counts the games that wait for the player, the
+// challenges among them, and hides at none.
+TEST_F(AsyncMetaTest, TheHudMakesRoomForTheGridOrShowsTheListsButtonWithItsCount) {
+  const auto hud = [&] {
+    const auto& area = *Find("//ButtonArea").Object->GetComponent<LayoutElement>();
+    const auto& group = *Find("//Hud").Object->GetComponent<LayoutGroup>();
+    return std::tuple{group.Padding().Bottom, area.Along(Orientation::Vertical).Min,
+                      area.Along(Orientation::Vertical).Preferred};
+  };
+  OpenAsVeteran(3);
+  Advance(2s);
+  EXPECT_EQ(hud(), std::tuple(50.f, 150.f, 150.f));
+  EXPECT_FALSE(Sees("//ActiveGames"));
+
+  Close();
+  PatchSetting("AsyncGamesConfig", R"({"ShowAsyncGamesInMetaScrollView": false})");
+  Open();
+  WaitForMenu();
+  Advance(2s);
+  EXPECT_EQ(hud(), std::tuple(100.f, 400.f, 600.f));
+  ASSERT_TRUE(Sees("//ActiveGames"));
+  Games().RemoveGames(Games().GetAllGames());
+  Advance(2s);
+  EXPECT_FALSE(Sees("//ActiveGames/GamesBadge"));
+  std::vector<AsyncGamePtr> waiting;
+  for (int i = 0; i < 11; ++i) waiting.push_back(Game(GameState::PlayerTurn, 3, 9));
+  Game(GameState::BotTurn, 12, 8);
+  Game(GameState::GameOver, 20, 30);
+  waiting.push_back(Games().CreateInvitation(std::nullopt));
+  Advance(2s);
+  Snapshot("async_meta_games_badge");
+  EXPECT_EQ(TextOf("//ActiveGames/GamesBadge/Label"), "12");
+  Games().RemoveGames(waiting);
+  Advance(2s);
+  EXPECT_FALSE(Sees("//ActiveGames/GamesBadge"));
+  EXPECT_TRUE(Sees("//ActiveGames"));
 }
 
 // A won game passes a level: back in the menu the bar fills, one popup shows the new level, and its

@@ -1,6 +1,7 @@
 // Sharing the invite link and opening it, by four players on one server: at launch, into the
 // running game, after an install, and the sharer's first invite reward paid once.
 #include <fstream>
+#include <map>
 
 #include "app/shell/user_state/share_the_game_user_state.h"
 #include "backend/services/user/i_user_methods.h"
@@ -152,6 +153,39 @@ TEST_F(InviteTiersTest, EachTierIsPaidOnceAsItsFriendsArriveOneByOneOrTogether) 
   EXPECT_TRUE(quenby::DefaultService<social::RewardedInvitesService>()
                   .GetInvitesModel()
                   ->HasClaimedAllRewards());
+}
+
+// Tiers listed out of order are paid from the lowest up, each once, and the screen shows as
+// claimed only the tiers already paid.
+TEST_F(InviteTiersTest, TiersListedOutOfOrderArePaidEachOnce) {
+  PatchSetting("RewardedInvites", R"({"Tiers": [
+      {"NumFriendsThreshold": 3, "Reward": {"Key": "Gem", "Amount": 300}},
+      {"NumFriendsThreshold": 1, "Reward": {"Key": "Gem", "Amount": 1}}]})");
+  OpenAsVeteran(7);
+  Referrals().IncreaseReferralCount(3);
+  const auto model = quenby::DefaultService<social::RewardedInvitesService>().GetInvitesModel();
+  const auto claimed = [&] {
+    std::map<int, bool> reached;
+    for (const auto& tier : model->TierList())
+      reached[tier->FriendsThreshold()] = tier->IsReached();
+    return reached;
+  };
+  const int before = Balance("Gem");
+  OpenLayer("InvitesLayer");
+  Tap("InvitesLayer//Claim");
+  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  EXPECT_EQ(Balance("Gem") - before, 1);
+  EXPECT_EQ(claimed(), (std::map<int, bool>{{1, true}, {3, false}}));
+  while (RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s)) {
+    Advance(1s);
+    Tap("InvitesRewardLayer//Collect");
+    Advance(1s);
+  }
+  EXPECT_EQ(Balance("Gem") - before, 301);
+  Tap("InvitesLayer//CloseButton");
+  Advance(2s);
+  EXPECT_EQ(claimed(), (std::map<int, bool>{{1, true}, {3, true}}));
+  EXPECT_EQ(Collect(), 0);
 }
 
 // The reward screen is shown by the invites screen. Closed at once after the claim, it never shows

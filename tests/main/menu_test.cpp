@@ -1,3 +1,4 @@
+#include "app/shell/currencies/currency_models.h"
 #include "app/shell/game/core_meta_config.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/user_state/meta_progression_user_state.h"
@@ -515,6 +516,43 @@ TEST_F(MenuTest, TheSecondSceneryHostLendsItsLookAndLetsGoOfDragsOnceDisposed) {
   EXPECT_EQ(view.GetCurrentLocationPos().x, dragged);
   screen.Destroy();
 }
+
+// The home screen's play button and the games' tab's, for a keyring that runs two minutes.
+class KeyringButtonTest : public GameFlowTest,
+                          public testing::WithParamInterface<std::string_view> {
+ protected:
+  bool Shows(std::string_view part) { return Sees("PlayButton/" + std::string(part)); }
+};
+
+// The countdown runs from the moment the button shows it, and at its end the keyring gives way to
+// the plain button at once.
+TEST_P(KeyringButtonTest, CountsDownAndGivesWayToThePlainButtonAtTheEnd) {
+  flags.Profile = GetParam();
+  OpenAsVeteran(5);
+  Advance(2s);
+  EXPECT_TRUE(Shows("Border") && Shows("Shadow"));
+  EXPECT_FALSE(Shows("Keyring") || Shows("Glow") || Shows("KeyringTimer"));
+
+  Service<KeyringCurrencyModel>().AddUnlimitedSupplyMinutes(2, "test");
+  EXPECT_TRUE(Shows("Keyring") && Shows("Glow"));
+  EXPECT_FALSE(Shows("Border") || Shows("Shadow"));
+  EXPECT_EQ(TextOf("PlayButton/KeyringTimer/KeyringTime"), "02:00");
+  Advance(1s);
+  EXPECT_EQ(TextOf("PlayButton/KeyringTimer/KeyringTime"), "01:59");
+  Advance(59s);
+  Snapshot(fmt::format("keyring_{}", GetParam().empty() ? "home" : GetParam()));
+  EXPECT_EQ(TextOf("PlayButton/KeyringTimer/KeyringTime"), "01:00");
+  EXPECT_EQ(TextOf("PlayButton/Keyring/Multiplier"), " x2");
+
+  Advance(59s);
+  EXPECT_EQ(TextOf("PlayButton/KeyringTimer/KeyringTime"), "00:01");
+  EXPECT_TRUE(Shows("Keyring"));
+  Advance(1s);
+  EXPECT_FALSE(Shows("Keyring") || Shows("Glow") || Shows("KeyringTimer"));
+  EXPECT_TRUE(Shows("Border") && Shows("Shadow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeAndGames, KeyringButtonTest, testing::Values("", "async"));
 
 }  // namespace
 }  // namespace tessary

@@ -4,6 +4,7 @@
 
 #include "app/game/pre_game/pre_game_model.h"
 #include "app/shell/currencies/currency_models.h"
+#include "app/shell/time/time_utility.h"
 
 namespace tessary::menu {
 namespace {
@@ -16,7 +17,9 @@ void SetActive(const Handle<SceneObject>& object, bool active) {
 
 bool KeyringLook::Show(const KeyringCurrencyModel& keyring, const PreGameModel& preGame) const {
   const std::optional<DateTime> end = keyring.GetUnlimitedSupplyEndTime();
-  const bool running = end.has_value();
+  // A supply that ends this very moment counts as over, as it does for the countdown, whose end
+  // shows this again.
+  const bool running = end && *end > TimeUtility::GetCurrentServerTime();
   SetActive(Keyring, running);
   SetActive(TimerLayout, running);
   SetActive(KeyringGlow, running);
@@ -27,7 +30,10 @@ bool KeyringLook::Show(const KeyringCurrencyModel& keyring, const PreGameModel& 
     return false;
   }
   if (KeyringPs) KeyringPs->Play();
-  if (TimerLabel) TimerLabel->Initialize(*end, LabelTimer::Format::DoubleDigit);
+  if (TimerLabel) {
+    TimerLabel->Initialize(*end, LabelTimer::Format::DoubleDigit);
+    TimerLabel->StartTimer();
+  }
   if (KeyringMultiplier) {
     const std::optional<PreGameTierData> tier = preGame.GetCurrentTierData();
     const int multiplier = tier ? tier->Reward.Multiplier : 1;

@@ -248,6 +248,27 @@ TEST_F(ModulesTest, InventoriesKeepTheNewestAnswerLastAndAreForgottenAtAnyLogout
   EXPECT_TRUE(inventories.IsTemplatesPersistedDataSet());
 }
 
+// At login a failed fetch of the inventory is reported as unhandled, and one of the templates is
+// not.
+TEST_F(ModulesTest, AFailedInventoryFetchAtLoginIsReportedAndOneOfTheTemplatesIsNot) {
+  std::vector<std::string> reported;
+  loop.OnUnobservedFailure.Subscribe(owner, [&](const std::exception_ptr& failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      reported.emplace_back(e.what());
+    }
+  });
+  backend.Server().Script({.UriPrefix = "inventory/listTemplates", .Message = "no templates"});
+  backend.Server().Script({.UriPrefix = "inventory/getInventory", .Message = "no inventory"});
+  backend.StartLoggedIn();
+  backend.Settle();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_THAT(reported[0], testing::HasSubstr("no inventory"));
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Unhandled failure")));
+  EXPECT_THAT(backend.Module<InventoryMethods>().LastServerInventories(), IsEmpty());
+}
+
 // Two modules, one of a class derived from the other's.
 struct Plain : VantorMethods {
   using VantorMethods::VantorMethods;

@@ -1,9 +1,11 @@
 #include "foundation/storage/memory_persistence.h"
 #include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
 #include "platform/core/random/random.h"
 #include "platform/core/support/loop_test.h"
 #include "puzzle/model/bots/bot_move_a.h"
 #include "puzzle/model/bots/bot_move_b.h"
+#include "puzzle/model/settings/level_override.h"
 #include "puzzle/model/support/test_game.h"
 
 namespace tessary::puzzle {
@@ -75,6 +77,28 @@ TEST_F(BotTest, APlayerWhoPlacesMostTilesWinsMostEarlyGames) {
   }
   RecordProperty("wins", wins);
   EXPECT_GE(wins, kGames * 3 / 4);
+}
+
+// The first games teach the rules, and the menu opens only after enough of them are won: whatever
+// the bot draws, a player who places every tile right wins each of them, in either language.
+TEST_F(BotTest, APlayerWhoPlacesEveryTileRightWinsEveryTeachingGame) {
+  const int teachingGames = Count(
+      FromJsonText<LevelOverrideConfig>(ShippedSetting("LevelOverrideConfig")).LevelOverrides);
+  for (const char* language : {"en_US", "es_ES"}) {
+    for (int game = 0; game < teachingGames; ++game) {
+      const auto board = InstallPaths::Content() / "boards" / language / "Boards" /
+                         fmt::format("start_{}.json", game);
+      for (int seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(fmt::format("{} seed {}", board.string(), seed));
+        random = Random(seed);
+        around.UseShippedSettings(game + 1);
+        around.Progression.Language = language;
+        around.Input.LevelData->BoardJSON = ReadFileText(board);
+        const GameResultData result = PlayWholeGame(1);
+        EXPECT_TRUE(result.DidWin()) << result.Score << " to " << result.OpponentScore;
+      }
+    }
+  }
 }
 
 TEST_F(BotTest, BotAHitsItsTargetAndMindsWhoMayFinish) {

@@ -1,5 +1,7 @@
 #include "app/shell/time/timer.h"
 
+#include <algorithm>
+
 #include "app/shell/time/time_utility.h"
 #include "foundation/logging/cdebug.h"
 #include "framework/quenby/time/time_service.h"
@@ -29,7 +31,8 @@ TimeSpan Timer::GetTimeLeft() const {
 Task<> Timer::CountDown(CancellationToken token) {
   for (TimeSpan left = GetTimeLeft(); left > TimeSpan::Zero(); left = GetTimeLeft()) {
     Tick.Raise(left);
-    co_await Delay(_tickDuration, token);
+    // The last wait is cut short, so that the end comes at zero and not up to a tick later.
+    co_await Delay(std::min(_tickDuration, static_cast<Seconds>(left)), token);
   }
   OutOfTime.Raise();
 }

@@ -123,9 +123,11 @@ bool InventoryMethods::IsInventoriesPersistedDataSet() const {
   return std::ranges::any_of(_userInventories, &UserInventoryPersistedData::IsSet);
 }
 
+// A failure to fetch the inventory is reported as unhandled; the templates are fetched again at the
+// next login and a failure to fetch them is not worth a line.
 void InventoryMethods::OnLogin(const LoginResult&) {
   ListTemplates().IgnoreFailure();
-  GetInventory(std::nullopt).IgnoreFailure();
+  GetInventory(std::nullopt).Forget();
 }
 
 // Whether or not the rest is kept, the next player starts from the server's inventories.

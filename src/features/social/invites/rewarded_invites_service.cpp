@@ -93,15 +93,18 @@ void RewardedInvitesService::UpdateModel() {
       _rewardedInvitesSystem->IsEnabled() && !tiers.empty() && !_model->HasClaimedAllRewards();
 }
 
-// Every tier that is due when it starts is paid, in the order of the settings, one reward screen
-// after the other. Each is paid and counted as consumed in one frame, so that no kill between the
-// two pays it again. A screen that never answers ends the run: the tiers after it stay due.
+// Every tier that is due when it starts is paid, one reward screen after the other. Each is paid
+// and counted as consumed in one frame, so that no kill between the two pays it again. A screen
+// that never answers ends the run: the tiers after it stay due. The consumed count is the highest
+// threshold paid, so the tiers are paid from the lowest threshold up, whatever order the settings
+// list them in; otherwise a higher tier paid first would count the lower ones as paid.
 Task<> RewardedInvitesService::TryGiveReward() {
   if (std::exchange(_giving, true)) co_return;
   co_await Delay(kBeforeRewards);
   const int consumed = GetNumConsumedInvites();
   auto tiers = GetInvitesModel()->TierList();
   if (_reverseTiers) std::ranges::reverse(tiers);
+  std::ranges::stable_sort(tiers, {}, [](const auto& tier) { return tier->FriendsThreshold(); });
   for (const auto& tier : tiers) {
     const int threshold = tier->FriendsThreshold();
     if (_model->NumFriends() < threshold || consumed >= threshold) continue;

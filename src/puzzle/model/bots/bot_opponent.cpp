@@ -29,7 +29,14 @@ BotMoveTiles GetMoveWithLevelOverride(int maxPlayableTiles, BotMoveTiles default
                                       const BoardModel& board) {
   const float share = std::min(round.BotChanceCreateAlmostCompletedWords, 1.0f);
   const bool couldFinish = maxPlayableTiles >= board.GetNumAvailableLetters();
-  if (share <= 0 || (couldFinish && !round.BotCanEndGame)) return defaultMoves;
+  if (couldFinish && !round.BotCanEndGame) {
+    // A bot that may not end the game leaves the last hidden cell to the player, unless it is all
+    // that is left.
+    const int hidden = board.GetNumAvailableLetters();
+    if (hidden > 1 && Count(defaultMoves) >= hidden) defaultMoves.resize(hidden - 1);
+    return defaultMoves;
+  }
+  if (share <= 0) return defaultMoves;
 
   const int tilesForWord = CeilToInt(static_cast<float>(maxPlayableTiles) * share);
   const LetterCells word = GetSuitableWord(tilesForWord + 1, seed, board);
