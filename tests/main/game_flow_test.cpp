@@ -2,6 +2,7 @@
 
 #include "app/game/collection/collection_messages.h"
 #include "app/game/flow/core_meta_controller.h"
+#include "app/game/pre_game/pre_game_model.h"
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
@@ -123,7 +124,7 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
   const int started = Progress().StartedLevels();
   Tap(home);
-  Tap("StartButton");
+  Tap(Find("StartButton").Area.Center());
   Advance(2s);
   EXPECT_TRUE(Sees("PreGameView"));
   EXPECT_EQ(Progress().StartedLevels(), started);
@@ -131,6 +132,40 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   Tap("StartButton");
   WaitForPuzzle();
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
+}
+
+// At level 6 the sheet has no stake row, and its third booster stands where the game-over screen's
+// thumbs-up stood: a tap meant for that, landing as the sheet comes up or in its first moment,
+// chooses nothing; one on the standing sheet does.
+TEST_F(GameFlowTest, TheRematchSheetTakesNoLateTapOnTheThumbsUp) {
+  OpenAsVeteran(4);
+  Screen::Resize({540, 1080});
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  ASSERT_TRUE(Sees("ThumbsUp"));
+  const Vec2 thumbsUp = Find("ThumbsUp").Area.Center();
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  auto& model = Service<PreGameModel>();
+  const auto chosen = [&model] {
+    return std::ranges::count_if(model.GetBoosters(), [&model](const auto* booster) {
+      return model.IsBoosterSelected(booster->Id);
+    });
+  };
+  ASSERT_EQ(chosen(), 0);
+  for (int i = 0; i < 4; ++i) {
+    Tap(thumbsUp);
+    EXPECT_EQ(chosen(), 0) << "tap " << i;
+    Advance(0.2s);
+  }
+  Advance(1s);
+  ASSERT_TRUE(Sees("BoostStreak"));
+  EXPECT_TRUE(Find("BoostStreak").Area.Contains(thumbsUp));
+  EXPECT_FALSE(Sees("Betting"));
+  Tap(thumbsUp);
+  EXPECT_EQ(chosen(), 1);
+  Screen::Resize(Screen::kDefaultSize);
 }
 
 // Whatever the window's shape and language, the sheet that the countdown opens puts nothing that
