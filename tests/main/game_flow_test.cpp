@@ -134,6 +134,49 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
 }
 
+// The banner shows in every window once its setting allows it, and the screens over the game, from
+// the report of a clue to the sheet of the rematch, keep every button above it.
+class BannerLayoutTest : public GameFlowTest, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(BannerLayoutTest, NoButtonOverTheGameLiesUnderTheBanner) {
+  PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 0, "Settings": [
+      {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
+  const IVec2 size = GetParam();
+  OpenAsVeteran(7);
+  Screen::Resize(size);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Advance(1s);
+  ASSERT_TRUE(Sees("TestBanner"));
+  const Rect banner = Find("TestBanner/Strip").Area;
+  const auto clear = [&](std::string_view screen) {
+    for (const FoundObject& button : Tappable()) {
+      EXPECT_FALSE(button.Area.Overlaps(banner)) << button.Path << " of " << screen;
+    }
+  };
+  clear("the game");
+  Tap("ReportButton");
+  Advance(1s);
+  ASSERT_TRUE(Sees("ReportCoreView//ReportOther"));
+  clear("the report");
+  Tap(Find("ReportCoreView//CloseButton").Area.Center());
+  WaitUntilGone("ReportCoreView");
+
+  Finish(52);
+  clear("the game over");
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  Advance(1s);
+  clear("the rematch sheet");
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BannerLayoutTest,
+                         testing::Values(IVec2{540, 1080}, IVec2{1536, 2048}, IVec2{1920, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
 // At level 6 the sheet has no stake row, and its third booster stands where the game-over screen's
 // thumbs-up stood: a tap meant for that, landing as the sheet comes up or in its first moment,
 // chooses nothing; one on the standing sheet does.
