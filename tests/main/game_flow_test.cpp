@@ -177,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, BannerLayoutTest,
                            return fmt::format("{}x{}", info.param.x, info.param.y);
                          });
 
-// At level 6 the sheet has no stake row, and its third booster stands where the game-over screen's
-// thumbs-up stood: a tap meant for that, landing as the sheet comes up or in its first moment,
-// chooses nothing; one on the standing sheet does.
+// At level 6 the sheet has no stake row, and one of its boosters stands on part of the game-over
+// screen's thumbs-up. Taps meant for the game-over screen's buttons, landing as the sheet comes up
+// or, once it stands, in its first moment on whatever of it lies there, choose, play and spend
+// nothing; on the standing sheet the same places answer.
 TEST_F(GameFlowTest, TheRematchSheetTakesNoLateTapOnTheThumbsUp) {
   OpenAsVeteran(4);
   Screen::Resize({540, 1080});
@@ -187,27 +188,81 @@ TEST_F(GameFlowTest, TheRematchSheetTakesNoLateTapOnTheThumbsUp) {
   Tap("StartButton");
   WaitForPuzzle();
   Finish(52);
-  ASSERT_TRUE(Sees("ThumbsUp"));
-  const Vec2 thumbsUp = Find("ThumbsUp").Area.Center();
-  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  std::vector<std::pair<std::string, Rect>> gameOver;
+  for (const char* button : {"ThumbsUp", "ThumbsDown", "PlayAgainButton", "GoHomeButton"}) {
+    ASSERT_TRUE(Sees(button)) << button;
+    gameOver.emplace_back(button, Find(button).Area);
+  }
+  const Vec2 thumbsUp = gameOver[0].second.Center();
   auto& model = Service<PreGameModel>();
   const auto chosen = [&model] {
     return std::ranges::count_if(model.GetBoosters(), [&model](const auto* booster) {
       return model.IsBoosterSelected(booster->Id);
     });
   };
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  const int started = Progress().StartedLevels(), gems = Balance("Gem");
+  const int streaks = Balance("BoostStreak");
   ASSERT_EQ(chosen(), 0);
-  for (int i = 0; i < 4; ++i) {
+
+  // As it comes up, until it stands.
+  const auto sheetArea = [this] { return Find("PreGameView//StartButton").Area; };
+  for (Rect last, now = sheetArea(); now != last; last = std::exchange(now, sheetArea())) {
     Tap(thumbsUp);
-    EXPECT_EQ(chosen(), 0) << "tap " << i;
-    Advance(0.2s);
+    EXPECT_EQ(chosen(), 0) << "as the sheet comes up";
   }
-  Advance(1s);
-  ASSERT_TRUE(Sees("BoostStreak"));
-  EXPECT_TRUE(Find("BoostStreak").Area.Contains(thumbsUp));
+
+  // Where each button stood, and each part of it that a control of the standing sheet covers.
+  struct Aim {
+    std::string Button, Control;
+    Vec2 At;
+  };
+  std::vector<Aim> aims;
+  for (const auto& [button, area] : gameOver) {
+    aims.push_back({button, "", area.Center()});
+    for (const char* name : {"StartButton", "PlayFreeButton", "TicketVideoButton", "BoosterInfo",
+                             "WildTile", "MultiplyMultipliers", "BoostStreak", "CloseButton"}) {
+      for (const FoundObject& control : Find(By::Path, fmt::format("PreGameView//{}", name))) {
+        const Rect both = control.Area.Intersection(area);
+        if (!both.IsEmpty()) aims.push_back({button, control.Name, both.Center()});
+      }
+    }
+  }
+  const auto onThumbsUp = std::ranges::find_if(
+      aims, [](const Aim& aim) { return aim.Button == "ThumbsUp" && !aim.Control.empty(); });
+  ASSERT_NE(onThumbsUp, aims.end()) << "nothing of the sheet lies under the thumbs-up";
+  EXPECT_EQ(onThumbsUp->Control, "BoostStreak");
+  for (const Aim& aim : aims) {
+    Tap(aim.At);
+    EXPECT_EQ(chosen(), 0) << aim.Control << " on " << aim.Button;
+  }
+
+  Advance(2s);
+  EXPECT_TRUE(Sees("PreGameView"));
   EXPECT_FALSE(Sees("Betting"));
-  Tap(thumbsUp);
+  EXPECT_EQ(chosen(), 0);
+  EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_EQ(Balance("Gem"), gems);
+  // Nothing of the standing sheet that covers a button was left out.
+  for (const FoundObject& control : Tappable()) {
+    if (control.Path.find("/PreGameView/") == std::string::npos) continue;
+    for (const auto& [button, area] : gameOver) {
+      if (control.Area.Intersection(area).IsEmpty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(aims,
+                                      [&](const Aim& aim) {
+                                        return aim.Control == control.Name &&
+                                               control.Area.Contains(aim.At);
+                                      }))
+          << control.Path << " on " << button;
+    }
+  }
+
+  Tap(onThumbsUp->At);
   EXPECT_EQ(chosen(), 1);
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Progress().StartedLevels(), started + 1);
+  EXPECT_EQ(Balance("BoostStreak"), streaks - 1);
   Screen::Resize(Screen::kDefaultSize);
 }
 
