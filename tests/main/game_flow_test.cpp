@@ -2,6 +2,7 @@
 
 #include "app/game/collection/collection_messages.h"
 #include "app/game/flow/core_meta_controller.h"
+#include "app/game/pre_game/pre_game_model.h"
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
@@ -123,7 +124,7 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
   const int started = Progress().StartedLevels();
   Tap(home);
-  Tap("StartButton");
+  Tap(Find("StartButton").Area.Center());
   Advance(2s);
   EXPECT_TRUE(Sees("PreGameView"));
   EXPECT_EQ(Progress().StartedLevels(), started);
@@ -131,6 +132,138 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   Tap("StartButton");
   WaitForPuzzle();
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
+}
+
+// The banner shows in every window once its setting allows it, and the screens over the game, from
+// the report of a clue to the sheet of the rematch, keep every button above it.
+class BannerLayoutTest : public GameFlowTest, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(BannerLayoutTest, NoButtonOverTheGameLiesUnderTheBanner) {
+  PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 0, "Settings": [
+      {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
+  const IVec2 size = GetParam();
+  OpenAsVeteran(7);
+  Screen::Resize(size);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Advance(1s);
+  ASSERT_TRUE(Sees("TestBanner"));
+  const Rect banner = Find("TestBanner/Strip").Area;
+  const auto clear = [&](std::string_view screen) {
+    for (const FoundObject& button : Tappable()) {
+      EXPECT_FALSE(button.Area.Overlaps(banner)) << button.Path << " of " << screen;
+    }
+  };
+  clear("the game");
+  Tap("ReportButton");
+  Advance(1s);
+  ASSERT_TRUE(Sees("ReportCoreView//ReportOther"));
+  clear("the report");
+  Tap(Find("ReportCoreView//CloseButton").Area.Center());
+  WaitUntilGone("ReportCoreView");
+
+  Finish(52);
+  clear("the game over");
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  Advance(1s);
+  clear("the rematch sheet");
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BannerLayoutTest,
+                         testing::Values(IVec2{540, 1080}, IVec2{1536, 2048}, IVec2{1920, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+// At level 6 the sheet has no stake row, and one of its boosters stands on part of the game-over
+// screen's thumbs-up. Taps meant for the game-over screen's buttons, landing as the sheet comes up
+// or, once it stands, in its first moment on whatever of it lies there, choose, play and spend
+// nothing; on the standing sheet the same places answer.
+TEST_F(GameFlowTest, TheRematchSheetTakesNoLateTapOnTheThumbsUp) {
+  OpenAsVeteran(4);
+  Screen::Resize({540, 1080});
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  std::vector<std::pair<std::string, Rect>> gameOver;
+  for (const char* button : {"ThumbsUp", "ThumbsDown", "PlayAgainButton", "GoHomeButton"}) {
+    ASSERT_TRUE(Sees(button)) << button;
+    gameOver.emplace_back(button, Find(button).Area);
+  }
+  const Vec2 thumbsUp = gameOver[0].second.Center();
+  auto& model = Service<PreGameModel>();
+  const auto chosen = [&model] {
+    return std::ranges::count_if(model.GetBoosters(), [&model](const auto* booster) {
+      return model.IsBoosterSelected(booster->Id);
+    });
+  };
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  const int started = Progress().StartedLevels(), gems = Balance("Gem");
+  const int streaks = Balance("BoostStreak");
+  ASSERT_EQ(chosen(), 0);
+
+  // As it comes up, until it stands.
+  const auto sheetArea = [this] { return Find("PreGameView//StartButton").Area; };
+  for (Rect last, now = sheetArea(); now != last; last = std::exchange(now, sheetArea())) {
+    Tap(thumbsUp);
+    EXPECT_EQ(chosen(), 0) << "as the sheet comes up";
+  }
+
+  // Where each button stood, and each part of it that a control of the standing sheet covers.
+  struct Aim {
+    std::string Button, Control;
+    Vec2 At;
+  };
+  std::vector<Aim> aims;
+  for (const auto& [button, area] : gameOver) {
+    aims.push_back({button, "", area.Center()});
+    for (const char* name : {"StartButton", "PlayFreeButton", "TicketVideoButton", "BoosterInfo",
+                             "WildTile", "MultiplyMultipliers", "BoostStreak", "CloseButton"}) {
+      for (const FoundObject& control : Find(By::Path, fmt::format("PreGameView//{}", name))) {
+        const Rect both = control.Area.Intersection(area);
+        if (!both.IsEmpty()) aims.push_back({button, control.Name, both.Center()});
+      }
+    }
+  }
+  const auto onThumbsUp = std::ranges::find_if(
+      aims, [](const Aim& aim) { return aim.Button == "ThumbsUp" && !aim.Control.empty(); });
+  ASSERT_NE(onThumbsUp, aims.end()) << "nothing of the sheet lies under the thumbs-up";
+  EXPECT_EQ(onThumbsUp->Control, "BoostStreak");
+  for (const Aim& aim : aims) {
+    Tap(aim.At);
+    EXPECT_EQ(chosen(), 0) << aim.Control << " on " << aim.Button;
+  }
+
+  Advance(2s);
+  EXPECT_TRUE(Sees("PreGameView"));
+  EXPECT_FALSE(Sees("Betting"));
+  EXPECT_EQ(chosen(), 0);
+  EXPECT_EQ(Progress().StartedLevels(), started);
+  EXPECT_EQ(Balance("Gem"), gems);
+  // Nothing of the standing sheet that covers a button was left out.
+  for (const FoundObject& control : Tappable()) {
+    if (control.Path.find("/PreGameView/") == std::string::npos) continue;
+    for (const auto& [button, area] : gameOver) {
+      if (control.Area.Intersection(area).IsEmpty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(aims,
+                                      [&](const Aim& aim) {
+                                        return aim.Control == control.Name &&
+                                               control.Area.Contains(aim.At);
+                                      }))
+          << control.Path << " on " << button;
+    }
+  }
+
+  Tap(onThumbsUp->At);
+  EXPECT_EQ(chosen(), 1);
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_EQ(Progress().StartedLevels(), started + 1);
+  EXPECT_EQ(Balance("BoostStreak"), streaks - 1);
+  Screen::Resize(Screen::kDefaultSize);
 }
 
 // Whatever the window's shape and language, the sheet that the countdown opens puts nothing that

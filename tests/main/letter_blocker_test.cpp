@@ -4,9 +4,15 @@
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "features/live_events/letter_blocker/letter_blocker_competition.h"
 #include "main/support/game_flow_test.h"
+#include "platform/engine/draw/canvas_group.h"
+#include "platform/engine/draw/graphic.h"
+#include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/screen.h"
+#include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
 #include "puzzle/model/contract/core_input.h"
+#include "puzzle/view/addons/letter_block_views.h"
+#include "puzzle/view/scope/core_scope.h"
 
 namespace tessary {
 namespace {
@@ -198,6 +204,105 @@ TEST_F(LetterBlockerJourneyTest, TheWelcomeReadsInSpanishOnATablet) {
   Snapshot("letter_blocker_joined_tablet_es");
   EXPECT_TRUE(SeesText("0/5"));
 }
+
+// A board of frogs that fills up: the frogs hop off it at the end of the first turn, in a window of
+// a phone's shape and in a wide one, whose margins lie beside the game's column.
+class FrogBoardTest : public GameFlowTest, public testing::WithParamInterface<IVec2> {
+ protected:
+  FrogBoardTest() {
+    // All but five blank cells are taken, so the frogs leave at the end of the first turn.
+    PatchSetting("BoardAddonsConfig",
+                 R"({"BoardAddons": [{"Id": "LetterBlock", "Amounts": [-5]}]})");
+  }
+
+  static std::vector<puzzle::BoardAddonViewLetterBlock*> Frogs() {
+    return World::Current().FindComponents<puzzle::BoardAddonViewLetterBlock>();
+  }
+  // Where the frogs' figures are drawn, of those that show at all.
+  static std::vector<Rect> ShownFrogs() {
+    std::vector<Rect> shown;
+    for (const auto* frog : Frogs()) {
+      for (const Graphic* graphic : frog->Object().GetComponentsInChildren<Graphic>()) {
+        if (Opacity(*graphic) > 0) shown.push_back(ScreenRectOf(graphic->Object()));
+      }
+    }
+    return shown;
+  }
+  static float Opacity(const Graphic& graphic) {
+    float alpha = graphic.Alpha();
+    for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
+      const auto* group = object->GetComponent<CanvasGroup>();
+      if (!group) continue;
+      alpha *= group->Alpha();
+      if (group->IgnoresParentGroups()) break;
+    }
+    return alpha;
+  }
+};
+
+TEST_P(FrogBoardTest, FrogsThatHopOffAreDrawnOnlyInTheColumnAndGoBeforeTheScreensThatFollow) {
+  OpenAsVeteran(7);
+  Screen::Resize(GetParam());
+  OpenPreGame();
+  Tap("StartButton");
+  ASSERT_TRUE(RunUntil([] {
+    const auto* scope = World::Current().FindComponent<puzzle::CoreScope>();
+    return scope && scope->Initialized();
+  }));
+  ASSERT_GT(Frogs().size(), 5);
+  const Rect column = Screen::CanvasArea();
+  // What of a frog shows on the screen and lies beside the column.
+  const auto beside = [&column](const Rect& drawn) {
+    const Rect seen = drawn.Intersection(Screen::Bounds());
+    return !seen.IsEmpty() &&
+           (seen.Min.x < column.Min.x - 0.5f || seen.Max.x > column.Max.x + 0.5f);
+  };
+  // Runs `frames` frames, or until `done`, and says where a frog was drawn that should not be.
+  const auto watch = [this](
+                         int frames, const std::function<bool(const Rect&)>& wrong,
+                         const std::function<bool()>& done = [] { return false; }) {
+    std::string first;
+    int wrongFrames = 0;
+    for (int frame = 0; frame < frames && !done(); ++frame, Advance(0s)) {
+      for (const Rect& drawn : ShownFrogs()) {
+        if (!wrong(drawn)) continue;
+        if (wrongFrames++ == 0)
+          first = fmt::format("frame {}: {}-{}, {}-{}", frame, drawn.Min.x, drawn.Max.x,
+                              drawn.Min.y, drawn.Max.y);
+        break;
+      }
+    }
+    return wrongFrames == 0 ? std::string()
+                            : fmt::format("{} frames, first {}", wrongFrames, first);
+  };
+
+  // They hop in from beside the board, and at the end of the first turn off it again.
+  const auto gone = [] { return Frogs().empty(); };
+  EXPECT_EQ(watch(1200, beside, gone), "")
+      << "beside the column " << column.Min.x << "-" << column.Max.x;
+  EXPECT_EQ(Frogs().size(), 0) << "frogs are left after the hop off the board";
+
+  // The loss, in the player's turn, the game-over screen and the sheet of the rematch that it
+  // counts down to.
+  auto& game = World::Current()
+                   .FindComponent<puzzle::CoreScope>()
+                   ->GetContainer()
+                   .Resolve<puzzle::GameStateController>();
+  ASSERT_TRUE(
+      RunUntil([&] { return game.IsToMove(puzzle::PlayerType::Local) && !game.IsTurnHeld(); }));
+  End(10);
+  const auto any = [](const Rect&) { return true; };
+  EXPECT_EQ(watch(1800, any, [this] { return Sees("PreGameView"); }), "") << "after the game";
+  ASSERT_TRUE(Sees("PreGameView"));
+  EXPECT_EQ(watch(60, any), "") << "over the rematch sheet";
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FrogBoardTest,
+                         testing::Values(IVec2{1920, 1080}, IVec2{540, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 }  // namespace
 }  // namespace tessary

@@ -13,6 +13,7 @@
 #include "menu/player_level/level_bar_controller.h"
 #include "menu/player_level/leveled_up_view_controller.h"
 #include "menu/player_level/player_level_progression_ladder_controller.h"
+#include "menu/player_level/player_level_progression_ladder_view.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/draw/screen.h"
 #include "platform/engine/terms/terms.h"
@@ -242,6 +243,55 @@ TEST_F(LevelLadderTest, AChestCardListsItsRewardsOnATapAndNotOnADrag) {
     Advance(1s);
     EXPECT_FALSE(listed());
   }
+}
+
+// While the ladder scrolls by itself, and for a moment after, a tap aimed at a chest card as it
+// stood opens no box's list; once the ladder stands, a tap on the chest lists its box.
+TEST_F(LevelLadderTest, ATapDuringTheLaddersOwnScrollOpensNoChest) {
+  Start(R"({"Chapters": [{"LocalisedName": "progression_chapter_paris", "Levels": [
+      {"RequiredExperience": 10, "Rewards": [{"Key": "Coin", "Amount": 10}]},
+      {"RequiredExperience": 20, "SuitcaseType": 2,
+       "Rewards": [{"Key": "Coin", "Amount": 5}, {"Key": "Gem", "Amount": 5}]},
+      {"RequiredExperience": 30, "Rewards": [{"Key": "Coin", "Amount": 30}]},
+      {"RequiredExperience": 40, "Rewards": [{"Key": "Coin", "Amount": 40}]},
+      {"RequiredExperience": 50, "Rewards": [{"Key": "Coin", "Amount": 50}]},
+      {"RequiredExperience": 60, "Rewards": [{"Key": "Coin", "Amount": 60}]},
+      {"RequiredExperience": 70, "Rewards": [{"Key": "Coin", "Amount": 70}]},
+      {"RequiredExperience": 80, "Rewards": [{"Key": "Coin", "Amount": 80}]},
+      {"RequiredExperience": 90, "Rewards": [{"Key": "Coin", "Amount": 90}]}]}]})");
+  Screen::Resize({540, 1080});
+  Build();
+  Advance(0.5s);
+  Tap("//LevelBar");
+  WaitFor("//PlayerLevelProgressionLadderView");
+  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+  Advance(1s);
+  auto& view = *World::Current().FindComponent<PlayerLevelProgressionLadderView>();
+  auto& list = view.ScrollListComponent();
+  ASSERT_GT(list.MaxOffset(), 0);
+  const auto listed = [this] { return Sees("//LadderSuitcase//Rewards"); };
+  const auto chest = [this] { return Find("//LadderSuitcase/Touch").Area.Center(); };
+  const int rows = list.NumberOfCells();
+  const auto stands = [&list](float offset) { return std::abs(list.Offset() - offset) < 1; };
+
+  // To the top and back to the bottom, a tap where the chest stood every frame or two.
+  const Vec2 aimed = chest();
+  for (const int row : {0, rows - 1}) {
+    const float from = list.Offset();
+    const Task<> scrolled = view.ScrollToIndex(row, rows, false);
+    while (!scrolled.IsDone()) {
+      Driver::Tap(aimed);
+      EXPECT_FALSE(listed()) << row;
+    }
+    EXPECT_FALSE(stands(from)) << row;
+    Driver::Tap(aimed);
+    Advance(0.5s);
+    EXPECT_FALSE(listed()) << row;
+  }
+  Advance(1s);
+  Driver::Tap(chest());
+  Advance(1s);
+  EXPECT_TRUE(listed());
 }
 
 TEST_F(LevelLadderTest, AGameThatPassesALevelShowsOnePopupAndTheLadderPaysForIt) {

@@ -293,9 +293,10 @@ TEST_F(PlayerCentreTest, BackBringsAPageBackWhereItWasLeft) {
   Service<quenby::IKolCenterSystem>().ShowHelpCenter();
   WaitFor("HelpCategory");
   auto& scroll = Help().Object().Find("Safe/Scroll")->RequireComponent<ScrollView>();
+  // Where the row's label stands, whether or not the list has settled enough to take a tap.
   const auto rowAt = [this](std::string_view text) {
-    for (const FoundObject& row : Tappable()) {
-      if (row.Text == text) return row.Area;
+    for (const FoundObject& row : Find(By::Text, text)) {
+      if (row.Object->IsWithin(Help().Object())) return row.Area;
     }
     return Rect{};
   };

@@ -5,6 +5,7 @@
 #include "features/ads/rules/banners.h"
 #include "features/ads/rules/interstitials.h"
 #include "features/ads/rules/rewarded_videos.h"
+#include "platform/services/adverts/ad_mediation_sdk.h"
 
 namespace tessary::ads {
 
@@ -18,6 +19,7 @@ GameAds::GameAds(IAdsApi& ads, IAdMediationSdk& sdk, InterstitialsExtensions& in
       _banners(banners),
       _multiAdUnit(multiAdUnit),
       _applicationState(applicationState) {
+  _sdk.BannerChanged.Subscribe(*this, [this] { BannerChanged.Raise(); });
   if (_ads.Initialized()) {
     NetworkInitialized();
   } else {
@@ -88,6 +90,8 @@ Task<bool> GameAds::ShowRewardedVideo(std::string placement) {
 }
 
 float GameAds::CoreBannerHeight() const { return CanShowCoreBanner() ? _sdk.BannerHeight() : 0; }
+
+float GameAds::ShownBannerHeight() const { return _sdk.IsBannerShown() ? _sdk.BannerHeight() : 0; }
 
 bool GameAds::CanShowCoreBanner() const {
   return _ads.Initialized() && BannersExtensions::ShouldShowBanner(

@@ -39,6 +39,7 @@ class GameAds final : public IGameAds,
 
   float CoreBannerHeight() const override;
   bool CanShowCoreBanner() const override;
+  float ShownBannerHeight() const override;
   void ShowCoreBanner(Owner& game) override;
   Task<> WaitForInterstitialAfterRound(int round) override;
   bool IsRewardedAdAvailable() const override;

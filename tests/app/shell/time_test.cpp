@@ -79,9 +79,11 @@ TEST_F(TimerTest, ALabelPausesWithoutTheFocusAndSaysWhenItHasEnded) {
 
 using SafeAreaTest = EngineTest;
 
-TEST_F(SafeAreaTest, LeavesRoomForTheBannerOnlyWhenOneMayShow) {
+TEST_F(SafeAreaTest, LeavesRoomForTheBannerOnlyWhileOneShows) {
   struct Rules final : IBannerRules {
     bool CanShowCoreBanner() const override { return true; }
+    float ShownBannerHeight() const override { return Height; }
+    float Height = 0;
   };
   assets.Types().Add<CanvasSafeArea>();
   SceneObject& content = Build(R"(<CanvasSafeArea MinBottomSpace="20"/>)", &RootCanvas());
@@ -93,8 +95,17 @@ TEST_F(SafeAreaTest, LeavesRoomForTheBannerOnlyWhenOneMayShow) {
   const auto scope = builder.Build();
   auto& area = *content.GetComponent<CanvasSafeArea>();
   scope->Inject(area);
-  area.ApplyVerticalSafeArea();
-  EXPECT_FLOAT_EQ(content.GetTransform().OffsetMin().y, 168);
+  // A banner that may show but does not leaves no strip.
+  EXPECT_FLOAT_EQ(content.GetTransform().OffsetMin().y, 20);
+
+  // 75 pixels of a 1080-pixel window are 150 units of the canvas's 2160.
+  auto& rules = scope->Resolve<Rules>();
+  rules.Height = 75;
+  rules.BannerChanged.Raise();
+  EXPECT_FLOAT_EQ(content.GetTransform().OffsetMin().y, 150);
+  rules.Height = 0;
+  rules.BannerChanged.Raise();
+  EXPECT_FLOAT_EQ(content.GetTransform().OffsetMin().y, 20);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class PlayedSdk final : public IAdMediationSdk {
   void HideBanner(const std::string&) override {}
   void DestroyBanner(const std::string&) override {}
   float BannerHeight() const override { return 0; }
+  bool IsBannerShown() const override { return false; }
   void ShowMediationDebugger() override {}
 
   // The unit has an advert ready that pays `revenue`, shown under `placement`.

@@ -95,5 +95,29 @@ TEST_F(LayoutTest, AWindowWiderThanTheWidestShapeHoldsTheCanvasInACentredColumn)
   EXPECT_EQ(ScreenRectOf(*canvas), (Rect{{0, 0}, {540, 1080}}));
 }
 
+// Within a layer that leaves room below it, a backdrop that reaches to the window's foot covers
+// the whole window as the room comes and goes and the window changes; scenery keeps its height.
+TEST_F(LayoutTest, ABackdropToTheWindowsFootCoversTheRoomThatItsLayerLeavesBelow) {
+  Screen::Resize({1920, 1080});
+  Screen::SetWidestCanvasAspect(3.0f / 4);
+  Show(R"(<Object Name="Layer" Margin="0 0 0 150">
+            <Object Name="Popup"><Box Name="Backdrop"><FillWindowSides ToWindowFoot="true"/></Box></Object>
+            <Box Name="Scenery"><FillWindowSides/></Box>
+          </Object>)");
+  EXPECT_EQ(ScreenRectOf(Named("Backdrop")), (Rect{{0, 0}, {1920, 1080}}));
+  EXPECT_EQ(ScreenRectOf(Named("Scenery")), (Rect{{0, 75}, {1920, 1080}}));
+
+  RectTransform& layer = Named("Layer").GetTransform();
+  for (const float room : {0.0f, 300.0f}) {
+    layer.SetOffsets({0, room}, layer.OffsetMax());
+    loop.RunFrame();
+    EXPECT_EQ(ScreenRectOf(Named("Backdrop")), (Rect{{0, 0}, {1920, 1080}})) << room;
+    EXPECT_EQ(ScreenRectOf(Named("Scenery")).Min.y, room / 2) << room;
+  }
+  Screen::Resize({540, 1080});
+  loop.RunFrame();
+  EXPECT_EQ(ScreenRectOf(Named("Backdrop")), (Rect{{0, 0}, {540, 1080}}));
+}
+
 }  // namespace
 }  // namespace tessary

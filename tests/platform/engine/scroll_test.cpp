@@ -1,5 +1,6 @@
 #include "platform/engine/support/ui_test.h"
 #include "platform/engine/ui/controls/button.h"
+#include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/scroll/scroll_list.h"
 
 namespace tessary {
@@ -33,6 +34,51 @@ TEST_F(ScrollViewTest, ADragTakesThePressFromAButtonAndAFlickGlidesToRest) {
   EXPECT_EQ(clicks, 0);
   EXPECT_GT(View().Offset(), 500);
   EXPECT_EQ(View().Velocity(), 0);
+}
+
+// A list that moves by itself takes no tap on its rows while it moves and for a moment after, nor
+// the click of a press that began before it moved; a finger's own scroll leaves it as it was, and
+// a drag still moves it.
+TEST_F(ScrollViewTest, AListThatMovesByItselfTakesNoTapUntilItHasSettled) {
+  int clicks = 0;
+  Get<Button>("Item").Clicked.Subscribe(owner, [&] { ++clicks; });
+  const auto item = [this] { return PointOn("Item", {0.5f, 0.3f}); };
+
+  View().SetOffset(100);
+  Tap(item());
+  EXPECT_THAT(EventSystem::Current().Tappable(), testing::IsEmpty());
+  loop.Advance(0.2s);
+  Tap(item());
+  EXPECT_EQ(clicks, 0);
+  loop.Advance(EventSystem::kSettling);
+  Tap(item());
+  EXPECT_EQ(clicks, 1);
+
+  Finger(TouchPhase::Began, item());
+  View().SetOffset(120);
+  loop.Advance(1s);
+  Finger(TouchPhase::Ended, item());
+  EXPECT_EQ(clicks, 1);
+
+  View().GlideTo(0);
+  loop.Advance(0.1s);
+  Tap(item());
+  EXPECT_EQ(clicks, 1);
+  const float gliding = View().Offset();
+  Drag(item(), {0, 20});
+  Finger(TouchPhase::Moved, Input::Current().PointerPosition());
+  loop.Advance(0.2s);
+  Lift();
+  EXPECT_GT(View().Offset(), gliding + 20);
+  loop.Advance(2s);
+  Tap(item());
+  EXPECT_EQ(clicks, 2);
+
+  // The wheel and the finger are the player's own.
+  Send(WheelEvent{item(), -0.5f});
+  loop.Advance(0.2s);
+  Tap(item());
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ScrollViewTest, SpringsBackFromBeyondItsStart) {

@@ -156,6 +156,7 @@ TEST_F(ViewUtilitiesTest, AWrappedTextStopsAtItsGreatestHeightAtTheWidthThatItHa
 TEST_F(ViewUtilitiesTest, ASwappedObjectKeepsItsPlaceWhenABannerComes) {
   struct Banners : IBannerRules {
     bool CanShowCoreBanner() const override { return Allowed; }
+    float ShownBannerHeight() const override { return 0; }
     bool Allowed = false;
   } banners;
   ContainerBuilder builder;

@@ -23,8 +23,7 @@ GameOverScreenController::GameOverScreenController(
     UIFlowController& flow, device::AudioCenterController& audio,
     ITransactionController& transactions, TopBarController& topBar, FeedbackHelper& feedback,
     ThemedGamesSystem& themedGames, ApplicationUserStateModel& application,
-    TessaryQuestObjectiveTrackerSystem& objectives, puzzle::CoreInput& coreInput,
-    IBannerRules* banners)
+    TessaryQuestObjectiveTrackerSystem& objectives, puzzle::CoreInput& coreInput)
     : NavigationLayerController(flow, audio),
       _transactions(transactions),
       _topBar(topBar),
@@ -32,8 +31,7 @@ GameOverScreenController::GameOverScreenController(
       _themedGames(themedGames),
       _application(application),
       _objectives(objectives),
-      _coreInput(coreInput),
-      _banners(banners) {}
+      _coreInput(coreInput) {}
 
 GameOverScreenController& GameOverScreenController::Setup(GameOverScreenData data) {
   _data = std::move(data);
@@ -65,7 +63,6 @@ void GameOverScreenController::ViewWillShow() {
                         .HasAsyncOpponent =
                             _coreInput.AsyncGame && !_coreInput.AsyncGame->OpponentId().empty(),
                         .AutoRematch = _application.AutoRematchEnabled() && !_data.ReOpen,
-                        .BannersEnabled = _banners && _banners->CanShowCoreBanner(),
                         .HasPredictedRewardResult = [this] { return !_rewardItems.IsPending(); },
                     });
   if (_rewards) {

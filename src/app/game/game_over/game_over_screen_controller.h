@@ -14,7 +14,6 @@ class CoreInput;
 class ApplicationUserStateModel;
 class CurrencyModel;
 class FeedbackHelper;
-class IBannerRules;
 class ITransactionController;
 class TessaryQuestObjectiveTrackerSystem;
 class ThemedGamesSystem;
@@ -27,7 +26,7 @@ class GameOverScreenController final : public NavigationLayerController {
                            FeedbackHelper& feedback, ThemedGamesSystem& themedGames,
                            ApplicationUserStateModel& application,
                            TessaryQuestObjectiveTrackerSystem& objectives,
-                           puzzle::CoreInput& coreInput, IBannerRules* banners);
+                           puzzle::CoreInput& coreInput);
 
   // Pays the rewards of a won game that is not reopened.
   GameOverScreenController& Setup(GameOverScreenData data);
@@ -56,7 +55,6 @@ class GameOverScreenController final : public NavigationLayerController {
   ApplicationUserStateModel& _application;
   TessaryQuestObjectiveTrackerSystem& _objectives;
   puzzle::CoreInput& _coreInput;
-  IBannerRules* _banners;
 
   GameOverScreenData _data;
   GameOverViewResult _viewResult;

@@ -1,7 +1,6 @@
 #include "app/game/game_over/game_over_screen_view.h"
 
 #include "app/shell/language/script_localization.h"
-#include "app/shell/widgets/canvas_safe_area.h"
 #include "app/ui/common/report_failure.h"
 #include "platform/core/async/waits.h"
 #include "platform/engine/draw/canvas.h"
@@ -48,11 +47,6 @@ void GameOverScreenView::Setup(GameOverScreenData data, Options options) {
   SetupResult();
   SetupRewards();
   SetupButtons();
-  if (_options.BannersEnabled) {
-    const float height =
-        CanvasSafeArea::GetCanvasAdjustedBannerHeight(*GetComponentInParent<Canvas>());
-    _content->GetTransform().SetOffsetMin({0, height});
-  }
   _content->SetAlpha(0);
   _content->SetBlocksRaycasts(false);
 }

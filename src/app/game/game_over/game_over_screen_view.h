@@ -14,7 +14,6 @@ class GameOverScreenView final : public UIOverlayView {
   struct Options {
     bool HasAsyncOpponent = false;
     bool AutoRematch = false;
-    bool BannersEnabled = false;
     // The items wait until the rewards are known to be on their way.
     std::function<bool()> HasPredictedRewardResult;
   };

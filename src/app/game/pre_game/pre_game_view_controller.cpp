@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kRvDropdownPlacement = "RewardedPreGameTicket";
 constexpr Seconds kPlayDelay = 100ms;
-// Longer than a double click, and than a tap that comes late.
-constexpr Seconds kFirstTapGuard = 0.6s;
 
 }  // namespace
 
@@ -63,16 +61,9 @@ void PreGameViewController::ViewWillShow() {
   PreGameView& view = Popup();
   _topBar.SetupTopBar("Gem", PreGameModel::kFreeTicket, false);
   view.Init(_data);
-  _shownAt.reset();
-  view.PlayButton->OnButtonClick.Subscribe(*this, [this] {
-    if (!IsTooEarly()) Pay().Forget();
-  });
-  view.PlayFreeButton->OnButtonClick.Subscribe(*this, [this] {
-    if (!IsTooEarly()) PlayFree().Forget();
-  });
-  view.RvDropdown->OnRvClick().Subscribe(*this, [this] {
-    if (!IsTooEarly()) WatchVideoForFreeTicket().Forget();
-  });
+  view.PlayButton->OnButtonClick.Subscribe(*this, [this] { Pay().Forget(); });
+  view.PlayFreeButton->OnButtonClick.Subscribe(*this, [this] { PlayFree().Forget(); });
+  view.RvDropdown->OnRvClick().Subscribe(*this, [this] { WatchVideoForFreeTicket().Forget(); });
   _boosters.Bind(view);
   _keyring.Bind(view);
   _betting.Bind(view);
@@ -86,17 +77,6 @@ void PreGameViewController::ViewWillShow() {
   UpdateCost();
   if (_ads && _model.IsRvDropdownEnabled(CanAffordEntry()))
     view.RvDropdown->Setup(_model.GetRvDropdownVideoAvailableDt());
-}
-
-void PreGameViewController::ViewShown() { _shownAt = MainLoop::Current().Time(); }
-
-// A sheet that opens by itself, as the rematch that the game-over screen counts down to, comes in
-// front of a player who may be about to press something there: it takes no entry, and spends
-// nothing, until it has stood in view for a moment. A tap that closes it only brings that screen
-// back.
-bool PreGameViewController::IsTooEarly() const {
-  return _data.OpensByItself &&
-         (!_shownAt || MainLoop::Current().Time() < *_shownAt + kFirstTapGuard);
 }
 
 void PreGameViewController::ViewWillHide() { _topBar.RevertToDefaultSetup(); }

@@ -35,6 +35,11 @@ class PreGameViewController final : public NavigationLayerController {
   PreGameViewController& Setup(PreGameViewData data);
   std::string ViewResource() const override { return "PreGameView"; }
   std::any ViewResult() const override { return _viewResult; }
+  // The rematch that the game-over screen counts down to comes in front of a player who may be
+  // about to press something there.
+  bool OpensByItself() const override {
+    return _data.OpensByItself || NavigationLayerController::OpensByItself();
+  }
   // Ends at once when the popup is not open.
   Task<> HideContent();
 
@@ -42,13 +47,10 @@ class PreGameViewController final : public NavigationLayerController {
 
  private:
   void ViewWillShow() override;
-  void ViewShown() override;
   void ViewWillHide() override;
   void ResumeView() override;
   void CloseView() override;
   PreGameView& Popup() const;
-  // A tap that was meant for the screen that this sheet has just covered.
-  bool IsTooEarly() const;
 
   // After anything that may have changed the player's tickets.
   void UpdateCost();
@@ -75,8 +77,6 @@ class PreGameViewController final : public NavigationLayerController {
 
   PreGameViewData _data;
   PreGameViewResult _viewResult = PreGameViewResult::Close;
-  // When the sheet was fully shown; none while it is still coming in.
-  std::optional<Seconds> _shownAt;
 };
 
 }  // namespace tessary

@@ -7,17 +7,9 @@
 #include "platform/engine/draw/screen.h"
 
 namespace tessary {
-namespace {
 
-// A banner's height on a screen of the design's size.
-constexpr float kBannerHeight = 168;
-constexpr Vec2 kDesignSize{1080, 2160};
-
-}  // namespace
-
-float CanvasSafeArea::GetBannerHeight() {
-  const Vec2 scale = Screen::Size() / kDesignSize;
-  return Screen::SafeArea().Min.y + kBannerHeight * std::min(scale.x, scale.y);
+float CanvasSafeArea::GetBannerHeight() const {
+  return Screen::SafeArea().Min.y + (_bannerRules ? _bannerRules->ShownBannerHeight() : 0);
 }
 
 float CanvasSafeArea::GetScreenToCanvasRatio(const Canvas& canvas) {
@@ -25,7 +17,11 @@ float CanvasSafeArea::GetScreenToCanvasRatio(const Canvas& canvas) {
 }
 
 void CanvasSafeArea::Inject(Container& container) {
+  if (_bannerRules) _bannerRules->BannerChanged.Unsubscribe(*this);
   _bannerRules = container.TryResolve<IBannerRules>();
+  if (_bannerRules) {
+    _bannerRules->BannerChanged.Subscribe(*this, &CanvasSafeArea::ApplyVerticalSafeArea);
+  }
   // A scope injects its scene's objects once they have started.
   ApplyVerticalSafeArea();
 }

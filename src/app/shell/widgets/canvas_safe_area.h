@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/container/container.h"
+#include "platform/core/events/event.h"
 #include "platform/engine/scene/component.h"
 
 namespace tessary {
@@ -13,20 +14,27 @@ class IBannerRules {
  public:
   virtual ~IBannerRules() = default;
   virtual bool CanShowCoreBanner() const = 0;
+  // In screen pixels from the foot of the screen, as the advert network draws it; 0 while no
+  // banner shows. BannerChanged follows every change.
+  virtual float ShownBannerHeight() const = 0;
+
+  Event<> BannerChanged;
 };
 
+// Every screen that can lie over a banner keeps its content in one of these, which stands above the
+// banner while one shows and leaves no strip while none does.
 class CanvasSafeArea final : public Component, public IInjectable {
  public:
-  // In screen pixels, from the bottom of the screen.
-  static float GetBannerHeight();
+  // In screen pixels, from the bottom of the screen: the safe area's edge and the banner over it.
+  float GetBannerHeight() const;
   static float GetScreenToCanvasRatio(const Canvas& canvas);
-  static float GetCanvasAdjustedBannerHeight(const Canvas& canvas) {
+  float GetCanvasAdjustedBannerHeight(const Canvas& canvas) const {
     return GetBannerHeight() * GetScreenToCanvasRatio(canvas);
   }
 
   // Room for the banner is left only by one that has been injected.
   void Inject(Container& container) override;
-  bool ShowBanner() const { return _bannerRules && _bannerRules->CanShowCoreBanner(); }
+  bool ShowBanner() const { return _bannerRules && _bannerRules->ShownBannerHeight() > 0; }
   void ApplyVerticalSafeArea();
 
   // The insets as last applied, in canvas units.

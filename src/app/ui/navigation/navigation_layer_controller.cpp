@@ -6,8 +6,17 @@
 #include "platform/core/async/waits.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/assets/asset_error.h"
+#include "platform/engine/ui/events/event_system.h"
 
 namespace tessary {
+namespace {
+
+// A layer pushed this soon after a tap counts as that tap's answer.
+constexpr Seconds kTapAnswer = 250ms;
+// A layer that comes up by itself is deaf at most this long before it stands.
+constexpr Seconds kLongestShow = 5s;
+
+}  // namespace
 
 Task<> NavigationLayerController::AddToFlow() {
   // A layer that is asked for during its own hide opens anew once that is over.
@@ -16,6 +25,7 @@ Task<> NavigationLayerController::AddToFlow() {
     co_await NextFrame();
   }
   try {
+    if (!_activeInStack) _pushedWithoutTap = !EventSystem::Current().TappedWithin(kTapAnswer);
     if (!_activeInStack && !_flowController.Push(*this)) co_return;
   } catch (...) {
     ReportFailure(std::current_exception(), this);
@@ -77,6 +87,8 @@ Task<> NavigationLayerController::PresentView() {
   _view = view;
 
   Breadcrumb("Start show view: ");
+  const bool byItself = OpensByItself();
+  if (byItself) EventSystem::Current().Unsettle(view->Object(), kLongestShow);
   view->SetAudioCenterController(AudioCenterController);
   view->OnCloseButtonClicked.Subscribe(*this, &NavigationLayerController::OnCloseButtonClicked);
   ViewWillShow();
@@ -87,6 +99,7 @@ Task<> NavigationLayerController::PresentView() {
   if (overtaken()) co_return;
 
   _phase = Phase::Shown;
+  if (byItself) EventSystem::Current().Unsettle(view->Object());
   ViewShown();
   OnShown.Raise();
   Breadcrumb("Done show view: ");

@@ -43,6 +43,10 @@ class NavigationLayerController : public Owner, public IDisposable {
   virtual std::any ViewResult() const { return {}; }
   bool ViewIsActive() const { return _activeInStack; }
   bool IsViewValid() const { return static_cast<bool>(_view); }
+  // A layer that no tap of the player's asked for, as one that a countdown, a reward or an answer
+  // brings up: it takes no tap while it comes up and for a moment once it stands, neither does
+  // what it covers, since the finger that lands then was aimed at what stood there before.
+  virtual bool OpensByItself() const { return _pushedWithoutTap; }
   // The full name of the class.
   virtual std::string ToString() const;
 
@@ -90,6 +94,7 @@ class NavigationLayerController : public Owner, public IDisposable {
   bool _activeInStack = false;
   bool _suspended = false;
   bool _closeWhenShown = false;
+  bool _pushedWithoutTap = false;
   // Counts the shows, so that one that was overtaken by a close goes no further.
   int _opening = 0;
   Promise<> _ended;

@@ -2,6 +2,7 @@
 
 #include "app/ui/common/report_failure.h"
 #include "app/ui/navigation/navigation_layer_controller.h"
+#include "foundation/scopes/lifetime_scope.h"
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/scene/world.h"
 
@@ -11,8 +12,9 @@ void UIFlowView::Describe(Fields& f) { f("ViewParentTransform", _viewParentTrans
 
 void UIFlowConfig::Describe(Fields& f) { f("ViewStackViewTemplate", ViewStackViewTemplate); }
 
-UIFlowController::UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel)
-    : _flowConfig(flowConfig), _flowModel(flowModel) {
+UIFlowController::UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel,
+                                   Container& scope)
+    : _flowConfig(flowConfig), _flowModel(flowModel), _scope(scope) {
   CreateFlowView();
   using Layer = NavigationLayerController*;
   flowModel.OnAddToFlow.Subscribe(
@@ -31,6 +33,7 @@ void UIFlowController::CreateFlowView() {
   }
   _flowView = Clone(*_flowConfig.ViewStackViewTemplate);
   _flowView->Object().KeepAcrossScenes();
+  InjectInto(_flowView->Object(), _scope);
 }
 
 bool UIFlowController::Push(NavigationLayerController& controller) {

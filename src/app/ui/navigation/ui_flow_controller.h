@@ -4,6 +4,7 @@
 
 #include "app/ui/navigation/ui_flow_model.h"
 #include "platform/core/async/task.h"
+#include "platform/core/container/container.h"
 #include "platform/core/lifetime/owned.h"
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/scene/scene_object.h"
@@ -29,7 +30,8 @@ class UIFlowConfig final : public Asset {
 
 class UIFlowController final : public Owner, public IDisposable {
  public:
-  UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel);
+  // The scope injects the view, whose layers keep clear of the advert banner.
+  UIFlowController(const UIFlowConfig& flowConfig, UIFlowModel& flowModel, Container& scope);
 
   // False for a layer that is on its way out.
   bool Push(NavigationLayerController& controller);
@@ -51,6 +53,7 @@ class UIFlowController final : public Owner, public IDisposable {
   Handle<UIFlowView> _flowView;
   const UIFlowConfig& _flowConfig;
   IReadWriteFlowModel& _flowModel;
+  Container& _scope;
 };
 
 }  // namespace tessary

@@ -83,8 +83,10 @@ class IAdMediationSdk {
   virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
   virtual void DestroyBanner(const std::string& adUnitId) = 0;
-  // In the canvas's design units, which the game leaves free below its screens.
+  // In screen pixels, from the foot of the screen: what a banner takes while it shows.
   virtual float BannerHeight() const = 0;
+  // Whether a banner is on the screen now; BannerChanged follows every change.
+  virtual bool IsBannerShown() const = 0;
 
   // The network's own screen for testers: its ad units, whether each is loaded, and what went
   // wrong last.
@@ -98,6 +100,7 @@ class IAdMediationSdk {
 
   // With whether it succeeded.
   Event<bool> Initialized;
+  Event<> BannerChanged;
   SdkAdCallbacks Interstitials, Rewarded, Banners;
 };
 

@@ -138,14 +138,16 @@ void DesktopAdNetwork::ShowBanner(const std::string& adUnitId) {
   if (!_banners.contains(adUnitId) || _bannerVisible) return;
   _bannerVisible = true;
   _banner.SetVisible(true);
+  BannerChanged.RaiseGuarded();
   Banners.RevenuePaid.RaiseGuarded(
       adUnitId, InfoOf(SdkAdKind::Banner, adUnitId, _bannerPlacements[adUnitId]));
 }
 
 void DesktopAdNetwork::HideBanner(const std::string& adUnitId) {
-  if (!_banners.contains(adUnitId)) return;
+  if (!_banners.contains(adUnitId) || !_bannerVisible) return;
   _bannerVisible = false;
   _banner.SetVisible(false);
+  BannerChanged.RaiseGuarded();
 }
 
 void DesktopAdNetwork::DestroyBanner(const std::string& adUnitId) {

@@ -58,6 +58,7 @@ class DesktopAdNetwork final : public IAdMediationSdk, public Owner {
   void HideBanner(const std::string& adUnitId) override;
   void DestroyBanner(const std::string& adUnitId) override;
   float BannerHeight() const override { return _banner.Height(); }
+  bool IsBannerShown() const override { return _bannerVisible; }
   void ShowMediationDebugger() override;
   // Interstitial and rewarded units, then banners, each by id.
   std::vector<SdkAdUnitState> Units() const;

@@ -1,13 +1,27 @@
 #include "puzzle/view/addons/letter_block_views.h"
 
+#include <algorithm>
+
 #include "platform/core/math/rounding.h"
 #include "platform/core/random/random.h"
+#include "platform/engine/draw/canvas_group.h"
+#include "platform/engine/draw/image.h"
+#include "platform/engine/draw/projection.h"
+#include "platform/engine/draw/screen.h"
 
 namespace tessary::puzzle {
 
 namespace {
 
 Seconds UpTo(Seconds longest) { return longest * Random::Shared().NextDouble(); }
+
+// Opaque from half its width inside the column's sides; nothing of it shows once it crosses one.
+float AlphaInsideColumn(const Rect& figure, const Rect& column) {
+  const float half = figure.Width() / 2;
+  if (half <= 0) return 1;
+  const float inside = std::min(figure.Min.x - column.Min.x, column.Max.x - figure.Max.x);
+  return std::clamp(inside / half, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -31,7 +45,26 @@ void BoardAddonViewLetterBlock::AnimateToPosition(Cell target) {
   Sequence jumps(this);
   for (const Cell waypoint : path) AppendJump(jumps, std::exchange(from, waypoint), waypoint);
   _layerMoving.ApplyTo(Object());
-  _jumps = jumps.OnComplete(*this, [this] { _layerStatic.ApplyTo(Object()); });
+  _jumps = jumps.OnComplete(*this, [this] { Landed(); });
+}
+
+void BoardAddonViewLetterBlock::LeaveOnLanding() {
+  _leaving = true;
+  if (!_jumps.IsActive()) Landed();
+}
+
+void BoardAddonViewLetterBlock::Landed() {
+  if (_leaving) return Object().Destroy();
+  _layerStatic.ApplyTo(Object());
+}
+
+void BoardAddonViewLetterBlock::LateUpdate() {
+  const Image* figure = _blockerTransform ? _blockerTransform->GetComponentInChildren<Image>()
+                                          : GetComponentInChildren<Image>();
+  if (!figure) return;
+  const float alpha = AlphaInsideColumn(ScreenRectOf(figure->Object()), Screen::CanvasArea());
+  auto& group = Object().GetOrAddComponent<CanvasGroup>();
+  if (group.Alpha() != alpha) group.SetAlpha(alpha);
 }
 
 void BoardAddonViewLetterBlock::OnTouchDown(bool isTouched) {
@@ -95,6 +128,14 @@ void BoardAddonContainerViewLetterBlocks::InternalInit(BoardAddonBehaviour& addo
 
 void BoardAddonContainerViewLetterBlocks::UpdateView() {
   const CellList& cells = _behaviourLetterBlock->Coordinates();
+  // Taken off the board: each goes once it has hopped off.
+  if (cells.empty()) {
+    for (const auto& blocker : _blockers) {
+      if (blocker) blocker->LeaveOnLanding();
+    }
+    _blockers.clear();
+    return;
+  }
   for (int i = 0; i < std::min(Count(cells), Count(_blockers)); ++i) {
     _blockers[i]->AnimateToPosition(cells[i]);
   }

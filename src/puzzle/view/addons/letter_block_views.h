@@ -1,5 +1,6 @@
 // The frogs that sit on answer cells: they hop in from beside the board, on after every turn, and
-// off again at the end.
+// off again at the end, when they go. Beside the board they are drawn only inside the interface's
+// column: where a wide window shows more of the world, a frog fades as it nears the column's side.
 #pragma once
 
 #include <vector>
@@ -24,14 +25,18 @@ class BoardAddonViewLetterBlock final : public BoardAddonView {
   void AnimateToPosition(Cell target);
   // The cell that it is on or heading for.
   Cell Coordinate() const { return _coordinate; }
+  // Gone once it has landed where it is heading, or at once if it stands.
+  void LeaveOnLanding();
 
   void OnTouchDown(bool isTouched) override;
   void OnCouldNotDrop() override { OnTouch(); }
   void Describe(Fields& f) override;
 
  private:
+  void LateUpdate() override;
   void OnTouch();
   void AppendJump(Sequence& jumps, Cell from, Cell to);
+  void Landed();
 
   // The figure, which turns and swells.
   Handle<SceneObject> _blockerTransform;
@@ -51,6 +56,7 @@ class BoardAddonViewLetterBlock final : public BoardAddonView {
 
   Cell _coordinate{};
   Tween _jumps;
+  bool _leaving = false;
 };
 
 class BoardAddonContainerViewLetterBlocks final : public BoardAddonContainerView {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/async/main_loop.h"
 #include "platform/core/log/log.h"
 #include "platform/engine/draw/graphic.h"
 #include "platform/engine/draw/projection.h"
@@ -67,11 +68,36 @@ std::vector<SceneObject*> EventSystem::Tappable() const {
   std::vector<SceneObject*> objects = World::Current().ActiveObjects();
   std::erase_if(objects, [this](SceneObject* object) {
     const auto handlers = HandlersOn<IPointerHandler>(object);
-    return handlers.empty() || !Accepts(object) ||
+    return handlers.empty() || !Accepts(object) || IsSettling(*object) ||
            !std::ranges::all_of(handlers, &IPointerHandler::IsInteractable) ||
            TargetAt(ScreenRectOf(*object).Center()) != object;
   });
   return objects;
+}
+
+void EventSystem::Unsettle(SceneObject& part, Seconds quiet) {
+  const Seconds until = MainLoop::Current().Time() + quiet;
+  const auto found = std::ranges::find_if(
+      _unsettled, [&part](const Unsettled& entry) { return entry.Part.Get() == &part; });
+  if (found != _unsettled.end()) {
+    found->Until = until;
+  } else {
+    _unsettled.push_back({part, until});
+  }
+}
+
+bool EventSystem::IsSettling(const SceneObject& object) const {
+  return WasUnsettledSince(&object, MainLoop::Current().Time());
+}
+
+bool EventSystem::WasUnsettledSince(const SceneObject* object, Seconds since) const {
+  return object && std::ranges::any_of(_unsettled, [&](const Unsettled& entry) {
+           return entry.Part && entry.Until > since && object->IsWithin(*entry.Part);
+         });
+}
+
+bool EventSystem::TappedWithin(Seconds moment) const {
+  return _lastTapAt && MainLoop::Current().Time() - *_lastTapAt <= moment;
 }
 
 bool EventSystem::Accepts(const SceneObject* hit) const {
@@ -80,6 +106,11 @@ bool EventSystem::Accepts(const SceneObject* hit) const {
 
 void EventSystem::Dispatch() {
   const Input& input = Input::Current();
+  // A part stays listed while a press older than its end may still be released on it.
+  Seconds oldest = MainLoop::Current().Time();
+  for (const Press& press : _presses) oldest = std::min(oldest, press.BeganAt);
+  std::erase_if(_unsettled,
+                [oldest](const Unsettled& entry) { return !entry.Part || entry.Until <= oldest; });
   for (const Touch& touch : input.Touches()) {
     if (touch.Synthetic) continue;
     if (touch.Phase == TouchPhase::Began) {
@@ -103,10 +134,13 @@ void EventSystem::Dispatch() {
 
 void EventSystem::Begin(const Touch& touch) {
   SceneObject* hit = HitTest(touch.Position);
+  const Seconds now = MainLoop::Current().Time();
+  // What came up or moved a moment ago is not yet what the finger was aimed at.
   Press& press = _presses.emplace_back(Press{
       .Pointer = {touch.FingerId, touch.Position, Vec2{0}, touch.Position},
       .Hit = hit,
-      .Target = PointerTarget(hit),
+      .Target = WasUnsettledSince(hit, now) ? nullptr : PointerTarget(hit),
+      .BeganAt = now,
   });
   Pressed.Raise(hit);
   for (SceneObject* object = press.Hit.Get(); object; object = object->Parent()) {
@@ -137,9 +171,12 @@ void EventSystem::BeginDrag(Press& press) {
   }
 }
 
-void EventSystem::End(Press& press, bool canClick) const {
-  Release(press,
-          canClick && !press.Dragged && TargetAt(press.Pointer.Position) == press.Target.Get());
+void EventSystem::End(Press& press, bool canClick) {
+  const bool click = canClick && !press.Dragged && press.Target &&
+                     TargetAt(press.Pointer.Position) == press.Target.Get() &&
+                     !WasUnsettledSince(press.Target.Get(), press.BeganAt);
+  if (click) _lastTapAt = MainLoop::Current().Time();
+  Release(press, click);
   Send(press.Dragged.Get(), &IDragHandler::OnEndDrag, press.Pointer);
 }
 

@@ -81,14 +81,30 @@ void FillWindowSides::Awake() {
   Screen::Resized().Subscribe(*this, [this] { MarkDirty(); });
 }
 
+void FillWindowSides::Describe(Fields& f) { f("ToWindowFoot", _toWindowFoot); }
+
 void FillWindowSides::Arrange(Orientation axis) {
-  if (axis != Orientation::Horizontal) return;
   const Canvas* canvas = Canvas::RootOf(Object());
   if (!canvas) return;
-  const float side = (Screen::Size().x - Screen::CanvasArea().Size().x) / 2 / canvas->ScaleFactor();
   RectTransform& rect = GetTransform();
-  rect.SetAnchors({0, rect.AnchorMin().y}, {1, rect.AnchorMax().y});
-  rect.SetOffsets({-side, rect.OffsetMin().y}, {side, rect.OffsetMax().y});
+  if (axis == Orientation::Horizontal) {
+    const float side =
+        (Screen::Size().x - Screen::CanvasArea().Size().x) / 2 / canvas->ScaleFactor();
+    rect.SetAnchors({0, rect.AnchorMin().y}, {1, rect.AnchorMax().y});
+    rect.SetOffsets({-side, rect.OffsetMin().y}, {side, rect.OffsetMax().y});
+    return;
+  }
+  const SceneObject* parent = Object().Parent();
+  if (!_toWindowFoot || !parent) return;
+  // The parent's foot and the window's, in the parent's units; a parent that shrinks from below
+  // resizes this object too, which brings it back here.
+  const RectTransform& canvasRect = canvas->GetTransform();
+  const Vec2 canvasFoot = parent->GetTransform().InverseTransformPoint(
+      canvasRect.TransformPoint(canvasRect.LocalRect().Min));
+  const float windowFoot = canvasFoot.y - Screen::CanvasArea().Min.y / canvas->ScaleFactor();
+  const float below = parent->GetTransform().LocalRect().Min.y - windowFoot;
+  rect.SetAnchors({rect.AnchorMin().x, 0}, rect.AnchorMax());
+  rect.SetOffsets({rect.OffsetMin().x, -below}, rect.OffsetMax());
 }
 
 }  // namespace tessary

@@ -53,11 +53,18 @@ class SafeArea final : public LayoutController {
 };
 
 // For a backdrop within something as wide as its canvas: reaches on over the window's sides where
-// the canvas stands in a column, so that the scene fills the whole window.
+// the canvas stands in a column, so that the scene fills the whole window. With ToWindowFoot it
+// also reaches down to the window's foot from a parent that stands higher, as one that leaves
+// room below it does.
 class FillWindowSides final : public LayoutController {
+ public:
+  void Describe(Fields& f) override;
+
  private:
   void Awake() override;
   void Arrange(Orientation axis) override;
+
+  bool _toWindowFoot = false;
 };
 
 }  // namespace tessary

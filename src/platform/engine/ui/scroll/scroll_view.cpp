@@ -7,6 +7,7 @@
 #include "platform/engine/assets/engine_fields.h"
 #include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/rect_mask.h"
+#include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/events/hit_area.h"
 
 namespace tessary {
@@ -75,6 +76,7 @@ void ScrollView::SetOffset(float offset) {
   StopMovement();
   Layout::RebuildNow(*_content);
   const float shift = Clamped(offset) - Offset();
+  if (!_drag && shift != 0) EventSystem::Current().Unsettle(Object());
   if (_drag) _drag->StartOffset += shift;
   _lastOffset += _drag ? shift : 0;  // A jump under the finger is no flick.
   MoveTo(Clamped(offset));
@@ -87,11 +89,15 @@ void ScrollView::SetFraction(float fraction) {
   SetOffset(fraction * MaxOffset());
 }
 
-void ScrollView::GlideTo(float offset) { _glideTarget = offset; }
+void ScrollView::GlideTo(float offset) {
+  _glideTarget = offset;
+  _glidesByItself = true;
+}
 
 void ScrollView::StopMovement() {
   _velocity = 0;
   _glideTarget.reset();
+  _glidesByItself = false;
 }
 
 void ScrollView::MoveTo(float offset) {
@@ -132,7 +138,8 @@ bool ScrollView::OnWheel(float notches) {
   const SceneObject* parent = Object().Parent();
   const bool isNested = parent && parent->GetComponentInParent<IWheelHandler>();
   if (isNested && (_direction == Orientation::Horizontal || MaxOffset() == 0)) return false;
-  GlideTo(Clamped(_glideTarget.value_or(Offset()) - notches * kWheelStep));
+  _glideTarget = Clamped(_glideTarget.value_or(Offset()) - notches * kWheelStep);
+  _glidesByItself = false;
   return true;
 }
 
@@ -144,6 +151,7 @@ void ScrollView::LateUpdate() {
     const float speed = (Offset() - _lastOffset) / seconds;
     _velocity = Lerp(_velocity, speed, Clamp01(seconds * kVelocityResponse));
   } else if (_glideTarget || Offset() != Clamped(Offset())) {
+    if (_glidesByItself) EventSystem::Current().Unsettle(Object());
     SpringTo(Clamped(_glideTarget.value_or(Offset())), seconds);
   } else if (_velocity != 0) {
     Coast(seconds);

@@ -17,6 +17,8 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   // How far the content is scrolled from its start, and how far it can be.
   float Offset() const;
   float MaxOffset() const;
+  // A move that no finger makes leaves the list deaf for a moment (EventSystem::Unsettle), so that
+  // a tap aimed at a row lands on that row or nowhere.
   void SetOffset(float offset);
   // The same from 0 (the top or the left) to 1.
   float Fraction() const;
@@ -67,6 +69,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 
   std::optional<Drag> _drag;
   std::optional<float> _glideTarget;
+  bool _glidesByItself = false;
   float _velocity = 0;
   float _lastOffset = 0;
 };
