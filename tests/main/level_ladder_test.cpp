@@ -122,6 +122,17 @@ class LevelLadderTest : public GameTest {
     return Service<ICurrencyModelProvider>().Get(id)->GetAmount();
   }
   bool Blocked() { return Service<ScreenInputBlockerController>().IsInputBlocked(); }
+  // Opens the ladder from the bar in a phone's window, and waits until it has paid what it will
+  // and stands.
+  void OpenLadderOnAPhone() {
+    Screen::Resize({540, 1080});
+    Build();
+    Advance(0.5s);
+    Tap("//LevelBar");
+    WaitFor("//PlayerLevelProgressionLadderView");
+    ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
+    Advance(1s);
+  }
   // Continues from the popup, and waits for the ladder to have paid what it will.
   void ContinueToTheLadder() {
     WaitFor("//LeveledUpView");
@@ -195,13 +206,7 @@ TEST_F(LevelLadderTest, AChestCardListsItsRewardsOnATapAndNotOnADrag) {
       {"RequiredExperience": 20, "SuitcaseType": 2,
        "Rewards": [{"Key": "Coin", "Amount": 5}, {"Key": "Gem", "Amount": 5}]},
       {"RequiredExperience": 30, "Rewards": [{"Key": "Coin", "Amount": 30}]}]}]})");
-  Screen::Resize({540, 1080});
-  Build();
-  Advance(0.5s);
-  Tap("//LevelBar");
-  WaitFor("//PlayerLevelProgressionLadderView");
-  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
-  Advance(1s);
+  ASSERT_NO_FATAL_FAILURE(OpenLadderOnAPhone());
   auto& list = *World::Current().FindComponent<ScrollList>();
   const auto listed = [this] { return Sees("//LadderSuitcase//Rewards"); };
   const Vec2 box = Find("//LadderSuitcase/Touch").Area.Center();
@@ -259,13 +264,7 @@ TEST_F(LevelLadderTest, ATapDuringTheLaddersOwnScrollOpensNoChest) {
       {"RequiredExperience": 70, "Rewards": [{"Key": "Coin", "Amount": 70}]},
       {"RequiredExperience": 80, "Rewards": [{"Key": "Coin", "Amount": 80}]},
       {"RequiredExperience": 90, "Rewards": [{"Key": "Coin", "Amount": 90}]}]}]})");
-  Screen::Resize({540, 1080});
-  Build();
-  Advance(0.5s);
-  Tap("//LevelBar");
-  WaitFor("//PlayerLevelProgressionLadderView");
-  ASSERT_TRUE(RunUntil([&] { return !Blocked(); }, 30s));
-  Advance(1s);
+  ASSERT_NO_FATAL_FAILURE(OpenLadderOnAPhone());
   auto& view = *World::Current().FindComponent<PlayerLevelProgressionLadderView>();
   auto& list = view.ScrollListComponent();
   ASSERT_GT(list.MaxOffset(), 0);
