@@ -29,9 +29,10 @@ constexpr int kMovesGivenUp = 20;
 constexpr int kFewestMoves = 60;
 
 constexpr int kMostTrickyUses = 3;
-constexpr int kRankingsPerSlack = 50;
-constexpr int kMostSlack = 4;
+// A board that the stock cannot fill with fresh words counts the forms of one word apart after so
+// many rankings, and one of the track's first kFreshBoards only as a last resort.
 constexpr int kRankingsBeforeFormsApart = 100;
+constexpr int kRankingsBeforeFreshFormsApart = 300;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -85,10 +86,10 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
-      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak()))
+      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak(), &_lexicon.Signed()))
         ++_refused.Clues[fault];
     }
-    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak());
+    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak(), &_lexicon.Signed());
     byStart[letters.substr(0, 2)].push_back(&entry);
   }
   // A fill-in stands only where its answer is the one completion that a solver writes.
@@ -123,10 +124,37 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
       }
     }
   }
+  for (const auto& [entry, akin] : _akin) {
+    std::vector<const Entry*>& family = _family[entry];
+    family = akin;
+    for (const Entry* other : entry->SameWord) {
+      if (std::ranges::count(family, other) == 0) family.push_back(other);
+    }
+  }
 }
 
 const std::vector<const Entry*>& BoardMaker::AkinOf(const Entry& entry) const {
   return (_formsApart ? _plurals : _akin).at(&entry);
+}
+
+const std::vector<const Entry*>& BoardMaker::FamilyOf(const Entry& entry) const {
+  return (_formsApart ? _plurals : _family).at(&entry);
+}
+
+std::string BoardMaker::FreshStock(const BoardOrder& order) const {
+  std::map<size_t, int> byLength;
+  for (const auto& [letters, entry] : _lexicon.Entries()) {
+    if ((order.Easy && entry.Tricky) || _usableClues.at(&entry).empty() ||
+        WordCount(_uses, entry) >= MostUses(entry) || ComesBackSoon(order, entry)) {
+      continue;
+    }
+    ++byLength[letters.size()];
+  }
+  std::string text;
+  for (const auto& [length, count] : byLength) {
+    text += fmt::format("{}{}:{}", text.empty() ? "" : " ", length, count);
+  }
+  return text;
 }
 
 int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const {
@@ -140,7 +168,7 @@ int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry
 
 std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   std::optional<int> last;
-  for (const Entry* akin : AkinOf(entry)) {
+  for (const Entry* akin : FamilyOf(entry)) {
     if (const auto found = _lastOnTrack.find(akin); found != _lastOnTrack.end()) {
       last = std::max(last.value_or(found->second), found->second);
     }
@@ -151,12 +179,16 @@ std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
 Board BoardMaker::Make(const BoardOrder& order) {
   int tried = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
-    // Rather no board than none: one that the track's stock cannot fill may show a word on a
-    // board or two more than the rest.
-    _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
-    // And rather that than none: one that the stock cannot fill while it counts the forms of one
-    // word as one counts them apart, as answers with their plurals and variants.
-    if (!_formsApart && ranking >= kRankingsBeforeFormsApart) {
+    // Rather that than no board: one that the stock cannot fill while it counts the forms and
+    // family of one word as one counts them apart, as answers with their plurals and variants.
+    const bool fresh = order.OnTrack && _trackMade < kFreshBoards;
+    if (!_formsApart &&
+        ranking >= (fresh ? kRankingsBeforeFreshFormsApart : kRankingsBeforeFormsApart)) {
+      if (fresh) {
+        _refused.StaleFreshBoards.push_back(
+            fmt::format("track board {} of {}x{}, fresh answers by length {}", _trackMade + 1,
+                        order.Size.x, order.Size.y, FreshStock(order)));
+      }
       _formsApart = true;
       ++_refused.FormsCountedApart;
     }
@@ -210,8 +242,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
 
 int BoardMaker::MostUses(const Entry& entry) const {
   if (entry.Tricky) return kMostTrickyUses;
-  // The slack never lifts an answer that would come back with a clue the player has seen.
-  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses + _slack : kMostUsesOfFewClues;
+  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses : kMostUsesOfFewClues;
 }
 
 int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
@@ -240,7 +271,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
-          return WordCount(_uses, *akin) >= _mostUses + _slack;
+          return WordCount(_uses, *akin) >= _mostUses;
         })) {
       continue;
     }
@@ -369,7 +400,8 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
     shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
   if (RepeatsAClue(board)) return std::nullopt;
-  if (const std::vector<Finding> faults = FindFaults(board, _lexicon.Weak(), _lexicon.Words());
+  if (const std::vector<Finding> faults =
+          FindFaults(board, _lexicon.Weak(), _lexicon.Words(), &_lexicon.Signed());
       !faults.empty()) {
     for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
     return std::nullopt;
@@ -428,7 +460,7 @@ bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) cons
   if (last && _trackMade - *last <= kComebackBoards) return true;
   // A player who has played the whole track meets its first boards again after its last.
   if (order.TrackBoards <= 0) return false;
-  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
+  return std::ranges::any_of(FamilyOf(entry), [&](const Entry* akin) {
     const auto first = _firstOnTrack.find(akin);
     return first != _firstOnTrack.end() &&
            first->second + order.TrackBoards - _trackMade <= kComebackBoards;

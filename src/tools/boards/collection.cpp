@@ -229,6 +229,9 @@ class LanguageMaker {
         "{}: boards that count the forms of one word apart, as the stock could not fill "
         "them otherwise: {}\n",
         _plan.Locale, refused.FormsCountedApart);
+    for (const std::string& board : refused.StaleFreshBoards) {
+      fmt::print("{}: {}, could not be filled without one\n", _plan.Locale, board);
+    }
   }
 
   // Gives the categories, whose buckets are still to be declared.
