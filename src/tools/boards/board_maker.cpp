@@ -33,6 +33,9 @@ constexpr int kMostTrickyUses = 3;
 // many rankings, and one of the track's first kFreshBoards only as a last resort.
 constexpr int kRankingsBeforeFormsApart = 100;
 constexpr int kRankingsBeforeFreshFormsApart = 300;
+// And one that the stock cannot fill with the picture or phrase that its order asks for goes
+// without after so many.
+constexpr int kRankingsBeforePlain = 200;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -176,9 +179,16 @@ std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   return last;
 }
 
-Board BoardMaker::Make(const BoardOrder& order) {
+Board BoardMaker::Make(const BoardOrder& wanted) {
+  BoardOrder order = wanted;
   int tried = 0;
+  int unviable = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
+    if (ranking == kRankingsBeforePlain && (order.Pictures > 0 || order.Phrases > 0)) {
+      order.Pictures = 0;
+      order.Phrases = 0;
+      ++_refused.WithoutPictureOrPhrase;
+    }
     // Rather that than no board: one that the stock cannot fill while it counts the forms and
     // family of one word as one counts them apart, as answers with their plurals and variants.
     const bool fresh = order.OnTrack && _trackMade < kFreshBoards;
@@ -219,6 +229,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
       }
       std::vector<std::optional<std::vector<const Entry*>>> filled;
       for (auto& fill : fills) filled.push_back(fill.get());
+      for (const Attempt& attempt : batch) unviable += !attempt.Viable;
       size_t used = batch.size();
       for (size_t i = 0; i < batch.size(); ++i) {
         if (!filled[i]) continue;
@@ -236,8 +247,10 @@ Board BoardMaker::Make(const BoardOrder& order) {
     }
   }
   _formsApart = false;
-  throw std::runtime_error(
-      fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
+  throw std::runtime_error(fmt::format(
+      "the lexicon is too thin for a board of {}x{} (track board {}): {} of {} layouts had no "
+      "answers for some slot",
+      order.Size.x, order.Size.y, _trackMade + 1, unviable, tried));
 }
 
 int BoardMaker::MostUses(const Entry& entry) const {

@@ -46,6 +46,9 @@ struct Refusals {
   // Of those, the track's first kFreshBoards, each with the fresh answers that the stock had left
   // for it by length, which tell what it lacks.
   std::vector<std::string> StaleFreshBoards;
+  // Boards made without the picture or phrase that their order asked for, as the stock had none
+  // to spare.
+  int WithoutPictureOrPhrase = 0;
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
