@@ -33,6 +33,14 @@ constexpr int kMostTrickyUses = 3;
 // many rankings, and one of the track's first kFreshBoards only as a last resort.
 constexpr int kRankingsBeforeFormsApart = 100;
 constexpr int kRankingsBeforeFreshFormsApart = 300;
+// And one that the stock cannot fill with the picture or phrase that its order asks for goes
+// without after so many.
+constexpr int kRankingsBeforePlain = 200;
+// And a late one that the stock cannot fill even so may, as the very last resort, show an answer
+// on a board more than its cap for each so many rankings after kRankingsBeforeOverCap: the maker
+// names each such board, and the answers it lifts.
+constexpr int kRankingsBeforeOverCap = 300;
+constexpr int kRankingsPerOverCap = 25;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -176,9 +184,26 @@ std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   return last;
 }
 
-Board BoardMaker::Make(const BoardOrder& order) {
+Board BoardMaker::Make(const BoardOrder& wanted) {
+  BoardOrder order = wanted;
   int tried = 0;
+  int unviable = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
+    const bool late = !order.OnTrack || _trackMade >= kFreshBoards;
+    if (late && ranking >= kRankingsBeforeOverCap) {
+      const int overCap = 1 + (ranking - kRankingsBeforeOverCap) / kRankingsPerOverCap;
+      if (overCap != _overCap) {
+        _overCap = overCap;
+        _refused.OverCapBoards.push_back(fmt::format(
+            "board {} of {}x{} (track board {}), {} over the cap; fresh answers by length {}",
+            _made + 1, order.Size.x, order.Size.y, _trackMade + 1, _overCap, FreshStock(order)));
+      }
+    }
+    if (ranking == kRankingsBeforePlain && (order.Pictures > 0 || order.Phrases > 0)) {
+      order.Pictures = 0;
+      order.Phrases = 0;
+      ++_refused.WithoutPictureOrPhrase;
+    }
     // Rather that than no board: one that the stock cannot fill while it counts the forms and
     // family of one word as one counts them apart, as answers with their plurals and variants.
     const bool fresh = order.OnTrack && _trackMade < kFreshBoards;
@@ -219,6 +244,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
       }
       std::vector<std::optional<std::vector<const Entry*>>> filled;
       for (auto& fill : fills) filled.push_back(fill.get());
+      for (const Attempt& attempt : batch) unviable += !attempt.Viable;
       size_t used = batch.size();
       for (size_t i = 0; i < batch.size(); ++i) {
         if (!filled[i]) continue;
@@ -227,6 +253,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
         used = i + 1;
         if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) {
           _formsApart = false;
+          _overCap = 0;
           return *board;
         }
         break;
@@ -236,13 +263,17 @@ Board BoardMaker::Make(const BoardOrder& order) {
     }
   }
   _formsApart = false;
-  throw std::runtime_error(
-      fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
+  _overCap = 0;
+  throw std::runtime_error(fmt::format(
+      "the lexicon is too thin for a board of {}x{} (track board {}): {} of {} layouts had no "
+      "answers for some slot",
+      order.Size.x, order.Size.y, _trackMade + 1, unviable, tried));
 }
 
 int BoardMaker::MostUses(const Entry& entry) const {
   if (entry.Tricky) return kMostTrickyUses;
-  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses : kMostUsesOfFewClues;
+  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses + _overCap
+                                                        : kMostUsesOfFewClues;
 }
 
 int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
@@ -271,7 +302,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
-          return WordCount(_uses, *akin) >= _mostUses;
+          return WordCount(_uses, *akin) >= _mostUses + _overCap;
         })) {
       continue;
     }

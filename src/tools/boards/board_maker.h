@@ -46,6 +46,11 @@ struct Refusals {
   // Of those, the track's first kFreshBoards, each with the fresh answers that the stock had left
   // for it by length, which tell what it lacks.
   std::vector<std::string> StaleFreshBoards;
+  // Boards made without the picture or phrase that their order asked for, as the stock had none
+  // to spare.
+  int WithoutPictureOrPhrase = 0;
+  // Late boards that the stock could fill only by lifting the cap on an answer's boards.
+  std::vector<std::string> OverCapBoards;
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
@@ -135,8 +140,10 @@ class BoardMaker {
   std::map<const Entry*, std::vector<const Entry*>> _akin;
   std::map<const Entry*, std::vector<const Entry*>> _plurals;
   std::map<const Entry*, std::vector<const Entry*>> _family;
-  // While a board cannot be had otherwise, the forms of one word count apart.
+  // While a board cannot be had otherwise, the forms of one word count apart, and as the last
+  // resort for a late board an answer may go over its cap by so many boards.
   bool _formsApart = false;
+  int _overCap = 0;
   const std::vector<const Entry*>& AkinOf(const Entry& entry) const;
   const std::vector<const Entry*>& FamilyOf(const Entry& entry) const;
   // The answers of each length that the order could take as fresh as it asks, for the maker's
