@@ -29,9 +29,18 @@ constexpr int kMovesGivenUp = 20;
 constexpr int kFewestMoves = 60;
 
 constexpr int kMostTrickyUses = 3;
-constexpr int kRankingsPerSlack = 50;
-constexpr int kMostSlack = 4;
+// A board that the stock cannot fill with fresh words counts the forms of one word apart after so
+// many rankings, and one of the track's first kFreshBoards only as a last resort.
 constexpr int kRankingsBeforeFormsApart = 100;
+constexpr int kRankingsBeforeFreshFormsApart = 300;
+// And one that the stock cannot fill with the picture or phrase that its order asks for goes
+// without after so many.
+constexpr int kRankingsBeforePlain = 200;
+// And a late one that the stock cannot fill even so may, as the very last resort, show an answer
+// on a board more than its cap for each so many rankings after kRankingsBeforeOverCap: the maker
+// names each such board, and the answers it lifts.
+constexpr int kRankingsBeforeOverCap = 300;
+constexpr int kRankingsPerOverCap = 25;
 // An answer with fewer clues than this would come back with a clue that the player has seen, so
 // it goes on fewer boards.
 constexpr size_t kVariedClues = 3;
@@ -85,10 +94,10 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
-      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak()))
+      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak(), &_lexicon.Signed()))
         ++_refused.Clues[fault];
     }
-    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak());
+    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak(), &_lexicon.Signed());
     byStart[letters.substr(0, 2)].push_back(&entry);
   }
   // A fill-in stands only where its answer is the one completion that a solver writes.
@@ -123,10 +132,37 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
       }
     }
   }
+  for (const auto& [entry, akin] : _akin) {
+    std::vector<const Entry*>& family = _family[entry];
+    family = akin;
+    for (const Entry* other : entry->SameWord) {
+      if (std::ranges::count(family, other) == 0) family.push_back(other);
+    }
+  }
 }
 
 const std::vector<const Entry*>& BoardMaker::AkinOf(const Entry& entry) const {
   return (_formsApart ? _plurals : _akin).at(&entry);
+}
+
+const std::vector<const Entry*>& BoardMaker::FamilyOf(const Entry& entry) const {
+  return (_formsApart ? _plurals : _family).at(&entry);
+}
+
+std::string BoardMaker::FreshStock(const BoardOrder& order) const {
+  std::map<size_t, int> byLength;
+  for (const auto& [letters, entry] : _lexicon.Entries()) {
+    if ((order.Easy && entry.Tricky) || _usableClues.at(&entry).empty() ||
+        WordCount(_uses, entry) >= MostUses(entry) || ComesBackSoon(order, entry)) {
+      continue;
+    }
+    ++byLength[letters.size()];
+  }
+  std::string text;
+  for (const auto& [length, count] : byLength) {
+    text += fmt::format("{}{}:{}", text.empty() ? "" : " ", length, count);
+  }
+  return text;
 }
 
 int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry& entry) const {
@@ -140,7 +176,7 @@ int BoardMaker::WordCount(const std::map<const Entry*, int>& counts, const Entry
 
 std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   std::optional<int> last;
-  for (const Entry* akin : AkinOf(entry)) {
+  for (const Entry* akin : FamilyOf(entry)) {
     if (const auto found = _lastOnTrack.find(akin); found != _lastOnTrack.end()) {
       last = std::max(last.value_or(found->second), found->second);
     }
@@ -148,15 +184,36 @@ std::optional<int> BoardMaker::WordLastOnTrack(const Entry& entry) const {
   return last;
 }
 
-Board BoardMaker::Make(const BoardOrder& order) {
+Board BoardMaker::Make(const BoardOrder& wanted) {
+  BoardOrder order = wanted;
   int tried = 0;
+  int unviable = 0;
   for (int ranking = 0; ranking < kMostRankings; ++ranking) {
-    // Rather no board than none: one that the track's stock cannot fill may show a word on a
-    // board or two more than the rest.
-    _slack = std::min(kMostSlack, ranking / kRankingsPerSlack);
-    // And rather that than none: one that the stock cannot fill while it counts the forms of one
-    // word as one counts them apart, as answers with their plurals and variants.
-    if (!_formsApart && ranking >= kRankingsBeforeFormsApart) {
+    const bool late = !order.OnTrack || _trackMade >= kFreshBoards;
+    if (late && ranking >= kRankingsBeforeOverCap) {
+      const int overCap = 1 + (ranking - kRankingsBeforeOverCap) / kRankingsPerOverCap;
+      if (overCap != _overCap) {
+        _overCap = overCap;
+        _refused.OverCapBoards.push_back(fmt::format(
+            "board {} of {}x{} (track board {}), {} over the cap; fresh answers by length {}",
+            _made + 1, order.Size.x, order.Size.y, _trackMade + 1, _overCap, FreshStock(order)));
+      }
+    }
+    if (ranking == kRankingsBeforePlain && (order.Pictures > 0 || order.Phrases > 0)) {
+      order.Pictures = 0;
+      order.Phrases = 0;
+      ++_refused.WithoutPictureOrPhrase;
+    }
+    // Rather that than no board: one that the stock cannot fill while it counts the forms and
+    // family of one word as one counts them apart, as answers with their plurals and variants.
+    const bool fresh = order.OnTrack && _trackMade < kFreshBoards;
+    if (!_formsApart &&
+        ranking >= (fresh ? kRankingsBeforeFreshFormsApart : kRankingsBeforeFormsApart)) {
+      if (fresh) {
+        _refused.StaleFreshBoards.push_back(
+            fmt::format("track board {} of {}x{}, fresh answers by length {}", _trackMade + 1,
+                        order.Size.x, order.Size.y, FreshStock(order)));
+      }
       _formsApart = true;
       ++_refused.FormsCountedApart;
     }
@@ -187,6 +244,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
       }
       std::vector<std::optional<std::vector<const Entry*>>> filled;
       for (auto& fill : fills) filled.push_back(fill.get());
+      for (const Attempt& attempt : batch) unviable += !attempt.Viable;
       size_t used = batch.size();
       for (size_t i = 0; i < batch.size(); ++i) {
         if (!filled[i]) continue;
@@ -195,6 +253,7 @@ Board BoardMaker::Make(const BoardOrder& order) {
         used = i + 1;
         if (std::optional<Board> board = Finish(order, batch[i], *filled[i])) {
           _formsApart = false;
+          _overCap = 0;
           return *board;
         }
         break;
@@ -204,14 +263,17 @@ Board BoardMaker::Make(const BoardOrder& order) {
     }
   }
   _formsApart = false;
-  throw std::runtime_error(
-      fmt::format("the lexicon is too thin for a board of {}x{}", order.Size.x, order.Size.y));
+  _overCap = 0;
+  throw std::runtime_error(fmt::format(
+      "the lexicon is too thin for a board of {}x{} (track board {}): {} of {} layouts had no "
+      "answers for some slot",
+      order.Size.x, order.Size.y, _trackMade + 1, unviable, tried));
 }
 
 int BoardMaker::MostUses(const Entry& entry) const {
   if (entry.Tricky) return kMostTrickyUses;
-  // The slack never lifts an answer that would come back with a clue the player has seen.
-  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses + _slack : kMostUsesOfFewClues;
+  return _usableClues.at(&entry).size() >= kVariedClues ? _mostUses + _overCap
+                                                        : kMostUsesOfFewClues;
 }
 
 int BoardMaker::CostOf(const BoardOrder& order, const Entry& entry) const {
@@ -240,7 +302,7 @@ BoardMaker::Pools BoardMaker::RankAnswers(const BoardOrder& order) {
     if (_usableClues.at(&entry).empty() || WordCount(_uses, entry) >= MostUses(entry)) continue;
     // Nor may it take a word that it is akin to over the most boards that any word may have.
     if (std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
-          return WordCount(_uses, *akin) >= _mostUses + _slack;
+          return WordCount(_uses, *akin) >= _mostUses + _overCap;
         })) {
       continue;
     }
@@ -369,7 +431,8 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
     shown.emplace_back(entry, static_cast<size_t>(clue - entry->Clues.begin()));
   }
   if (RepeatsAClue(board)) return std::nullopt;
-  if (const std::vector<Finding> faults = FindFaults(board, _lexicon.Weak(), _lexicon.Words());
+  if (const std::vector<Finding> faults =
+          FindFaults(board, _lexicon.Weak(), _lexicon.Words(), &_lexicon.Signed());
       !faults.empty()) {
     for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
     return std::nullopt;
@@ -428,7 +491,7 @@ bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) cons
   if (last && _trackMade - *last <= kComebackBoards) return true;
   // A player who has played the whole track meets its first boards again after its last.
   if (order.TrackBoards <= 0) return false;
-  return std::ranges::any_of(AkinOf(entry), [&](const Entry* akin) {
+  return std::ranges::any_of(FamilyOf(entry), [&](const Entry* akin) {
     const auto first = _firstOnTrack.find(akin);
     return first != _firstOnTrack.end() &&
            first->second + order.TrackBoards - _trackMade <= kComebackBoards;

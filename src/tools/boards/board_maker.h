@@ -43,6 +43,14 @@ struct Refusals {
   int FillInsWithRivals = 0;  // fill-ins that another word completes as well
   // Boards that the stock could fill only by counting the forms of one word apart.
   int FormsCountedApart = 0;
+  // Of those, the track's first kFreshBoards, each with the fresh answers that the stock had left
+  // for it by length, which tell what it lacks.
+  std::vector<std::string> StaleFreshBoards;
+  // Boards made without the picture or phrase that their order asked for, as the stock had none
+  // to spare.
+  int WithoutPictureOrPhrase = 0;
+  // Late boards that the stock could fill only by lifting the cap on an answer's boards.
+  std::vector<std::string> OverCapBoards;
 };
 
 // How many boards may show one answer, by default; the handiest short answers would otherwise be on
@@ -51,8 +59,8 @@ inline constexpr int kMostBoardsOfAWord = 8;
 
 class BoardMaker {
  public:
-  // `mostBoards`: how many boards may show one word with its plural or variant. With the
-  // dictionaries, it shows no fill-in that they find another completion of. `threads`: how many
+  // `mostBoards`: how many boards may show one word with its plural or variant, and no more. With
+  // the dictionaries, it shows no fill-in that they find another completion of. `threads`: how many
   // layouts it fills at once, which changes how soon the boards are made but not which.
   BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards = kMostBoardsOfAWord,
              const Dictionaries* dictionaries = nullptr, int threads = 1);
@@ -126,14 +134,21 @@ class BoardMaker {
   Random _random;
   int _mostUses;
   int _threads;
-  int _slack = 0;
   std::map<const Entry*, std::vector<size_t>> _usableClues;
-  // Each with itself, as AreFormsOfOneWord finds them, and as AreOneWord does.
+  // Each with itself, as AreFormsOfOneWord finds them, and as AreOneWord does; and with the
+  // answers of its family too, that no track board shows within kComebackBoards of it.
   std::map<const Entry*, std::vector<const Entry*>> _akin;
   std::map<const Entry*, std::vector<const Entry*>> _plurals;
-  // While a board cannot be had otherwise, the forms of one word count apart.
+  std::map<const Entry*, std::vector<const Entry*>> _family;
+  // While a board cannot be had otherwise, the forms of one word count apart, and as the last
+  // resort for a late board an answer may go over its cap by so many boards.
   bool _formsApart = false;
+  int _overCap = 0;
   const std::vector<const Entry*>& AkinOf(const Entry& entry) const;
+  const std::vector<const Entry*>& FamilyOf(const Entry& entry) const;
+  // The answers of each length that the order could take as fresh as it asks, for the maker's
+  // note on a board that the stock could not fill so.
+  std::string FreshStock(const BoardOrder& order) const;
   std::map<const Entry*, int> _uses;
   std::map<ClueKey, int> _lastShown;  // the number of the board that showed it
   int _made = 0;

@@ -229,6 +229,14 @@ class LanguageMaker {
         "{}: boards that count the forms of one word apart, as the stock could not fill "
         "them otherwise: {}\n",
         _plan.Locale, refused.FormsCountedApart);
+    fmt::print("{}: boards made without their picture or phrase, as the stock had none: {}\n",
+               _plan.Locale, refused.WithoutPictureOrPhrase);
+    for (const std::string& board : refused.OverCapBoards) {
+      fmt::print("{}: {}: the stock could not fill it within the caps\n", _plan.Locale, board);
+    }
+    for (const std::string& board : refused.StaleFreshBoards) {
+      fmt::print("{}: {}, could not be filled without one\n", _plan.Locale, board);
+    }
   }
 
   // Gives the categories, whose buckets are still to be declared.

@@ -323,6 +323,18 @@ std::vector<std::string> Thesaurus::Phrases() const {
 }
 
 Senses::Senses(const fs::path& folder) {
+  // A derivation links a word of one sense to a word of another, by the place of each among
+  // its sense's words: "+ 00375865 v 0401".
+  struct Link {
+    char Tag;
+    uint64_t Offset;
+    size_t Word;
+    char ToTag;
+    uint64_t ToOffset;
+    size_t ToWord;
+  };
+  std::vector<Link> links;
+  std::map<std::pair<char, uint64_t>, uint32_t> senseAt;
   for (const auto [part, tag] :
        {std::pair{"noun", 'n'}, {"verb", 'v'}, {"adj", 'a'}, {"adv", 'r'}}) {
     std::map<uint64_t, uint32_t> byOffset;
@@ -354,6 +366,12 @@ Senses::Senses(const fs::path& folder) {
                              symbol == "~i" || symbol.starts_with('#') || symbol.starts_with('%');
           const char pointsTo = fields[at + 2][0] == 's' ? 'a' : fields[at + 2][0];
           if (close && pointsTo == tag) near.push_back(std::stoull(fields[at + 1]));
+          if (symbol == "+" && fields[at + 3].size() == 4) {
+            const std::string& words = fields[at + 3];
+            links.push_back(
+                {tag, std::stoull(fields[0]), std::stoul(words.substr(0, 2), nullptr, 16), pointsTo,
+                 std::stoull(fields[at + 1]), std::stoul(words.substr(2), nullptr, 16)});
+          }
         }
       }
       if (bar != std::string::npos) {
@@ -364,6 +382,7 @@ Senses::Senses(const fs::path& folder) {
       sense.Noun = tag == 'n';
       if (sense.Noun) _nouns.insert(sense.Words.begin(), sense.Words.end());
       byOffset[std::stoull(fields[0])] = static_cast<uint32_t>(_senses.size());
+      senseAt[{tag, std::stoull(fields[0])}] = static_cast<uint32_t>(_senses.size());
       _senses.push_back(std::move(sense));
     }
     for (size_t i = 0; i < nearOffsets.size(); ++i) {
@@ -377,6 +396,40 @@ Senses::Senses(const fs::path& folder) {
   for (uint32_t i = 0; i < _senses.size(); ++i) {
     for (const std::string& word : _senses[i].Words) _sensesOf[word].push_back(i);
   }
+  // The family of a word is every word that its derivations reach, through one another: each
+  // link joins two families, and the family's word is the one that the joins lead to.
+  const auto root = [this](std::string word) {
+    for (auto next = _family.find(word); next != _family.end() && next->second != word;
+         next = _family.find(word)) {
+      word = next->second;
+    }
+    return word;
+  };
+  const auto wordOf = [&](char tag, uint64_t offset, size_t index) -> const std::string* {
+    const auto found = senseAt.find({tag, offset});
+    if (found == senseAt.end() || index == 0) return nullptr;
+    const std::vector<std::string>& words = _senses[found->second].Words;
+    if (index > words.size() || words[index - 1].find_first_of(" -") != std::string::npos)
+      return nullptr;
+    return &words[index - 1];
+  };
+  for (const Link& link : links) {
+    const std::string* from = wordOf(link.Tag, link.Offset, link.Word);
+    const std::string* to = wordOf(link.ToTag, link.ToOffset, link.ToWord);
+    if (!from || !to || *from == *to) continue;
+    _family.try_emplace(*from, *from);
+    _family.try_emplace(*to, *to);
+    const std::string a = root(*from);
+    const std::string b = root(*to);
+    // The smaller word leads, so that the same dictionary gives the same families.
+    if (a != b) _family[std::max(a, b)] = std::min(a, b);
+  }
+  for (auto& [word, lead] : _family) lead = root(word);
+}
+
+std::string Senses::FamilyOf(std::string_view word) const {
+  const auto found = _family.find(std::string(word));
+  return found == _family.end() ? std::string() : found->second;
 }
 
 bool Senses::Relates(std::string_view word, std::string_view other, bool nounsOnly) const {

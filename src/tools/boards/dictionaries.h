@@ -82,6 +82,10 @@ class Senses {
   std::vector<std::string> SenseMatesOf(std::string_view word) const;
   // The words of the glosses of its senses, in board letters.
   std::vector<std::u32string> GlossOf(std::string_view word) const;
+  // The word of one word's family that stands for it, in lower case, or nothing where the
+  // dictionary links no derivation of it: "freezer" and "freeze" give one, as do "enter" and
+  // "entrance", the family being every word that its links reach.
+  std::string FamilyOf(std::string_view word) const;
 
  private:
   struct Sense {
@@ -93,6 +97,7 @@ class Senses {
   std::vector<Sense> _senses;
   std::unordered_map<std::string, std::vector<uint32_t>> _sensesOf;
   std::unordered_set<std::string> _nouns;
+  std::unordered_map<std::string, std::string> _family;
 };
 
 // The dictionaries of one language, those that Debian has for it.

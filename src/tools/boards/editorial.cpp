@@ -61,6 +61,22 @@ const Conjugation kConjugations[] = {
 // A verb's stem has at least this many letters: AS of ASAR.
 constexpr size_t kShortestVerbStem = 2;
 
+// The Spanish endings that a base takes, inflexional and derivational. A base that they leave is
+// at least kShortestBase letters long, and two words share one of fewer than kSureBase letters
+// only where one of them takes a derivational ending and the other none: SOL and SOLEADO, not SOL
+// and SOLA, nor MANADA and MANERA. A participle's ending makes few words of so short a base that
+// are its own (ESTADO, GRANADA), so it counts only on a longer one.
+constexpr std::u32string_view kInflexions[] = {U"A",  U"O",  U"E",  U"AS", U"OS",
+                                               U"ES", U"AR", U"ER", U"IR"};
+constexpr std::u32string_view kDerivationalEndings[] = {
+    U"ITO", U"ITA",  U"ITOS", U"ITAS", U"ILLO", U"ILLA",  U"ILLOS", U"ILLAS", U"ERO",
+    U"ERA", U"EROS", U"ERAS", U"EADO", U"EADA", U"EADOS", U"EADAS", U"EAR"};
+constexpr std::u32string_view kParticipleEndings[] = {U"ADO", U"ADA", U"ADOS", U"ADAS"};
+constexpr size_t kShortestBase = 3;
+constexpr size_t kSureBase = 4;
+// Words of a phrase this short are small change (A, Y), though DE and AL are not.
+constexpr size_t kShortestPhraseWord = 2;
+
 bool IsOneOf(std::u32string_view word, std::span<const std::u32string_view> list) {
   return std::ranges::find(list, word) != list.end();
 }
@@ -203,6 +219,8 @@ std::string_view NameOf(Fault fault) {
       return "two clues sharing a long word";
     case Fault::WeakClue:
       return "a weak clue";
+    case Fault::UnsignedClue:
+      return "a clue that no editor signed";
   }
   return "";
 }
@@ -245,8 +263,13 @@ std::vector<Lemma> WordSet::LemmasOf(std::u32string_view word) const {
   return lemmas;
 }
 
-bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
-                 std::string_view clueOfA, std::string_view clueOfB) {
+namespace {
+
+// AreSameWord but for the family. `readings`: whether a word that only reads as a form of a
+// lemma is that lemma's, as it is where no clue shows its own sense; the word of a phrase is in
+// the phrase's sense (RED of RED SEA is no form of RE).
+bool SameByLemma(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                 std::string_view clueOfA, std::string_view clueOfB, bool readings = true) {
   if (a == b || HoldsAsSameWord(a, b, words) || HoldsAsSameWord(b, a, words)) return true;
   if (words.Compounds.contains({std::u32string(a), std::u32string(b)}) ||
       words.Compounds.contains({std::u32string(b), std::u32string(a)})) {
@@ -260,13 +283,99 @@ bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& wo
     const auto other = std::ranges::find(ofB, lemma.Letters, &Lemma::Letters);
     if (other == ofB.end()) continue;
     // Where either is read as a form of the lemma, a clue that shows its own sense parts them.
-    if ((lemma.Kind == LemmaKind::Reading && ownSense(a, clueOfA)) ||
-        (other->Kind == LemmaKind::Reading && ownSense(b, clueOfB))) {
+    if ((lemma.Kind == LemmaKind::Reading && (!readings || ownSense(a, clueOfA))) ||
+        (other->Kind == LemmaKind::Reading && (!readings || ownSense(b, clueOfB)))) {
       continue;
     }
     return true;
   }
   return false;
+}
+
+bool SharesSpanishBase(std::u32string_view a, std::u32string_view b) {
+  const std::vector<std::pair<std::u32string, bool>> ofB = SpanishBasesOf(b);
+  return std::ranges::any_of(SpanishBasesOf(a), [&](const auto& base) {
+    return std::ranges::any_of(ofB, [&](const auto& other) {
+      return base.first == other.first &&
+             (base.first.size() >= kSureBase || base.second != other.second);
+    });
+  });
+}
+
+bool IsUnrelated(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+  return words.Unrelated.contains(std::pair(std::u32string(a), std::u32string(b)));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::u32string, bool>> SpanishBasesOf(std::u32string_view word) {
+  std::vector<std::pair<std::u32string, bool>> bases;
+  if (word.size() >= kShortestBase) bases.emplace_back(word, false);
+  const auto strip = [&](std::span<const std::u32string_view> endings, bool derivational,
+                         size_t shortest) {
+    for (const std::u32string_view ending : endings) {
+      if (word.size() >= ending.size() + shortest && word.ends_with(ending))
+        bases.emplace_back(word.substr(0, word.size() - ending.size()), derivational);
+    }
+  };
+  strip(kInflexions, false, kShortestBase);
+  strip(kDerivationalEndings, true, kShortestBase);
+  strip(kParticipleEndings, true, kSureBase);
+  return bases;
+}
+
+std::vector<std::u32string> WordSet::FamiliesOf(std::u32string_view word) const {
+  if (const auto found = FamiliesOfWord.find(word); found != FamiliesOfWord.end())
+    return found->second;
+  std::vector<std::u32string> families;
+  if (!DictionaryLemmas) return families;
+  for (const Lemma& lemma : LemmasOf(word)) {
+    if (lemma.Kind != LemmaKind::Form) continue;
+    std::u32string family = DictionaryLemmas->FamilyOf(lemma.Letters);
+    if (!family.empty() && std::ranges::count(families, family) == 0)
+      families.push_back(std::move(family));
+  }
+  return families;
+}
+
+bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+  const auto wordsOf = [&](std::u32string_view answer) {
+    std::vector<std::u32string_view> all{answer};
+    if (const auto phrase = words.WordsOfPhrase.find(answer); phrase != words.WordsOfPhrase.end()) {
+      for (const std::u32string& word : phrase->second) {
+        if (word.size() >= kShortestPhraseWord) all.push_back(word);
+      }
+    }
+    return all;
+  };
+  const std::vector<std::u32string_view> ofB = wordsOf(b);
+  for (const std::u32string_view x : wordsOf(a)) {
+    const std::vector<std::u32string> families = words.FamiliesOf(x);
+    for (const std::u32string_view y : ofB) {
+      if (IsUnrelated(x, y, words)) continue;
+      const bool whole = x == a && y == b;
+      if (!whole && SameByLemma(x, y, words, {}, {}, /*readings=*/false)) return true;
+      if (std::ranges::any_of(words.FamiliesOf(y), [&](const std::u32string& family) {
+            return std::ranges::count(families, family) > 0;
+          })) {
+        return true;
+      }
+      if (words.Conjugates && SharesSpanishBase(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                 std::string_view clueOfA, std::string_view clueOfB) {
+  if (a == b) return true;
+  if (IsUnrelated(a, b, words)) return false;
+  return SameByLemma(a, b, words, clueOfA, clueOfB) || SharesFamily(a, b, words);
+}
+
+bool JoinedByFamilyAlone(std::u32string_view a, std::u32string_view b, const WordSet& words) {
+  return a != b && !IsUnrelated(a, b, words) && !SameByLemma(a, b, words, {}, {}) &&
+         SharesFamily(a, b, words);
 }
 
 bool AreFormsOfOneWord(std::u32string_view a, std::u32string_view b, const WordSet& words) {
@@ -313,7 +422,7 @@ bool ClashesWithBoard(std::string_view clue, const std::vector<std::u32string>& 
 }
 
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
-                                const WeakClues& weak) {
+                                const WeakClues& weak, const SignedClues* signatures) {
   std::vector<Fault> faults;
   const std::vector<std::u32string> words = WordsOf(clue);
   if (GivesAway(clue, answer) ||
@@ -321,17 +430,20 @@ std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clu
     faults.push_back(Fault::StemInClue);
   }
   if (weak.contains({std::u32string(answer), std::string(clue)})) faults.push_back(Fault::WeakClue);
+  if (signatures && !signatures->contains({std::u32string(answer), std::string(clue)}))
+    faults.push_back(Fault::UnsignedClue);
   return faults;
 }
 
-std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const WordSet& lexicon) {
+std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const WordSet& lexicon,
+                                const SignedClues* signatures) {
   std::vector<Finding> findings;
   const std::vector<const Answer*> answers = AnswersOf(board);
   std::vector<std::vector<std::u32string>> words;
   for (const Answer* answer : answers) {
     const std::u32string letters = DecodeUtf8(answer->Letters);
     for (const std::string& clue : answer->Clues) {
-      for (const Fault fault : FaultsOfClue(letters, clue, weak)) {
+      for (const Fault fault : FaultsOfClue(letters, clue, weak, signatures)) {
         findings.push_back({fault, Quoted(*answer)});
       }
     }

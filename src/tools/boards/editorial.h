@@ -23,15 +23,18 @@ enum class Fault {
   AnswerInAnotherClue,  // HEN as "egg layer" beside EGG
   SharedClueWord,       // two clues with one word of five letters or more
   WeakClue,             // on the lexicon's list of clues that an editor turned down
+  UnsignedClue,         // not on its list of clues that an editor read and signed
 };
-inline constexpr std::array kFaults = {Fault::AkinAnswers,    Fault::SameWordAnswers,
-                                       Fault::StemInClue,     Fault::AnswerInAnotherClue,
-                                       Fault::SharedClueWord, Fault::WeakClue};
+inline constexpr std::array kFaults = {
+    Fault::AkinAnswers,    Fault::SameWordAnswers, Fault::StemInClue,  Fault::AnswerInAnotherClue,
+    Fault::SharedClueWord, Fault::WeakClue,        Fault::UnsignedClue};
 
 std::string_view NameOf(Fault fault);
 
 // Answers and the clues that an editor turned down for them, in board letters and as written.
 using WeakClues = std::set<std::pair<std::u32string, std::string>>;
+// The same, of the clues that an editor read and signed: only these are shown.
+using SignedClues = std::set<std::pair<std::u32string, std::string>>;
 
 // The same word, or it and an inflection or variant (CAT and CATS, BAKES and BAKED, AX and AXE).
 bool AreAkin(std::u32string_view a, std::u32string_view b);
@@ -61,11 +64,20 @@ struct WordSet {
   // Answers that read as forms of another word too, with those of their clues that show them in
   // a sense of their own (ERA as "época").
   std::set<std::pair<std::u32string, std::string>> OwnSenseClues;
+  // The words of each phrase answer: ICE and AGE of ICEAGE.
+  std::map<std::u32string, std::vector<std::u32string>, std::less<>> WordsOfPhrase;
+  // Of each answer and word of a phrase, the families of its lemmas, as FamiliesOf gives them.
+  std::map<std::u32string, std::vector<std::u32string>, std::less<>> FamiliesOfWord;
+  // Pairs that an editor read and judged two words, both ways round: STARTLE and STAR.
+  std::set<std::pair<std::u32string, std::u32string>, std::less<>> Unrelated;
 
   bool Holds(std::u32string_view word) const { return Letters.contains(word); }
   // The word itself, the lexicon's Spanish infinitives that it is a form of, and what the
   // dictionaries tell: the words it is a form of, a reading of or made from.
   std::vector<Lemma> LemmasOf(std::u32string_view word) const;
+  // The families of the dictionary's derivations that the word's lemmas belong to: FREEZE's for
+  // FREEZER and for FROZEN.
+  std::vector<std::u32string> FamiliesOf(std::u32string_view word) const;
 };
 
 // Whether a solver takes the two for the same word, though neither is the other's plural or
@@ -76,8 +88,24 @@ struct WordSet {
 // (ASADOR and ASÓ of ASAR, TRIKE and TRICYCLE). A longer word that holds the letters alone is
 // another word: STARTLE and STAR, PIRATA and RATA. A word that only reads as a form of another
 // (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense.
+// And the two are of one family (SharesFamily), but for a pair that an editor judged unrelated.
 bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
                  std::string_view clueOfA = {}, std::string_view clueOfB = {});
+// Whether the two, or a word of a phrase answer and the other, are of one family, where a doubt
+// counts as the same word: one is the other, either holds the other as the same word or shares a
+// lemma with it (ICE AGE and AGES, AL LADO and LADO); the dictionary's derivations join their
+// lemmas (FREEZER and FROZEN through FREEZE, ENTER and ENTRANCE); or, in Spanish, they share a
+// base once the endings go (ENCIMA and ENCIMERA, CABRAS and CABRITO, SOL and SOLEADO). A base of
+// three letters counts only where one of them takes a derivational ending (PATO and PATITO, not
+// PATO and PATA).
+bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// Whether only SharesFamily makes the two the same word: the pairs that an editor may read, and
+// judge unrelated.
+bool JoinedByFamilyAlone(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// The Spanish bases of a word: itself, and what is left without each ending that leaves three
+// letters or more, with whether the ending is derivational.
+std::vector<std::pair<std::u32string, bool>> SpanishBasesOf(std::u32string_view word);
+
 // Whether the two count as one word for how often and how soon an answer comes back: an answer
 // and its plural or variant (AreOneWord), or forms of one lemma (TRY and TRIES, ASO and ASEN),
 // though not a word that merely reads as a form of it (ORO, gold, and ORE of ORAR), nor one made
@@ -102,13 +130,14 @@ struct Finding {
   std::string What;  // the answers and clues at fault, for the editor
 };
 
-// The faults of one clue for its own answer, apart from the rest of the board.
+// The faults of one clue for its own answer, apart from the rest of the board. With
+// `signatures`, a clue that they do not hold is unsigned.
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
-                                const WeakClues& weak);
+                                const WeakClues& weak, const SignedClues* signatures = nullptr);
 
 // Every fault of the board, once for each answer or pair of answers that has it. `words`, the
 // lexicon's answers, tell which answers hold another as the same word.
 std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak,
-                                const WordSet& words = {});
+                                const WordSet& words = {}, const SignedClues* signatures = nullptr);
 
 }  // namespace tessary::boards

@@ -176,6 +176,12 @@ std::vector<Lemma> Lemmas::Of(std::u32string_view word) const {
   return lemmas;
 }
 
+std::u32string Lemmas::FamilyOf(std::u32string_view lemma) const {
+  if (!_senses) return {};
+  const std::string family = _senses->FamilyOf(ToLower(EncodeUtf8(lemma)));
+  return family.empty() ? std::u32string() : ToBoardLetters(family);
+}
+
 std::vector<std::u32string> Lemmas::FormsOf(std::u32string_view lemma) const {
   std::vector<std::u32string> forms{std::u32string(lemma)};
   const auto add = [&](const std::u32string& form) {

@@ -43,6 +43,9 @@ class Lemmas {
 
   // The word itself, as a form, and every word it is a form of, a reading of or made from.
   std::vector<Lemma> Of(std::u32string_view word) const;
+  // The family of a lemma, named by one of its words: FREEZER and FREEZE give FREEZE's, ENTRANCE
+  // and ENTER give ENTER's. Empty where the dictionary of senses links no derivation of it.
+  std::u32string FamilyOf(std::u32string_view lemma) const;
   // Every form known of a lemma, itself among them: KEEP gives KEPT, IR gives VOY and FUE.
   std::vector<std::u32string> FormsOf(std::u32string_view lemma) const;
   // Whether a clue shows the word, as written, in a sense of its own: the thesaurus or the

@@ -29,6 +29,13 @@ constexpr size_t kShortestCompoundHead = 4;
 constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in short", "briefly",
                                                    "in texts", "org.",      "abr.",     "sigla"};
 
+// An answer as the files write it, a phrase with _ at its word breaks, in board letters.
+std::u32string LettersOfAnswer(const std::string& answer) {
+  std::u32string letters;
+  for (const std::string& word : Split(answer, "_")) letters += ToBoardLetters(word);
+  return letters;
+}
+
 }  // namespace
 
 Lexicon::Lexicon(const std::filesystem::path& folder, const std::filesystem::path& dictionaries) {
@@ -49,6 +56,13 @@ Lexicon::Lexicon(const std::filesystem::path& folder, const std::filesystem::pat
   ReadLines(folder / "pictures.txt", [this](const std::string& line) { AddPicture(line); });
   ReadLines(folder / "themes.txt", [this](const std::string& line) { AddTheme(line); });
   ReadLines(folder / "weak.txt", [this](const std::string& line) { AddWeakClues(line); });
+  // Without signatures no clue is signed, and the boards can show none.
+  if (std::filesystem::exists(folder / "signed.txt")) {
+    ReadLines(folder / "signed.txt", [this](const std::string& line) { AddSignedClues(line); });
+  }
+  if (std::filesystem::exists(folder / "unrelated.txt")) {
+    ReadLines(folder / "unrelated.txt", [this](const std::string& line) { AddUnrelated(line); });
+  }
   if (!dictionaries.empty()) {
     _words.DictionaryLemmas =
         std::make_shared<const Lemmas>(dictionaries, locale, folder / "verbs.txt");
@@ -58,6 +72,15 @@ Lexicon::Lexicon(const std::filesystem::path& folder, const std::filesystem::pat
 
 void Lexicon::FindSameWords() {
   for (const auto& [letters, entry] : _entries) _words.Letters.insert(letters);
+  for (const auto& [letters, entry] : _entries) {
+    if (!entry.IsPhrase()) continue;
+    std::vector<std::u32string>& words = _words.WordsOfPhrase[letters];
+    size_t at = 0;
+    for (const int length : entry.WordLengths) {
+      words.push_back(letters.substr(at, length));
+      at += length;
+    }
+  }
   const Lemmas* dictionaries = _words.DictionaryLemmas.get();
   for (const auto& [letters, entry] : _entries) {
     std::vector<Lemma> lemmas = _words.LemmasOf(letters);
@@ -65,7 +88,7 @@ void Lexicon::FindSameWords() {
     const auto reading = [](const Lemma& l) { return l.Kind == LemmaKind::Reading; };
     bool ownSense = false;
     if (dictionaries && std::ranges::any_of(lemmas, reading)) {
-      for (const size_t clue : ShowableClues(entry, _weak)) {
+      for (const size_t clue : ShowableClues(entry, _weak, &_signed)) {
         if (!dictionaries->ShowsOwnSense(entry.Spelling, entry.Clues[clue])) continue;
         _words.OwnSenseClues.emplace(letters, entry.Clues[clue]);
         ownSense = true;
@@ -77,6 +100,15 @@ void Lexicon::FindSameWords() {
     }
     _words.LemmasOfAnswer.emplace(letters, std::move(lemmas));
   }
+  // The words of phrases are looked up as often as answers.
+  for (const auto& [phrase, words] : _words.WordsOfPhrase) {
+    for (const std::u32string& word : words) {
+      if (!_words.LemmasOfAnswer.contains(word))
+        _words.LemmasOfAnswer.emplace(word, _words.LemmasOf(word));
+    }
+  }
+  for (const auto& [letters, lemmas] : _words.LemmasOfAnswer)
+    _words.FamiliesOfWord.emplace(letters, _words.FamiliesOf(letters));
   // A compound whose first part is no word, where the dictionary defines it by its last.
   if (dictionaries) {
     for (const auto& [letters, entry] : _entries) {
@@ -102,7 +134,7 @@ void Lexicon::FindSameWords() {
       return;
     }
     const auto partsBy = [&](const Entry& own, const Entry& other) {
-      return std::ranges::any_of(ShowableClues(own, _weak), [&](size_t clue) {
+      return std::ranges::any_of(ShowableClues(own, _weak, &_signed), [&](size_t clue) {
         return _words.OwnSenseClues.contains({own.Letters, own.Clues[clue]}) &&
                !AreSameWord(own.Letters, other.Letters, _words, own.Clues[clue]);
       });
@@ -137,6 +169,41 @@ void Lexicon::FindSameWords() {
       for (const std::u32string& other : answers) relate(_entries.at(form), _entries.at(other));
     }
   }
+  // Answers of one family share a word of theirs or of their phrase, a lemma of one, the
+  // dictionary's family of one, or a Spanish base.
+  std::map<std::u32string, std::set<const Entry*>> byKey;
+  for (const auto& [letters, entry] : _entries) {
+    std::vector<std::u32string> words{letters};
+    if (const auto phrase = _words.WordsOfPhrase.find(letters);
+        phrase != _words.WordsOfPhrase.end()) {
+      words.insert(words.end(), phrase->second.begin(), phrase->second.end());
+    }
+    for (const std::u32string& word : words) {
+      byKey[U"=" + word].insert(&entry);
+      for (const Lemma& lemma : _words.LemmasOf(word)) byKey[U"=" + lemma.Letters].insert(&entry);
+      for (const std::u32string& family : _words.FamiliesOf(word))
+        byKey[U"+" + family].insert(&entry);
+      if (_words.Conjugates) {
+        for (const auto& [base, derivational] : SpanishBasesOf(word))
+          byKey[U"~" + base].insert(&entry);
+      }
+    }
+  }
+  std::set<std::pair<const Entry*, const Entry*>> joined;
+  for (const auto& [key, entries] : byKey) {
+    if (entries.size() < 2) continue;
+    for (const Entry* a : entries) {
+      for (const Entry* b : entries) {
+        if (a >= b || !joined.emplace(a, b).second) continue;
+        relate(_entries.at(a->Letters), _entries.at(b->Letters));
+        if (JoinedByFamilyAlone(a->Letters, b->Letters, _words)) _joinedByFamily.emplace_back(a, b);
+      }
+    }
+  }
+  std::ranges::sort(_joinedByFamily, [](const auto& x, const auto& y) {
+    return std::pair(x.first->Letters, x.second->Letters) <
+           std::pair(y.first->Letters, y.second->Letters);
+  });
   for (auto& [letters, entry] : _entries) {
     std::ranges::sort(entry.SameWord);
     std::ranges::sort(entry.OwnSenseBeside);
@@ -189,6 +256,31 @@ void Lexicon::AddWeakClues(const std::string& line) {
   for (const std::string& clue : Split(clues, "|")) _weak.emplace(ToBoardLetters(answer), clue);
 }
 
+void Lexicon::AddSignedClues(const std::string& line) {
+  const auto [answer, clues] = SplitOffWord(line);
+  for (const std::string& clue : Split(clues, "|")) _signed.emplace(LettersOfAnswer(answer), clue);
+}
+
+// A line is two answers that an editor read and judged two words: "startle star".
+void Lexicon::AddUnrelated(const std::string& line) {
+  const std::vector<std::string> words = Split(line, " ", EmptyPieces::Drop);
+  Require(words.size() == 2, line, "is not two answers");
+  const std::u32string a = LettersOfAnswer(words[0]);
+  const std::u32string b = LettersOfAnswer(words[1]);
+  _words.Unrelated.emplace(a, b);
+  _words.Unrelated.emplace(b, a);
+}
+
+std::vector<std::pair<const Entry*, size_t>> Lexicon::UnsignedClues() const {
+  std::vector<std::pair<const Entry*, size_t>> unsigned_;
+  for (const auto& [letters, entry] : _entries) {
+    for (size_t clue = 0; clue < entry.Clues.size(); ++clue) {
+      if (!_signed.contains({letters, entry.Clues[clue]})) unsigned_.emplace_back(&entry, clue);
+    }
+  }
+  return unsigned_;
+}
+
 Entry& Lexicon::Find(const std::string& word) {
   const auto found = _entries.find(ToBoardLetters(word));
   Require(found != _entries.end(), word, "is not in words.txt");
@@ -200,11 +292,13 @@ bool SaysAbbreviation(std::string_view clue) {
                              [&](std::string_view mark) { return ContainsIgnoreCase(clue, mark); });
 }
 
-std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak) {
+std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak,
+                                  const SignedClues* signatures) {
   std::vector<size_t> showable;
   for (size_t i = 0; i < entry.Clues.size(); ++i) {
     if (entry.Abbreviation && !SaysAbbreviation(entry.Clues[i])) continue;
-    if (FaultsOfClue(entry.Letters, entry.Clues[i], weak).empty()) showable.push_back(i);
+    if (FaultsOfClue(entry.Letters, entry.Clues[i], weak, signatures).empty())
+      showable.push_back(i);
   }
   return showable;
 }

@@ -52,6 +52,15 @@ class Lexicon {
   const std::map<std::u32string, Entry>& Entries() const { return _entries; }
   const std::vector<Theme>& Themes() const { return _themes; }
   const WeakClues& Weak() const { return _weak; }
+  // The clues that an editor read and signed, from signed.txt: the boards show no other.
+  const SignedClues& Signed() const { return _signed; }
+  // The lexicon's clues that signed.txt does not hold, in the order of the answers.
+  std::vector<std::pair<const Entry*, size_t>> UnsignedClues() const;
+  // The pairs of answers that only their family makes the same word (JoinedByFamilyAlone),
+  // for an editor to read; unrelated.txt lets those judged two words stand together.
+  const std::vector<std::pair<const Entry*, const Entry*>>& JoinedByFamily() const {
+    return _joinedByFamily;
+  }
   // Every answer's letters.
   const WordSet& Words() const { return _words; }
 
@@ -61,21 +70,27 @@ class Lexicon {
   void AddPicture(const std::string& line);
   void AddTheme(const std::string& line);
   void AddWeakClues(const std::string& line);
+  void AddSignedClues(const std::string& line);
+  void AddUnrelated(const std::string& line);
   Entry& Find(const std::string& word);
   void FindSameWords();
 
   std::map<std::u32string, Entry> _entries;
   std::vector<Theme> _themes;
   WeakClues _weak;
+  SignedClues _signed;
   WordSet _words;
+  std::vector<std::pair<const Entry*, const Entry*>> _joinedByFamily;
 };
 
 // Whether a clue says that its answer is short for something: "cash machine, abbr.".
 bool SaysAbbreviation(std::string_view clue);
 
 // The clues of the entry that a board may show, by their place in its list: none that gives its
-// answer away or that an editor turned down, and of an abbreviation only those that say it is one.
-std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak);
+// answer away or that an editor turned down, and of an abbreviation only those that say it is one;
+// with `signatures`, only those that an editor signed.
+std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak,
+                                  const SignedClues* signatures = nullptr);
 
 // Hands `read` every line that is neither blank nor a comment, and adds file and line to its
 // errors.

@@ -165,7 +165,9 @@ class Checker {
   }
 
   LexiconCheck Check() {
-    LexiconCheck check{.Locale = _dictionaries.Locale};
+    LexiconCheck check{.Locale = _dictionaries.Locale,
+                       .Unsigned = _lexicon.UnsignedClues(),
+                       .JoinedByFamily = _lexicon.JoinedByFamily()};
     for (const auto& [letters, entry] : _lexicon.Entries()) {
       if (entry.Abbreviation) check.Abbreviations.push_back(&entry);
       if (!entry.Abbreviation && !entry.IsPhrase() && letters.size() >= 2 &&
@@ -354,8 +356,8 @@ std::string ToCheckText(const LexiconCheck& check) {
                              regions.empty() ? "" : " (only in" + where + ")");
     }
   }
-  std::string text =
-      fmt::format("# {}: {} clues that a board can show\n", check.Locale, check.Clues.size());
+  std::string text = fmt::format("# {}: {} clues that a board can show once signed\n", check.Locale,
+                                 check.Clues.size());
   text += fmt::format("\n## fill-ins: {}, with rivals: {}\n", fillInCount, withRivals) + fillIns;
   text += fmt::format("\n## definitions: {}, that no thesaurus or dictionary relates: {}\n",
                       definitions, unrelatedCount) +
@@ -373,6 +375,22 @@ std::string ToCheckText(const LexiconCheck& check) {
                       check.UnlistedAbbreviations.size());
   for (const Entry* entry : check.UnlistedAbbreviations) {
     text += fmt::format("{} {}\n", EncodeUtf8(entry->Letters), fmt::join(entry->Clues, "|"));
+  }
+  // As signed.txt writes them, an answer a line.
+  text += fmt::format("\n## clues that no editor signed: {}\n", check.Unsigned.size());
+  for (size_t i = 0; i < check.Unsigned.size(); ++i) {
+    const Entry* entry = check.Unsigned[i].first;
+    const bool first = i == 0 || check.Unsigned[i - 1].first != entry;
+    const bool last = i + 1 == check.Unsigned.size() || check.Unsigned[i + 1].first != entry;
+    text += fmt::format("{}{}{}", first ? ReplaceAll(entry->Spelling, " ", "_") + " " : "|",
+                        entry->Clues[check.Unsigned[i].second], last ? "\n" : "");
+  }
+  text += fmt::format(
+      "\n## answers that only their family keeps apart (unrelated.txt lets a pair stand): {}\n",
+      check.JoinedByFamily.size());
+  for (const auto& [a, b] : check.JoinedByFamily) {
+    text += fmt::format("{} {}\n", ReplaceAll(a->Spelling, " ", "_"),
+                        ReplaceAll(b->Spelling, " ", "_"));
   }
   return text;
 }

@@ -41,9 +41,13 @@ struct LexiconCheck {
   // abbreviations.
   std::vector<const Entry*> UnlistedAbbreviations;
   std::vector<const Entry*> Abbreviations;
+  // The clues that no editor signed, which no board shows until one does.
+  std::vector<std::pair<const Entry*, size_t>> Unsigned;
+  // The pairs of answers that only their family keeps off one board, for an editor to judge.
+  std::vector<std::pair<const Entry*, const Entry*>> JoinedByFamily;
 };
 
-// Checks every clue that a board can show. Fast enough for a whole lexicon.
+// Checks every clue that a board can show once signed. Fast enough for a whole lexicon.
 LexiconCheck CheckClues(const Lexicon& lexicon, const Dictionaries& dictionaries);
 
 // Every finding, a line each, for the editor to read.

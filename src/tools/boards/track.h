@@ -13,6 +13,10 @@ namespace tessary::boards {
 inline constexpr int kComebackBoards = 10;
 // The track's first boards, that a new player meets.
 inline constexpr int kFirstBoards = 100;
+// Over the track's first so many boards, no word comes back within kComebackBoards in any of its
+// forms or words of its family; later boards that the stock cannot fill so count only an answer
+// with its plural or variant.
+inline constexpr int kFreshBoards = 200;
 // A short word, that a player notices when it comes back often: over the first boards it stands,
 // with its plural, on this many at most.
 inline constexpr size_t kShortWord = 4;

@@ -48,6 +48,9 @@ class Measure {
  public:
   Measure(LanguageFigures& figures, const Lexicon& lexicon)
       : _figures(figures), _lexicon(lexicon), _weak(lexicon.Weak()) {
+    for (const auto& [letters, entry] : lexicon.Entries())
+      _figures.Clues += static_cast<int>(entry.Clues.size());
+    _figures.UnsignedClues = static_cast<int>(lexicon.UnsignedClues().size());
     for (const Theme& theme : lexicon.Themes()) {
       std::set<std::string>& words = _themeWords[{theme.Category, theme.Title}];
       for (const Entry* entry : theme.Answers) words.insert(EncodeUtf8(entry->Letters));
@@ -56,7 +59,7 @@ class Measure {
 
   // Every board of the language goes through here once.
   void Check(const Board& board, const std::string& name) {
-    for (const Finding& finding : FindFaults(board, _weak, _lexicon.Words())) {
+    for (const Finding& finding : FindFaults(board, _weak, _lexicon.Words(), &_lexicon.Signed())) {
       ++_figures.Faults[finding.Kind];
       if (_figures.Findings.size() < kMostFindingsShown) {
         _figures.Findings.push_back(
@@ -125,8 +128,9 @@ class Measure {
     for (const auto& [letters, uses] : _uses) {
       if (uses <= kFewBoards) continue;
       const auto entry = _lexicon.Entries().find(DecodeUtf8(letters));
-      _figures.ReusedWithFewClues += entry == _lexicon.Entries().end() ||
-                                     std::ssize(ShowableClues(entry->second, _weak)) < kVariedClues;
+      _figures.ReusedWithFewClues +=
+          entry == _lexicon.Entries().end() ||
+          std::ssize(ShowableClues(entry->second, _weak, &_lexicon.Signed())) < kVariedClues;
     }
   }
 
@@ -156,6 +160,47 @@ class Measure {
         MostOfAWord(first);
     std::tie(_figures.MostFirstBoardsOfAShortWord, _figures.MostFirstBoardsOfAShortWordWhat) =
         MostOfAWord(first, kShortWord);
+  }
+
+  // Once the track is known: how soon a word comes back in any of its forms or family over its
+  // first kFreshBoards, and how many answers were seen before so.
+  void CountFamilies(const std::vector<Board>& track, const std::vector<std::string>& names) {
+    const size_t boards = std::min(track.size(), static_cast<size_t>(kFreshBoards));
+    std::map<std::string, std::vector<size_t>> shownOn;
+    for (size_t i = 0; i < boards; ++i) {
+      for (const Answer* answer : AnswersOf(track[i])) shownOn[answer->Letters].push_back(i);
+    }
+    for (size_t i = 0; i < boards; ++i) {
+      for (const Answer* answer : AnswersOf(track[i])) {
+        for (const std::string& kin : KinOf(answer->Letters)) {
+          const auto shown = shownOn.find(kin);
+          if (shown == shownOn.end()) continue;
+          const auto next = std::ranges::upper_bound(shown->second, i);
+          if (next == shown->second.end()) continue;
+          const int gap = static_cast<int>(*next - i);
+          _figures.NearFamilyComebacks += gap <= kComebackBoards;
+          if (_figures.NearestFamilyComeback == 0 || gap < _figures.NearestFamilyComeback) {
+            _figures.NearestFamilyComeback = gap;
+            _figures.NearestFamilyComebackWhat =
+                fmt::format("{} on {} and {} on {}", answer->Letters, names[i], kin, names[*next]);
+          }
+        }
+      }
+    }
+    for (const int after : kRepeatsAfter) {
+      std::set<std::string> seen;
+      int total = 0;
+      int again = 0;
+      for (int played = 0; played < after && !track.empty(); ++played) {
+        for (const Answer* answer : AnswersOf(track[played % track.size()])) {
+          ++total;
+          again += std::ranges::any_of(KinOf(answer->Letters),
+                                       [&](const std::string& kin) { return seen.contains(kin); });
+          seen.insert(answer->Letters);
+        }
+      }
+      _figures.FamilySeenAfter[after] = total == 0 ? 0 : 1.0 * again / total;
+    }
   }
 
   void Track(const Board& board) {
@@ -223,6 +268,35 @@ class Measure {
     return most;
   }
 
+  // The answer with its plurals and variants, the other forms of its lemmas and the answers of
+  // its family, as the maker keeps them apart.
+  const std::vector<std::string>& KinOf(const std::string& letters) {
+    const auto cached = _kin.find(letters);
+    if (cached != _kin.end()) return cached->second;
+    std::vector<std::string>& kin = _kin[letters];
+    const std::u32string word = DecodeUtf8(letters);
+    const auto entry = _lexicon.Entries().find(word);
+    std::set<std::u32string> found{word};
+    const WordSet& words = _lexicon.Words();
+    if (entry != _lexicon.Entries().end()) {
+      for (const Entry* other : entry->second.SameWord) found.insert(other->Letters);
+    }
+    const std::u32string start = word.substr(0, 2);
+    for (auto other = _lexicon.Entries().lower_bound(start);
+         other != _lexicon.Entries().end() && other->first.starts_with(start); ++other) {
+      if (AreOneWord(word, other->first)) found.insert(other->first);
+    }
+    for (const Lemma& lemma : words.LemmasOf(word)) {
+      const auto answers = words.AnswersOfLemma.find(lemma.Letters);
+      if (answers == words.AnswersOfLemma.end()) continue;
+      for (const std::u32string& other : answers->second) {
+        if (AreFormsOfOneWord(word, other, words)) found.insert(other);
+      }
+    }
+    for (const std::u32string& other : found) kin.push_back(EncodeUtf8(other));
+    return kin;
+  }
+
   void AddGridFinding(std::string finding) {
     if (_figures.GridFindings.size() < kMostFindingsShown) {
       _figures.GridFindings.push_back(std::move(finding));
@@ -235,6 +309,7 @@ class Measure {
   std::map<std::string, int> _uses;  // boards by answer
   std::set<std::pair<std::string, std::string>> _shownFillIns;
   std::map<std::pair<std::string, std::string>, std::set<std::string>> _themeWords;
+  std::map<std::string, std::vector<std::string>> _kin;
 };
 
 std::map<int, Repeats> MeasureRepeats(const std::vector<Board>& track) {
@@ -368,6 +443,7 @@ LanguageFigures MeasureLanguage(const fs::path& root, const std::optional<fs::pa
   }
   figures.RepeatsAfter = MeasureRepeats(track);
   MeasureComebacks(track, names, figures);
+  measure.CountFamilies(track, names);
 
   if (figures.Locale == kPackagedLocale) {
     const Json levels = ParseJson(ReadFileText(root / "content/settings/LevelData.json"));
@@ -477,6 +553,20 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
         fmt::format("  nearest comeback of an answer on the track: {} boards ({}); within {}: {}\n",
                     f.NearestComeback, f.NearestComebackWhat, kComebackBoards, f.NearComebacks);
     for (const std::string& finding : f.GridFindings) text += "    " + finding + "\n";
+    text += fmt::format(
+        "  over the first {} boards, nearest comeback of a word in any of its forms or family: "
+        "{} boards ({}); within {}: {}\n",
+        kFreshBoards, f.NearestFamilyComeback, f.NearestFamilyComebackWhat, kComebackBoards,
+        f.NearFamilyComebacks);
+    for (const auto& [boards, share] : f.FamilySeenAfter) {
+      text +=
+          fmt::format("  after {} boards: {} of the answers seen before in any form or family\n",
+                      boards, Percent(share));
+    }
+    const auto unsignedShown = f.Faults.find(Fault::UnsignedClue);
+    text += fmt::format(
+        "  clues of the lexicon that no editor signed: {} of {}; of those shown on a board: {}\n",
+        f.UnsignedClues, f.Clues, unsignedShown == f.Faults.end() ? 0 : unsignedShown->second);
     text += fmt::format("  answers on more than {} boards with fewer than {} clues: {}\n",
                         kFewBoards, kVariedClues, f.ReusedWithFewClues);
     for (const Fault fault : kFaults) {

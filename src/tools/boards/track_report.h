@@ -53,6 +53,15 @@ struct LanguageFigures {
   int NearestComeback = 0;  // 0 when no answer comes back at all
   std::string NearestComebackWhat;
   int NearComebacks = 0;
+  // The same over the track's first kFreshBoards, for a word in any of its forms or words of its
+  // family (FROZEN after FREEZER), and the share of answers seen before in any of those.
+  int NearestFamilyComeback = 0;
+  std::string NearestFamilyComebackWhat;
+  int NearFamilyComebacks = 0;
+  std::map<int, double> FamilySeenAfter;
+  // The lexicon's clues that no editor signed; the boards show none (Fault::UnsignedClue).
+  int UnsignedClues = 0;
+  int Clues = 0;
   // Answers on more than four boards of the language that have fewer than three usable clues.
   int ReusedWithFewClues = 0;
   std::map<Fault, int> Faults;    // over every board of the language

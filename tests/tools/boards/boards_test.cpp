@@ -365,10 +365,11 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_GE(figures.TrackBoards, 300);
     EXPECT_LE(figures.ShortShare(), 0.25);
     EXPECT_LT(figures.AllShortShare(), 0.25);
-    // A late board that the stock could not fill may show a word on a few boards more, four at
-    // most, as the maker's slack allows.
-    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord + 4)
-        << figures.MostBoardsOfAWordWhat;
+    EXPECT_LE(figures.MostBoardsOfAWord, bar.MostBoardsOfAWord) << figures.MostBoardsOfAWordWhat;
+    // Every clue shown has been read and signed, and over the first boards no word comes back in
+    // any of its forms or family within the comeback's boards.
+    EXPECT_FALSE(figures.Faults.contains(Fault::UnsignedClue));
+    EXPECT_GT(figures.NearestFamilyComeback, kComebackBoards) << figures.NearestFamilyComebackWhat;
     EXPECT_LE(figures.MostFirstBoardsOfAShortWord, bar.MostFirstBoardsOfAShortWord)
         << figures.MostFirstBoardsOfAShortWordWhat;
     EXPECT_LE(figures.MostBoardsOfAWordInItsForms, bar.MostBoardsOfAWordInItsForms)
@@ -616,6 +617,75 @@ TEST(Editorial, OneWordIsOneLemmaInAnyOfItsForms) {
     EXPECT_EQ(AreFormsOfOneWord(a, b, lexicon->Words()), one);
     EXPECT_EQ(AreFormsOfOneWord(b, a, lexicon->Words()), one);
   }
+}
+
+TEST(Editorial, OneWordIsJudgedByItsFamily) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  // Derivations through a shared base, a word of a phrase answer, Spanish words of one base once
+  // the endings go; and a pair that an editor judged unrelated, and words of a base of three
+  // letters with two derivational endings.
+  const SameWordCase cases[] = {
+      {&english, U"FROZEN", U"FREEZER", true}, {&english, U"ENTER", U"ENTRANCE", true},
+      {&english, U"ACT", U"ACTORS", true},     {&english, U"ICEAGE", U"AGES", true},
+      {&english, U"ICEAGE", U"AGE", true},     {&spanish, U"ENCIMA", U"ENCIMERA", true},
+      {&spanish, U"SOL", U"SOLEADO", true},    {&spanish, U"LADO", U"ALLADO", true},
+      {&spanish, U"CABRAS", U"CABRITO", true}, {&spanish, U"PATO", U"PATITO", true},
+      {&english, U"STARTLE", U"STAR", false},  {&spanish, U"HOMBRE", U"HOMBRO", false},
+      {&spanish, U"MANADA", U"MANERA", false},
+  };
+  ExpectSameWordBothWays(cases);
+  // The family alone joins HOMBRE and HOMBRO; the lexicon's list of pairs judged unrelated lets
+  // them stand, and the check no longer offers them for reading.
+  WordSet unlisted = spanish.Words();
+  unlisted.Unrelated.clear();
+  EXPECT_TRUE(JoinedByFamilyAlone(U"HOMBRE", U"HOMBRO", unlisted));
+  EXPECT_FALSE(JoinedByFamilyAlone(U"HOMBRE", U"HOMBRO", spanish.Words()));
+  EXPECT_TRUE(JoinedByFamilyAlone(U"ENCIMA", U"ENCIMERA", spanish.Words()));
+  const Board board{.Across = {Plain("FROZEN", "iced")}, .Down = {Plain("FREEZER", "icebox")}};
+  ASSERT_THAT(FindFaults(board, {}, english.Words()), testing::SizeIs(1));
+  EXPECT_EQ(FindFaults(board, {}, english.Words())[0].Kind, Fault::SameWordAnswers);
+}
+
+TEST(Lexicon, OnlyCluesThatAnEditorSignedAreShown) {
+  const fs::path folder = fs::path(testing::TempDir()) / ("signed-" + Guid::NewGuid().ToString());
+  fs::create_directories(folder);
+  const auto write = [&](const char* file, const std::string& text) {
+    std::ofstream(folder / file) << text;
+  };
+  for (const char* file : {"phrases.txt", "tricky.txt", "pictures.txt", "themes.txt"})
+    write(file, "");
+  write("words.txt", "cat purring pet|feline friend|tabby|mouser\ndog hound\n");
+  write("weak.txt", "cat mouser\n");
+  {
+    // Without signatures, nothing is signed.
+    const Lexicon lexicon(folder, "");
+    EXPECT_THAT(ShowableClues(lexicon.Entries().at(U"CAT"), lexicon.Weak(), &lexicon.Signed()),
+                testing::IsEmpty());
+    EXPECT_EQ(lexicon.UnsignedClues().size(), 5u);
+  }
+  // "feline" was signed before it was rewritten; a weak clue stays turned down though signed.
+  write("signed.txt", "cat purring pet|feline|tabby|mouser\n");
+  const Lexicon lexicon(folder, "");
+  const Entry& cat = lexicon.Entries().at(U"CAT");
+  EXPECT_THAT(ShowableClues(cat, lexicon.Weak(), &lexicon.Signed()), testing::ElementsAre(0, 2));
+  EXPECT_THAT(ShowableClues(cat, lexicon.Weak()), testing::ElementsAre(0, 1, 2));
+  std::vector<std::string> unsigned_;
+  for (const auto& [entry, clue] : lexicon.UnsignedClues()) unsigned_.push_back(entry->Clues[clue]);
+  EXPECT_THAT(unsigned_, testing::ElementsAre("feline friend", "hound"));
+  // A board that shows one is refused.
+  const auto faults = [&](const char* clue) {
+    const Board board{.Across = {Plain("CAT", clue)}};
+    std::vector<Fault> kinds;
+    for (const Finding& finding :
+         FindFaults(board, lexicon.Weak(), lexicon.Words(), &lexicon.Signed()))
+      kinds.push_back(finding.Kind);
+    return kinds;
+  };
+  EXPECT_THAT(faults("tabby"), testing::IsEmpty());
+  EXPECT_THAT(faults("feline friend"), testing::ElementsAre(Fault::UnsignedClue));
+  EXPECT_EQ(BoardMaker(lexicon, 1).Refused().Clues.at(Fault::UnsignedClue), 2);
+  fs::remove_all(folder);
 }
 
 // Fill-ins that the dictionaries show another completion of: the answer's own other forms, and
