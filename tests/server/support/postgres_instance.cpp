@@ -69,6 +69,8 @@ const passwd* Unprivileged() {
   throw std::runtime_error("There is no unprivileged user to run PostgreSQL as");
 }
 
+constexpr int kStartAttempts = 5;
+
 int FreePort() {
   const auto socket = HttpServer::Listen("127.0.0.1", 0);
   if (!socket) throw std::runtime_error("No free port");
@@ -95,8 +97,7 @@ PostgresInstance& PostgresInstance::Shared() {
   return instance;
 }
 
-PostgresInstance::PostgresInstance(std::uintmax_t largestFile)
-    : _programs(FindPrograms()), _port(FreePort()) {
+PostgresInstance::PostgresInstance(std::uintmax_t largestFile) : _programs(FindPrograms()) {
   const passwd* user = Unprivileged();
   std::string folder = (fs::temp_directory_path() / "tessary-postgres-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make a temporary folder");
@@ -108,13 +109,24 @@ PostgresInstance::PostgresInstance(std::uintmax_t largestFile)
   Run({(_programs / "initdb").string(), "-D", data, "-U", "tessary", "-A", "trust", "-E", "UTF8",
        "--locale=C", "--no-sync", "--wal-segsize=1"},
       user);
-  Run({(_programs / "pg_ctl").string(), "-D", data, "-l", (_folder / "log").string(), "-w", "-o",
-       fmt::format("-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off -c "
-                   "synchronous_commit=off -c full_page_writes=off -c max_connections=100 -c "
-                   "shared_buffers=16MB",
-                   _port, _folder.string()),
-       "start"},
-      user, largestFile);
+  // A port found free may be taken by another test's server before PostgreSQL binds it: then it
+  // starts on another.
+  for (int attempt = 1;; ++attempt) {
+    _port = FreePort();
+    try {
+      Run({(_programs / "pg_ctl").string(), "-D", data, "-l", (_folder / "log").string(), "-w",
+           "-o",
+           fmt::format("-p {} -k {} -c listen_addresses=127.0.0.1 -c fsync=off -c "
+                       "synchronous_commit=off -c full_page_writes=off -c max_connections=100 -c "
+                       "shared_buffers=16MB",
+                       _port, _folder.string()),
+           "start"},
+          user, largestFile);
+      return;
+    } catch (const std::runtime_error&) {
+      if (attempt == kStartAttempts) throw;
+    }
+  }
 }
 
 PostgresInstance::~PostgresInstance() {
