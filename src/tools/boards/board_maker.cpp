@@ -266,8 +266,8 @@ Board BoardMaker::Make(const BoardOrder& wanted) {
   _overCap = 0;
   throw std::runtime_error(fmt::format(
       "the lexicon is too thin for a board of {}x{} (track board {}): {} of {} layouts had no "
-      "answers for some slot",
-      order.Size.x, order.Size.y, _trackMade + 1, unviable, tried));
+      "answers for some slot; fresh answers by length {}",
+      order.Size.x, order.Size.y, _trackMade + 1, unviable, tried, FreshStock(order)));
 }
 
 int BoardMaker::MostUses(const Entry& entry) const {
