@@ -184,15 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, BannerLayoutTest,
 TEST_F(GameFlowTest, TheRematchSheetTakesNoLateTapOnTheThumbsUp) {
   OpenAsVeteran(4);
   Screen::Resize({540, 1080});
-  OpenPreGame();
-  Tap("StartButton");
-  WaitForPuzzle();
-  Finish(52);
-  std::vector<std::pair<std::string, Rect>> gameOver;
-  for (const char* button : {"ThumbsUp", "ThumbsDown", "PlayAgainButton", "GoHomeButton"}) {
-    ASSERT_TRUE(Sees(button)) << button;
-    gameOver.emplace_back(button, Find(button).Area);
-  }
+  const auto gameOver = PlayToTheGameOversButtons();
+  ASSERT_EQ(gameOver.size(), 4u);
   const Vec2 thumbsUp = gameOver[0].second.Center();
   auto& model = Service<PreGameModel>();
   const auto chosen = [&model] {
@@ -287,15 +280,8 @@ TEST_P(RematchSheetTest, PutsNothingThatPlaysWhereTheGameOverScreensButtonsStood
     WaitForMenu();
   }
   Screen::Resize(GetParam().Window);
-  OpenPreGame();
-  Tap("StartButton");
-  WaitForPuzzle();
-  Finish(52);
-  std::vector<std::pair<std::string, Rect>> gameOver;
-  for (const char* button : {"PlayAgainButton", "GoHomeButton", "ThumbsUp", "ThumbsDown"}) {
-    ASSERT_TRUE(Sees(button)) << button;
-    gameOver.emplace_back(button, Find(button).Area);
-  }
+  const auto gameOver = PlayToTheGameOversButtons();
+  ASSERT_EQ(gameOver.size(), 4u);
   ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
   Advance(1s);
   ASSERT_TRUE(Sees("TicketVideoButton") && Sees("PlayFreeButton"));

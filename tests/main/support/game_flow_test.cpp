@@ -97,6 +97,22 @@ void GameFlowTest::OpenPreGame() {
   Advance(1s);
 }
 
+std::vector<std::pair<std::string, Rect>> GameFlowTest::PlayToTheGameOversButtons() {
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  std::vector<std::pair<std::string, Rect>> buttons;
+  for (const char* button : {"ThumbsUp", "ThumbsDown", "PlayAgainButton", "GoHomeButton"}) {
+    if (Sees(button)) {
+      buttons.emplace_back(button, Find(button).Area);
+    } else {
+      ADD_FAILURE() << "no " << button << " on the game-over screen";
+    }
+  }
+  return buttons;
+}
+
 void GameFlowTest::PlayAWholeGame(int score) {
   OpenPreGame();
   Tap("//StartButton");

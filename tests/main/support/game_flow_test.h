@@ -5,6 +5,7 @@
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "competitions/core/competition.h"
 #include "main/support/game_test.h"
+#include "platform/engine/math/rect.h"
 #include "puzzle/model/game/game_state_controller.h"
 #include "tracking/support/tracked_events.h"
 
@@ -27,6 +28,9 @@ class GameFlowTest : public GameTest {
   void OpenPreGame();
   // From the pre-game popup through a game that ends with that score, back to the menu.
   void PlayAWholeGame(int score);
+  // From the pre-game popup through a won game to its game-over screen: where each of its buttons
+  // stands, the thumbs-up first.
+  std::vector<std::pair<std::string, Rect>> PlayToTheGameOversButtons();
   void SetBalance(const std::string& currency, int amount);
   // Taps away what stands open with a close button, five at the most.
   void CloseWhatIsOpen();
