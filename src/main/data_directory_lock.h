@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/files/folder_lock.h"
 
 namespace tessary {
 
@@ -24,12 +27,9 @@ class DataDirectoryLock {
   // Throws, with one line for the player, if the directory is in use or cannot be written; with a
   // link, a directory in use is given the link, and LinkHandedOver is thrown.
   explicit DataDirectoryLock(const std::filesystem::path& directory, const std::string& link = "");
-  ~DataDirectoryLock();
-  DataDirectoryLock(const DataDirectoryLock&) = delete;
-  DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
 
  private:
-  int _file;
+  std::optional<FolderLock> _held;
 };
 
 }  // namespace tessary

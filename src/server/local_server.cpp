@@ -14,6 +14,7 @@
 #include "foundation/encryption/encryption.h"
 #include "platform/core/config/app_config.h"
 #include "platform/core/files/file_io.h"
+#include "platform/core/files/folder_lock.h"
 #include "platform/core/files/install_paths.h"
 #include "platform/core/text/numbers.h"
 #include "platform/core/text/url.h"
@@ -62,6 +63,17 @@ struct Listening {
   int Descriptor;
 };
 
+// A second server on the folder would take over its port file, and the game would find it.
+FolderLock HoldFolder(const ServerOptions& options) {
+  std::optional<FolderLock> held =
+      FolderLock::TryHold(MakePrivateDirectory(options.DataDirectory) / kLockFileName);
+  if (!held) {
+    throw std::runtime_error(fmt::format("A server is already running on {}",
+                                         options.DataDirectory.string()));
+  }
+  return std::move(*held);
+}
+
 int Bind(const ServerOptions& options, int& port) {
   const fs::path lastPortFile = MakePrivateDirectory(options.DataDirectory) / kPortFileName;
   const int lastPort =
@@ -92,7 +104,8 @@ Json DecodeRequest(const std::string& body, const Bytes& key, const Bytes& vecto
 
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
-      : Listener(Bind(options, Port)),
+      : Held(HoldFolder(options)),
+        Listener(Bind(options, Port)),
         Origin(fmt::format("http://{}:{}", AddressShown(options), Port)),
         Db(DatabaseOf(options), Workers(options), options.FlushEveryCommit),
         Files(options.ContentDirectory.empty() ? InstallPaths::Content() : options.ContentDirectory,
@@ -220,6 +233,7 @@ struct LocalServer::State {
   std::map<std::string, int> Requests;
   std::mutex ApiMutex;
 
+  FolderLock Held;
   int Port = 0;
   Listening Listener;
   std::string Origin;  // where it listens

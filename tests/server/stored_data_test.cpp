@@ -24,11 +24,13 @@
 
 #include "backend/connector/records/commerce_records.h"
 #include "backend/connector/records/user_state_records.h"
+#include "platform/core/files/file_io.h"
 #include "platform/core/lifetime/scope_exit.h"
 #include "platform/core/random/random.h"
 #include "platform/core/support/loop_test.h"
 #include "platform/core/support/temp_directory.h"
 #include "server/local_server.h"
+#include "server/server_program.h"
 #include "server/support/postgres_instance.h"
 #include "server/support/protocol_client.h"
 #include "server/support/server_process.h"
@@ -179,6 +181,47 @@ TEST_F(StoredDataTest, TheServersFilesAreItsOwnersAloneWhateverTheFolder) {
   server.emplace(files / "data");
   ASSERT_EQ(ErrorOf(ProtocolClient(server->Address()).Register("Cai", "pass-word")), "");
   expectPrivate(4);
+}
+
+// An operator's slips beside a running server: a second one started on its folder, and a backup
+// with no file named. Each is refused before it writes anything, and the first goes on as it was.
+TEST_F(StoredDataTest, ASecondServerOnAHeldFolderAndABackupWithNoFileAreRefused) {
+  const fs::path data = files / "data";
+  ServerProcess server(data);
+  ASSERT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Ada", "pass-word")), "");
+  const auto listing = [&] {
+    std::map<std::string, std::string> seen;
+    for (const auto& file : fs::directory_iterator(data)) {
+      seen[file.path().filename().string()] =
+          file.path().filename() == "port" ? ReadFileText(file.path()) : "";
+    }
+    return seen;
+  };
+  const auto before = listing();
+
+  const std::string folder = data.string();
+  const struct {
+    std::vector<const char*> Flags;
+    const char* Said;
+  } kSlips[] = {
+      {{"--port", "0"}, "A server is already running on"},
+      {{}, "A server is already running on"},
+      {{"--backup", ""}, "--backup needs the name of the file to write"},
+  };
+  for (const auto& slip : kSlips) {
+    std::vector<const char*> argv{"tessary-server", "--data-dir", folder.c_str()};
+    argv.insert(argv.end(), slip.Flags.begin(), slip.Flags.end());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunServerProgram(int(argv.size()), argv.data()), 1) << slip.Said;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(slip.Said));
+    EXPECT_EQ(listing(), before) << slip.Said;
+  }
+  EXPECT_EQ(ErrorOf(ProtocolClient(server.Address()).Register("Bea", "pass-word")), "");
+
+  // Once it has stopped, a server starts on the folder again.
+  server.Kill();
+  LocalServer again({.DataDirectory = data});
+  EXPECT_EQ(again.Port(), server.Port);
 }
 
 // As an operator checks and backs up a live server at its full rate: its own connections keep
@@ -399,6 +442,7 @@ TEST_F(StoredDataTest, ABackupReplacesOnlyAnEarlierCopyAndRefusesAnythingElseUnt
       {folder / "notes.txt", "is a file that is not a database"},
       {folder / "empty.db", "is an empty file"},
       {data / kPortFileName, "where the server keeps its port"},
+      {data / kLockFileName, "by which the server holds its folder"},
       {folder / "to-notes", "to-notes (a link to"},
       {folder / "to-notes", "is a file that is not a database"},
       {folder / "to-nothing", "is a symbolic link to nothing"},

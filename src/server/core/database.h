@@ -184,6 +184,8 @@ std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, bool flu
 std::string GiveSqliteItsIdentity(Database& db);
 // The file in which a server keeps its last port, beside its SQLite file.
 inline constexpr std::string_view kPortFileName = "port";
+// The file by which a running server holds its folder, so that no second one starts on it.
+inline constexpr std::string_view kLockFileName = "lock";
 // Writes a consistent copy of the SQLite `file` to `copy`, which only its owner may read, while
 // servers go on writing to it: with every commit made before it began, and in seconds however
 // busy they are. Writes a new file, or replaces an earlier copy (a file that carries the id of this

@@ -433,17 +433,22 @@ void RequireNotLive(const std::filesystem::path& file, const std::filesystem::pa
                       shown, also));
     }
   }
-  const std::filesystem::path port = databaseFolder / kPortFileName;
-  const auto portFound = StatOf(port);
-  if ((inDatabaseFolder && name == kPortFileName) ||
-      (portFound && copyFound && SameFile(*portFound, *copyFound))) {
-    const bool named =
-        std::filesystem::absolute(copy).lexically_normal() == port.lexically_normal();
-    const std::string also = named ? "" : fmt::format(" {},", port.string());
-    throw DatabaseError(
-        fmt::format("{} is{} the file where the server keeps its port: a copy there would change "
-                    "it, so name another file",
-                    shown, also));
+  // The server's own files beside the database.
+  static constexpr std::pair<std::string_view, std::string_view> kServerFiles[] = {
+      {kPortFileName, "the file where the server keeps its port: a copy there would change it"},
+      {kLockFileName,
+       "the file by which the server holds its folder: a copy there would let a second server in"},
+  };
+  for (const auto& [fileName, what] : kServerFiles) {
+    const std::filesystem::path own = databaseFolder / fileName;
+    const auto ownFound = StatOf(own);
+    if ((inDatabaseFolder && name == fileName) ||
+        (ownFound && copyFound && SameFile(*ownFound, *copyFound))) {
+      const bool named =
+          std::filesystem::absolute(copy).lexically_normal() == own.lexically_normal();
+      const std::string also = named ? "" : fmt::format(" {},", own.string());
+      throw DatabaseError(fmt::format("{} is{} {}, so name another file", shown, also, what));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/events/event.h"
 
+#include <thread>
+
 #include "platform/core/events/message_bus.h"
 #include "platform/core/support/loop_test.h"
 
@@ -47,6 +49,38 @@ TEST_F(EventTest, AGuardedRaiseServesTheSubscribersAfterAFailingOne) {
   EXPECT_TRUE(next.IsPending());
   event.RaiseGuarded();
   EXPECT_TRUE(next.Succeeded() && log.Contains("broken"));
+}
+
+TEST_F(EventTest, OtherThreadsSubscribeAndLeaveWhileTheEventIsRaised) {
+  constexpr int kThreads = 3;
+  constexpr int kSubscriptions = 400;
+  Event<int> event;
+  int raises = 0;
+  int heardBySteady = 0;
+  event.Subscribe(owner, [&] { ++heardBySteady; });
+
+  std::atomic<int> heardByThreads = 0;
+  std::atomic<int> working = kThreads;
+  std::vector<std::unique_ptr<Owner>> owners;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    owners.push_back(std::make_unique<Owner>());
+    threads.emplace_back([&, &subscriber = *owners.back()] {
+      for (int i = 0; i < kSubscriptions; ++i) {
+        const Subscription subscription = event.Subscribe(subscriber, [&] { ++heardByThreads; });
+        if (i % 2 == 1) subscription.Cancel();
+      }
+      --working;
+    });
+  }
+  while (working > 0) event.Raise(++raises);
+  for (auto& thread : threads) thread.join();
+
+  EXPECT_EQ(heardBySteady, raises);
+  heardByThreads = 0;
+  event.Raise(++raises);
+  EXPECT_EQ(heardByThreads, kThreads * kSubscriptions / 2);
+  EXPECT_EQ(heardBySteady, raises);
 }
 
 TEST_F(EventTest, TheBusDeliversByType) {

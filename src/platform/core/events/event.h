@@ -1,8 +1,10 @@
 // Event<Args...>: calls its subscribers in the order they came. A subscription ends with its owner.
 // During a raise, subscribers may come (they hear the next raise), leave, die, raise again or
-// destroy the event.
+// destroy the event. Any thread may subscribe or leave, even while the event's own thread raises
+// it; the handlers run on the thread that raises.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -18,8 +20,11 @@ namespace tessary {
 namespace detail {
 
 struct Subscriber {
-  LifeSign Life;  // Emptied when the subscription is cancelled.
+  bool IsLive() const { return !Left.load(std::memory_order_acquire) && Life; }
+
+  LifeSign Life;
   std::function<void(const void* arguments)> Call;
+  std::atomic<bool> Left = false;  // Set when the subscription is cancelled.
 };
 
 }  // namespace detail
@@ -59,8 +64,9 @@ class EventBase {
  private:
   using Subscribers = std::vector<std::shared_ptr<detail::Subscriber>>;
 
-  // Replaced rather than changed while a raise holds it.
-  mutable std::shared_ptr<Subscribers> _subscribers;
+  // Never changed once stored: a subscription stores a new list in its place, so a raise walks the
+  // list that it read while another thread subscribes.
+  mutable std::atomic<std::shared_ptr<const Subscribers>> _subscribers;
 };
 
 // A const event can be subscribed to but not raised.

@@ -42,7 +42,7 @@ void Tie::Untie() {
 }
 
 LifeSign Owner::Life() const {
-  if (!_life._alive) _life._alive = std::make_shared<bool>(!_ended);
+  if (!_life._alive) _life._alive = std::make_shared<std::atomic<bool>>(!_ended);
   return _life;
 }
 
@@ -53,7 +53,7 @@ void Owner::AtEnd(std::function<void()> action) const {
 
 void Owner::EndLifetime() {
   if (std::exchange(_ended, true)) return;
-  if (_life._alive) *_life._alive = false;
+  if (_life._alive) _life._alive->store(false, std::memory_order_release);
 
   // A tie's last words may free this owner, so the list is taken out first.
   Tie* ties = std::exchange(_ties, nullptr);

@@ -1,7 +1,9 @@
 // The one mechanism of lifetime safety. Every task, subscription and tween has an Owner and ends
-// with it; a Handle refers to an Owner without keeping it alive. Main thread only.
+// with it; a Handle refers to an Owner without keeping it alive. Main thread only, but for a
+// LifeSign that has been taken: any thread may read it.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -35,12 +37,13 @@ class Tie {
 class LifeSign {
  public:
   LifeSign() = default;
-  explicit operator bool() const { return _alive && *_alive; }
+  explicit operator bool() const { return _alive && _alive->load(std::memory_order_acquire); }
   bool operator==(const LifeSign&) const = default;
 
  private:
   friend class Owner;
-  std::shared_ptr<bool> _alive;
+  // Atomic, as another thread may read it while subscribing to an event.
+  std::shared_ptr<std::atomic<bool>> _alive;
 };
 
 class Owner {
