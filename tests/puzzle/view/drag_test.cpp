@@ -45,12 +45,14 @@ TEST_F(DragTest, TheRackMakesRoomWhetherTheTilePassesTheSlotsOrJumps) {
   EXPECT_EQ(RackText(), "BECDA");
 }
 
-// Dragged out over its neighbours, a tile takes the gap along under it, and the gap stays where
-// the tile left the rack; each tile is drawn in the slot that holds it all the way.
-TEST_F(DragTest, TheGapFollowsATileDraggedOutOverItsNeighbours) {
+// Dragged along the rack, a tile takes the gap along under it; once it leaves the rack the gap goes
+// back to the slot that the tile came from, and opens again when it comes back. Each tile is drawn
+// in the slot that holds it all the way.
+TEST_F(DragTest, TheGapFollowsATileAlongTheRackAndGoesHomeWhenItLeaves) {
   const Vec2 from = AtSlot(1), along = AtSlot(3.2f), out = At({3, 3});
-  const std::tuple<Vec2, std::string> path[] = {
-      {AtSlot(1.4f), "A_CDE"}, {AtSlot(2.3f), "AC_DE"}, {along, "ACD_E"}, {out, "ACD_E"}};
+  const std::tuple<Vec2, std::string> path[] = {{AtSlot(1.4f), "A_CDE"}, {AtSlot(2.3f), "AC_DE"},
+                                                {along, "ACD_E"},        {out, "A_CDE"},
+                                                {along, "ACD_E"},        {out, "A_CDE"}};
   Touch(TouchPhase::Began, from);
   Vec2 finger = from;
   for (const auto& [to, rack] : path) {
@@ -69,7 +71,34 @@ TEST_F(DragTest, TheGapFollowsATileDraggedOutOverItsNeighbours) {
   Touch(TouchPhase::Ended, out);
   Advance(1s);
   EXPECT_EQ(BoardText(), "B(3, 3)");
-  EXPECT_EQ(RackText(), "ACD_E");
+  EXPECT_EQ(RackText(), "A_CDE");
+}
+
+// The leftmost tile leaves on a slant toward a low cell on the right, passing over its neighbour's
+// slot: the neighbour stays where it was dealt, and a press there takes it.
+TEST_F(DragTest, ATileLeavingTheRackOnASlantMovesNoOtherTile) {
+  for (const Seconds duration : {0.1s, 0.4s, 1.2s}) {
+    Open("ABCDE");
+    Swipe(AtSlot(0), At({4, 0}), duration);
+    Advance(0.7s);
+    EXPECT_EQ(RackText(), "_BCDE") << duration.count();
+    Carry(AtSlot(1), At({3, 0}));
+    EXPECT_EQ(BoardText(), "A(4, 0) B(3, 0)") << duration.count();
+    EXPECT_EQ(RackText(), "__CDE") << duration.count();
+  }
+}
+
+// However few moves the finger made, the tile goes into the cell under it, not into one that the
+// tile, still catching up, hung over as the finger lifted.
+TEST_F(DragTest, AOneMoveDragPutsTheTileUnderTheFinger) {
+  for (const Cell cell : {Cell{4, 3}, Cell{1, 3}, Cell{2, 1}}) {
+    Open("ABCDE");
+    Touch(TouchPhase::Began, AtSlot(1));
+    Touch(TouchPhase::Moved, At(Vec2{cell}));
+    Touch(TouchPhase::Ended, At(Vec2{cell}));
+    Advance(1s);
+    EXPECT_EQ(BoardText(), fmt::format("B({}, {})", cell.x, cell.y));
+  }
 }
 
 TEST_F(DragTest, AnOccupantIsPushedToTheSideOnWhichTheTileHovers) {

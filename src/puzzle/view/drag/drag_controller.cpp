@@ -97,30 +97,44 @@ void DragController::StartDrag(Vec2 screenPoint) {
   _item->Pickup();
 }
 
-void DragController::Follow(Vec2 screenPoint) {
-  RectTransform& tile = _item->GetTransform();
-  const Vec3 target =
-      Vec3{PlanePoint(screenPoint) - _grabOffset, 0} + kLift * _lift * tile.WorldScale().x;
-  tile.SetPosition(Lerp(tile.Position(), target, Clamp01(FramesElapsed() * kFollowPerFrame)));
+Vec3 DragController::HangingPoint(Vec2 screenPoint, float lift) const {
+  return Vec3{PlanePoint(screenPoint) - _grabOffset, 0} +
+         kLift * lift * _item->GetTransform().WorldScale().x;
 }
 
+void DragController::Follow(Vec2 screenPoint) {
+  RectTransform& tile = _item->GetTransform();
+  tile.SetPosition(Lerp(tile.Position(), HangingPoint(screenPoint, _lift),
+                        Clamp01(FramesElapsed() * kFollowPerFrame)));
+}
+
+// A target that the tile has left lets go of it, so the rack closes a gap that the tile opened as
+// it passed.
 void DragController::Hover() {
   for (ItemDropTarget* target : Targets()) {
-    if (target->ItemIsInside(*_item)) target->HoverItem(*_item, target->GetCoordinate(*_item));
+    if (target->ItemIsInside(*_item)) {
+      target->HoverItem(*_item, target->GetCoordinate(*_item));
+    } else {
+      target->LeaveItem(*_item);
+    }
   }
 }
 
+// The tile is offered where it would hang had it caught up with the finger as it let go: after a
+// quick drag it still lags behind, over a cell that the player never aimed at.
 // The lifted tile hangs above the finger, so that a finger near the top of an empty cell holds it
 // over the clue or the letter above. Where it hangs refuses it, it goes where the finger holds it,
 // rather than back to the rack.
 void DragController::TryDrop() {
   OnTryDropTile.Raise();
-  if (TryDropWhereItIs()) return;
   RectTransform& tile = _item->GetTransform();
-  const Vec3 lifted = tile.Position();
-  tile.SetPosition(Vec3{PlanePoint(_pointer) - _grabOffset, lifted.z});
-  if (TryDropWhereItIs()) return;
-  tile.SetPosition(lifted);
+  const Vec3 lagging = tile.Position();
+  const float z = HangingPoint(_pointer, 1).z;
+  for (const float lift : {1.0f, 0.0f}) {
+    tile.SetPosition(Vec3{Vec2{HangingPoint(_pointer, lift)}, z});
+    if (TryDropWhereItIs()) return;
+  }
+  tile.SetPosition(lagging);
   ReturnHome().Forget();
 }
 
@@ -153,6 +167,9 @@ Task<> DragController::ReturnHome() {
 }
 
 void DragController::DropInto(ItemDropTarget& target) {
+  for (ItemDropTarget* other : Targets()) {
+    if (other != &target) other->LeaveItem(*_item);
+  }
   target.DropItem(*std::exchange(_item, {}));
   _audio.PlayAudio(_audioConfig.DropTile);
 }

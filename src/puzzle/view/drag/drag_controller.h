@@ -41,6 +41,8 @@ class DragController final : public Owner {
   DraggableItem* ItemAt(Vec2 screenPoint) const;
   void Pick(DraggableItem& item, Vec2 screenPoint);
   void StartDrag(Vec2 screenPoint);
+  // Where the tile hangs when it has caught up with the finger, at this much of its lift.
+  Vec3 HangingPoint(Vec2 screenPoint, float lift) const;
   void Follow(Vec2 screenPoint);
   void Hover();
   void TryDrop();

@@ -13,6 +13,7 @@ class GridDropTarget final : public ItemDropTarget {
 
  private:
   void Hover(DraggableItem&) override {}
+  void Leave(DraggableItem&) override {}
   void Drop(DraggableItem& item) override;
   void WillRemove(DraggableItem& item) override;
   Cell PlaceOf(const DraggableItem& item) const override { return GetCoordinate(item); }

@@ -32,6 +32,11 @@ void ItemDropTarget::HoverItem(DraggableItem& item, Cell coordinate) {
   Hover(item);
 }
 
+void ItemDropTarget::LeaveItem(DraggableItem& item) {
+  _currentHoverPosition.reset();
+  Leave(item);
+}
+
 void ItemDropTarget::DropItem(DraggableItem& item) {
   item.Drop();
   SetParentAndAdjustScale(item).OnComplete(*this, [this, &item] {

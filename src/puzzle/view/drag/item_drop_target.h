@@ -31,6 +31,8 @@ class ItemDropTarget : public Component {
   virtual bool CanDrop(const DraggableItem& item) = 0;
   bool CanDropItem(const DraggableItem& item) { return ItemIsInside(item) && CanDrop(item); }
   void HoverItem(DraggableItem& item, Cell coordinate);
+  // The item has left the target's area, or gone into another target, without dropping here.
+  void LeaveItem(DraggableItem& item);
   void DropItem(DraggableItem& item);
   // `changeLayer` lifts the item over the interface.
   void RemoveItem(DraggableItem& item, bool changeLayer);
@@ -48,6 +50,8 @@ class ItemDropTarget : public Component {
   static constexpr Seconds kSettleDuration = 0.25s;
 
   virtual void Hover(DraggableItem& item) = 0;
+  // Undoes what hovering did.
+  virtual void Leave(DraggableItem& item) = 0;
   // In both, the item is owned.
   virtual void Drop(DraggableItem& item) = 0;
   virtual void WillRemove(DraggableItem& item) = 0;

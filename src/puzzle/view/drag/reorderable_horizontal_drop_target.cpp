@@ -21,8 +21,15 @@ std::optional<int> ReorderableHorizontalDropTarget::GetClosestEmptySlot(
 }
 
 void ReorderableHorizontalDropTarget::Hover(DraggableItem& item) {
+  if (!_beforeHover) _beforeHover = _orderedItems;
   const int slot = GetCoordinate(item).x;
   InsertItem({}, slot, slot - GetPositionInItemContainer(item).x);
+}
+
+void ReorderableHorizontalDropTarget::Leave(DraggableItem&) {
+  if (!_beforeHover) return;
+  _orderedItems = *std::exchange(_beforeHover, std::nullopt);
+  UpdateView();
 }
 
 void ReorderableHorizontalDropTarget::Drop(DraggableItem& item) {
@@ -31,7 +38,9 @@ void ReorderableHorizontalDropTarget::Drop(DraggableItem& item) {
   InsertItem(item, slot, GetPositionInItemContainer(item).x - slot);
 }
 
+// Any other change to the slots makes the ones from before the hover stale.
 void ReorderableHorizontalDropTarget::WillRemove(DraggableItem& item) {
+  _beforeHover.reset();
   for (Handle<DraggableItem>& slot : _orderedItems) {
     if (slot == &item) slot = {};
   }

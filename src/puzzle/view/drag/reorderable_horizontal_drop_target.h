@@ -11,7 +11,10 @@ namespace tessary::puzzle {
 
 class ReorderableHorizontalDropTarget final : public ItemDropTarget, public ISize {
  public:
-  void SetSize(glm::ivec2 size) override { _orderedItems.assign(size.x, {}); }
+  void SetSize(glm::ivec2 size) override {
+    _orderedItems.assign(size.x, {});
+    _beforeHover.reset();
+  }
   // The slots from left to right; an empty one holds an empty handle.
   const std::vector<Handle<DraggableItem>>& OrderedItems() const { return _orderedItems; }
   bool CanDrop(const DraggableItem& item) override;
@@ -21,6 +24,7 @@ class ReorderableHorizontalDropTarget final : public ItemDropTarget, public ISiz
 
  private:
   void Hover(DraggableItem& item) override;
+  void Leave(DraggableItem& item) override;
   void Drop(DraggableItem& item) override;
   void WillRemove(DraggableItem& item) override;
   Cell PlaceOf(const DraggableItem& item) const override;
@@ -31,6 +35,9 @@ class ReorderableHorizontalDropTarget final : public ItemDropTarget, public ISiz
   void UpdateView();
 
   std::vector<Handle<DraggableItem>> _orderedItems;
+  // The slots as they were when a tile began to hover over the rack, until it drops here or
+  // leaves. A tile that only passes over the rack on its way elsewhere leaves them as they were.
+  std::optional<std::vector<Handle<DraggableItem>>> _beforeHover;
 };
 
 }  // namespace tessary::puzzle
