@@ -5,9 +5,10 @@ namespace tessary::puzzle {
 void ButtonView::Setup(const ButtonModel& model) {
   _uiButton = RequireComponent<UIButton>();
   _model = model;
-  // The action as it is now, for as long as this view lives.
-  _uiButton->OnButtonClick.Subscribe(*this, [action = model.OnClick] {
-    if (action) action();
+  // The action as it is now, for as long as this view lives and its model with it: a click that
+  // comes after the model has gone reaches nobody.
+  _uiButton->OnButtonClick.Subscribe(*this, [this, action = model.OnClick] {
+    if (_model && action) action();
   });
   model.OnUpdated.Subscribe(*this, [this] {
     UpdateView();
