@@ -69,5 +69,55 @@ TEST_F(HudViewsTest, ButtonsSlideInWhileTheirModelsKeepChanging) {
   EXPECT_TRUE(IsOnScreen("OpponentTurn"));
 }
 
+// The end-turn button shows what its model says, and a look is the model's picture and font.
+TEST_F(HudViewsTest, AButtonTakesItsModelsTextStateAndLook) {
+  int clicks = 0;
+  ButtonModel endTurn([&] { ++clicks; });
+  Part<FooterView>().Setup(endTurn);
+  SceneObject& button = *hud->FindDescendant("EndTurnButton");
+  const Image& face = *button.GetComponent<Image>();
+  const Text& label = *button.Find("Label")->GetComponent<Text>();
+  const std::string authored = label.GetText();
+  const Sprite authoredFace = face.GetSprite();
+  ASSERT_FALSE(authored.empty());
+  int updates = 0;
+  button.RequireComponent<ButtonView>().OnButtonModelUpdated.Subscribe(
+      owner, [&](ButtonView& view) { updates += &view.Object() == &button; });
+
+  endTurn.SetInteractable(false);
+  EXPECT_FALSE(button.RequireComponent<UIButton>().IsInteractable());
+  EXPECT_EQ(label.GetText(), authored);
+  endTurn.SetText("Pass");
+  EXPECT_EQ(label.GetText(), "Pass");
+  EXPECT_EQ(updates, 2);
+
+  const Sprite pass = Sprite::Parse("art/puzzle/end_turn_pass");
+  endTurn.SetVisualOverrides({.BackgroundSprite = pass, .FontAsset = FontName::Parse("bold")});
+  EXPECT_EQ(face.GetSprite(), pass);
+  EXPECT_NE(face.GetSprite(), authoredFace);
+  EXPECT_EQ(label.GetFont(), FontName::Parse("bold"));
+  // A look without a picture or a font leaves what the button has.
+  endTurn.SetVisualOverrides({});
+  EXPECT_EQ(face.GetSprite(), pass);
+  EXPECT_EQ(label.GetFont(), FontName::Parse("bold"));
+  EXPECT_EQ(updates, 4);
+
+  endTurn.SetInteractable(true);
+  button.RequireComponent<UIButton>().ExternalClick();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HudViewsTest, APowerUpsBadgeTakesTheLookOfWhatItCounts) {
+  CorePowerUpButtonModel hint([] {}, false);
+  Part<HintPowerUpButtonView>().Init(hint);
+  const Image& badge = *hud->FindDescendant("HintButton")->Find("Uses")->GetComponent<Image>();
+  hint.SetInventory(4);
+  hint.SetFreeUses(2);
+  EXPECT_EQ(badge.GetSprite(), Sprite::Parse("art/puzzle/badge_free_uses"));
+  hint.SetFreeUses(0);
+  EXPECT_EQ(badge.GetSprite(), Sprite::Parse("art/puzzle/badge_inventory"));
+  EXPECT_EQ(TextOf("HintButton/Uses/Label"), "4");
+}
+
 }  // namespace
 }  // namespace tessary::puzzle

@@ -1,7 +1,11 @@
 #include "app/game/game_over/game_over_parts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
+#include "platform/engine/ui/layout/layout.h"
 
 namespace tessary {
 namespace {
@@ -24,7 +28,7 @@ void GameOverPlayer::Setup(Sprite avatar, std::string userName, std::int64_t sco
 }
 
 void GameOverStatsContainer::Describe(Fields& f) {
-  f("HighestRoundScore", _highestRoundScore)("TilesPlayed", _tilesPlayed);
+  f("Headers", _headers)("HighestRoundScore", _highestRoundScore)("TilesPlayed", _tilesPlayed);
   f("MultipliersUsed", _multipliersUsed)("WordsCompleted", _wordsCompleted);
 }
 
@@ -35,19 +39,55 @@ void GameOverStatsContainer::Setup(const GameOverStats& stats) {
   _wordsCompleted->SetText(std::to_string(stats.WordsCompleted));
 }
 
-void GameOverScreenWinLoseSubView::Describe(Fields& f) {
-  f("Content", _content)("Victory", _victory)("Defeat", _defeat);
+void GameOverStatsContainer::OnEnable() {
+  // Each header's size is what it shrinks to in the column that the row gives it, so the row
+  // comes before this component on the object.
+  Layout::RebuildNow(Object());
+  float smallest = std::numeric_limits<float>::max();
+  for (const auto& header : _headers) smallest = std::min(smallest, header->Typeset().Size);
+  for (const auto& header : _headers) {
+    header->SetOverflow(TextOverflow::Spill);
+    header->SetFontSize(smallest);
+  }
 }
 
-Task<> GameOverScreenWinLoseSubView::PlayAnimation(bool victory,
-                                                   const NavigationLayerView* speaker) {
-  const Outcome& outcome = victory ? _victory : _defeat;
-  speaker->PlaySound(outcome.Music);
-  speaker->PlaySound(outcome.Effect);
-  outcome.Animation->Object().SetActive(true);
-  co_await outcome.Animation->Play();
-  co_await Tween::Fade(_content, 0, kBannerHideDuration);
+void GameOverScreenWinLoseSubView::Describe(Fields& f) {
+  f("Background", _background)("Content", _content)("Animator", _animator);
+  f("Victory", _victory)("Defeat", _defeat);
+}
+
+void GameOverScreenWinLoseSubView::Awake() {
+  if (_background) _background->SetAlpha(0);
+}
+
+void GameOverScreenWinLoseSubView::OnDestroy() {
+  Tween::KillAll(_background);
+  Tween::KillAll(_content);
+}
+
+void GameOverScreenWinLoseSubView::Setup(const NavigationLayerView& speaker, bool victory) {
+  _speaker = speaker;
+  _isVictory = victory;
+  _victory.Animation->SetActive(false);
+  _defeat.Animation->SetActive(false);
+}
+
+Task<> GameOverScreenWinLoseSubView::PlayAnimation() {
+  const Outcome& shown = _isVictory ? _victory : _defeat;
+  const Outcome& hidden = _isVictory ? _defeat : _victory;
+  shown.Animation->SetActive(true);
+  hidden.Animation->SetActive(false);
+  _speaker->PlaySound(shown.Music);
+  _speaker->PlaySound(shown.Effect);
+  co_await _animator->Play(shown.Clip);
+  co_await HideAnimation();
   Object().SetActive(false);
+}
+
+Task<> GameOverScreenWinLoseSubView::HideAnimation() {
+  if (_content) Tween::Fade(_content, 0, kBannerHideDuration);
+  if (_background) Tween::Fade(_background, 0, kBannerHideDuration);
+  co_await Delay(kBannerHideDuration);
 }
 
 void UnlockMetaProgress::Describe(Fields& f) {

@@ -29,31 +29,48 @@ class GameOverStatsContainer final : public Component {
   void Describe(Fields& f) override;
 
  private:
+  // The headers share the size that the longest of them fits, in whatever language.
+  void OnEnable() override;
+
+  std::vector<Handle<Text>> _headers;
   Handle<Text> _highestRoundScore;
   Handle<Text> _tilesPlayed;
   Handle<Text> _multipliersUsed;
   Handle<Text> _wordsCompleted;
 };
 
-// The banner that opens the screen.
+// The banner that opens the screen. Its clips bring it in; it fades itself out.
 class GameOverScreenWinLoseSubView final : public Component {
  public:
+  // Sounds go through the speaker, which outlives the banner.
+  void Setup(const NavigationLayerView& speaker, bool victory);
   // Ends when the banner has faded.
-  Task<> PlayAnimation(bool victory, const NavigationLayerView* speaker);
+  Task<> PlayAnimation();
+  Task<> HideAnimation();
   void Describe(Fields& f) override;
 
  private:
   struct Outcome {
-    Handle<ClipPlayer> Animation;
+    Handle<SceneObject> Animation;
+    std::shared_ptr<AnimationClip> Clip;
     device::Sound Music;
     device::Sound Effect;
 
-    void Describe(Fields& f) { f("Animation", Animation)("Music", Music)("Effect", Effect); }
+    void Describe(Fields& f) {
+      f("Animation", Animation)("Clip", Clip)("Music", Music)("Effect", Effect);
+    }
   };
 
+  void Awake() override;
+  void OnDestroy() override;
+
+  Handle<Image> _background;
   Handle<CanvasGroup> _content;
+  Handle<ClipPlayer> _animator;
   Outcome _victory;
   Outcome _defeat;
+  Handle<const NavigationLayerView> _speaker;
+  bool _isVictory = false;
 };
 
 // The bar that counts the wins until the menu opens.

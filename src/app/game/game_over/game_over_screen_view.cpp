@@ -49,6 +49,7 @@ void GameOverScreenView::Setup(GameOverScreenData data, Options options) {
   SetupButtons();
   _content->SetAlpha(0);
   _content->SetBlocksRaycasts(false);
+  _winLose->Setup(*this, _data.WonGame());
 }
 
 void GameOverScreenView::SetupResult() {
@@ -84,8 +85,10 @@ void GameOverScreenView::SetupButtons() {
   _playAgainButton->Object().SetActive(playAgain);
   _homeButton->Object().SetActive(unlocked);
 
-  _autoRematchPending = _options.AutoRematch && unlocked && _data.WonLevels > 1 && playAgain;
-  _autoRematch->SetActive(_autoRematchPending);
+  const bool autoRematch = _options.AutoRematch && unlocked && _data.WonLevels > 1;
+  _autoRematch->SetActive(autoRematch);
+  _autoRematchFill->SetFillAmount(1);
+  _autoRematchPending = autoRematch && playAgain;
 }
 
 void GameOverScreenView::StartAutoRematch() {
@@ -130,7 +133,7 @@ Task<> GameOverScreenView::Resume() {
 
 Task<> GameOverScreenView::AnimateView() {
   try {
-    if (!_data.ReOpen) co_await _winLose->PlayAnimation(_data.WonGame(), this);
+    if (!_data.ReOpen) co_await _winLose->PlayAnimation();
     // The buttons take taps as soon as they show, while the progress still fills.
     Tween::Fade(_content, 1, kContentFade);
     _content->SetBlocksRaycasts(true);

@@ -67,6 +67,7 @@ class GameOverScreenView final : public UIOverlayView {
   Sprite _thumbsDownImage;
   Handle<UIButton> _playAgainButton;
   Handle<UIButton> _homeButton;
+  // Shown whenever the rematch would start by itself; it counts down only beside Play again.
   Handle<SceneObject> _autoRematch;
   Handle<Image> _autoRematchFill;
   Seconds _autoRematchFillDuration = 12s;

@@ -9,16 +9,18 @@
 #include "platform/core/data/fields.h"
 #include "platform/core/events/event.h"
 #include "platform/core/lifetime/owner.h"
-#include "platform/engine/math/color.h"
+#include "platform/engine/draw/sprite.h"
+#include "platform/engine/text/text.h"
 
 namespace tessary::puzzle {
 
-// A look that replaces the view's own.
+// A look that replaces the view's own: the button's background picture and its label's font. What
+// is missing leaves the button's own.
 struct VisualComponents {
-  Color Background;
-  Color Ink;
+  Sprite BackgroundSprite;
+  std::optional<FontName> FontAsset;
 
-  void Describe(Fields& f) { f("Background", Background)("Ink", Ink); }
+  void Describe(Fields& f) { f("BackgroundSprite", BackgroundSprite)("FontAsset", FontAsset); }
 };
 
 class ButtonModel : public Owner {

@@ -1,7 +1,7 @@
 // Binds the button on its object to a model.
 #pragma once
 
-#include "platform/engine/text/text.h"
+#include "app/ui/common/ui_button.h"
 #include "puzzle/view/footer/button_model.h"
 
 namespace tessary::puzzle {
@@ -13,15 +13,13 @@ class ButtonView : public Component {
   // Empty before Setup, and once the model has gone.
   Handle<const ButtonModel> Model() const { return _model; }
 
-  Event<> OnButtonModelUpdated;
-
-  void Describe(Fields& f) override { f("Label", _label); }
+  Event<ButtonView&> OnButtonModelUpdated;
 
  protected:
   virtual void UpdateView();
 
  private:
-  Handle<Text> _label;
+  Handle<UIButton> _uiButton;
   Handle<const ButtonModel> _model;
 };
 

@@ -25,8 +25,8 @@ void CorePowerUpButtonView::UpdateView() {
 }
 
 void CorePowerUpButtonView::ShowBadge(std::int64_t amount, const VisualComponents& look) {
-  _badge->SetColor(look.Background);
-  _badgeText->SetColor(look.Ink);
+  if (look.BackgroundSprite) _badge->SetSprite(look.BackgroundSprite);
+  if (look.FontAsset) _badgeText->SetFont(*look.FontAsset);
   _badgeText->SetText(std::to_string(amount));
 }
 

@@ -19,10 +19,11 @@ class CorePowerUpButtonView : public ButtonView {
   void UpdateView() override;
   void ShowBadge(std::int64_t amount, const VisualComponents& look);
 
-  Handle<Graphic> _badge;
+  Handle<Image> _badge;
   Handle<Text> _badgeText;
   Handle<SceneObject> _price;
   Handle<Text> _priceText;
+  // The badge's picture and font while it counts free uses, and while it counts the inventory.
   VisualComponents _freeUsesLook;
   VisualComponents _productLook;
   Handle<Image> _addonIcon;
