@@ -68,8 +68,8 @@ FolderLock HoldFolder(const ServerOptions& options) {
   std::optional<FolderLock> held =
       FolderLock::TryHold(MakePrivateDirectory(options.DataDirectory) / kLockFileName);
   if (!held) {
-    throw std::runtime_error(fmt::format("A server is already running on {}",
-                                         options.DataDirectory.string()));
+    throw std::runtime_error(
+        fmt::format("A server is already running on {}", options.DataDirectory.string()));
   }
   return std::move(*held);
 }

@@ -15,8 +15,8 @@ namespace tessary {
 std::optional<FolderLock> FolderLock::TryHold(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor < 0) {
-    throw std::runtime_error(fmt::format("Cannot write to {}: {}", file.parent_path().string(),
-                                         std::strerror(errno)));
+    throw std::runtime_error(
+        fmt::format("Cannot write to {}: {}", file.parent_path().string(), std::strerror(errno)));
   }
   // flock, not fcntl: its lock belongs to this opening, so that a second one in this very process
   // is refused as well.

@@ -1,5 +1,5 @@
-// One process at a time on a folder: a lock on a file in it, which the system lets go of however the
-// process ends. A second holder in the same process is refused too.
+// One process at a time on a folder: a lock on a file in it, which the system lets go of however
+// the process ends. A second holder in the same process is refused too.
 #pragma once
 
 #include <filesystem>
