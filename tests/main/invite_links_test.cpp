@@ -188,6 +188,46 @@ TEST_F(InviteTiersTest, TiersListedOutOfOrderArePaidEachOnce) {
   EXPECT_EQ(Collect(), 0);
 }
 
+// Two tiers of one friend count are each paid once, one screen after the other, and each shows as
+// claimed only once it is paid; the tier after them is still paid when its friend comes.
+TEST_F(InviteTiersTest, TiersOfOneFriendCountAreEachPaidOnce) {
+  PatchSetting("RewardedInvites", R"({"Tiers": [
+      {"NumFriendsThreshold": 1, "Reward": {"Key": "Gem", "Amount": 1}},
+      {"NumFriendsThreshold": 1, "Reward": {"Key": "Gem", "Amount": 20}},
+      {"NumFriendsThreshold": 2, "Reward": {"Key": "Gem", "Amount": 300}}]})");
+  OpenAsVeteran(7);
+  Referrals().IncreaseReferralCount(1);
+  const auto model = quenby::DefaultService<social::RewardedInvitesService>().GetInvitesModel();
+  const auto claimed = [&] {
+    std::vector<bool> reached;
+    for (const auto& tier : model->TierList()) reached.push_back(tier->IsReached());
+    return reached;
+  };
+  const int before = Balance("Gem");
+  OpenLayer("InvitesLayer");
+  Tap("InvitesLayer//Claim");
+  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  EXPECT_EQ(Balance("Gem") - before, 1);
+  EXPECT_EQ(claimed(), (std::vector<bool>{true, false, false}));
+  Advance(1s);
+  Tap("InvitesRewardLayer//Collect");
+  Advance(1s);
+  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  EXPECT_EQ(Balance("Gem") - before, 1 + 20);
+  EXPECT_EQ(claimed(), (std::vector<bool>{true, true, false}));
+  Advance(1s);
+  Tap("InvitesRewardLayer//Collect");
+  Advance(1s);
+  Tap("InvitesLayer//CloseButton");
+  Advance(2s);
+  EXPECT_EQ(Collect(), 0);
+
+  Referrals().IncreaseReferralCount(1);
+  EXPECT_EQ(Collect(), 300);
+  EXPECT_EQ(claimed(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Balance("Gem") - before, 1 + 20 + 300);
+}
+
 // The reward screen is shown by the invites screen. Closed at once after the claim, it never shows
 // the reward nor answers; the later tiers are held up only for a while, then paid at the next
 // claim, and the one already paid is not paid again.

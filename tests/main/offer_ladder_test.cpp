@@ -1,5 +1,6 @@
 // The offer ladder in the whole game, with every happening running: its badge is marked while the
 // next step is free, steps are bought in turn, and a player short of coins is told so.
+#include "features/live_events/offer_ladder/offer_ladder_popup_controller.h"
 #include "main/support/game_flow_test.h"
 #include "platform/engine/draw/projection.h"
 #include "platform/engine/draw/screen.h"
@@ -81,6 +82,38 @@ TEST_F(OfferLadderTest, ARefusedStepIsOfferedAgain) {
   Tap("//OfferLadderView//Position1//Buy");
   Advance(4s);
   EXPECT_EQ(Balance("Coin"), 5000 + 100 - 300) << "then the hints, at their price";
+}
+
+// A step whose handling ends in an error is taken back, and the popup lets nothing more be bought
+// until it opens again; it can still be closed. Here the error is a listener of the claimed step
+// that throws once, before anything is paid.
+TEST_F(OfferLadderTest, AfterAnErrorTheStepsAreBoughtOnlyOnceThePopupOpensAgain) {
+  OpenAsVeteran(5);
+  Advance(3s);
+  SetBalance("Coin", 5000);
+  OpenTheLadder();
+  ASSERT_TRUE(markedBefore);
+  Owner listener;
+  bool thrown = false;
+  Service<OfferLadderPopupController>().OnUpdatePlayerState.Subscribe(listener, [&thrown] {
+    if (!std::exchange(thrown, true)) throw std::runtime_error("the step cannot be stored");
+  });
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(Balance("Coin"), 5000);
+  EXPECT_EQ(TextOf("//OfferLadderView//Position1//Buy/Price/Price"), "Free");
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  EXPECT_EQ(Balance("Coin"), 5000) << "the buy button does nothing until the popup opens again";
+
+  Tap("//OfferLadderView//CloseButton");
+  Advance(2s);
+  ASSERT_FALSE(Sees("//OfferLadderView"));
+  OpenTheLadder();
+  Tap("//OfferLadderView//Position1//Buy");
+  Advance(4s);
+  EXPECT_EQ(Balance("Coin"), 5000 + 100);
 }
 
 // Short of gems the mini shop opens; past the fourth step the ladder shows the fifth and then the

@@ -15,6 +15,7 @@
 #include "features/live_events/collection/collection_competition.h"
 #include "features/live_events/collection/competition_collection_badge.h"
 #include "features/live_events/competitions/competitions_configurator.h"
+#include "features/live_events/letter_blocker/letter_blocker_popups.h"
 #include "features/live_events/support/live_events_rig.h"
 #include "puzzle/model/contract/core_input.h"
 
@@ -49,7 +50,7 @@ class CollectionEventTest : public LayerTest {
         references, badges, shell.Get<puzzle::CoreInput>(), shell.Get<TessaryStatisticsSystem>(),
         shell.Get<PopupSchedulerUserStateModel>(), shell.Get<MetaPopupSchedulerService>(),
         shell.Get<PopupSchedulerApplicationSetting>(), walletWrapper,
-        shell.Get<ScreenInputBlockerController>());
+        shell.Get<ScreenInputBlockerController>(), flowModel);
   }
 
   // An event that runs, with the player registered, its badge on screen.
@@ -115,6 +116,25 @@ TEST_F(CollectionEventTest, ItemsBecomeScoreAndEachCompletedStepPaysOnce) {
   restarted->TryPlayRewardFlow().Forget();
   RunUntil([] { return false; }, Seconds(5));
   EXPECT_EQ(transactions.Reasons.size(), 2u);
+}
+
+// A step is paid where its flight can be seen: while a popup stands over the home screen nothing
+// is paid, and once it has closed both steps are.
+TEST_F(CollectionEventTest, StepsArePaidOnlyOnceNothingCoversTheHomeScreen) {
+  auto event = Start();
+  LetterBlockerInfoPopupController popup(flow, audio);
+  popup.Setup(std::nullopt).AddToFlow().Forget();
+  ASSERT_TRUE(RunUntil([&] { return !flowModel.StackIsEmpty(); }));
+  messages.Deliver({{"TilesPlayed", 35, 1}});
+  RunUntil([] { return false; }, Seconds(5));
+  EXPECT_EQ(api.Scores, (std::vector<std::int64_t>{35}));
+  EXPECT_TRUE(transactions.Reasons.empty()) << "paid under the popup";
+  EXPECT_EQ(StoredStep(), 0);
+
+  popup.CloseView();
+  ASSERT_TRUE(RunUntil([&] { return transactions.Reasons.size() == 2; }));
+  RunUntil([] { return false; }, Seconds(2));
+  EXPECT_EQ(StoredStep(), 2);
 }
 
 // A refused payment takes its step back and is tried once more; the next score pays it.

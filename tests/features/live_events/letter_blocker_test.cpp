@@ -6,6 +6,7 @@
 
 #include "app/game/collection/collection_messages_model.h"
 #include "app/game/collection/collection_messages_view.h"
+#include "app/shell/statistics/statistics_records.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "app/shell/support/shell_rig.h"
 #include "app/shell/time/time_utility.h"
@@ -84,6 +85,16 @@ class LetterBlockerTest : public LayerTest {
   }
 
   puzzle::CoreInput& Input() { return shell.Get<puzzle::CoreInput>(); }
+  // The letter-blocker events that the player's statistics count as completed, as the server has
+  // them.
+  int CompletedEvents() {
+    Advance(1s);
+    const auto read = Await(shell.Get<vantor::StatisticMethods>().GetUserStatistics<EventStats>(
+        vantor::GetUserStatsParameters{}));
+    return read.empty() || read.front().VodeDuzEventsCompleted.Null
+               ? 0
+               : static_cast<int>(read.front().VodeDuzEventsCompleted.Value);
+  }
   // The board that the next game asks for; none without a request.
   std::optional<std::string> RequestedBoard() {
     const auto request = Input().Requests.GetPrioritisedRequest();
@@ -168,19 +179,23 @@ TEST_F(LetterBlockerTest, TheGrandPrizeIsPaidOnceAndItsCompletionIsRetriedAlone)
   EXPECT_GE(api.Completions, 2);
 }
 
-TEST_F(LetterBlockerTest, ARefusedPaymentOfTheGrandPrizeLeavesItUnpaid) {
+// A refused payment leaves the prize unpaid and the event uncounted; paid at the next try, the
+// completed event is counted once.
+TEST_F(LetterBlockerTest, ARefusedPaymentOfTheGrandPrizeLeavesItUnpaidAndUncounted) {
   auto event = Start(R"({"Introduced": true, "SeenLevel": 5, "CurrentStreak": 5})");
   transactions.Answer = false;
   event->OnClaimedRewards(competition);
   Advance(0.5s);
   EXPECT_FALSE(State().GrandPrizePaid);
   EXPECT_EQ(api.Completions, 0);
+  EXPECT_EQ(CompletedEvents(), 0);
   transactions.Answer = true;
   event->OnClaimedRewards(competition);
   Advance(0.5s);
   EXPECT_EQ(transactions.Reasons.size(), 2u);
   EXPECT_TRUE(State().GrandPrizePaid);
   EXPECT_EQ(api.Completions, 1);
+  EXPECT_EQ(CompletedEvents(), 1);
 }
 
 // Joining registers the player and asks for the first board; a refused one frees the screen and

@@ -9,9 +9,12 @@ struct ShareTheGameUserStateData : UserStateDataVersioned {
   int ReferralCount = 0;
   // Those that have been rewarded.
   int SeenReferralCount = 0;
+  // Of the rewards for exactly that many friends, those not yet given.
+  int SeenReferralRewardsDue = 0;
 
   void Describe(Fields& f) {
     f("referralCount", ReferralCount)("seenReferralCount", SeenReferralCount);
+    f("seenReferralRewardsDue", SeenReferralRewardsDue);
     UserStateDataVersioned::Describe(f);
   }
 };
@@ -32,6 +35,7 @@ class ShareTheGameUserStateModel final
 
   int ReferralCount() const override { return Document().ReferralCount; }
   int SeenReferralCount() const override { return Document().SeenReferralCount; }
+  int SeenReferralRewardsDue() const { return Document().SeenReferralRewardsDue; }
 
   void IncreaseReferralCount(int increaseBy) {
     Store(Write::Forced, [&](auto& data) { data.ReferralCount += increaseBy; });
@@ -39,8 +43,14 @@ class ShareTheGameUserStateModel final
   void IncreaseSeenReferralCount(int increaseBy) {
     SetSeenReferralCount(SeenReferralCount() + increaseBy);
   }
-  void SetSeenReferralCount(int count) {
-    Store(Write::Forced, [&](auto& data) { data.SeenReferralCount = count; });
+  void SetSeenReferralCount(int count) { SetSeenReferrals(count, 0); }
+  // In one write: `count` rewarded friends, with `rewardsDue` of the rewards for that many still
+  // to give.
+  void SetSeenReferrals(int count, int rewardsDue) {
+    Store(Write::Forced, [&](auto& data) {
+      data.SeenReferralCount = count;
+      data.SeenReferralRewardsDue = rewardsDue;
+    });
   }
 };
 

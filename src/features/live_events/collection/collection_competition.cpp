@@ -7,6 +7,7 @@
 #include "app/shell/transactions/transaction_controller.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/ui/items/animatable_item_view.h"
+#include "app/ui/navigation/ui_flow_model.h"
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "features/live_events/collection/collection_badge_service.h"
 #include "features/live_events/collection/collection_competition_popup_scheduler.h"
@@ -16,6 +17,7 @@
 #include "features/live_events/collection/mini_event_welcome_popup_controller.h"
 #include "features/live_events/competitions/competition_badge_controller.h"
 #include "foundation/logging/cdebug.h"
+#include "platform/core/async/waits.h"
 #include "platform/engine/assets/asset_catalog.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/services/reporting/crash_reporter.h"
@@ -25,6 +27,9 @@ namespace tessary {
 namespace {
 
 using namespace RewardLadderExtensions;
+
+// How long nothing must stand over the home screen before a reward flies there.
+constexpr Seconds kUncoveredFor = 1s;
 
 // The popup of a reference, which must be of the kind the event shows.
 template <class T>
@@ -44,7 +49,8 @@ CollectionCompetition::CollectionCompetition(
     PopupSchedulerUserStateModel& popupSchedulerUserStateModel,
     MetaPopupSchedulerService& metaPopupSchedulerService,
     const PopupSchedulerApplicationSetting& popupSchedulerApplicationSetting,
-    TessaryWalletWrapper& walletWrapper, ScreenInputBlockerController& screenInputBlockerController)
+    TessaryWalletWrapper& walletWrapper, ScreenInputBlockerController& screenInputBlockerController,
+    const IReadOnlyFlowModel& flowModel)
     : TessaryCompetition(collectionMessageController, currencyApi, walletWrapper) {
   const TessaryCompetitionUIReference* reference = references.GetReference(kGameType);
   if (!reference) return;
@@ -62,6 +68,7 @@ CollectionCompetition::CollectionCompetition(
   _metaPopupSchedulerService = &metaPopupSchedulerService;
   _popupSchedulerApplicationSetting = &popupSchedulerApplicationSetting;
   _screenInputBlockerController = &screenInputBlockerController;
+  _flowModel = &flowModel;
 }
 
 CollectionCompetition::~CollectionCompetition() { EndLifetime(); }
@@ -322,6 +329,9 @@ Task<> CollectionCompetition::PlayRewardFlow() {
   int rewardStep = std::max(state.NextRewardStep, _paidSteps);
   int failures = 0;
   while (rewardStep < currentStep && rewardStep < static_cast<int>(ladder.Steps.size())) {
+    // A step is paid only where its flight can be seen; one left unpaid meanwhile is paid when
+    // the badge comes back.
+    if (!co_await HomeScreenUncovered(badge)) co_return;
     std::shared_ptr<ITransaction> transaction;
     bool started = false;
     try {
@@ -364,6 +374,21 @@ Task<> CollectionCompetition::PlayRewardFlow() {
       if (++failures >= 2) co_return;
     }
   }
+}
+
+Task<bool> CollectionCompetition::HomeScreenUncovered(Handle<HomeScreenBadge> badge) {
+  const auto gone = [&badge] { return !badge || badge->Object().IsDestroyed(); };
+  if (!_flowModel) co_return !gone();
+  while (!gone()) {
+    if (_flowModel->StackIsEmpty()) {
+      // A popup that opens as another closes, or as the home screen shows, is given its moment.
+      co_await Delay(kUncoveredFor);
+      if (!gone() && _flowModel->StackIsEmpty()) co_return true;
+    } else {
+      co_await WaitUntil([this, &gone] { return gone() || _flowModel->StackIsEmpty(); });
+    }
+  }
+  co_return false;
 }
 
 Task<> CollectionCompetition::AnimateReward(std::shared_ptr<ITransaction> transaction,

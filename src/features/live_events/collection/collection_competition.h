@@ -22,6 +22,7 @@ class CollectionBadgeService;
 class CollectionCompetitionPopupScheduler;
 class CompetitionBadgeController;
 class CoreMetaProgressionUserStateModel;
+class IReadOnlyFlowModel;
 class ITransactionController;
 class ITransaction;
 class MetaPopupSchedulerService;
@@ -53,7 +54,8 @@ class CollectionCompetition final : public TessaryCompetition,
                         MetaPopupSchedulerService& metaPopupSchedulerService,
                         const PopupSchedulerApplicationSetting& popupSchedulerApplicationSetting,
                         TessaryWalletWrapper& walletWrapper,
-                        ScreenInputBlockerController& screenInputBlockerController);
+                        ScreenInputBlockerController& screenInputBlockerController,
+                        const IReadOnlyFlowModel& flowModel);
   ~CollectionCompetition() override;
 
   // The engine's and the timers' calls.
@@ -105,6 +107,9 @@ class CollectionCompetition final : public TessaryCompetition,
  private:
   Task<> HandleScore(int score);
   Task<> PlayRewardFlow();
+  // Once nothing stands over the home screen, for a moment, so that a reward's flight is seen;
+  // false if the badge has gone meanwhile.
+  Task<bool> HomeScreenUncovered(Handle<HomeScreenBadge> badge);
   Task<> AnimateReward(std::shared_ptr<ITransaction> transaction, Handle<HomeScreenBadge> badge);
   void UpdateProgress();
   void UpdatePlayerStatistics(int score);
@@ -123,6 +128,7 @@ class CollectionCompetition final : public TessaryCompetition,
   const PopupSchedulerApplicationSetting* _popupSchedulerApplicationSetting = nullptr;
   ITransactionController* _transactionController = nullptr;
   ScreenInputBlockerController* _screenInputBlockerController = nullptr;
+  const IReadOnlyFlowModel* _flowModel = nullptr;
   Handle<MiniEventWelcomePopupController> _welcomePopupController;
   Handle<MiniEventController> _progressionPopupController;
   Handle<MiniEventInfoPopupController> _infoPopupController;

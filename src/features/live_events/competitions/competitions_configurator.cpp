@@ -5,6 +5,7 @@
 #include "app/game/collection/collection_messages_model.h"
 #include "app/shell/user_state/core_meta_progression_user_state.h"
 #include "app/shell/user_state/popup_scheduler_user_state.h"
+#include "app/ui/navigation/ui_flow_model.h"
 #include "app/ui/scheduler/meta_popup_scheduler_service.h"
 #include "app/ui/scheduler/popup_scheduler_setting.h"
 #include "competitions/competitions_factory.h"
@@ -119,7 +120,7 @@ void CompetitionsConfigurator::Configure(ContainerBuilder& builder) {
             container.Resolve<MetaPopupSchedulerService>(),
             container.Resolve<PopupSchedulerApplicationSetting>(),
             container.Resolve<TessaryWalletWrapper>(),
-            container.Resolve<ScreenInputBlockerController>());
+            container.Resolve<ScreenInputBlockerController>(), container.Resolve<UIFlowModel>());
       })
       .As<competitions::ICompetitionExtensionFactory>();
   const int minutes = UpdateIntervalMinutes;

@@ -19,7 +19,8 @@ TessaryCompetitionExtensionFactory::TessaryCompetitionExtensionFactory(
     PopupSchedulerUserStateModel& popupSchedulerUserStateModel,
     MetaPopupSchedulerService& metaPopupSchedulerService,
     const PopupSchedulerApplicationSetting& popupSchedulerApplicationSetting,
-    TessaryWalletWrapper& walletWrapper, ScreenInputBlockerController& screenInputBlockerController)
+    TessaryWalletWrapper& walletWrapper, ScreenInputBlockerController& screenInputBlockerController,
+    const IReadOnlyFlowModel& flowModel)
     : _currencyApi(currencyApi),
       _transactionController(transactionController),
       _screenLockerController(screenLockerController),
@@ -34,7 +35,8 @@ TessaryCompetitionExtensionFactory::TessaryCompetitionExtensionFactory(
       _metaPopupSchedulerService(metaPopupSchedulerService),
       _popupSchedulerApplicationSetting(popupSchedulerApplicationSetting),
       _walletWrapper(walletWrapper),
-      _screenInputBlockerController(screenInputBlockerController) {}
+      _screenInputBlockerController(screenInputBlockerController),
+      _flowModel(flowModel) {}
 
 competitions::CompetitionExtensionPtr TessaryCompetitionExtensionFactory::Create(
     const competitions::CompetitionDefinition& definition) {
@@ -58,7 +60,7 @@ TessaryCompetitionExtensionFactory::CreateCollectionCompetition(
       _collectionMessagesController, _userStateModel, _currencyApi, _transactionController,
       _references, _badgeController, _coreInput, _statisticsSystem, _popupSchedulerUserStateModel,
       _metaPopupSchedulerService, _popupSchedulerApplicationSetting, _walletWrapper,
-      _screenInputBlockerController);
+      _screenInputBlockerController, _flowModel);
   _badgeController.AddBadgeEvent(definition.Id, competition);
   return competition;
 }

@@ -19,6 +19,7 @@ class ITransactionController;
 class MetaPopupSchedulerService;
 class PopupSchedulerApplicationSetting;
 class PopupSchedulerUserStateModel;
+class IReadOnlyFlowModel;
 class ScreenInputBlockerController;
 class TessaryStatisticsSystem;
 class TessaryWalletWrapper;
@@ -39,7 +40,8 @@ class TessaryCompetitionExtensionFactory final : public competitions::ICompetiti
       MetaPopupSchedulerService& metaPopupSchedulerService,
       const PopupSchedulerApplicationSetting& popupSchedulerApplicationSetting,
       TessaryWalletWrapper& walletWrapper,
-      ScreenInputBlockerController& screenInputBlockerController);
+      ScreenInputBlockerController& screenInputBlockerController,
+      const IReadOnlyFlowModel& flowModel);
 
   // Game types are compared exactly.
   competitions::CompetitionExtensionPtr Create(
@@ -70,6 +72,7 @@ class TessaryCompetitionExtensionFactory final : public competitions::ICompetiti
   const PopupSchedulerApplicationSetting& _popupSchedulerApplicationSetting;
   TessaryWalletWrapper& _walletWrapper;
   ScreenInputBlockerController& _screenInputBlockerController;
+  const IReadOnlyFlowModel& _flowModel;
 };
 
 }  // namespace tessary

@@ -337,7 +337,8 @@ void LetterBlockerCompetition::OnClaimedRewards(const competitions::CompetitionP
 }
 
 // The payment and its record are one frame's work, so that no quit or failure comes between them;
-// a later look at the last level finds the record and only completes.
+// a later look at the last level finds the record and only completes. The completed event is
+// counted in the statistics once the payment has gone through.
 Task<> LetterBlockerCompetition::ClaimGrandPrize() {
   auto state = GetPlayerState<LetterBlockerCompetitionPlayerState>();
   if (!state.GrandPrizePaid && _transactionController) {
@@ -347,12 +348,6 @@ Task<> LetterBlockerCompetition::ClaimGrandPrize() {
     HandToScheduler(state);
     Task<> stored = StoreState(state);
     Task<TransactionResult> payment = _transactionController->HandleTransactionAsync(transaction);
-    if (_statisticsSystem) {
-      _statisticsSystem->CreateAndCommitTransaction<EventStatsTransaction>(
-          [](EventStatsTransaction& record) {
-            record.VodeDuzEventsCompleted = vantor::StatisticEntry::CreateOne();
-          });
-    }
     co_await stored;
     const TransactionResult paid = co_await payment;
     if (!paid.Success) {
@@ -361,6 +356,13 @@ Task<> LetterBlockerCompetition::ClaimGrandPrize() {
       HandToScheduler(state);
       co_await StoreState(state);
       co_return;
+    }
+    // Counted once the prize is paid, so that a refused payment tried again counts once.
+    if (_statisticsSystem) {
+      _statisticsSystem->CreateAndCommitTransaction<EventStatsTransaction>(
+          [](EventStatsTransaction& record) {
+            record.VodeDuzEventsCompleted = vantor::StatisticEntry::CreateOne();
+          });
     }
   }
   co_await CompleteCompetition();

@@ -161,7 +161,13 @@ Task<> OfferLadderPopupController::Purchase(TransactionPtr transaction) {
   if (paid && free) _objectiveTracker.UpdateObjective("claim_hidden_gems", 1);
   co_await claim;
   if (*refused && IsViewValid()) View<OfferLadderPopupView>().SetupOffers(CreateOffers());
-  Restore();
+  // After an error nothing more is bought from this showing of the popup: it can only be closed,
+  // and its steps are offered again when it next opens.
+  if (failed) {
+    LockClose(false);
+  } else {
+    Restore();
+  }
 }
 
 Task<> OfferLadderPopupController::NotEnoughCurrencyFlow(TransactionPtr transaction) {

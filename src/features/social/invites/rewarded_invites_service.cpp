@@ -1,6 +1,7 @@
 #include "features/social/invites/rewarded_invites_service.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/shell/settings/meta_settings.h"
 #include "app/shell/transactions/currency_transactions.h"
@@ -21,6 +22,32 @@ namespace {
 
 // The reward goes the way of every reward that a reward screen grants.
 constexpr const char* kGrantReason = "friends_reward";
+
+// Tiers of one friend count are told apart by their order in the settings: a tier's rank, from 1,
+// among those of its count, and how many of them there are.
+struct TierPlace {
+  int Rank = 1;
+  int OfItsCount = 1;
+};
+
+template <class Tiers, class Threshold>
+std::vector<TierPlace> PlacesOf(const Tiers& tiers, Threshold threshold) {
+  std::map<int, int> total, seen;
+  for (const auto& tier : tiers) ++total[threshold(tier)];
+  std::vector<TierPlace> places;
+  for (const auto& tier : tiers) {
+    const int count = threshold(tier);
+    places.push_back({++seen[count], total[count]});
+  }
+  return places;
+}
+
+// The count of rewarded invites is the highest threshold of a paid tier; of the tiers at that
+// threshold, the last ones in the settings' order may still be due.
+bool IsPaid(int threshold, TierPlace place, int consumed, int dueAtConsumed) {
+  return threshold < consumed ||
+         (threshold == consumed && place.Rank <= place.OfItsCount - dueAtConsumed);
+}
 
 }  // namespace
 
@@ -63,17 +90,21 @@ void RewardedInvitesService::UpdateModel() {
   if (!_model) return;
   const RewardedInvitesData data = _rewardedInvitesSystem->GetRewardedInvitesData();
   const int consumed = GetNumConsumedInvites();
+  const int due = _shareTheGameUserStateModel->SeenReferralRewardsDue();
+  const auto places = PlacesOf(
+      data.Tiers, [](const RewardedInvitesTierData& tier) { return tier.NumFriendsThreshold; });
   RewardedInvitesModel::Tiers tiers;
   int highest = 0;
-  for (const auto& tier : data.Tiers) {
+  for (std::size_t i = 0; i < data.Tiers.size(); ++i) {
+    const RewardedInvitesTierData& tier = data.Tiers[i];
     auto model = std::make_shared<RewardedInvitesTierModel>();
     model->FriendsThreshold = tier.NumFriendsThreshold;
     model->FriendOrdinal = OrdinalFormatter::Format(tier.NumFriendsThreshold, "ordinal");
     model->RewardType = tier.Reward.Key;
     model->RewardAmount = static_cast<int>(tier.Reward.Amount);
     model->IsSecretReward = tier.IsSecretReward;
-    model->IsReached =
-        data.NumFriendsInvited >= tier.NumFriendsThreshold && consumed >= tier.NumFriendsThreshold;
+    model->IsReached = data.NumFriendsInvited >= tier.NumFriendsThreshold &&
+                       IsPaid(tier.NumFriendsThreshold, places[i], consumed, due);
     highest = std::max(highest, tier.NumFriendsThreshold);
     tiers.push_back(std::move(model));
   }
@@ -82,8 +113,7 @@ void RewardedInvitesService::UpdateModel() {
   _model->NumFriends = data.NumFriendsInvited;
   _model->MaxFriends = highest;
   const auto next = std::ranges::find_if(tiers, [&](const auto& tier) {
-    return !tier->IsReached() && tier->FriendsThreshold() <= data.NumFriendsInvited &&
-           tier->FriendsThreshold() > GetNumConsumedInvites();
+    return !tier->IsReached() && tier->FriendsThreshold() <= data.NumFriendsInvited;
   });
   if (!_giving) _model->NextReward = next == tiers.end() ? nullptr : RewardOf(**next);
   _model->HasUnclaimedRewards = next != tiers.end();
@@ -97,21 +127,27 @@ void RewardedInvitesService::UpdateModel() {
 // and counted as consumed in one frame, so that no kill between the two pays it again. A screen
 // that never answers ends the run: the tiers after it stay due. The consumed count is the highest
 // threshold paid, so the tiers are paid from the lowest threshold up, whatever order the settings
-// list them in; otherwise a higher tier paid first would count the lower ones as paid.
+// list them in; otherwise a higher tier paid first would count the lower ones as paid. Tiers of
+// one threshold are paid in the settings' order, and the count keeps how many of them are due.
 Task<> RewardedInvitesService::TryGiveReward() {
   if (std::exchange(_giving, true)) co_return;
   co_await Delay(kBeforeRewards);
   const int consumed = GetNumConsumedInvites();
+  const int due = _shareTheGameUserStateModel->SeenReferralRewardsDue();
   auto tiers = GetInvitesModel()->TierList();
   if (_reverseTiers) std::ranges::reverse(tiers);
   std::ranges::stable_sort(tiers, {}, [](const auto& tier) { return tier->FriendsThreshold(); });
-  for (const auto& tier : tiers) {
+  const auto places = PlacesOf(tiers, [](const auto& tier) { return tier->FriendsThreshold(); });
+  for (std::size_t i = 0; i < tiers.size(); ++i) {
+    const auto& tier = tiers[i];
     const int threshold = tier->FriendsThreshold();
-    if (_model->NumFriends() < threshold || consumed >= threshold) continue;
-    if (GetNumConsumedInvites() >= threshold) continue;
+    if (_model->NumFriends() < threshold || IsPaid(threshold, places[i], consumed, due)) continue;
+    if (IsPaid(threshold, places[i], GetNumConsumedInvites(),
+               _shareTheGameUserStateModel->SeenReferralRewardsDue()))
+      continue;
     _transactionController->HandleTransaction(TransactionResourceKeys::Receive(
         {kGrantReason}, {{.Key = tier->RewardType(), .Amount = tier->RewardAmount()}}));
-    SetNumConsumedInvites(threshold);
+    _shareTheGameUserStateModel->SetSeenReferrals(threshold, places[i].OfItsCount - places[i].Rank);
     _model->NextReward = RewardOf(*tier);
     UpdateModel();
     _rewardGiven = false;
