@@ -10,8 +10,13 @@
 #include "menu/async_meta/async_meta_controller.h"
 #include "menu/async_meta/async_meta_games_view.h"
 #include "menu/scope/async_meta_scope.h"
+#include "platform/core/data/json.h"
+#include "platform/core/data/json_text.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
 #include "platform/core/files/preferences.h"
 #include "platform/core/time/clock.h"
+#include "platform/engine/draw/screen.h"
 #include "platform/engine/scene/world.h"
 #include "platform/engine/terms/terms.h"
 #include "platform/engine/ui/layout/layout_element.h"
@@ -94,6 +99,46 @@ TEST_F(AsyncMetaTest, TheTabGroupsTheGamesUnderFourHeadersAndAChallengeOpensItsG
   WaitForPuzzle();
   EXPECT_EQ(Service<CoreMetaController>().GetCurrentAsyncGame()->Id, challenge->Id);
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// With the collection event running, its badge joins the one to follow the game down the left of
+// the band below the level: the games' headers and cards begin below every badge and its timer,
+// at every shape of window and in both languages.
+TEST_F(AsyncMetaTest, NoHeaderOrCardCoversAnEventsBadge) {
+  const Json listed =
+      ParseJson(ReadFileText(InstallPaths::Content() / "profiles/events/happenings.json"));
+  JsonArray collection;
+  for (const Json& happening : listed.as_array()) {
+    if (TryGetMember<std::string>(happening, "type").value_or("").ends_with("CollectionEvent"))
+      collection.push_back(happening);
+  }
+  PatchContent("happenings.json", WriteJson(collection));
+  OpenAsVeteran(5);
+  Advance(3s);
+  CloseWhatIsOpen();
+  for (int i = 0; i < 3; ++i) Game(GameState::PlayerTurn, i, 1);
+  ASSERT_TRUE(RunUntil([this] { return Sees("//CollectionEventBadge"); }, 30s));
+  for (const std::string_view language : {"es", "en"}) {
+    Terms::Current().SetLanguage(language);
+    for (const IVec2 window : {IVec2{540, 1080}, IVec2{1536, 2048}, IVec2{1920, 1080}}) {
+      Screen::Resize(window);
+      Advance(2s);
+      if (window.x == 540 && language == "es") Snapshot("async_meta_badges_es");
+      const std::vector<FoundObject> badges = Find(By::Component, "HomeScreenBadge");
+      ASSERT_GE(badges.size(), 2u);
+      std::vector<FoundObject> games = Find(By::Component, "AsyncMetaGamesHeaderView");
+      for (const FoundObject& card : Find(By::Component, "AsyncMetaGamesCellView"))
+        games.push_back(card);
+      ASSERT_GE(games.size(), 4u);
+      for (const FoundObject& badge : badges) {
+        for (const FoundObject& game : games)
+          EXPECT_FALSE(badge.Area.Overlaps(game.Area))
+              << game.Path << " over " << badge.Path << " at " << window.x << " in " << language;
+      }
+    }
+  }
+  Screen::Resize(Screen::kDefaultSize);
+  Terms::Current().SetLanguage("en");
 }
 
 // A burst of changes rebuilds the tab once, 0.6 s after the last; each section keeps the newest

@@ -134,6 +134,36 @@ TEST_F(GameFlowTest, TheRematchSheetIgnoresATapMeantForTheGameOverScreen) {
   EXPECT_EQ(Progress().StartedLevels(), started + 1);
 }
 
+// A game that ends while the ice is being introduced, as one won from the debug console, takes the
+// introduction with it: nothing of it stands over the game-over screen or the next game's popup,
+// and their taps do not step it on. The next board with ice introduces it again.
+TEST_F(GameFlowTest, AGameThatEndsTakesItsUnfinishedIntroductionAway) {
+  PatchSetting("BoardAddonsConfig", R"({"BoardAddons": [{"Id": "ClueBlock", "Amounts": [3],
+      "Period": 1, "Offset": 0, "OnboardingTimes": 1}]})");
+  const auto introduces = [this] {
+    return Sees("Onboarding/Darkness") || SeesText("Brr! Some clues have frozen over.") ||
+           SeesText("Play a correct tile next to the ice, and it breaks.") ||
+           SeesText("Every hint or swap melts one block, too.");
+  };
+  OpenAsVeteran(5);
+  OpenPreGame();
+  Tap("StartButton");
+  WaitForPuzzle();
+  ASSERT_TRUE(RunUntil([this] { return SeesText("Brr! Some clues have frozen over."); }, 20s));
+
+  End(52);
+  Advance(2s);
+  EXPECT_FALSE(introduces()) << "on the game-over screen";
+  Tap("ThumbsUp");
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  Advance(1s);
+  EXPECT_FALSE(introduces()) << "on the next game's popup";
+
+  Tap("StartButton");
+  WaitForPuzzle();
+  EXPECT_TRUE(RunUntil([this] { return SeesText("Brr! Some clues have frozen over."); }, 20s));
+}
+
 // The banner shows in every window once its setting allows it, and the screens over the game, from
 // the report of a clue to the sheet of the rematch, keep every button above it.
 class BannerLayoutTest : public GameFlowTest, public testing::WithParamInterface<IVec2> {};

@@ -10,6 +10,9 @@
 #include "menu/scope/main_menu_scope.h"
 #include "platform/core/files/preferences.h"
 #include "platform/engine/assets/asset_catalog.h"
+#include "platform/engine/draw/screen.h"
+#include "platform/engine/terms/terms.h"
+#include "platform/engine/text/text.h"
 #include "platform/engine/tuning.h"
 
 namespace tessary {
@@ -550,6 +553,42 @@ TEST_P(KeyringButtonTest, CountsDownAndGivesWayToThePlainButtonAtTheEnd) {
   Advance(1s);
   EXPECT_FALSE(Shows("Keyring") || Shows("Glow") || Shows("KeyringTimer"));
   EXPECT_TRUE(Shows("Border") && Shows("Shadow"));
+}
+
+// The label, "Nueva partida" on the games' tab in Spanish, stands beside the keyring and not under
+// it, at every shape of window, and takes its room back when the keyring ends.
+TEST_P(KeyringButtonTest, TheLabelStandsBesideTheKeyring) {
+  flags.Profile = GetParam();
+  OpenAsVeteran(5);
+  Advance(2s);
+  const auto ink = [this] {
+    const Text& label = *Find("PlayButton/Label").Object->GetComponent<Text>();
+    std::optional<Rect> inked;
+    for (const TextCharacter& character : label.Characters()) {
+      if (!character.IsVisible) continue;
+      const Rect world = label.GetTransform().LocalToWorld().Bounds(character.Bounds);
+      inked = inked ? inked->Union(world) : world;
+    }
+    // In the window's places, as the finder gives them, whose y runs down.
+    const Rect area = inked.value_or(Rect{});
+    return Rect::FromSize({area.Min.x, Screen::Size().y - area.Max.y}, area.Size());
+  };
+  const Rect plain = ink();
+  Service<KeyringCurrencyModel>().AddUnlimitedSupplyMinutes(2, "test");
+  for (const std::string_view language : {"es", "en"}) {
+    Terms::Current().SetLanguage(language);
+    for (const IVec2 window : {IVec2{540, 1080}, IVec2{1536, 2048}, IVec2{1920, 1080}}) {
+      Screen::Resize(window);
+      Advance(1s);
+      EXPECT_FALSE(ink().Overlaps(Find("PlayButton/Keyring").Area))
+          << TextOf("PlayButton/Label") << " at " << window.x;
+    }
+  }
+  Screen::Resize(Screen::kDefaultSize);
+  Advance(2min);
+  EXPECT_FALSE(Shows("Keyring"));
+  EXPECT_NEAR(ink().Min.x, plain.Min.x, 1) << TextOf("PlayButton/Label");
+  Terms::Current().SetLanguage("en");
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeAndGames, KeyringButtonTest, testing::Values("", "async"));

@@ -134,6 +134,7 @@ TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
     Advance(1s);
     ScrollToEnd();
     const int bought = successes;
+    const Rect column = Find("ShopTab//Sections").Area;
     Tap("hints_pack/Buy");
     Advance(0.5s);
     for (const std::string_view sign : {"Comprado: 5 Pistas", "−30 Gemas"}) {
@@ -143,6 +144,9 @@ TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
       EXPECT_TRUE(area.Min.x >= 0 && area.Min.y >= 0 && area.Max.x <= window.x &&
                   area.Max.y <= window.y)
           << sign << " at " << window.x;
+      // Where the window is wider than the shop, the sign keeps to the column of the tiles.
+      EXPECT_TRUE(area.Min.x >= column.Min.x && area.Max.x <= column.Max.x)
+          << sign << " at " << window.x;
       for (const FoundObject& control : Tappable())
         EXPECT_FALSE(area.Overlaps(control.Area)) << sign << " over " << control.Path;
     }
@@ -150,6 +154,29 @@ TEST_F(ShopTest, AGemPurchaseSaysWhatItCostAndWhatItBrought) {
     Advance(4s);
     EXPECT_FALSE(SeesText("−30 Gemas") || SeesText("Comprado: 5 Pistas"));
     EXPECT_EQ(successes, bought + 1);
+  }
+  Screen::Resize(Screen::kDefaultSize);
+  Terms::Current().SetLanguage("en");
+}
+
+// Scrolled to its end, the shop's last tiles stand clear of the raised tab and its badge of free
+// gems, at every shape of window and in both languages.
+TEST_F(ShopTest, AtTheEndNoTileLiesUnderTheTabsBadge) {
+  OpenShopTab();
+  ASSERT_TRUE(Sees("ShopButton//GiftWaiting"));
+  for (const std::string_view language : {"en", "es"}) {
+    Terms::Current().SetLanguage(language);
+    for (const Vec2 window : {Vec2{540, 1080}, Vec2{1536, 2048}, Vec2{1920, 1080}}) {
+      Screen::Resize(window);
+      Advance(1s);
+      ScrollToEnd();
+      const Rect badge = Find("ShopButton//GiftWaiting").Area;
+      const std::vector<FoundObject> tiles = Find(By::Component, "ShopProductView");
+      ASSERT_FALSE(tiles.empty());
+      for (const FoundObject& tile : tiles)
+        EXPECT_FALSE(badge.Overlaps(tile.Area))
+            << tile.Path << " at " << window.x << " in " << language;
+    }
   }
   Screen::Resize(Screen::kDefaultSize);
   Terms::Current().SetLanguage("en");

@@ -41,7 +41,8 @@ void AsyncPlayButton::UpdateText(bool continueActiveGame) {
 
 void AsyncPlayButton::UpdateKeyringState() {
   if (!_model) return;
-  KeyRingUpdated.Raise(_keyringLook.Show(_model->KeyringCurrency, _model->PreGameModel));
+  KeyRingUpdated.Raise(
+      _keyringLook.Show(_model->KeyringCurrency, _model->PreGameModel, _playText.Get()));
 }
 
 void AsyncPlayButton::OnApplicationPause(bool paused) {

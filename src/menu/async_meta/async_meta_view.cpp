@@ -1,5 +1,7 @@
 #include "menu/async_meta/async_meta_view.h"
 
+#include <algorithm>
+
 #include "app/game/versus/versus_view.h"
 #include "app/meta/player_level/player_level_progression_model.h"
 #include "app/shell/game/core_meta_config.h"
@@ -48,6 +50,27 @@ void AsyncMetaView::Setup(const SetupData& data) {
     _firstWeekTaskTimeLeft->OnTimeExpired.Unsubscribe(*this);
     _firstWeekTaskTimeLeft->OnTimeExpired.Subscribe(*this, &AsyncMetaView::HandleExpiredTimer);
   }
+}
+
+void AsyncMetaView::KeepTheGamesBelowTheBadges() {
+  if (!_scrollViewRectTransform) return;
+  const SceneObject* parent = _scrollViewRectTransform->Parent();
+  if (!parent) return;
+  const RectTransform& area = parent->GetTransform();
+  const float scale = area.WorldScale().y;
+  if (scale <= 0) return;
+  RectTransform& games = _scrollViewRectTransform->GetTransform();
+  if (!_gamesTop) _gamesTop = games.OffsetMax().y;
+  float top = *_gamesTop;
+  for (const Handle<SceneObject>& side : _sideBadges) {
+    if (!side || !side->IsActiveInHierarchy()) continue;
+    for (const SceneObject* badge : side->Children()) {
+      if (!badge->IsActiveInHierarchy()) continue;
+      const float below = badge->GetTransform().WorldRect().Min.y - _badgesGap * scale;
+      top = std::min(top, (below - area.WorldRect().Max.y) / scale);
+    }
+  }
+  if (games.OffsetMax().y != top) games.SetOffsetMax({games.OffsetMax().x, top});
 }
 
 void AsyncMetaView::DrawChapterBackground(bool fade) {
@@ -115,6 +138,7 @@ void AsyncMetaView::Describe(Fields& f) {
   f("FirstWeekTaskTimeLeft", _firstWeekTaskTimeLeft)("FirstWeekTaskBadge", _firstWeekTaskBadge);
   f("TessaryQuestService", _tessaryQuestService)("ActiveGamesButton", _activeGamesButton);
   f("AsyncMetaGamesView", _asyncMetaGamesView)("ScrollViewRectTransform", _scrollViewRectTransform);
+  f("SideBadges", _sideBadges)("BadgesGap", _badgesGap);
 }
 
 }  // namespace tessary::menu

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "menu/player_level/chapter_switchable_asset_helper.h"
 #include "menu/tabs/tab_view.h"
@@ -59,6 +61,10 @@ class AsyncMetaView final : public TabView {
   void HandleExpiredTimer();
   void DrawChapterBackground(bool fade);
   void CopyBackgroundSprite(SceneObject* shown, int chapterIndex);
+  void LateUpdate() override { KeepTheGamesBelowTheBadges(); }
+  // The events' badges stack down the sides of the band below the level, as many as run; the
+  // games begin below the lowest of them, so that no header or card covers a badge or its timer.
+  void KeepTheGamesBelowTheBadges();
 
   Handle<AsyncHud> _hud;
   Handle<VersusView> _versusView;
@@ -71,6 +77,10 @@ class AsyncMetaView final : public TabView {
   Handle<ActiveGamesButton> _activeGamesButton;
   Handle<AsyncMetaGamesView> _asyncMetaGamesView;
   Handle<SceneObject> _scrollViewRectTransform;
+  std::vector<Handle<SceneObject>> _sideBadges;
+  float _badgesGap = 24;
+  // The games' top as authored, below the parent's top.
+  std::optional<float> _gamesTop;
   std::unique_ptr<ChapterSwitchableAssetHelper> _switchableAssetHelper;
   MetaProgressionUserStateModel* _metaProgressionUserStateModel = nullptr;
   PlayerLevelProgressionModel* _playerLevelProgressionModel = nullptr;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/shell/currencies/currency_extensions.h"
 #include "app/shell/currencies/currency_models.h"
 #include "features/shop/views/item_flight.h"
@@ -154,9 +156,15 @@ Task<> ShopView::ShowSign(Handle<Box> original, Vec3 at, std::string text) {
   // The distances are the canvas's, whatever the window's scale.
   const float rise = kSignRise * sign.GetTransform().WorldScale().y;
   sign.GetTransform().SetPosition(Vec3{Vec2{at}, sign.GetTransform().Position().z});
-  // The whole sign stays within the shop's window as it rises, whatever the tile's place.
+  // The whole sign stays within the shop's window as it rises, whatever the tile's place, and
+  // within the column of its tiles where the window is wider than that.
   const float margin = kSignMargin * sign.GetTransform().WorldScale().y;
   Rect bounds = (_scrollRect ? _scrollRect->GetTransform() : GetTransform()).WorldRect();
+  if (_scrollRect) {
+    const Rect column = _scrollRect->Content().WorldRect();
+    bounds.Min.x = std::max(bounds.Min.x, column.Min.x);
+    bounds.Max.x = std::min(bounds.Max.x, column.Max.x);
+  }
   bounds.Min += Vec2{margin};
   bounds.Max -= Vec2{margin, margin + rise};
   const Vec2 from =

@@ -31,7 +31,8 @@ void ProgressionPlayButton::UpdateText(bool isVip, bool isHardBot, bool isAsyncG
 
 void ProgressionPlayButton::UpdateKeyringState() {
   if (!_model) return;
-  KeyRingUpdated.Raise(_keyringLook.Show(_model->KeyringCurrency, _model->PreGameModel));
+  KeyRingUpdated.Raise(
+      _keyringLook.Show(_model->KeyringCurrency, _model->PreGameModel, _playText.Get()));
 }
 
 void ProgressionPlayButton::OnApplicationPause(bool paused) {

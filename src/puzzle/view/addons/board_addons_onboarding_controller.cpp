@@ -4,6 +4,7 @@
 #include "platform/core/async/waits.h"
 #include "platform/engine/animation/tween.h"
 #include "platform/engine/terms/terms.h"
+#include "puzzle/model/game/game_state_controller.h"
 #include "puzzle/view/common/board_input_locks.h"
 #include "puzzle/view/onboarding/core_onboarding_view.h"
 #include "puzzle/view/tutorial/intro_view_controller.h"
@@ -25,8 +26,9 @@ constexpr float kClosedTargetRadius = 0.03f;
 
 BoardAddonsOnboardingController::BoardAddonsOnboardingController(
     CoreOnboardingView& view, TopBarController& topBar, const BoardModel& board, GameState& state,
-    const BoardAddons& addons, BoardInputLocks& locks, TutorialViewController& tutorial,
-    IntroViewController& intro, BoardAddonsController& addonsController)
+    GameStateController& game, const BoardAddons& addons, BoardInputLocks& locks,
+    TutorialViewController& tutorial, IntroViewController& intro,
+    BoardAddonsController& addonsController)
     : _view(view),
       _topBar(topBar),
       _locks(locks),
@@ -45,6 +47,12 @@ BoardAddonsOnboardingController::BoardAddonsOnboardingController(
   addonsController.SetTouchable(false);
   view.OnAnyClick.Subscribe(*this, [this] {
     if (_currentStep && _currentStep->ContinueOnClick) ShowNextStep();
+  });
+  // A game that ends before the introduction does, as one won from the debug console, takes it
+  // away unfinished: it would otherwise stand over the game-over screen and the next game's
+  // popup, and step on at their taps. It comes again with the next board of its kind.
+  game.OnGameFinished.Subscribe(*this, [this] {
+    if (_isActive) Close();
   });
   Init(Count(definition.OnboardingSteps));
   Tween::DelayedCall(*this, 0.1s, [this] { ShowNextStep(); });
@@ -101,6 +109,11 @@ void BoardAddonsOnboardingController::ApplyTileCutout(const BoardAddonOnboarding
 }
 
 void BoardAddonsOnboardingController::OnboardingCompleted() {
+  Close();
+  _persistenceManager.SaveProgress(*_activeAddon);
+}
+
+void BoardAddonsOnboardingController::Close() {
   _isActive = false;
   _currentStep = nullptr;
   _view->SetOverlayActive(false);
@@ -110,7 +123,6 @@ void BoardAddonsOnboardingController::OnboardingCompleted() {
   _topBar.SetVisible(true);
   _locks.SetLocked(kLockName, false, false);
   _addonsController.SetTouchable(true);
-  _persistenceManager.SaveProgress(*_activeAddon);
 }
 
 }  // namespace tessary::puzzle

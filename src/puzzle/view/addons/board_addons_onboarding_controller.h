@@ -17,6 +17,7 @@ namespace tessary::puzzle {
 
 class BoardInputLocks;
 class CoreOnboardingView;
+class GameStateController;
 class IntroViewController;
 class TutorialViewController;
 
@@ -25,8 +26,9 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   // The add-ons must have been initialised.
   BoardAddonsOnboardingController(CoreOnboardingView& view, TopBarController& topBar,
                                   const BoardModel& board, GameState& state,
-                                  const BoardAddons& addons, BoardInputLocks& locks,
-                                  TutorialViewController& tutorial, IntroViewController& intro,
+                                  GameStateController& game, const BoardAddons& addons,
+                                  BoardInputLocks& locks, TutorialViewController& tutorial,
+                                  IntroViewController& intro,
                                   BoardAddonsController& addonsController);
 
   bool IsOnboardingActive() const { return _isActive; }
@@ -36,6 +38,9 @@ class BoardAddonsOnboardingController final : public OnboardingController {
   void ApplyTileCutout(const BoardAddonOnboardingStep& step,
                        const BoardAddonOnboardingStep& previous);
   void OnboardingCompleted() override;
+  // Takes the board's dimming, the cut-outs and the character's words away, and gives the board
+  // back to the player.
+  void Close();
   // The how-to-play slides and a themed board's title card go first: a step's wait starts again
   // once they have closed, so that the board has been built when the explanation begins.
   Task<> AdvanceAfter(Seconds wait, const BoardAddonOnboardingStep* shown);
