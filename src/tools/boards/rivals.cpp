@@ -174,8 +174,13 @@ class Checker {
           _dictionaries.Words->OnlyInCapitals(letters)) {
         check.UnlistedAbbreviations.push_back(&entry);
       }
+      for (const std::string& clue : entry.Clues) {
+        if (_lexicon.Weak().contains({letters, clue})) continue;
+        std::vector<std::u32string> family = FamilyWordsInClue(letters, clue, _lexicon.Words());
+        if (!family.empty()) check.FamilyInClues.push_back({&entry, clue, std::move(family)});
+      }
       bool first = true;
-      for (const size_t clue : ShowableClues(entry, _lexicon.Weak())) {
+      for (const size_t clue : ShowableClues(entry, _lexicon.Weak(), nullptr, &_lexicon.Words())) {
         check.Clues.push_back(CheckClue(entry, entry.Clues[clue], std::exchange(first, false)));
       }
     }
@@ -384,6 +389,14 @@ std::string ToCheckText(const LexiconCheck& check) {
     const bool last = i + 1 == check.Unsigned.size() || check.Unsigned[i + 1].first != entry;
     text += fmt::format("{}{}{}", first ? ReplaceAll(entry->Spelling, " ", "_") + " " : "|",
                         entry->Clues[check.Unsigned[i].second], last ? "\n" : "");
+  }
+  text += fmt::format("\n## clues that hold a word of their answer's family: {}\n",
+                      check.FamilyInClues.size());
+  for (const LexiconCheck::FamilyInClue& clue : check.FamilyInClues) {
+    std::vector<std::string> words;
+    for (const std::u32string& word : clue.Words) words.push_back(EncodeUtf8(word));
+    text += fmt::format("{} \"{}\": {}\n", ReplaceAll(clue.Answer->Spelling, " ", "_"), clue.Clue,
+                        fmt::join(words, ", "));
   }
   text += fmt::format(
       "\n## answers that only their family keeps apart (unrelated.txt lets a pair stand): {}\n",
