@@ -403,8 +403,9 @@ bool IsNounOfVerb(std::u32string_view noun, std::u32string_view verbForm, const 
       return false;
     const std::u32string_view stem =
         std::u32string_view(lemma.Letters).substr(0, lemma.Letters.size() - 2);
-    return stem.size() >= kShortestBase &&
-           std::ranges::any_of(bases, [&](const auto& base) { return base.first == stem; });
+    return stem.size() >= kShortestBase && std::ranges::any_of(bases, [&](const auto& base) {
+             return !base.second && base.first == stem;
+           });
   });
 }
 
@@ -431,16 +432,18 @@ bool SharesFamilyOfWords(std::u32string_view x, std::u32string_view y, const Wor
       })) {
     return true;
   }
-  // A prefix form of one's lemma: REHICE and HACER, ENREDA and RED.
+  // A prefix form of one's lemma: REHICE of REHACER and HIZO of HACER.
+  const auto prefixed = [&](std::u32string_view longer, std::u32string_view shorter) {
+    return longer.size() > shorter.size() && longer.ends_with(shorter) &&
+           IsOneOf(longer.substr(0, longer.size() - shorter.size()), kPrefixes) &&
+           shorter.size() >= kShortestPart;
+  };
   const std::vector<Lemma> ofY = words.LemmasOf(y);
   for (const Lemma& lx : words.LemmasOf(x)) {
     if (lx.Kind != LemmaKind::Form) continue;
     for (const Lemma& ly : ofY) {
-      if (ly.Kind != LemmaKind::Form || (lx.Letters == x && ly.Letters == y)) continue;
-      if (lx.Letters == ly.Letters || HoldsAsSameWord(lx.Letters, ly.Letters, words) ||
-          HoldsAsSameWord(ly.Letters, lx.Letters, words)) {
-        return true;
-      }
+      if (ly.Kind != LemmaKind::Form) continue;
+      if (prefixed(lx.Letters, ly.Letters) || prefixed(ly.Letters, lx.Letters)) return true;
     }
   }
   if (!words.Conjugates) return false;
@@ -476,6 +479,25 @@ bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& wo
                  std::string_view clueOfA, std::string_view clueOfB) {
   if (a == b) return true;
   if (IsUnrelated(a, b, words)) return false;
+  // A word of its own that reads as the other's form too, with a clue of its own sense, is
+  // another word, whatever the family of its letters: RENT as "tenant's payment" beside REND.
+  const auto partedBySense = [&](std::u32string_view own, std::string_view clue,
+                                 std::u32string_view other) {
+    if (clue.empty() || !words.OwnSenseClues.contains({std::u32string(own), std::string(clue)}))
+      return false;
+    const std::vector<Lemma> ofOther = words.LemmasOf(other);
+    return std::ranges::any_of(words.LemmasOf(own), [&](const Lemma& lemma) {
+      return lemma.Kind == LemmaKind::Reading &&
+             std::ranges::count(ofOther, lemma.Letters, &Lemma::Letters) > 0;
+    });
+  };
+  // A noun of its own may still be the verb's noun, or the other gender of a noun (TAPA and
+  // TAPAR; AMA, the owner, and AMO).
+  if (partedBySense(a, clueOfA, b) || partedBySense(b, clueOfB, a)) {
+    return words.Conjugates &&
+           (IsNounOfVerb(a, b, words) || IsNounOfVerb(b, a, words) ||
+            (words.DictionaryLemmas && words.DictionaryLemmas->AreGendersOfOneNoun(a, b)));
+  }
   return SameByLemma(a, b, words, clueOfA, clueOfB) || SharesFamily(a, b, words);
 }
 
