@@ -144,7 +144,7 @@ std::vector<std::string> WrittenWords(std::string_view text) { return LetterRuns
 // Words that name a person by the given name after them, so that any name completes a fill-in of
 // one alone: "doña ___", "Sir ___".
 constexpr std::u32string_view kTitles[] = {
-    U"DON", U"DONA", U"SAN", U"SANTA", U"SANTO", U"SENOR", U"SENORA", U"FRAY",
+    U"DON", U"DOÑA", U"SAN", U"SANTA", U"SANTO", U"SEÑOR", U"SEÑORA", U"FRAY",
     U"SOR", U"TIO",  U"TIA", U"SIR",   U"LADY",  U"LORD",  U"SAINT",  U"ST",
     U"MR",  U"MRS",  U"MS",  U"DR",    U"AUNT",  U"UNCLE"};
 

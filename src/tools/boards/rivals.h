@@ -17,7 +17,9 @@ bool IsFillIn(std::string_view clue);
 struct FillInRivals {
   std::vector<std::u32string> Forms;    // of the answer's own word: OPTO for OPTA
   std::vector<std::u32string> Phrases;  // in the dictionaries' and lexicon's phrases and texts
-  std::vector<std::u32string> Lexicon;  // answers of the lexicon with the very same clue
+  // Answers of the lexicon with the very same clue, and after a title alone ("doña ___") the
+  // names of its length.
+  std::vector<std::u32string> Lexicon;
 
   size_t Count() const;
 };

@@ -897,6 +897,24 @@ TEST_F(ClueCheckTest, ListsWhatElseCompletesAFillInAndFlagsTheRest) {
   EXPECT_EQ(chico.Unknown, unknown);
 }
 
+TEST_F(ClueCheckTest, AnyNameCompletesAFillInOfATitleAlone) {
+  Write("hunspell/xx_XX.dic", "4\nInés\nIrma\nrosa\nsol\n");
+  Write("lexicon/words.txt",
+        "inés \"doña ___\"|nombre de santa\nirma nombre de mujer\nrosa flor|\"doña ___\"\n"
+        "sol astro|\"___ de invierno\"\n");
+  Write("lexicon/tricky.txt", "");
+  Write("lexicon/abbreviations.txt", "");
+  const Lexicon lexicon(_folder / "lexicon");
+  const LexiconCheck check = CheckClues(lexicon, ReadDictionaries(_folder, "xx_XX"));
+  // IRMA, a name of four letters, completes "doña ___" as well as INÉS, and so does ROSA, whose
+  // clue is the same; ROSA, a word of its own too, is no name, so only INÉS, of the same clue,
+  // completes its; and a fill-in with more than a title gets no names as rivals.
+  EXPECT_THAT(Find(check, U"INES", "\"doña ___\"").Rivals.Lexicon,
+              testing::UnorderedElementsAre(U"IRMA", U"ROSA"));
+  EXPECT_THAT(Find(check, U"ROSA", "\"doña ___\"").Rivals.Lexicon, testing::ElementsAre(U"INES"));
+  EXPECT_EQ(Find(check, U"SOL", "\"___ de invierno\"").Rivals.Count(), 0u);
+}
+
 TEST_F(ClueCheckTest, AnAbbreviationNeedsAClueThatSaysSo) {
   Write("lexicon/words.txt", "atm cash machine|bank dispenser\n");
   EXPECT_THAT([&] { Lexicon{_folder / "lexicon"}; },
