@@ -6,6 +6,7 @@
 #include "app/game/themed/themed_games_service.h"
 #include "app/meta/async_games/async_games_model.h"
 #include "app/meta/quests/quest_objective_tracker.h"
+#include "app/shell/currencies/currency_models.h"
 #include "app/shell/language/language_system.h"
 #include "app/shell/statistics/statistics_system.h"
 #include "backend/services/user/i_user_methods.h"
@@ -349,6 +350,90 @@ INSTANTIATE_TEST_SUITE_P(Windows, RematchSheetTest,
                            return fmt::format("{}x{}{}", sheet.param.Window.x, sheet.param.Window.y,
                                               sheet.param.Locale.empty() ? "" : "_es");
                          });
+
+// With a keyring running, the sheet has all its rows: the players, the stake, the keyring, the
+// boosters, the advert and the ways to play. Each of them shows whole inside the sheet and the
+// window, one beside the other, and the top bar's counters leave the sheet and its close button
+// free, before a game and on the rematch sheet over the advert banner.
+class KeyringSheetTest : public GameFlowTest, public testing::WithParamInterface<RematchSheetCase> {
+ protected:
+  void ExpectWhole(std::string_view sheet) {
+    const Rect frame = Find("PreGameView/Frame").Area;
+    const Rect window = Rect::FromSize({0, 0}, Vec2(Screen::Size()));
+    EXPECT_TRUE(Within(window, frame)) << "the frame of " << sheet;
+    for (const char* counter : {"Counter1", "Counter2"}) {
+      ASSERT_TRUE(Sees(counter)) << sheet;
+      const Rect area = Find(counter).Area;
+      EXPECT_FALSE(area.Overlaps(frame)) << counter << " over " << sheet;
+      EXPECT_FALSE(area.Overlaps(Find("PreGameView//CloseButton").Area))
+          << counter << " over the close button of " << sheet;
+    }
+    std::vector<FoundObject> rows;
+    for (const char* name : {"Avatars", "Betting", "Keyring", "Boosters", "TicketOffer",
+                             "PlayFreeButton", "StartButton"}) {
+      const std::string path = fmt::format("PreGameView//{}", name);
+      if (Sees(path)) rows.push_back(Find(path));
+    }
+    EXPECT_EQ(rows.size(), 7u) << sheet;
+    for (const FoundObject& row : rows) {
+      EXPECT_TRUE(Within(frame, row.Area)) << row.Name << " on " << sheet;
+      for (const FoundObject& other : rows) {
+        if (&other != &row) {
+          EXPECT_LT(row.Area.Intersection(other.Area).Height(), 1)
+              << row.Name << " over " << other.Name << " on " << sheet;
+        }
+      }
+    }
+  }
+
+ private:
+  // Within a pixel, as the window rounds its places.
+  static bool Within(const Rect& outer, const Rect& inner) {
+    return outer.Expanded(1).Union(inner) == outer.Expanded(1);
+  }
+};
+
+TEST_P(KeyringSheetTest, ShowsEveryRowWholeAndClearOfTheTopBar) {
+  PatchSetting("Ads_BannerConfig", R"({"MinAspectRatio": 0, "Settings": [
+      {"Placement": "Global", "Enabled": true}, {"Placement": "TY_BannerCore", "Enabled": true}]})");
+  OpenAsVeteran(7);
+  const Task<> switched = Service<LanguageSystem>().SetLocale(std::string(GetParam().Locale));
+  ASSERT_TRUE(RunUntil([&] { return switched.IsDone(); }));
+  Open();
+  WaitForMenu();
+  Service<KeyringCurrencyModel>().AddUnlimitedSupplyMinutes(30, "test");
+  Screen::Resize(GetParam().Window);
+  const std::string size =
+      fmt::format("{}x{}_{}", GetParam().Window.x, GetParam().Window.y, GetParam().Locale);
+
+  OpenPreGame();
+  Advance(1s);
+  ASSERT_TRUE(Sees("PreGameView//Keyring/TimeLeft"));
+  ExpectWhole("the pre-game popup at " + size);
+  Snapshot("keyring_pre_game_" + size);
+  Tap("StartButton");
+  WaitForPuzzle();
+  Finish(52);
+  ASSERT_TRUE(RunUntil([this] { return Sees("PreGameView"); }, 30s));
+  Advance(1s);
+  ASSERT_TRUE(Sees("PreGameView//Keyring/TimeLeft") && Sees("TestBanner"));
+  ExpectWhole("the rematch sheet at " + size);
+  Snapshot("keyring_rematch_" + size);
+  CloseWhatIsOpen();
+  EXPECT_FALSE(Sees("PreGameView")) << "the close button of the rematch sheet at " << size;
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, KeyringSheetTest,
+    testing::Values(RematchSheetCase{{540, 1080}, "es_ES"}, RematchSheetCase{{1536, 2048}, "es_ES"},
+                    RematchSheetCase{{1920, 1080}, "es_ES"}, RematchSheetCase{{540, 1080}, "en_US"},
+                    RematchSheetCase{{1536, 2048}, "en_US"},
+                    RematchSheetCase{{1920, 1080}, "en_US"}),
+    [](const auto& sheet) {
+      return fmt::format("{}x{}_{}", sheet.param.Window.x, sheet.param.Window.y,
+                         sheet.param.Locale.substr(0, 2));
+    });
 
 TEST_F(GameFlowTest, AnEntryIsPaidOnceAndItsTierDecidesTheReward) {
   OpenAsVeteran(7);

@@ -1,5 +1,7 @@
 #include "app/game/pre_game/pre_game_view.h"
 
+#include <algorithm>
+
 #include "app/shell/currencies/currency_models.h"
 #include "platform/core/text/unicode.h"
 
@@ -26,7 +28,8 @@ void PreGameView::Describe(Fields& f) {
   f("PlayButton", PlayButton)("PlayFreeButton", PlayFreeButton)("InfoButton", InfoButton);
   f("BettingView", BettingView)("BoosterView", BoosterView)("KeyRingView", KeyRingView);
   f("RvDropdown", RvDropdown)("FreeTicketLabelTimer", FreeTicketLabelTimer);
-  f("Sections", _sections)("FrameMargin", _frameMargin)("CostViews", _costViews);
+  f("Sections", _sections)("FrameMargin", _frameMargin)("TopRoom", _topRoom);
+  f("CostViews", _costViews);
   f("LocalAvatar", _localAvatar)("OpponentAvatar", _opponentAvatar)("OpponentName", _opponentName);
   f("Avatars", _avatars)("AsyncSearch", _asyncSearch)("GameTypeIcon", _gameTypeIcon);
   f("HardMark", _hardMark)("HardParts", _hardParts)("HardColor", _hardColor);
@@ -76,8 +79,17 @@ void PreGameView::UpdateTimedFreeTicketAvailable(std::optional<DateTime> endTime
 // All of it: a tier chosen after paying would be played at the price of another.
 void PreGameView::EnableInput(bool enable) { _contentCanvasGroup->SetBlocksRaycasts(enable); }
 
+// The sheet stands in the middle, unless the top bar's counters would then cover its top: it moves
+// down to keep that room above it, as far as the room below it allows, so that every section shows
+// whole over an advert banner too.
 void PreGameView::LateUpdate() {
-  _content->SetSize({_content->Size().x, _sections->Size().y + _frameMargin});
+  const float height = _sections->Size().y + _frameMargin;
+  _content->SetSize({_content->Size().x, height});
+  const float room = Object().GetTransform().Size().y;
+  const float belowTopRoom = room / 2 - _topRoom - height / 2;
+  const float lowest = height / 2 - room / 2;
+  _content->SetAnchoredPosition(
+      {_content->AnchoredPosition().x, std::min(0.0f, std::max(belowTopRoom, lowest))});
 }
 
 }  // namespace tessary

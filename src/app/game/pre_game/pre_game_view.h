@@ -1,4 +1,5 @@
-// The popup before a game. It is as tall as the sections that it shows.
+// The popup before a game. It is as tall as the sections that it shows, and keeps below the top
+// bar where there is room.
 #pragma once
 
 #include "app/game/pre_game/pre_game_betting_view.h"
@@ -53,6 +54,8 @@ class PreGameView final : public UIPopupView {
 
   Handle<RectTransform> _sections;
   float _frameMargin = 0;
+  // How far below the top of the screen's room the sheet's top stays clear of the top bar.
+  float _topRoom = 0;
   std::vector<Handle<ResourceView>> _costViews;
   Handle<Image> _localAvatar;
   Handle<Image> _opponentAvatar;
