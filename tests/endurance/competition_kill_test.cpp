@@ -156,16 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SuitcaseKillTest, testing::Range(1, PayoutKillSe
 class GrandPrizeKillTest : public EventKillTest {
  protected:
   // The letter blocker alone, so that the wins pay no other event's gems.
-  GrandPrizeKillTest() {
-    const Json listed =
-        ParseJson(ReadFileText(InstallPaths::Content() / "profiles/events/happenings.json"));
-    JsonArray alone;
-    for (const Json& happening : listed.as_array()) {
-      if (TryGetMember<std::string>(happening, "type").value_or("").ends_with("Letterblocker"))
-        alone.push_back(happening);
-    }
-    PatchContent("happenings.json", WriteJson(alone));
-  }
+  GrandPrizeKillTest() { RunOnlyTheEventsOf("Letterblocker"); }
   void Play(int score) {
     OpenPreGame();
     Tap("//StartButton");

@@ -105,14 +105,7 @@ TEST_F(AsyncMetaTest, TheTabGroupsTheGamesUnderFourHeadersAndAChallengeOpensItsG
 // the band below the level: the games' headers and cards begin below every badge and its timer,
 // at every shape of window and in both languages.
 TEST_F(AsyncMetaTest, NoHeaderOrCardCoversAnEventsBadge) {
-  const Json listed =
-      ParseJson(ReadFileText(InstallPaths::Content() / "profiles/events/happenings.json"));
-  JsonArray collection;
-  for (const Json& happening : listed.as_array()) {
-    if (TryGetMember<std::string>(happening, "type").value_or("").ends_with("CollectionEvent"))
-      collection.push_back(happening);
-  }
-  PatchContent("happenings.json", WriteJson(collection));
+  RunOnlyTheEventsOf("CollectionEvent");
   OpenAsVeteran(5);
   Advance(3s);
   CloseWhatIsOpen();

@@ -127,14 +127,27 @@ class InviteTiersTest : public GameFlowTest {
     const int before = Balance("Gem");
     OpenLayer("InvitesLayer");
     if (Sees("InvitesLayer//Claim")) Tap("InvitesLayer//Claim");
-    while (RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s)) {
-      Advance(1s);
-      Tap("InvitesRewardLayer//Collect");
-      Advance(1s);
-    }
+    while (ShowsAReward()) TakeTheReward();
+    CloseTheInvites();
+    return Balance("Gem") - before;
+  }
+  // Opens the invites and claims; whether a reward screen came up.
+  bool Claim() {
+    OpenLayer("InvitesLayer");
+    Tap("InvitesLayer//Claim");
+    return ShowsAReward();
+  }
+  bool ShowsAReward() {
+    return RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s);
+  }
+  void TakeTheReward() {
+    Advance(1s);
+    Tap("InvitesRewardLayer//Collect");
+    Advance(1s);
+  }
+  void CloseTheInvites() {
     Tap("InvitesLayer//CloseButton");
     Advance(2s);
-    return Balance("Gem") - before;
   }
   ShareTheGameUserStateModel& Referrals() { return Service<ShareTheGameUserStateModel>(); }
 };
@@ -171,19 +184,12 @@ TEST_F(InviteTiersTest, TiersListedOutOfOrderArePaidEachOnce) {
     return reached;
   };
   const int before = Balance("Gem");
-  OpenLayer("InvitesLayer");
-  Tap("InvitesLayer//Claim");
-  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  ASSERT_TRUE(Claim());
   EXPECT_EQ(Balance("Gem") - before, 1);
   EXPECT_EQ(claimed(), (std::map<int, bool>{{1, true}, {3, false}}));
-  while (RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s)) {
-    Advance(1s);
-    Tap("InvitesRewardLayer//Collect");
-    Advance(1s);
-  }
+  while (ShowsAReward()) TakeTheReward();
   EXPECT_EQ(Balance("Gem") - before, 301);
-  Tap("InvitesLayer//CloseButton");
-  Advance(2s);
+  CloseTheInvites();
   EXPECT_EQ(claimed(), (std::map<int, bool>{{1, true}, {3, true}}));
   EXPECT_EQ(Collect(), 0);
 }
@@ -204,22 +210,15 @@ TEST_F(InviteTiersTest, TiersOfOneFriendCountAreEachPaidOnce) {
     return reached;
   };
   const int before = Balance("Gem");
-  OpenLayer("InvitesLayer");
-  Tap("InvitesLayer//Claim");
-  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  ASSERT_TRUE(Claim());
   EXPECT_EQ(Balance("Gem") - before, 1);
   EXPECT_EQ(claimed(), (std::vector<bool>{true, false, false}));
-  Advance(1s);
-  Tap("InvitesRewardLayer//Collect");
-  Advance(1s);
-  ASSERT_TRUE(RunUntil([&] { return Sees("InvitesRewardLayer//Collect"); }, 5s));
+  TakeTheReward();
+  ASSERT_TRUE(ShowsAReward());
   EXPECT_EQ(Balance("Gem") - before, 1 + 20);
   EXPECT_EQ(claimed(), (std::vector<bool>{true, true, false}));
-  Advance(1s);
-  Tap("InvitesRewardLayer//Collect");
-  Advance(1s);
-  Tap("InvitesLayer//CloseButton");
-  Advance(2s);
+  TakeTheReward();
+  CloseTheInvites();
   EXPECT_EQ(Collect(), 0);
 
   Referrals().IncreaseReferralCount(1);

@@ -9,6 +9,8 @@
 #include "foundation/scopes/initializable_lifetime_scope.h"
 #include "main/splash_screen_scope.h"
 #include "platform/core/files/app_directories.h"
+#include "platform/core/files/file_io.h"
+#include "platform/core/files/install_paths.h"
 #include "server/areas/wallets.h"
 
 namespace tessary {
@@ -62,6 +64,17 @@ void GameTest::PatchSetting(std::string key, std::string patch) {
 
 void GameTest::PatchContent(std::string path, std::string patch) {
   _patches.emplace_back(std::move(path), std::move(patch));
+}
+
+void GameTest::RunOnlyTheEventsOf(std::string_view typeEnding) {
+  const Json listed =
+      ParseJson(ReadFileText(InstallPaths::Content() / "profiles/events/happenings.json"));
+  JsonArray kept;
+  for (const Json& happening : listed.as_array()) {
+    if (TryGetMember<std::string>(happening, "type").value_or("").ends_with(typeEnding))
+      kept.push_back(happening);
+  }
+  PatchContent("happenings.json", WriteJson(kept));
 }
 
 bool GameTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {

@@ -31,6 +31,8 @@ class GameTest : public testing::Test, public Player {
   void PatchSetting(std::string key, std::string patch);
   // The same for any file of the server's content, by its path there.
   void PatchContent(std::string path, std::string patch);
+  // Runs, of the events that the profile `events` runs together, only those whose type ends so.
+  void RunOnlyTheEventsOf(std::string_view typeEnding);
 
   // Runs frames until `condition` holds; false if it does not within `limit` of virtual time.
   bool RunUntil(const std::function<bool()>& condition, Seconds limit = 60s);
