@@ -104,7 +104,7 @@ class BoardMaker {
                               const std::vector<const Entry*>& filled);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
   // `entries` are the board's answers, and `taken` the long words of the clues that it has so far.
-  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
+  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, const BoardOrder& order,
                     const std::vector<const Entry*>& entries,
                     const std::set<std::u32string>& taken);
   // Marks up to the order's number of theme words in plain slots as themed, each only where it is
@@ -124,6 +124,9 @@ class BoardMaker {
   // Whether a track board would show the answer within kComebackBoards of another that does, on
   // this lap or the next.
   bool ComesBackSoon(const BoardOrder& order, const Entry& entry) const;
+  // Whether the track showed, within kComebackBoards, an answer that this one reads as a form
+  // of: it then comes back only with a clue of its own sense (AMA as "dueña" after AME).
+  bool NeedsOwnSense(const BoardOrder& order, const Entry& entry) const;
   // Whether a track board among the first that a player meets would show a short word on more of
   // them than kMostFirstBoardsOfAShortWord.
   bool CrowdsTheFirstBoards(const Entry& entry) const;
@@ -158,6 +161,12 @@ class BoardMaker {
   std::map<const Entry*, int> _firstOnTrack;  // the number of the track's board that showed it
   std::map<const Entry*, int> _lastOnTrack;
   std::map<ClueKey, int> _lastOnTrackClue;
+  // The last board of the track that showed an answer with a clue in the sense of the word that
+  // it reads as a form of too (AMA as "adora", of AMAR), where it counts as that word's form.
+  std::map<const Entry*, int> _lastOnTrackAsForm;
+  // Of each answer, those that read as its word's form too though they are words of their own:
+  // AMA of AME, RENT of REND.
+  std::map<const Entry*, std::vector<const Entry*>> _ownSenseOf;
   int _trackMade = 0;
   Refusals _refused;
 };

@@ -58,6 +58,9 @@ struct LanguageFigures {
   int NearestFamilyComeback = 0;
   std::string NearestFamilyComebackWhat;
   int NearFamilyComebacks = 0;
+  std::vector<std::string> FamilyComebacks;  // each of those, with its boards and clues
+  // Each shown clue that holds a word of its answer's family (Fault::StemInClue).
+  std::vector<std::string> FamilyInClues;
   std::map<int, double> FamilySeenAfter;
   // The lexicon's clues that no editor signed; the boards show none (Fault::UnsignedClue).
   int UnsignedClues = 0;
