@@ -442,6 +442,17 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
     for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
     return std::nullopt;
   }
+  // The ranking keeps a word's family apart by its answers; the clues that the board shows tell
+  // the rest (AMEN as "fin de oración" is no form of AME).
+  if (order.OnTrack && _trackMade < kFreshBoards &&
+      std::ranges::any_of(
+          shown,
+          [&](const ClueKey& clue) {
+            return ShowsRecentFamily(*clue.first, clue.first->Clues[clue.second]);
+          })) {
+    ++_refused.FamilyComebacks;
+    return std::nullopt;
+  }
 
   Record(order, shown);
   return board;
@@ -482,8 +493,22 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
   }
   std::ranges::sort(answerSet);
   _answerSets.insert(std::move(answerSet));
+  if (order.OnTrack && _trackMade < kFreshBoards) {
+    _recentTrack.push_back(shown);
+    if (std::ssize(_recentTrack) > kComebackBoards) _recentTrack.pop_front();
+  }
   ++_made;
   _trackMade += order.OnTrack;
+}
+
+bool BoardMaker::ShowsRecentFamily(const Entry& entry, std::string_view clue) const {
+  return std::ranges::any_of(_recentTrack, [&](const std::vector<ClueKey>& board) {
+    return std::ranges::any_of(board, [&](const ClueKey& shown) {
+      const Entry& other = *shown.first;
+      return AreOfOneFamily(entry.Letters, other.Letters, _lexicon.Words(), clue,
+                            shown.second < other.Clues.size() ? other.Clues[shown.second] : "");
+    });
+  });
 }
 
 bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {

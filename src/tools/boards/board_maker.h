@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,8 +39,11 @@ struct BoardOrder {
 struct Refusals {
   std::map<Fault, int> Clues;
   std::map<Fault, int> Boards;
-  int AmbiguousThemes = 0;    // boards where a themed answer could have been another theme word
-  int SameAnswers = 0;        // boards with the very answers of one made before
+  int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
+  int SameAnswers = 0;      // boards with the very answers of one made before
+  // Boards of the track's first kFreshBoards that would show a word of the family of one that it
+  // showed within kComebackBoards, as their clues tell it.
+  int FamilyComebacks = 0;
   int FillInsWithRivals = 0;  // fill-ins that another word completes as well
   // Boards that the stock could fill only by counting the forms of one word apart.
   int FormsCountedApart = 0;
@@ -130,6 +134,9 @@ class BoardMaker {
   // Whether a track board among the first that a player meets would show a short word on more of
   // them than kMostFirstBoardsOfAShortWord.
   bool CrowdsTheFirstBoards(const Entry& entry) const;
+  // Whether the shown answer is of the family of one that the track's last kComebackBoards showed,
+  // as AreOfOneFamily finds it with both clues: what the track's report counts.
+  bool ShowsRecentFamily(const Entry& entry, std::string_view clue) const;
   // Counts the board's answers and clues as shown.
   void Record(const BoardOrder& order, const std::vector<ClueKey>& shown);
 
@@ -167,6 +174,9 @@ class BoardMaker {
   // Of each answer, those that read as its word's form too though they are words of their own:
   // AMA of AME, RENT of REND.
   std::map<const Entry*, std::vector<const Entry*>> _ownSenseOf;
+  // The answers and clues of the track's last kComebackBoards boards, while it makes its first
+  // kFreshBoards.
+  std::deque<std::vector<ClueKey>> _recentTrack;
   int _trackMade = 0;
   Refusals _refused;
 };

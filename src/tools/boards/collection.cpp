@@ -223,6 +223,10 @@ class LanguageMaker {
                _plan.Locale, refused.AmbiguousThemes);
     fmt::print("{}: refused for the answers of an earlier board: {} boards\n", _plan.Locale,
                refused.SameAnswers);
+    fmt::print(
+        "{}: refused for a word of the family of one shown within {} boards, as the clues tell "
+        "it: {} boards\n",
+        _plan.Locale, kComebackBoards, refused.FamilyComebacks);
     fmt::print("{}: fill-ins that another word completes, not shown: {}\n", _plan.Locale,
                refused.FillInsWithRivals);
     fmt::print(

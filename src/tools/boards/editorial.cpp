@@ -86,6 +86,8 @@ constexpr std::u32string_view kDiminutiveEndings[] = {
     U"AZO",   U"AZA",  U"AZOS", U"AZAS",  U"OTE",   U"OTA",  U"OTES", U"OTAS"};
 constexpr std::u32string_view kGenderEndings[] = {U"A", U"O", U"AS", U"OS"};
 constexpr std::u32string_view kParticipleEndings[] = {U"ADO", U"ADA", U"ADOS", U"ADAS"};
+// What follows the vowel of a past participle: HELADO, LATIDAS.
+constexpr std::u32string_view kParticipleTails[] = {U"DO", U"DA", U"DOS", U"DAS"};
 constexpr size_t kShortestBase = 3;
 constexpr size_t kSureBase = 4;
 // Words of a phrase this short are small change (A, Y), though DE and AL are not.
@@ -394,6 +396,17 @@ namespace {
 
 // A noun and the Spanish verb made from it: TAPA and TAPAR, or its form TAPE; a base of three
 // letters at least, so that ASA and ASO of ASAR stand apart.
+// Whether the word is a Spanish verb's past participle: HELADO of HELAR, LATIDAS of LATIR.
+bool IsParticipleOf(std::u32string_view word, std::u32string_view verb) {
+  if (verb.size() <= kShortestBase) return false;
+  const std::u32string_view stem = verb.substr(0, verb.size() - 2);
+  const std::u32string_view vowel = verb.ends_with(U"AR") ? U"A" : U"I";
+  if (!verb.ends_with(U"AR") && !verb.ends_with(U"ER") && !verb.ends_with(U"IR")) return false;
+  if (!word.starts_with(stem) || !word.substr(stem.size()).starts_with(vowel)) return false;
+  const std::u32string_view ending = word.substr(stem.size() + 1);
+  return IsOneOf(ending, kParticipleTails);
+}
+
 bool IsNounOfVerb(std::u32string_view noun, std::u32string_view verbForm, const WordSet& words) {
   const std::vector<std::pair<std::u32string, bool>> bases = SpanishBasesOf(noun);
   return std::ranges::any_of(words.LemmasOf(verbForm), [&](const Lemma& lemma) {
@@ -491,9 +504,23 @@ bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& wo
              std::ranges::count(ofOther, lemma.Letters, &Lemma::Letters) > 0;
     });
   };
-  // A noun of its own may still be the verb's noun, or the other gender of a noun (TAPA and
-  // TAPAR; AMA, the owner, and AMO).
-  if (partedBySense(a, clueOfA, b) || partedBySense(b, clueOfB, a)) {
+  // A Spanish participle in a sense of its own is still a word made from its verb, and of its
+  // family: LATIDO, a beat, and LATÍ; GANADO, cattle, and GANA.
+  const auto participleOfShared = [&](std::u32string_view own, std::u32string_view other) {
+    if (!words.Conjugates) return false;
+    const std::vector<Lemma> ofOther = words.LemmasOf(other);
+    return std::ranges::any_of(words.LemmasOf(own), [&](const Lemma& lemma) {
+      return lemma.Kind == LemmaKind::Reading && IsParticipleOf(own, lemma.Letters) &&
+             std::ranges::count(ofOther, lemma.Letters, &Lemma::Letters) > 0;
+    });
+  };
+  const bool partedA = partedBySense(a, clueOfA, b);
+  const bool partedB = partedBySense(b, clueOfB, a);
+  if (partedA || partedB) {
+    if ((!partedA || participleOfShared(a, b)) && (!partedB || participleOfShared(b, a)))
+      return true;
+    // A noun of its own may still be the verb's noun, or the other gender of a noun (TAPA and
+    // TAPAR; AMA, the owner, and AMO).
     return words.Conjugates &&
            (IsNounOfVerb(a, b, words) || IsNounOfVerb(b, a, words) ||
             (words.DictionaryLemmas && words.DictionaryLemmas->AreGendersOfOneNoun(a, b)));
@@ -551,7 +578,7 @@ bool ClashesWithBoard(std::string_view clue, const std::vector<std::u32string>& 
 
 bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet& words,
                     std::string_view clueOfA, std::string_view clueOfB) {
-  if (AreAkin(a, b) || AreOneWord(a, b)) return true;
+  if (AreOneWord(a, b)) return true;
   if (IsUnrelated(a, b, words)) return false;
   return AreFormsOfOneWord(a, b, words) || AreSameWord(a, b, words, clueOfA, clueOfB);
 }
@@ -569,7 +596,7 @@ std::vector<std::u32string> FamilyWordsInClue(std::u32string_view answer, std::s
         word.size() <= kShortestPart && answer.size() > word.size() &&
         ((answer.starts_with(word) && IsPart(answer.substr(word.size()), words)) ||
          (answer.ends_with(word) && IsPart(answer.substr(0, answer.size() - word.size()), words)));
-    const bool family = !byChance && AreOfOneFamily(answer, word, words);
+    const bool family = !byChance && AreOfOneFamily(answer, word, words, clue);
     if (family) found.push_back(std::move(word));
   }
   return found;
@@ -616,8 +643,8 @@ std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const
       const std::u32string other = DecodeUtf8(answers[b]->Letters);
       if (a < b && AreAkin(letters, other)) {
         findings.push_back({Fault::AkinAnswers, pair()});
-      } else if (a < b &&
-                 AreSameWord(letters, other, lexicon, ClueOf(*answers[a]), ClueOf(*answers[b]))) {
+      } else if (a < b && AreOfOneFamily(letters, other, lexicon, ClueOf(*answers[a]),
+                                         ClueOf(*answers[b]))) {
         findings.push_back({Fault::SameWordAnswers, pair()});
       }
       if (std::ranges::any_of(words[b], [&](const auto& word) { return AreAkin(word, letters); })) {

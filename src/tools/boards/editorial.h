@@ -94,8 +94,10 @@ struct WordSet {
 // ENDING, ATE and EATEN, SON and ERAN of SER, TÍA and TÍOS), or one is made from the other's
 // (ASADOR and ASÓ of ASAR, TRIKE and TRICYCLE). A longer word that holds the letters alone is
 // another word: STARTLE and STAR, PIRATA and RATA. A word that only reads as a form of another
-// (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense.
-// And the two are of one family (SharesFamily), but for a pair that an editor judged unrelated.
+// (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense,
+// but for a Spanish participle, which is made from its verb in any sense (LATIDO, a beat, and
+// LATÍ). And the two are of one family (SharesFamily), but for a pair that an editor judged
+// unrelated.
 bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
                  std::string_view clueOfA = {}, std::string_view clueOfB = {});
 // Whether the two, or a word of a phrase answer and the other, are of one family, where a doubt
@@ -109,9 +111,10 @@ bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& w
 // The one relation that every check asks: whether a solver reads the two as one word in any of
 // its forms or family. Two answers of it never stand on one board, a clue holds no word of its
 // answer's, and over the track's first boards no word comes back in it within ten boards. It is
-// the same word, a plural or variant (AreAkin, AreOneWord), a form of one lemma
-// (AreFormsOfOneWord) or the same word by AreSameWord, where a clue, when given, tells whether a
-// word that reads as another's form too (AMA, the owner, and AMA of AMAR) is in its own sense.
+// the same word, a plural or variant (AreOneWord), a form of one lemma (AreFormsOfOneWord) or the
+// same word by AreSameWord, where a clue, when given, tells whether a word that reads as another's
+// form too (AMA, the owner, and AMA of AMAR) is in its own sense. Letters alone that a short word
+// shares make no family (AME and AMEN); a board keeps such answers apart all the same (AreAkin).
 bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet& words,
                     std::string_view clueOfA = {}, std::string_view clueOfB = {});
 // The words of the clue that are of its answer's family (AreOfOneFamily): FOUR of FORTY as "four

@@ -206,19 +206,13 @@ class Measure {
           const auto next = std::ranges::upper_bound(shown->second, i);
           if (next != shown->second.end()) comeback(i, *answer, *next, *answerOn(*next, other));
         }
-        // A word of its own that reads as this one's form too is its form where its clue gives
-        // this one's sense: RENT as "torn" after REND.
-        const auto entry = _lexicon.Entries().find(DecodeUtf8(answer->Letters));
-        if (entry == _lexicon.Entries().end()) continue;
+        // Within kComebackBoards the shown clues tell the rest, as the maker asks them: RENT as
+        // "torn" after REND is its form, AMEN as "así sea" after AME a word of its own.
+        const std::u32string letters = DecodeUtf8(answer->Letters);
         for (size_t j = i + 1; j < boards && j <= i + kComebackBoards; ++j) {
           for (const Answer* later : AnswersOf(track[j])) {
-            const auto other = _lexicon.Entries().find(DecodeUtf8(later->Letters));
-            if (other == _lexicon.Entries().end() || std::ranges::count(kin, later->Letters) > 0 ||
-                (std::ranges::count(entry->second.OwnSenseBeside, &other->second) == 0 &&
-                 std::ranges::count(other->second.OwnSenseBeside, &entry->second) == 0)) {
-              continue;
-            }
-            if (AreOfOneFamily(entry->first, other->first, words, answer->Clues.front(),
+            if (std::ranges::count(kin, later->Letters) > 0) continue;
+            if (AreOfOneFamily(letters, DecodeUtf8(later->Letters), words, answer->Clues.front(),
                                later->Clues.front())) {
               comeback(i, *answer, j, *later);
             }
