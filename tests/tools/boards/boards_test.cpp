@@ -691,6 +691,13 @@ TEST(Editorial, AHomographIsAWordOfItsOwnOnlyWhereItsClueGivesItsOwnSense) {
           {&spanish, U"AMA", "adora", U"AME", "quiera", true},
           {&english, U"RENT", "tenant's payment", U"REND", "split", false},
           {&english, U"RENT", "torn", U"REND", "split", true},
+          // Letters that a short word shares make no family; a participle in a sense of its own
+          // is still made from its verb.
+          {&spanish, U"AMEN", "así sea", U"AME", "quiera", false},
+          {&spanish, U"ARA", "altar", U"ARAN", "hacen surcos", false},
+          {&spanish, U"AMA", "dueña", U"AMAR", "adorar", false},
+          {&spanish, U"LATIDO", "pulso", U"LATI", "pulsé", true},
+          {&spanish, U"GANADO", "reses", U"GANA", "vence", true},
       };
   for (const auto& [lexicon, a, clueOfA, b, clueOfB, same] : cases) {
     SCOPED_TRACE(EncodeUtf8(a) + " \"" + clueOfA + "\"");
