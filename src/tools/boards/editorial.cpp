@@ -22,9 +22,14 @@ constexpr size_t kShortestWithVariants = 5;
 // What a word takes before or after it and stays the same word. A part of a compound is a word of
 // the lexicon at least this long: shorter ones stand in too many words by chance (PI in PIRATA).
 constexpr size_t kShortestPart = 3;
-constexpr std::u32string_view kPrefixes[] = {U"EN",  U"EM",  U"RE",    U"UN",    U"DE",
-                                             U"IN",  U"IM",  U"DIS",   U"MIS",   U"PRE",
-                                             U"NON", U"DES", U"SOBRE", U"ENTRE", U"CONTRA"};
+constexpr std::u32string_view kPrefixes[] = {U"EN", U"EM",  U"RE",  U"UN",  U"DE", U"IN",
+                                             U"IM", U"DIS", U"MIS", U"PRE", U"NON"};
+constexpr std::u32string_view kSpanishPrefixes[] = {
+    U"EN", U"EM", U"RE", U"DE", U"DES", U"IN", U"IM", U"PRE", U"SOBRE", U"ENTRE", U"CONTRA"};
+// Before a base of kShortestPart letters, only these make a word of it by chance so seldom that
+// they count (ENREDO of RED): with the others the short base is there by chance (REPISA and PIS,
+// RESINA and SIN).
+constexpr std::u32string_view kSpanishPrefixesOfShortBases[] = {U"EN", U"EM"};
 // A Spanish word takes A before a longer word and stays its family: ANOCHE of NOCHE, ABRAZO of
 // BRAZO; before a shorter one it is there by chance (AMAR and MAR).
 constexpr std::u32string_view kSpanishShortPrefix = U"A";
@@ -134,8 +139,13 @@ std::vector<std::u32string_view> BasesOf(std::u32string_view word, const WordSet
 
 // What may come before a word: a prefix, or a word of its compound, which is seldom a plural or
 // another form (PLEAS of PLEASANT).
+std::span<const std::u32string_view> PrefixesOf(const WordSet& words) {
+  return words.Conjugates ? std::span<const std::u32string_view>(kSpanishPrefixes)
+                          : std::span<const std::u32string_view>(kPrefixes);
+}
+
 bool IsLead(std::u32string_view lead, const WordSet& words) {
-  return lead.empty() || IsOneOf(lead, kPrefixes) ||
+  return lead.empty() || IsOneOf(lead, PrefixesOf(words)) ||
          (IsPart(lead, words) && BasesOf(lead, words).empty());
 }
 
@@ -190,7 +200,9 @@ bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
     // A Spanish prefix form: ENREDO and ENREDAR of RED, ANOCHE of NOCHE.
     if (!words.Conjugates) continue;
     const bool prefixed =
-        (!lead.empty() && IsOneOf(lead, kPrefixes)) ||
+        (!lead.empty() && IsOneOf(lead, shorter.size() > kShortestPart
+                                            ? std::span<const std::u32string_view>(kSpanishPrefixes)
+                                            : kSpanishPrefixesOfShortBases)) ||
         (lead == kSpanishShortPrefix && shorter.size() >= kShortestAfterShortPrefix);
     if (prefixed && (tail.empty() || IsOneOf(tail, kInflexions) || IsTail(shorter, tail, parts)))
       return true;
@@ -445,11 +457,12 @@ bool SharesFamilyOfWords(std::u32string_view x, std::u32string_view y, const Wor
       })) {
     return true;
   }
-  // A prefix form of one's lemma: REHICE of REHACER and HIZO of HACER.
+  // A prefix form of one's lemma: REHICE of REHACER and HIZO of HACER; in Spanish not of a lemma of
+  // three letters, which stands in longer ones by chance (ENANO and ANO).
   const auto prefixed = [&](std::u32string_view longer, std::u32string_view shorter) {
     return longer.size() > shorter.size() && longer.ends_with(shorter) &&
-           IsOneOf(longer.substr(0, longer.size() - shorter.size()), kPrefixes) &&
-           shorter.size() >= kShortestPart;
+           IsOneOf(longer.substr(0, longer.size() - shorter.size()), PrefixesOf(words)) &&
+           shorter.size() >= (words.Conjugates ? kSureBase : kShortestPart);
   };
   const std::vector<Lemma> ofY = words.LemmasOf(y);
   for (const Lemma& lx : words.LemmasOf(x)) {

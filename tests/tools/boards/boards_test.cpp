@@ -653,7 +653,8 @@ TEST(Editorial, OneFamilyKnowsShortCompoundsDiminutivesNounsOfVerbsPrefixesAndGe
   // A compound of a short word, and the short word with an ending beside one; a Spanish
   // diminutive or augmentative, a noun and the verb made from it, a prefix form, the two genders
   // of one noun. Words that merely hold the letters, compounds that merely begin alike, a
-  // diminutive's ending on a word that is no noun of its base, and two nouns of one base.
+  // diminutive's ending on a word that is no noun of its base, two nouns of one base, a short base
+  // after a prefix that makes no word of it, or after no Spanish prefix.
   const SameWordCase cases[] = {
       {&english, U"IN", U"INSIDE", true},      {&english, U"UP", U"UPSIDE", true},
       {&english, U"INNER", U"INSIDE", true},   {&spanish, U"CASETA", U"CASA", true},
@@ -663,7 +664,8 @@ TEST(Editorial, OneFamilyKnowsShortCompoundsDiminutivesNounsOfVerbsPrefixesAndGe
       {&spanish, U"ANOCHE", U"NOCHE", true},   {&english, U"STARTLE", U"STAR", false},
       {&english, U"INCOME", U"INSECT", false}, {&spanish, U"MALETA", U"MAL", false},
       {&spanish, U"MESETA", U"MES", false},    {&spanish, U"PIRATA", U"RATA", false},
-      {&english, U"CAB", U"TAXI", false},
+      {&english, U"CAB", U"TAXI", false},      {&spanish, U"REPISA", U"PIS", false},
+      {&spanish, U"UNION", U"ION", false},     {&spanish, U"ENANO", U"ANILLO", false},
   };
   for (const auto& [lexicon, a, b, same] : cases) {
     SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
