@@ -191,7 +191,7 @@ bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
     });
   }
   // Only affixes, where a short word would stand in a compound by chance.
-  static const WordSet kNoParts;
+  static const WordSet kNoParts{.Conjugates = true};
   const WordSet& parts = words.Conjugates && shorter.size() <= kShortestPart ? kNoParts : words;
   for (size_t at = longer.find(shorter); at != longer.npos; at = longer.find(shorter, at + 1)) {
     const std::u32string_view lead = longer.substr(0, at);
