@@ -407,6 +407,10 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
           entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
+  if (PassesACap(entries)) {
+    ++_refused.OverCap;
+    return std::nullopt;
+  }
   std::vector<const Entry*> answerSet = entries;
   std::ranges::sort(answerSet);
   if (_answerSets.contains(answerSet)) {
@@ -499,6 +503,19 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
   }
   ++_made;
   _trackMade += order.OnTrack;
+}
+
+bool BoardMaker::PassesACap(const std::vector<const Entry*>& entries) const {
+  const auto onBoard = [&](const Entry& word) {
+    return std::ranges::count_if(
+        AkinOf(word), [&](const Entry* akin) { return std::ranges::count(entries, akin) > 0; });
+  };
+  return std::ranges::any_of(entries, [&](const Entry* entry) {
+    if (WordCount(_uses, *entry) + onBoard(*entry) > MostUses(*entry)) return true;
+    return std::ranges::any_of(AkinOf(*entry), [&](const Entry* akin) {
+      return WordCount(_uses, *akin) + onBoard(*akin) > _mostUses + _overCap;
+    });
+  });
 }
 
 bool BoardMaker::ShowsRecentFamily(const Entry& entry, std::string_view clue) const {

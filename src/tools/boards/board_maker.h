@@ -44,6 +44,8 @@ struct Refusals {
   // Boards of the track's first kFreshBoards that would show a word of the family of one that it
   // showed within kComebackBoards, as their clues tell it.
   int FamilyComebacks = 0;
+  // Boards whose answers, each within its cap, would together take a word over it.
+  int OverCap = 0;
   int FillInsWithRivals = 0;  // fill-ins that another word completes as well
   // Boards that the stock could fill only by counting the forms of one word apart.
   int FormsCountedApart = 0;
@@ -134,6 +136,10 @@ class BoardMaker {
   // Whether a track board among the first that a player meets would show a short word on more of
   // them than kMostFirstBoardsOfAShortWord.
   bool CrowdsTheFirstBoards(const Entry& entry) const;
+  // Whether the board's answers, counted together, would take a word over its cap: two answers that
+  // the ranking let through one at a time may both be akin to a third (ADORAR and ADORNOS to
+  // ADORNO).
+  bool PassesACap(const std::vector<const Entry*>& entries) const;
   // Whether the shown answer is of the family of one that the track's last kComebackBoards showed,
   // as AreOfOneFamily finds it with both clues: what the track's report counts.
   bool ShowsRecentFamily(const Entry& entry, std::string_view clue) const;
