@@ -532,11 +532,13 @@ double LanguageFigures::MeanLength() const {
 }
 
 std::vector<LanguageFigures> MeasureCollection(const fs::path& root,
-                                               const std::optional<fs::path>& dictionaries) {
+                                               const std::optional<fs::path>& dictionaries,
+                                               const std::optional<std::string>& locale) {
   const Json setting =
       ParseJson(ReadFileText(root / "content/settings/RemoteLevelDataLocalised.json"));
   std::vector<LanguageFigures> languages;
   for (const Json& language : AsArray(setting.at("Languages"))) {
+    if (locale && GetMember<std::string>(language, "Language") != *locale) continue;
     languages.push_back(MeasureLanguage(root, dictionaries, language));
   }
   return languages;

@@ -104,10 +104,12 @@ struct LanguageFigures {
 };
 
 // Reads the boards that the settings under `root` serve, with the lexicons, and where it is given
-// the dictionaries' folder, checks the lexicons' clues against them.
+// the dictionaries' folder, checks the lexicons' clues against them; of every language, or of the
+// one of `locale`.
 std::vector<LanguageFigures> MeasureCollection(
     const std::filesystem::path& root,
-    const std::optional<std::filesystem::path>& dictionaries = std::nullopt);
+    const std::optional<std::filesystem::path>& dictionaries = std::nullopt,
+    const std::optional<std::string>& locale = std::nullopt);
 
 std::string ToReportText(const std::vector<LanguageFigures>& languages);
 

@@ -334,7 +334,10 @@ TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
   fs::remove_all(folder);
 }
 
-TEST(Boards, ServedTracksMeetTheEditorialBars) {
+// Each language apart, as each takes minutes to measure with the dictionaries.
+class ServedTrackTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ServedTrackTest, MeetsTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
   // And the most boards that one word with its plural may stand on, over all of them and, for a
@@ -351,10 +354,9 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5, 10}},
                                                   {"es_ES", {100, 0.20, 0.08, 10, 5, 28}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
-  const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries);
-  ASSERT_EQ(languages.size(), 2u);
+  const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries, GetParam());
+  ASSERT_EQ(languages.size(), 1u);
   for (const LanguageFigures& figures : languages) {
-    SCOPED_TRACE(figures.Locale);
     const Freshness& bar = fresh.at(figures.Locale);
     // No board shows a fill-in that another word completes.
     EXPECT_GT(figures.FillInsShown, 0);
@@ -386,6 +388,11 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_LT(figures.EmptyCells, 0.09 * figures.Cells);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServedTrackTest, testing::Values("en_US", "es_ES"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 TEST(Boards, ServedGridsGiveEveryAnswerCrossingsAndKeepAnswersApart) {
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
