@@ -304,8 +304,13 @@ bool AreOneWord(std::u32string_view a, std::u32string_view b) {
 std::vector<Lemma> WordSet::LemmasOf(std::u32string_view word) const {
   if (const auto found = LemmasOfAnswer.find(word); found != LemmasOfAnswer.end())
     return found->second;
-  // The word list conjugates the verbs that it has, and tells a word of its own from a form.
-  if (DictionaryLemmas && DictionaryLemmas->Knows()) return DictionaryLemmas->Of(word);
+  // The word list conjugates the verbs that it has, and tells a word of its own from a form. A
+  // letter that it lists with endings is no word's lemma (H of HEN and of HIVE).
+  if (DictionaryLemmas && DictionaryLemmas->Knows()) {
+    std::vector<Lemma> lemmas = DictionaryLemmas->Of(word);
+    std::erase_if(lemmas, [](const Lemma& lemma) { return lemma.Letters.size() < 2; });
+    return lemmas;
+  }
   std::vector<Lemma> lemmas;
   for (std::u32string& verb : InfinitivesOf(word, *this))
     lemmas.push_back({std::move(verb), LemmaKind::Form});
@@ -594,6 +599,52 @@ bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet&
   if (AreOneWord(a, b)) return true;
   if (IsUnrelated(a, b, words)) return false;
   return AreFormsOfOneWord(a, b, words) || AreSameWord(a, b, words, clueOfA, clueOfB);
+}
+
+FamilyTraits FamilyTraitsOf(std::u32string_view word, const WordSet& words) {
+  FamilyTraits traits;
+  const auto add = [](std::vector<std::u32string>& list, std::u32string item) {
+    if (std::ranges::count(list, item) == 0) list.push_back(std::move(item));
+  };
+  std::vector<std::u32string> parts{std::u32string(word)};
+  if (const auto phrase = words.WordsOfPhrase.find(word); phrase != words.WordsOfPhrase.end()) {
+    for (const std::u32string& part : phrase->second) {
+      if (part.size() >= kShortestPhraseWord) parts.push_back(part);
+    }
+  }
+  for (const std::u32string& part : parts) {
+    add(traits.Forms, part);
+    for (const Lemma& lemma : words.LemmasOf(part)) add(traits.Forms, lemma.Letters);
+    for (std::u32string& family : words.FamiliesOf(part)) add(traits.Families, std::move(family));
+  }
+  return traits;
+}
+
+bool MayBeOfOneFamily(const FamilyTraits& a, const FamilyTraits& b) {
+  if (std::ranges::any_of(a.Families, [&](const std::u32string& family) {
+        return std::ranges::count(b.Families, family) > 0;
+      })) {
+    return true;
+  }
+  // Every other way of the relation joins words that begin alike (a plural, a base, a gender, a
+  // noun of a verb, a shared lemma), or where one holds the other but for an ending's last letter
+  // (BAKING of BAKE), or a short compound part that begins the other (INNER and INSIDE).
+  const auto holds = [](std::u32string_view longer, std::u32string_view shorter) {
+    if (shorter.size() >= kShortestPart)
+      return longer.find(shorter.substr(0, shorter.size() - 1)) != longer.npos;
+    return IsOneOf(shorter, kShortCompoundParts) && longer.find(shorter) != longer.npos;
+  };
+  const auto partBegins = [](std::u32string_view x, std::u32string_view y) {
+    return std::ranges::any_of(kShortCompoundParts, [&](std::u32string_view part) {
+      return x.starts_with(part) && y.find(part) != y.npos;
+    });
+  };
+  return std::ranges::any_of(a.Forms, [&](const std::u32string& x) {
+    return std::ranges::any_of(b.Forms, [&](const std::u32string& y) {
+      return CommonStart(x, y) >= 2 || holds(x, y) || holds(y, x) || partBegins(x, y) ||
+             partBegins(y, x);
+    });
+  });
 }
 
 std::vector<std::u32string> FamilyWordsInClue(std::u32string_view answer, std::string_view clue,

@@ -117,6 +117,17 @@ bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& w
 // shares make no family (AME and AMEN); a board keeps such answers apart all the same (AreAkin).
 bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet& words,
                     std::string_view clueOfA = {}, std::string_view clueOfB = {});
+// What AreOfOneFamily looks at of a word, gathered once for a quick test of many pairs: the word,
+// the words of a phrase and their lemmas, and their families.
+struct FamilyTraits {
+  std::vector<std::u32string> Forms;
+  std::vector<std::u32string> Families;
+};
+FamilyTraits FamilyTraitsOf(std::u32string_view word, const WordSet& words);
+// False only where AreOfOneFamily is false whatever the clues, as it joins only words that share a
+// family, or forms of which one begins like another, holds another or a short compound part that
+// begins it.
+bool MayBeOfOneFamily(const FamilyTraits& a, const FamilyTraits& b);
 // The words of the clue that are of its answer's family (AreOfOneFamily): FOUR of FORTY as "four
 // tens", NOCHE of ANOCHE as "la noche pasada".
 std::vector<std::u32string> FamilyWordsInClue(std::u32string_view answer, std::string_view clue,

@@ -191,6 +191,13 @@ class Measure {
         _figures.NearestFamilyComebackWhat = what;
       }
     };
+    // The relation is asked of so many pairs that those it cannot join are set aside first.
+    std::map<std::string, FamilyTraits> traits;
+    const auto traitsOf = [&](const std::string& letters) -> const FamilyTraits& {
+      const auto found = traits.find(letters);
+      if (found != traits.end()) return found->second;
+      return traits.emplace(letters, FamilyTraitsOf(DecodeUtf8(letters), words)).first->second;
+    };
     const auto answerOn = [&](size_t board, const std::string& letters) {
       for (const Answer* answer : AnswersOf(track[board])) {
         if (answer->Letters == letters) return answer;
@@ -211,7 +218,10 @@ class Measure {
         const std::u32string letters = DecodeUtf8(answer->Letters);
         for (size_t j = i + 1; j < boards && j <= i + kComebackBoards; ++j) {
           for (const Answer* later : AnswersOf(track[j])) {
-            if (std::ranges::count(kin, later->Letters) > 0) continue;
+            if (std::ranges::count(kin, later->Letters) > 0 ||
+                !MayBeOfOneFamily(traitsOf(answer->Letters), traitsOf(later->Letters))) {
+              continue;
+            }
             if (AreOfOneFamily(letters, DecodeUtf8(later->Letters), words, answer->Clues.front(),
                                later->Clues.front())) {
               comeback(i, *answer, j, *later);

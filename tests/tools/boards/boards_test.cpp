@@ -673,14 +673,31 @@ TEST(Editorial, OneFamilyKnowsShortCompoundsDiminutivesNounsOfVerbsPrefixesAndGe
       {&spanish, U"MESETA", U"MES", false},    {&spanish, U"PIRATA", U"RATA", false},
       {&english, U"CAB", U"TAXI", false},      {&spanish, U"REPISA", U"PIS", false},
       {&spanish, U"UNION", U"ION", false},     {&spanish, U"ENANO", U"ANILLO", false},
+      {&english, U"HEN", U"HIVE", false},      {&english, U"KEN", U"KING", false},
   };
   for (const auto& [lexicon, a, b, same] : cases) {
     SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
     EXPECT_EQ(AreOfOneFamily(a, b, lexicon->Words()), same);
     EXPECT_EQ(AreOfOneFamily(b, a, lexicon->Words()), same);
+    if (same) {
+      EXPECT_TRUE(MayBeOfOneFamily(FamilyTraitsOf(a, lexicon->Words()),
+                                   FamilyTraitsOf(b, lexicon->Words())));
+    }
     const auto& entries = lexicon->Entries();
     if (entries.contains(a) && entries.contains(b)) {
       EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
+    }
+  }
+  // The quick test lets through every pair of answers that the lexicon holds as one word.
+  for (const Lexicon* lexicon : {&english, &spanish}) {
+    std::map<const Entry*, FamilyTraits> traits;
+    for (const auto& [letters, entry] : lexicon->Entries())
+      traits.emplace(&entry, FamilyTraitsOf(letters, lexicon->Words()));
+    for (const auto& [letters, entry] : lexicon->Entries()) {
+      for (const Entry* other : entry.SameWord) {
+        EXPECT_TRUE(MayBeOfOneFamily(traits.at(&entry), traits.at(other)))
+            << EncodeUtf8(letters) << " " << EncodeUtf8(other->Letters);
+      }
     }
   }
   // A pair that an editor read and judged two words stands.
