@@ -42,8 +42,13 @@ function(tessary_add_tests target room sources)
   add_executable(${target} ${sources})
   tessary_use_precompiled_header(${target} testing)
   target_link_libraries(${target} PRIVATE ${room}_support GTest::gtest_main)
+  # The board maker's tests read whole lexicons and dictionaries, and measure every served board.
+  set(timeout 900)
+  if(room STREQUAL "tools_boards")
+    set(timeout 1800)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${target} TIMEOUT 900)
+                       PROPERTIES LABELS ${target} TIMEOUT ${timeout})
 endfunction()
 
 function(tessary_add_rooms table)

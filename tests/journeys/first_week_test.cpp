@@ -22,6 +22,10 @@ namespace {
 constexpr Seconds kSettle = 3s;
 constexpr int kMostSwipes = 4;
 constexpr int kMostPopups = 6;
+// The bot wins a game now and then, whatever the board; after a lost one the letter blocker is
+// shut for half an hour.
+constexpr int kMostGamesToAWin = 3;
+constexpr Seconds kLetterBlockerCooldown = 31min;
 constexpr std::array kBadges = {
     "CollectionLeaderboardBadge", "CollectionEventBadge", "LetterblockerBadge",
     "OfferLadderBadge",           "OfferChestBadge",      "SpinnerEventBadge"};
@@ -95,13 +99,21 @@ class FirstWeek final : public RoadTest {
     Look("CollectionEventBadge");
     PlayADay("day 2");
 
-    // Day three: the letter blocker, joined from its badge and played.
+    // Day three: the letter blocker, joined from its badge and played until a game is won, which
+    // moves the player up its path and shows it on the way home; a lost game shuts it for its
+    // cooldown, which the player waits out.
     NextMorning();
     Look("LetterblockerBadge", "StartButton");
-    PlayADay("day 3");
-    // The won game moved the player up its path, which showed on the way home.
-    EXPECT_THAT(Notes(), testing::Contains(
-                             testing::StartsWith("day 3 closed LetterBlockerProgressionView/")));
+    const auto movedUp = [this] {
+      return std::ranges::any_of(Notes(), [](const std::string& note) {
+        return note.starts_with("day 3 closed LetterBlockerProgressionView/");
+      });
+    };
+    for (int game = 0; game < kMostGamesToAWin && !movedUp(); ++game) {
+      if (game > 0) Advance(kLetterBlockerCooldown);
+      PlayADay("day 3");
+    }
+    EXPECT_TRUE(movedUp()) << fmt::format("{}", fmt::join(Notes(), "\n"));
 
     Tap("SettingsButton");
     Tap("Language");

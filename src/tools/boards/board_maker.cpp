@@ -94,10 +94,12 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
   std::map<std::u32string, std::vector<const Entry*>> byStart;
   for (const auto& [letters, entry] : _lexicon.Entries()) {
     for (const std::string& clue : entry.Clues) {
-      for (const Fault fault : FaultsOfClue(letters, clue, _lexicon.Weak(), &_lexicon.Signed()))
+      for (const Fault fault :
+           FaultsOfClue(letters, clue, _lexicon.Weak(), &_lexicon.Signed(), &_lexicon.Words()))
         ++_refused.Clues[fault];
     }
-    _usableClues[&entry] = ShowableClues(entry, _lexicon.Weak(), &_lexicon.Signed());
+    _usableClues[&entry] =
+        ShowableClues(entry, _lexicon.Weak(), &_lexicon.Signed(), &_lexicon.Words());
     byStart[letters.substr(0, 2)].push_back(&entry);
   }
   // A fill-in stands only where its answer is the one completion that a solver writes.
@@ -131,6 +133,9 @@ BoardMaker::BoardMaker(const Lexicon& lexicon, uint64_t seed, int mostBoards,
         }
       }
     }
+  }
+  for (const auto& [letters, entry] : _lexicon.Entries()) {
+    for (const Entry* other : entry.OwnSenseBeside) _ownSenseOf[other].push_back(&entry);
   }
   for (const auto& [entry, akin] : _akin) {
     std::vector<const Entry*>& family = _family[entry];
@@ -402,6 +407,10 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
           entries, [&](const Entry* entry) { return _trackUses.contains(entry); }) > repeats) {
     return std::nullopt;
   }
+  if (PassesACap(entries)) {
+    ++_refused.OverCap;
+    return std::nullopt;
+  }
   std::vector<const Entry*> answerSet = entries;
   std::ranges::sort(answerSet);
   if (_answerSets.contains(answerSet)) {
@@ -423,7 +432,7 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
   for (size_t i = 0; i < slots.size(); ++i) {
     const Entry* entry = entries[i];
     auto& answers = slots[i].Step == kAcross ? board.Across : board.Down;
-    answers.push_back(MakeAnswer(slots[i], roles[i], *entry, order.OnTrack, entries, taken));
+    answers.push_back(MakeAnswer(slots[i], roles[i], *entry, order, entries, taken));
     for (const std::string& clue : answers.back().Clues) {
       std::ranges::move(LongWordsOf(clue), std::inserter(taken, taken.end()));
     }
@@ -435,6 +444,17 @@ std::optional<Board> BoardMaker::Finish(const BoardOrder& order, Attempt& attemp
           FindFaults(board, _lexicon.Weak(), _lexicon.Words(), &_lexicon.Signed());
       !faults.empty()) {
     for (const Finding& fault : faults) ++_refused.Boards[fault.Kind];
+    return std::nullopt;
+  }
+  // The ranking keeps a word's family apart by its answers; the clues that the board shows tell
+  // the rest (AMEN as "fin de oración" is no form of AME).
+  if (order.OnTrack && _trackMade < kFreshBoards &&
+      std::ranges::any_of(
+          shown,
+          [&](const ClueKey& clue) {
+            return ShowsRecentFamily(*clue.first, clue.first->Clues[clue.second]);
+          })) {
+    ++_refused.FamilyComebacks;
     return std::nullopt;
   }
 
@@ -468,12 +488,44 @@ void BoardMaker::Record(const BoardOrder& order, const std::vector<ClueKey>& sho
       _firstOnTrack.try_emplace(clue.first, _trackMade);
       _lastOnTrack[clue.first] = _trackMade;
       _lastOnTrackClue[clue] = _trackMade;
+      const Entry& entry = *clue.first;
+      if (!entry.OwnSenseBeside.empty() &&
+          !_lexicon.Words().OwnSenseClues.contains({entry.Letters, entry.Clues[clue.second]})) {
+        _lastOnTrackAsForm[&entry] = _trackMade;
+      }
     }
   }
   std::ranges::sort(answerSet);
   _answerSets.insert(std::move(answerSet));
+  if (order.OnTrack && _trackMade < kFreshBoards) {
+    _recentTrack.push_back(shown);
+    if (std::ssize(_recentTrack) > kComebackBoards) _recentTrack.pop_front();
+  }
   ++_made;
   _trackMade += order.OnTrack;
+}
+
+bool BoardMaker::PassesACap(const std::vector<const Entry*>& entries) const {
+  const auto onBoard = [&](const Entry& word) {
+    return std::ranges::count_if(
+        AkinOf(word), [&](const Entry* akin) { return std::ranges::count(entries, akin) > 0; });
+  };
+  return std::ranges::any_of(entries, [&](const Entry* entry) {
+    if (WordCount(_uses, *entry) + onBoard(*entry) > MostUses(*entry)) return true;
+    return std::ranges::any_of(AkinOf(*entry), [&](const Entry* akin) {
+      return WordCount(_uses, *akin) + onBoard(*akin) > _mostUses + _overCap;
+    });
+  });
+}
+
+bool BoardMaker::ShowsRecentFamily(const Entry& entry, std::string_view clue) const {
+  return std::ranges::any_of(_recentTrack, [&](const std::vector<ClueKey>& board) {
+    return std::ranges::any_of(board, [&](const ClueKey& shown) {
+      const Entry& other = *shown.first;
+      return AreOfOneFamily(entry.Letters, other.Letters, _lexicon.Words(), clue,
+                            shown.second < other.Clues.size() ? other.Clues[shown.second] : "");
+    });
+  });
 }
 
 bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {
@@ -485,10 +537,35 @@ bool BoardMaker::CrowdsTheFirstBoards(const Entry& entry) const {
   });
 }
 
+bool BoardMaker::NeedsOwnSense(const BoardOrder& order, const Entry& entry) const {
+  if (!order.OnTrack || _formsApart) return false;
+  return std::ranges::any_of(entry.OwnSenseBeside, [&](const Entry* other) {
+    const auto found = _lastOnTrack.find(other);
+    return found != _lastOnTrack.end() && _trackMade - found->second <= kComebackBoards;
+  });
+}
+
 bool BoardMaker::ComesBackSoon(const BoardOrder& order, const Entry& entry) const {
   if (!order.OnTrack) return false;
   const std::optional<int> last = WordLastOnTrack(entry);
   if (last && _trackMade - *last <= kComebackBoards) return true;
+  // A word of its own that the track showed lately in the sense of this one's word (AMA as
+  // "adora" before AME), or that this one reads as a form of, where it has no clue of its own
+  // sense to come back with.
+  if (!_formsApart) {
+    if (const auto own = _ownSenseOf.find(&entry); own != _ownSenseOf.end()) {
+      for (const Entry* other : own->second) {
+        const auto found = _lastOnTrackAsForm.find(other);
+        if (found != _lastOnTrackAsForm.end() && _trackMade - found->second <= kComebackBoards)
+          return true;
+      }
+    }
+    const auto ownSense = [&](size_t clue) {
+      return _lexicon.Words().OwnSenseClues.contains({entry.Letters, entry.Clues[clue]});
+    };
+    if (NeedsOwnSense(order, entry) && std::ranges::none_of(_usableClues.at(&entry), ownSense))
+      return true;
+  }
   // A player who has played the whole track meets its first boards again after its last.
   if (order.TrackBoards <= 0) return false;
   return std::ranges::any_of(FamilyOf(entry), [&](const Entry* akin) {
@@ -546,8 +623,8 @@ bool BoardMaker::ThemeIsFair(const BoardOrder& order, const std::vector<Slot>& s
   return true;
 }
 
-Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
-                              const std::vector<const Entry*>& entries,
+Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry,
+                              const BoardOrder& order, const std::vector<const Entry*>& entries,
                               const std::set<std::u32string>& taken) {
   std::vector<size_t> clues = _usableClues.at(&entry);
   if (role == Role::PlainShared) {
@@ -562,8 +639,9 @@ Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, b
     return ClashesWithBoard(entry.Clues[clue], others, taken);
   };
   if (!std::ranges::all_of(clues, clashes)) std::erase_if(clues, clashes);
-  // Beside an answer that it reads as a form of, it shows a clue of its own sense.
-  if (std::ranges::any_of(entries, [&](const Entry* other) {
+  // Beside an answer that it reads as a form of, or soon after one along the track, it shows a
+  // clue of its own sense.
+  if (NeedsOwnSense(order, entry) || std::ranges::any_of(entries, [&](const Entry* other) {
         return std::ranges::binary_search(entry.OwnSenseBeside, other);
       })) {
     const auto otherSense = [&](size_t clue) {
@@ -578,7 +656,7 @@ Answer BoardMaker::MakeAnswer(const Slot& slot, Role role, const Entry& entry, b
     return found == last.end() ? -1 : found->second;
   };
   const auto shown = [&](size_t clue) {
-    return std::pair(onTrack ? lastOf(_lastOnTrackClue, clue) : 0, lastOf(_lastShown, clue));
+    return std::pair(order.OnTrack ? lastOf(_lastOnTrackClue, clue) : 0, lastOf(_lastShown, clue));
   };
   const auto oldest = std::ranges::min(clues | std::views::transform(shown));
   std::erase_if(clues, [&](size_t clue) { return shown(clue) != oldest; });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,8 +39,13 @@ struct BoardOrder {
 struct Refusals {
   std::map<Fault, int> Clues;
   std::map<Fault, int> Boards;
-  int AmbiguousThemes = 0;    // boards where a themed answer could have been another theme word
-  int SameAnswers = 0;        // boards with the very answers of one made before
+  int AmbiguousThemes = 0;  // boards where a themed answer could have been another theme word
+  int SameAnswers = 0;      // boards with the very answers of one made before
+  // Boards of the track's first kFreshBoards that would show a word of the family of one that it
+  // showed within kComebackBoards, as their clues tell it.
+  int FamilyComebacks = 0;
+  // Boards whose answers, each within its cap, would together take a word over it.
+  int OverCap = 0;
   int FillInsWithRivals = 0;  // fill-ins that another word completes as well
   // Boards that the stock could fill only by counting the forms of one word apart.
   int FormsCountedApart = 0;
@@ -104,7 +110,7 @@ class BoardMaker {
                               const std::vector<const Entry*>& filled);
   int CostOf(const BoardOrder& order, const Entry& entry) const;
   // `entries` are the board's answers, and `taken` the long words of the clues that it has so far.
-  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, bool onTrack,
+  Answer MakeAnswer(const Slot& slot, Role role, const Entry& entry, const BoardOrder& order,
                     const std::vector<const Entry*>& entries,
                     const std::set<std::u32string>& taken);
   // Marks up to the order's number of theme words in plain slots as themed, each only where it is
@@ -124,9 +130,19 @@ class BoardMaker {
   // Whether a track board would show the answer within kComebackBoards of another that does, on
   // this lap or the next.
   bool ComesBackSoon(const BoardOrder& order, const Entry& entry) const;
+  // Whether the track showed, within kComebackBoards, an answer that this one reads as a form
+  // of: it then comes back only with a clue of its own sense (AMA as "dueña" after AME).
+  bool NeedsOwnSense(const BoardOrder& order, const Entry& entry) const;
   // Whether a track board among the first that a player meets would show a short word on more of
   // them than kMostFirstBoardsOfAShortWord.
   bool CrowdsTheFirstBoards(const Entry& entry) const;
+  // Whether the board's answers, counted together, would take a word over its cap: two answers that
+  // the ranking let through one at a time may both be akin to a third (ADORAR and ADORNOS to
+  // ADORNO).
+  bool PassesACap(const std::vector<const Entry*>& entries) const;
+  // Whether the shown answer is of the family of one that the track's last kComebackBoards showed,
+  // as AreOfOneFamily finds it with both clues: what the track's report counts.
+  bool ShowsRecentFamily(const Entry& entry, std::string_view clue) const;
   // Counts the board's answers and clues as shown.
   void Record(const BoardOrder& order, const std::vector<ClueKey>& shown);
 
@@ -158,6 +174,15 @@ class BoardMaker {
   std::map<const Entry*, int> _firstOnTrack;  // the number of the track's board that showed it
   std::map<const Entry*, int> _lastOnTrack;
   std::map<ClueKey, int> _lastOnTrackClue;
+  // The last board of the track that showed an answer with a clue in the sense of the word that
+  // it reads as a form of too (AMA as "adora", of AMAR), where it counts as that word's form.
+  std::map<const Entry*, int> _lastOnTrackAsForm;
+  // Of each answer, those that read as its word's form too though they are words of their own:
+  // AMA of AME, RENT of REND.
+  std::map<const Entry*, std::vector<const Entry*>> _ownSenseOf;
+  // The answers and clues of the track's last kComebackBoards boards, while it makes its first
+  // kFreshBoards.
+  std::deque<std::vector<ClueKey>> _recentTrack;
   int _trackMade = 0;
   Refusals _refused;
 };

@@ -56,7 +56,7 @@ const std::vector<LanguagePlan> kPlans = {
 
 constexpr Batch kPackaged{{7, 8}, 6};
 // How many layouts of a board each language's maker fills at once.
-constexpr int kThreadsPerLanguage = 6;
+constexpr int kThreadsPerLanguage = 10;
 // The first board that a new player meets is chosen by hand for its everyday words: where the
 // project has it, the maker keeps it as it is and makes the rest of the track around it.
 constexpr std::string_view kHandPicked = "start_0.json";
@@ -223,6 +223,12 @@ class LanguageMaker {
                _plan.Locale, refused.AmbiguousThemes);
     fmt::print("{}: refused for the answers of an earlier board: {} boards\n", _plan.Locale,
                refused.SameAnswers);
+    fmt::print(
+        "{}: refused for a word of the family of one shown within {} boards, as the clues tell "
+        "it: {} boards\n",
+        _plan.Locale, kComebackBoards, refused.FamilyComebacks);
+    fmt::print("{}: refused for answers that together take a word over its cap: {} boards\n",
+               _plan.Locale, refused.OverCap);
     fmt::print("{}: fill-ins that another word completes, not shown: {}\n", _plan.Locale,
                refused.FillInsWithRivals);
     fmt::print(

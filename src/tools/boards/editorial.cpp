@@ -22,8 +22,19 @@ constexpr size_t kShortestWithVariants = 5;
 // What a word takes before or after it and stays the same word. A part of a compound is a word of
 // the lexicon at least this long: shorter ones stand in too many words by chance (PI in PIRATA).
 constexpr size_t kShortestPart = 3;
-constexpr std::u32string_view kPrefixes[] = {U"EN", U"EM",  U"RE",  U"UN",  U"DE",  U"IN",
-                                             U"IM", U"DIS", U"MIS", U"PRE", U"NON", U"DES"};
+constexpr std::u32string_view kPrefixes[] = {U"EN", U"EM",  U"RE",  U"UN",  U"DE", U"IN",
+                                             U"IM", U"DIS", U"MIS", U"PRE", U"NON"};
+constexpr std::u32string_view kSpanishPrefixes[] = {
+    U"EN", U"EM", U"RE", U"DE", U"DES", U"IN", U"IM", U"PRE", U"SOBRE", U"ENTRE", U"CONTRA"};
+// Before a base of kShortestPart letters, only these make a word of it by chance so seldom that
+// they count (ENREDO of RED): with the others the short base is there by chance (REPISA and PIS,
+// RESINA and SIN).
+constexpr std::u32string_view kSpanishPrefixesOfShortBases[] = {U"EN", U"EM"};
+// A Spanish word takes A before a longer word and stays its family: ANOCHE of NOCHE, ABRAZO of
+// BRAZO; before a shorter one it is there by chance (AMAR and MAR).
+constexpr std::u32string_view kSpanishShortPrefix = U"A";
+constexpr size_t kShortestAfterShortPrefix = 5;
+
 constexpr std::u32string_view kEndings[] = {U"S",    U"ES",   U"ED",   U"ING",  U"ER",
                                             U"ERS",  U"EST",  U"LY",   U"NESS", U"FUL",
                                             U"LESS", U"MENT", U"MENTE"};
@@ -71,7 +82,17 @@ constexpr std::u32string_view kInflexions[] = {U"A",  U"O",  U"E",  U"AS", U"OS"
 constexpr std::u32string_view kDerivationalEndings[] = {
     U"ITO", U"ITA",  U"ITOS", U"ITAS", U"ILLO", U"ILLA",  U"ILLOS", U"ILLAS", U"ERO",
     U"ERA", U"EROS", U"ERAS", U"EADO", U"EADA", U"EADOS", U"EADAS", U"EAR"};
+// Diminutives and augmentatives: CASETA of CASA, CAJON of CAJA, MANAZA of MANO. On a base of
+// three letters they join only a noun's gender and number (CASETA and CASA, not MALETA and MAL,
+// nor COMETA and COME).
+constexpr std::u32string_view kDiminutiveEndings[] = {
+    U"ETA",   U"ETO",  U"ETE",  U"ETAS",  U"ETOS",  U"ETES", U"CITO", U"CITA", U"CITOS",
+    U"CITAS", U"UELO", U"UELA", U"UELOS", U"UELAS", U"ON",   U"ONA",  U"ONES", U"ONAS",
+    U"AZO",   U"AZA",  U"AZOS", U"AZAS",  U"OTE",   U"OTA",  U"OTES", U"OTAS"};
+constexpr std::u32string_view kGenderEndings[] = {U"A", U"O", U"AS", U"OS"};
 constexpr std::u32string_view kParticipleEndings[] = {U"ADO", U"ADA", U"ADOS", U"ADAS"};
+// What follows the vowel of a past participle: HELADO, LATIDAS.
+constexpr std::u32string_view kParticipleTails[] = {U"DO", U"DA", U"DOS", U"DAS"};
 constexpr size_t kShortestBase = 3;
 constexpr size_t kSureBase = 4;
 // Words of a phrase this short are small change (A, Y), though DE and AL are not.
@@ -83,6 +104,10 @@ bool IsOneOf(std::u32string_view word, std::span<const std::u32string_view> list
 
 bool IsPart(std::u32string_view part, const WordSet& words) {
   return part.size() >= kShortestPart && words.Holds(part);
+}
+
+bool IsShortPart(std::u32string_view word, const WordSet& words) {
+  return !words.Conjugates && IsOneOf(word, kShortCompoundParts);
 }
 
 bool IsVowel(char32_t letter) {
@@ -114,8 +139,13 @@ std::vector<std::u32string_view> BasesOf(std::u32string_view word, const WordSet
 
 // What may come before a word: a prefix, or a word of its compound, which is seldom a plural or
 // another form (PLEAS of PLEASANT).
+std::span<const std::u32string_view> PrefixesOf(const WordSet& words) {
+  return words.Conjugates ? std::span<const std::u32string_view>(kSpanishPrefixes)
+                          : std::span<const std::u32string_view>(kPrefixes);
+}
+
 bool IsLead(std::u32string_view lead, const WordSet& words) {
-  return lead.empty() || IsOneOf(lead, kPrefixes) ||
+  return lead.empty() || IsOneOf(lead, PrefixesOf(words)) ||
          (IsPart(lead, words) && BasesOf(lead, words).empty());
 }
 
@@ -132,7 +162,18 @@ bool IsTail(std::u32string_view word, std::u32string_view tail, const WordSet& w
 // Whether `longer` holds `shorter` as the same word.
 bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
                      const WordSet& words) {
-  if (shorter.size() < kShortestPart || longer.size() <= shorter.size()) return false;
+  if (longer.size() <= shorter.size()) return false;
+  // A compound of a short word: INSIDE and UPSIDE, or INNER with an ending; not INK or UPON.
+  if (IsShortPart(shorter, words)) {
+    const std::u32string_view rest =
+        longer.starts_with(shorter) ? longer.substr(shorter.size()) : std::u32string_view();
+    const std::u32string_view lead = longer.ends_with(shorter)
+                                         ? longer.substr(0, longer.size() - shorter.size())
+                                         : std::u32string_view();
+    return (!rest.empty() && (IsPart(rest, words) || IsEnding(shorter, rest))) ||
+           (!lead.empty() && IsPart(lead, words));
+  }
+  if (shorter.size() < kShortestPart) return false;
   const std::u32string_view cut = shorter.substr(0, shorter.size() - 1);
   if (shorter.ends_with(U'E') && longer.starts_with(cut) &&
       IsOneOf(longer.substr(cut.size()), kEndingsWithoutE)) {
@@ -150,13 +191,21 @@ bool HoldsAsSameWord(std::u32string_view longer, std::u32string_view shorter,
     });
   }
   // Only affixes, where a short word would stand in a compound by chance.
-  static const WordSet kNoParts;
+  static const WordSet kNoParts{.Conjugates = true};
   const WordSet& parts = words.Conjugates && shorter.size() <= kShortestPart ? kNoParts : words;
   for (size_t at = longer.find(shorter); at != longer.npos; at = longer.find(shorter, at + 1)) {
-    if (IsLead(longer.substr(0, at), parts) &&
-        IsTail(shorter, longer.substr(at + shorter.size()), parts)) {
+    const std::u32string_view lead = longer.substr(0, at);
+    const std::u32string_view tail = longer.substr(at + shorter.size());
+    if (IsLead(lead, parts) && IsTail(shorter, tail, parts)) return true;
+    // A Spanish prefix form: ENREDO and ENREDAR of RED, ANOCHE of NOCHE.
+    if (!words.Conjugates) continue;
+    const bool prefixed =
+        (!lead.empty() && IsOneOf(lead, shorter.size() > kShortestPart
+                                            ? std::span<const std::u32string_view>(kSpanishPrefixes)
+                                            : kSpanishPrefixesOfShortBases)) ||
+        (lead == kSpanishShortPrefix && shorter.size() >= kShortestAfterShortPrefix);
+    if (prefixed && (tail.empty() || IsOneOf(tail, kInflexions) || IsTail(shorter, tail, parts)))
       return true;
-    }
   }
   return false;
 }
@@ -255,8 +304,13 @@ bool AreOneWord(std::u32string_view a, std::u32string_view b) {
 std::vector<Lemma> WordSet::LemmasOf(std::u32string_view word) const {
   if (const auto found = LemmasOfAnswer.find(word); found != LemmasOfAnswer.end())
     return found->second;
-  // The word list conjugates the verbs that it has, and tells a word of its own from a form.
-  if (DictionaryLemmas && DictionaryLemmas->Knows()) return DictionaryLemmas->Of(word);
+  // The word list conjugates the verbs that it has, and tells a word of its own from a form. A
+  // letter that it lists with endings is no word's lemma (H of HEN and of HIVE).
+  if (DictionaryLemmas && DictionaryLemmas->Knows()) {
+    std::vector<Lemma> lemmas = DictionaryLemmas->Of(word);
+    std::erase_if(lemmas, [](const Lemma& lemma) { return lemma.Letters.size() < 2; });
+    return lemmas;
+  }
   std::vector<Lemma> lemmas;
   for (std::u32string& verb : InfinitivesOf(word, *this))
     lemmas.push_back({std::move(verb), LemmaKind::Form});
@@ -282,6 +336,9 @@ bool SameByLemma(std::u32string_view a, std::u32string_view b, const WordSet& wo
   for (const Lemma& lemma : words.LemmasOf(a)) {
     const auto other = std::ranges::find(ofB, lemma.Letters, &Lemma::Letters);
     if (other == ofB.end()) continue;
+    // Two words that are each made from a third are two words: CAB and TAXI of TAXICAB, LASH and
+    // WHIP of WHIPLASH.
+    if (lemma.Kind == LemmaKind::Derived && other->Kind == LemmaKind::Derived) continue;
     // Where either is read as a form of the lemma, a clue that shows its own sense parts them.
     if ((lemma.Kind == LemmaKind::Reading && (!readings || ownSense(a, clueOfA))) ||
         (other->Kind == LemmaKind::Reading && (!readings || ownSense(b, clueOfB)))) {
@@ -294,10 +351,20 @@ bool SameByLemma(std::u32string_view a, std::u32string_view b, const WordSet& wo
 
 bool SharesSpanishBase(std::u32string_view a, std::u32string_view b) {
   const std::vector<std::pair<std::u32string, bool>> ofB = SpanishBasesOf(b);
+  // On a short base, a diminutive joins only a noun in its gender and number.
+  const auto diminutiveApart = [&](std::u32string_view base, std::u32string_view x, bool xDerived,
+                                   std::u32string_view y) {
+    const std::u32string_view xEnding = x.substr(base.size());
+    const std::u32string_view yEnding = y.substr(base.size());
+    return xDerived && IsOneOf(xEnding, kDiminutiveEndings) &&
+           !IsOneOf(xEnding, kDerivationalEndings) && !IsOneOf(yEnding, kGenderEndings);
+  };
   return std::ranges::any_of(SpanishBasesOf(a), [&](const auto& base) {
     return std::ranges::any_of(ofB, [&](const auto& other) {
-      return base.first == other.first &&
-             (base.first.size() >= kSureBase || base.second != other.second);
+      if (base.first != other.first) return false;
+      if (base.first.size() >= kSureBase) return true;
+      return base.second != other.second && !diminutiveApart(base.first, a, base.second, b) &&
+             !diminutiveApart(base.first, b, other.second, a);
     });
   });
 }
@@ -320,6 +387,7 @@ std::vector<std::pair<std::u32string, bool>> SpanishBasesOf(std::u32string_view 
   };
   strip(kInflexions, false, kShortestBase);
   strip(kDerivationalEndings, true, kShortestBase);
+  strip(kDiminutiveEndings, true, kShortestBase);
   strip(kParticipleEndings, true, kSureBase);
   return bases;
 }
@@ -328,15 +396,95 @@ std::vector<std::u32string> WordSet::FamiliesOf(std::u32string_view word) const 
   if (const auto found = FamiliesOfWord.find(word); found != FamiliesOfWord.end())
     return found->second;
   std::vector<std::u32string> families;
-  if (!DictionaryLemmas) return families;
-  for (const Lemma& lemma : LemmasOf(word)) {
-    if (lemma.Kind != LemmaKind::Form) continue;
-    std::u32string family = DictionaryLemmas->FamilyOf(lemma.Letters);
+  const auto add = [&](std::u32string family) {
     if (!family.empty() && std::ranges::count(families, family) == 0)
       families.push_back(std::move(family));
+  };
+  for (const Lemma& lemma : LemmasOf(word)) {
+    if (lemma.Kind != LemmaKind::Form) continue;
+    if (const auto listed = ListedFamilies.find(lemma.Letters); listed != ListedFamilies.end())
+      add(listed->second);
+    if (DictionaryLemmas) add(DictionaryLemmas->FamilyOf(lemma.Letters));
   }
   return families;
 }
+
+namespace {
+
+// A noun and the Spanish verb made from it: TAPA and TAPAR, or its form TAPE; a base of three
+// letters at least, so that ASA and ASO of ASAR stand apart.
+// Whether the word is a Spanish verb's past participle: HELADO of HELAR, LATIDAS of LATIR.
+bool IsParticipleOf(std::u32string_view word, std::u32string_view verb) {
+  if (verb.size() <= kShortestBase) return false;
+  const std::u32string_view stem = verb.substr(0, verb.size() - 2);
+  const std::u32string_view vowel = verb.ends_with(U"AR") ? U"A" : U"I";
+  if (!verb.ends_with(U"AR") && !verb.ends_with(U"ER") && !verb.ends_with(U"IR")) return false;
+  if (!word.starts_with(stem) || !word.substr(stem.size()).starts_with(vowel)) return false;
+  const std::u32string_view ending = word.substr(stem.size() + 1);
+  return IsOneOf(ending, kParticipleTails);
+}
+
+bool IsNounOfVerb(std::u32string_view noun, std::u32string_view verbForm, const WordSet& words) {
+  const std::vector<std::pair<std::u32string, bool>> bases = SpanishBasesOf(noun);
+  return std::ranges::any_of(words.LemmasOf(verbForm), [&](const Lemma& lemma) {
+    const std::u32string_view verb = lemma.Letters;
+    if (lemma.Kind != LemmaKind::Form || verb.size() <= kShortestBase ||
+        !(verb.ends_with(U"AR") || verb.ends_with(U"ER") || verb.ends_with(U"IR")))
+      return false;
+    const std::u32string_view stem =
+        std::u32string_view(lemma.Letters).substr(0, lemma.Letters.size() - 2);
+    return stem.size() >= kShortestBase && std::ranges::any_of(bases, [&](const auto& base) {
+             return !base.second && base.first == stem;
+           });
+  });
+}
+
+// Whether the two are of one family word by word, phrases apart.
+bool SharesFamilyOfWords(std::u32string_view x, std::u32string_view y, const WordSet& words,
+                         bool whole) {
+  if (!whole && SameByLemma(x, y, words, {}, {}, /*readings=*/false)) return true;
+  const std::vector<std::u32string> families = words.FamiliesOf(x);
+  if (std::ranges::any_of(words.FamiliesOf(y), [&](const std::u32string& family) {
+        return std::ranges::count(families, family) > 0;
+      })) {
+    return true;
+  }
+  // The short word with an ending and a compound of it: INNER and INSIDE, UPPER and UPSIDE; not
+  // two compounds that merely begin alike (INCOME and INSECT).
+  const auto withEnding = [&](std::u32string_view word, std::u32string_view part) {
+    return word.size() > part.size() && word.starts_with(part) &&
+           IsEnding(part, word.substr(part.size()));
+  };
+  if (std::ranges::any_of(kShortCompoundParts, [&](std::u32string_view part) {
+        return IsShortPart(part, words) &&
+               ((withEnding(x, part) && HoldsAsSameWord(y, part, words)) ||
+                (withEnding(y, part) && HoldsAsSameWord(x, part, words)));
+      })) {
+    return true;
+  }
+  // A prefix form of one's lemma: REHICE of REHACER and HIZO of HACER; in Spanish not of a lemma of
+  // three letters, which stands in longer ones by chance (ENANO and ANO).
+  const auto prefixed = [&](std::u32string_view longer, std::u32string_view shorter) {
+    return longer.size() > shorter.size() && longer.ends_with(shorter) &&
+           IsOneOf(longer.substr(0, longer.size() - shorter.size()), PrefixesOf(words)) &&
+           shorter.size() >= (words.Conjugates ? kSureBase : kShortestPart);
+  };
+  const std::vector<Lemma> ofY = words.LemmasOf(y);
+  for (const Lemma& lx : words.LemmasOf(x)) {
+    if (lx.Kind != LemmaKind::Form) continue;
+    for (const Lemma& ly : ofY) {
+      if (ly.Kind != LemmaKind::Form) continue;
+      if (prefixed(lx.Letters, ly.Letters) || prefixed(ly.Letters, lx.Letters)) return true;
+    }
+  }
+  if (!words.Conjugates) return false;
+  if (SharesSpanishBase(x, y) || IsNounOfVerb(x, y, words) || IsNounOfVerb(y, x, words))
+    return true;
+  // The two genders of one noun: AMO and AMA, where the thesaurus gives them one sense.
+  return words.DictionaryLemmas && words.DictionaryLemmas->AreGendersOfOneNoun(x, y);
+}
+
+}  // namespace
 
 bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& words) {
   const auto wordsOf = [&](std::u32string_view answer) {
@@ -350,17 +498,9 @@ bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& w
   };
   const std::vector<std::u32string_view> ofB = wordsOf(b);
   for (const std::u32string_view x : wordsOf(a)) {
-    const std::vector<std::u32string> families = words.FamiliesOf(x);
     for (const std::u32string_view y : ofB) {
       if (IsUnrelated(x, y, words)) continue;
-      const bool whole = x == a && y == b;
-      if (!whole && SameByLemma(x, y, words, {}, {}, /*readings=*/false)) return true;
-      if (std::ranges::any_of(words.FamiliesOf(y), [&](const std::u32string& family) {
-            return std::ranges::count(families, family) > 0;
-          })) {
-        return true;
-      }
-      if (words.Conjugates && SharesSpanishBase(x, y)) return true;
+      if (SharesFamilyOfWords(x, y, words, x == a && y == b)) return true;
     }
   }
   return false;
@@ -370,6 +510,39 @@ bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& wo
                  std::string_view clueOfA, std::string_view clueOfB) {
   if (a == b) return true;
   if (IsUnrelated(a, b, words)) return false;
+  // A word of its own that reads as the other's form too, with a clue of its own sense, is
+  // another word, whatever the family of its letters: RENT as "tenant's payment" beside REND.
+  const auto partedBySense = [&](std::u32string_view own, std::string_view clue,
+                                 std::u32string_view other) {
+    if (clue.empty() || !words.OwnSenseClues.contains({std::u32string(own), std::string(clue)}))
+      return false;
+    const std::vector<Lemma> ofOther = words.LemmasOf(other);
+    return std::ranges::any_of(words.LemmasOf(own), [&](const Lemma& lemma) {
+      return lemma.Kind == LemmaKind::Reading &&
+             std::ranges::count(ofOther, lemma.Letters, &Lemma::Letters) > 0;
+    });
+  };
+  // A Spanish participle in a sense of its own is still a word made from its verb, and of its
+  // family: LATIDO, a beat, and LATÍ; GANADO, cattle, and GANA.
+  const auto participleOfShared = [&](std::u32string_view own, std::u32string_view other) {
+    if (!words.Conjugates) return false;
+    const std::vector<Lemma> ofOther = words.LemmasOf(other);
+    return std::ranges::any_of(words.LemmasOf(own), [&](const Lemma& lemma) {
+      return lemma.Kind == LemmaKind::Reading && IsParticipleOf(own, lemma.Letters) &&
+             std::ranges::count(ofOther, lemma.Letters, &Lemma::Letters) > 0;
+    });
+  };
+  const bool partedA = partedBySense(a, clueOfA, b);
+  const bool partedB = partedBySense(b, clueOfB, a);
+  if (partedA || partedB) {
+    if ((!partedA || participleOfShared(a, b)) && (!partedB || participleOfShared(b, a)))
+      return true;
+    // A noun of its own may still be the verb's noun, or the other gender of a noun (TAPA and
+    // TAPAR; AMA, the owner, and AMO).
+    return words.Conjugates &&
+           (IsNounOfVerb(a, b, words) || IsNounOfVerb(b, a, words) ||
+            (words.DictionaryLemmas && words.DictionaryLemmas->AreGendersOfOneNoun(a, b)));
+  }
   return SameByLemma(a, b, words, clueOfA, clueOfB) || SharesFamily(a, b, words);
 }
 
@@ -421,12 +594,86 @@ bool ClashesWithBoard(std::string_view clue, const std::vector<std::u32string>& 
          std::ranges::any_of(WordsOf(clue), isAnAnswer);
 }
 
+bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                    std::string_view clueOfA, std::string_view clueOfB) {
+  if (AreOneWord(a, b)) return true;
+  if (IsUnrelated(a, b, words)) return false;
+  return AreFormsOfOneWord(a, b, words) || AreSameWord(a, b, words, clueOfA, clueOfB);
+}
+
+FamilyTraits FamilyTraitsOf(std::u32string_view word, const WordSet& words) {
+  FamilyTraits traits;
+  const auto add = [](std::vector<std::u32string>& list, std::u32string item) {
+    if (std::ranges::count(list, item) == 0) list.push_back(std::move(item));
+  };
+  std::vector<std::u32string> parts{std::u32string(word)};
+  if (const auto phrase = words.WordsOfPhrase.find(word); phrase != words.WordsOfPhrase.end()) {
+    for (const std::u32string& part : phrase->second) {
+      if (part.size() >= kShortestPhraseWord) parts.push_back(part);
+    }
+  }
+  for (const std::u32string& part : parts) {
+    add(traits.Forms, part);
+    for (const Lemma& lemma : words.LemmasOf(part)) add(traits.Forms, lemma.Letters);
+    for (std::u32string& family : words.FamiliesOf(part)) add(traits.Families, std::move(family));
+  }
+  return traits;
+}
+
+bool MayBeOfOneFamily(const FamilyTraits& a, const FamilyTraits& b) {
+  if (std::ranges::any_of(a.Families, [&](const std::u32string& family) {
+        return std::ranges::count(b.Families, family) > 0;
+      })) {
+    return true;
+  }
+  // Every other way of the relation joins words that begin alike (a plural, a base, a gender, a
+  // noun of a verb, a shared lemma), or where one holds the other but for an ending's last letter
+  // (BAKING of BAKE), or a short compound part that begins the other (INNER and INSIDE).
+  const auto holds = [](std::u32string_view longer, std::u32string_view shorter) {
+    if (shorter.size() >= kShortestPart)
+      return longer.find(shorter.substr(0, shorter.size() - 1)) != longer.npos;
+    return IsOneOf(shorter, kShortCompoundParts) && longer.find(shorter) != longer.npos;
+  };
+  const auto partBegins = [](std::u32string_view x, std::u32string_view y) {
+    return std::ranges::any_of(kShortCompoundParts, [&](std::u32string_view part) {
+      return x.starts_with(part) && y.find(part) != y.npos;
+    });
+  };
+  return std::ranges::any_of(a.Forms, [&](const std::u32string& x) {
+    return std::ranges::any_of(b.Forms, [&](const std::u32string& y) {
+      return CommonStart(x, y) >= 2 || holds(x, y) || holds(y, x) || partBegins(x, y) ||
+             partBegins(y, x);
+    });
+  });
+}
+
+std::vector<std::u32string> FamilyWordsInClue(std::u32string_view answer, std::string_view clue,
+                                              const WordSet& words) {
+  std::vector<std::u32string> found;
+  for (std::u32string& word : WordsOf(clue)) {
+    // A word of one letter is no family's (A, Y). One of three letters or fewer that the answer
+    // merely joins to another word stands there by chance (FOR in FORAGE, IN in INHALE, BY in
+    // HEREBY); the answer's short word as a part of a longer one in the clue counts (INNER as
+    // "inside").
+    if (word.size() < 2 || std::ranges::count(found, word) > 0) continue;
+    const bool byChance =
+        word.size() <= kShortestPart && answer.size() > word.size() &&
+        ((answer.starts_with(word) && IsPart(answer.substr(word.size()), words)) ||
+         (answer.ends_with(word) && IsPart(answer.substr(0, answer.size() - word.size()), words)));
+    const bool family = !byChance && AreOfOneFamily(answer, word, words, clue);
+    if (family) found.push_back(std::move(word));
+  }
+  return found;
+}
+
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
-                                const WeakClues& weak, const SignedClues* signatures) {
+                                const WeakClues& weak, const SignedClues* signatures,
+                                const WordSet* lexicon) {
   std::vector<Fault> faults;
   const std::vector<std::u32string> words = WordsOf(clue);
   if (GivesAway(clue, answer) ||
-      std::ranges::any_of(words, [&](const auto& word) { return SharesStem(word, answer); })) {
+      std::ranges::any_of(words, [&](const auto& word) { return SharesStem(word, answer); }) ||
+      (lexicon && !FamilyWordsInClue(answer, clue, *lexicon).empty())) {
     faults.push_back(Fault::StemInClue);
   }
   if (weak.contains({std::u32string(answer), std::string(clue)})) faults.push_back(Fault::WeakClue);
@@ -443,7 +690,7 @@ std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const
   for (const Answer* answer : answers) {
     const std::u32string letters = DecodeUtf8(answer->Letters);
     for (const std::string& clue : answer->Clues) {
-      for (const Fault fault : FaultsOfClue(letters, clue, weak, signatures)) {
+      for (const Fault fault : FaultsOfClue(letters, clue, weak, signatures, &lexicon)) {
         findings.push_back({fault, Quoted(*answer)});
       }
     }
@@ -460,8 +707,8 @@ std::vector<Finding> FindFaults(const Board& board, const WeakClues& weak, const
       const std::u32string other = DecodeUtf8(answers[b]->Letters);
       if (a < b && AreAkin(letters, other)) {
         findings.push_back({Fault::AkinAnswers, pair()});
-      } else if (a < b &&
-                 AreSameWord(letters, other, lexicon, ClueOf(*answers[a]), ClueOf(*answers[b]))) {
+      } else if (a < b && AreOfOneFamily(letters, other, lexicon, ClueOf(*answers[a]),
+                                         ClueOf(*answers[b]))) {
         findings.push_back({Fault::SameWordAnswers, pair()});
       }
       if (std::ranges::any_of(words[b], [&](const auto& word) { return AreAkin(word, letters); })) {

@@ -31,6 +31,10 @@ inline constexpr std::array kFaults = {
 
 std::string_view NameOf(Fault fault);
 
+// English words of two letters that join others in a compound and stay the same word: IN of
+// INSIDE and INNER, UP of UPSIDE.
+inline constexpr std::u32string_view kShortCompoundParts[] = {U"IN", U"UP", U"ON", U"BY", U"TO"};
+
 // Answers and the clues that an editor turned down for them, in board letters and as written.
 using WeakClues = std::set<std::pair<std::u32string, std::string>>;
 // The same, of the clues that an editor read and signed: only these are shown.
@@ -68,6 +72,9 @@ struct WordSet {
   std::map<std::u32string, std::vector<std::u32string>, std::less<>> WordsOfPhrase;
   // Of each answer and word of a phrase, the families of its lemmas, as FamiliesOf gives them.
   std::map<std::u32string, std::vector<std::u32string>, std::less<>> FamiliesOfWord;
+  // Words that the dictionaries do not join, each with the family that the lexicon gives it
+  // (`families.txt`): FORTY and FOUR, LECTOR and LEER.
+  std::map<std::u32string, std::u32string, std::less<>> ListedFamilies;
   // Pairs that an editor read and judged two words, both ways round: STARTLE and STAR.
   std::set<std::pair<std::u32string, std::u32string>, std::less<>> Unrelated;
 
@@ -87,8 +94,10 @@ struct WordSet {
 // ENDING, ATE and EATEN, SON and ERAN of SER, TÍA and TÍOS), or one is made from the other's
 // (ASADOR and ASÓ of ASAR, TRIKE and TRICYCLE). A longer word that holds the letters alone is
 // another word: STARTLE and STAR, PIRATA and RATA. A word that only reads as a form of another
-// (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense.
-// And the two are of one family (SharesFamily), but for a pair that an editor judged unrelated.
+// (ERA, a time, of SER) is that word only where its clue, when given, does not show its own sense,
+// but for a Spanish participle, which is made from its verb in any sense (LATIDO, a beat, and
+// LATÍ). And the two are of one family (SharesFamily), but for a pair that an editor judged
+// unrelated.
 bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& words,
                  std::string_view clueOfA = {}, std::string_view clueOfB = {});
 // Whether the two, or a word of a phrase answer and the other, are of one family, where a doubt
@@ -99,6 +108,30 @@ bool AreSameWord(std::u32string_view a, std::u32string_view b, const WordSet& wo
 // three letters counts only where one of them takes a derivational ending (PATO and PATITO, not
 // PATO and PATA).
 bool SharesFamily(std::u32string_view a, std::u32string_view b, const WordSet& words);
+// The one relation that every check asks: whether a solver reads the two as one word in any of
+// its forms or family. Two answers of it never stand on one board, a clue holds no word of its
+// answer's, and over the track's first boards no word comes back in it within ten boards. It is
+// the same word, a plural or variant (AreOneWord), a form of one lemma (AreFormsOfOneWord) or the
+// same word by AreSameWord, where a clue, when given, tells whether a word that reads as another's
+// form too (AMA, the owner, and AMA of AMAR) is in its own sense. Letters alone that a short word
+// shares make no family (AME and AMEN); a board keeps such answers apart all the same (AreAkin).
+bool AreOfOneFamily(std::u32string_view a, std::u32string_view b, const WordSet& words,
+                    std::string_view clueOfA = {}, std::string_view clueOfB = {});
+// What AreOfOneFamily looks at of a word, gathered once for a quick test of many pairs: the word,
+// the words of a phrase and their lemmas, and their families.
+struct FamilyTraits {
+  std::vector<std::u32string> Forms;
+  std::vector<std::u32string> Families;
+};
+FamilyTraits FamilyTraitsOf(std::u32string_view word, const WordSet& words);
+// False only where AreOfOneFamily is false whatever the clues, as it joins only words that share a
+// family, or forms of which one begins like another, holds another or a short compound part that
+// begins it.
+bool MayBeOfOneFamily(const FamilyTraits& a, const FamilyTraits& b);
+// The words of the clue that are of its answer's family (AreOfOneFamily): FOUR of FORTY as "four
+// tens", NOCHE of ANOCHE as "la noche pasada".
+std::vector<std::u32string> FamilyWordsInClue(std::u32string_view answer, std::string_view clue,
+                                              const WordSet& words);
 // Whether only SharesFamily makes the two the same word: the pairs that an editor may read, and
 // judge unrelated.
 bool JoinedByFamilyAlone(std::u32string_view a, std::u32string_view b, const WordSet& words);
@@ -131,9 +164,11 @@ struct Finding {
 };
 
 // The faults of one clue for its own answer, apart from the rest of the board. With
-// `signatures`, a clue that they do not hold is unsigned.
+// `signatures`, a clue that they do not hold is unsigned; with the lexicon's `words`, a clue that
+// holds a word of its answer's family gives its stem away, as one that begins like it does.
 std::vector<Fault> FaultsOfClue(std::u32string_view answer, std::string_view clue,
-                                const WeakClues& weak, const SignedClues* signatures = nullptr);
+                                const WeakClues& weak, const SignedClues* signatures = nullptr,
+                                const WordSet* words = nullptr);
 
 // Every fault of the board, once for each answer or pair of answers that has it. `words`, the
 // lexicon's answers, tell which answers hold another as the same word.

@@ -243,4 +243,32 @@ bool Lemmas::DefinesWith(std::string_view spelling, std::u32string_view shorter)
   });
 }
 
+bool Lemmas::AreGendersOfOneNoun(std::u32string_view a, std::u32string_view b) const {
+  if (!_spanish || !_synonyms || a.size() != b.size() || a.size() < kShortestForm) return false;
+  const auto gendered = [](std::u32string_view word) {
+    return word.ends_with(U'O') || word.ends_with(U'A') || word.ends_with(U"OS") ||
+           word.ends_with(U"AS");
+  };
+  const size_t end = a.ends_with(U'S') ? a.size() - 2 : a.size() - 1;
+  if (!gendered(a) || !gendered(b) || a[end] == b[end] || a.substr(0, end) != b.substr(0, end) ||
+      a.substr(end + 1) != b.substr(end + 1)) {
+    return false;
+  }
+  // A sense without its gender: DUEÑ of dueño and dueña, SEÑOR of señor and señora.
+  const auto senses = [&](std::u32string_view word) {
+    std::set<std::u32string> cut;
+    const std::u32string_view singular =
+        word.ends_with(U'S') ? word.substr(0, word.size() - 1) : word;
+    for (const std::string& synonym : _synonyms->SynonymsOf(ToLower(EncodeUtf8(singular)))) {
+      std::u32string letters = ToBoardLetters(synonym);
+      if (letters.ends_with(U'A') || letters.ends_with(U'O')) letters.pop_back();
+      if (letters.size() >= kShortestForm) cut.insert(std::move(letters));
+    }
+    return cut;
+  };
+  const std::set<std::u32string> ofA = senses(a);
+  return std::ranges::any_of(senses(b),
+                             [&](const std::u32string& sense) { return ofA.contains(sense); });
+}
+
 }  // namespace tessary::boards

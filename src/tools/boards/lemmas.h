@@ -51,6 +51,9 @@ class Lemmas {
   // Whether a clue shows the word, as written, in a sense of its own: the thesaurus or the
   // dictionary of senses relates it to the clue (ERA as "época", not as "existía").
   bool ShowsOwnSense(std::string_view spelling, std::string_view clue) const;
+  // Whether two Spanish words are the two genders of one noun: AMO and AMA, whose senses the
+  // thesaurus gives alike but for their gender (dueño and dueña), not PATO and PATA.
+  bool AreGendersOfOneNoun(std::u32string_view a, std::u32string_view b) const;
   // Whether the dictionary of senses defines the word, as written, with the shorter or a form of
   // it: a herder of sheep for SHEPHERD, with HERD.
   bool DefinesWith(std::string_view spelling, std::u32string_view shorter) const;

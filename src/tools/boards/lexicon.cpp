@@ -24,6 +24,8 @@ bool IsBoardLetter(char32_t letter) { return (letter >= U'A' && letter <= U'Z') 
 // words by chance (THE in BATHE, OVER in COVER).
 constexpr size_t kShortestCompoundPart = 3;
 constexpr size_t kShortestCompoundHead = 4;
+// A Spanish verb's stem has at least so many letters where a noun is made from it (TAP of TAPAR).
+constexpr size_t kShortestVerbStem = 3;
 
 // How the lexicons mark an abbreviation's clue, in each language.
 constexpr std::string_view kAbbreviationMarks[] = {"abbr.",    "for short", "in short", "briefly",
@@ -62,6 +64,9 @@ Lexicon::Lexicon(const std::filesystem::path& folder, const std::filesystem::pat
   }
   if (std::filesystem::exists(folder / "unrelated.txt")) {
     ReadLines(folder / "unrelated.txt", [this](const std::string& line) { AddUnrelated(line); });
+  }
+  if (std::filesystem::exists(folder / "families.txt")) {
+    ReadLines(folder / "families.txt", [this](const std::string& line) { AddFamily(line); });
   }
   if (!dictionaries.empty()) {
     _words.DictionaryLemmas =
@@ -186,6 +191,23 @@ void Lexicon::FindSameWords() {
       if (_words.Conjugates) {
         for (const auto& [base, derivational] : SpanishBasesOf(word))
           byKey[U"~" + base].insert(&entry);
+        // The two genders of a noun, and a noun beside the verb made from it.
+        if (const size_t end = word.ends_with(U'S') ? word.size() - 2 : word.size() - 1;
+            end < word.size() && (word[end] == U'O' || word[end] == U'A')) {
+          std::u32string gender = word;
+          gender[end] = U'*';
+          byKey[U"%" + gender].insert(&entry);
+        }
+        for (const Lemma& lemma : _words.LemmasOf(word)) {
+          if (lemma.Letters.size() >= kShortestVerbStem + 2 && lemma.Letters.ends_with(U'R'))
+            byKey[U"~" + lemma.Letters.substr(0, lemma.Letters.size() - 2)].insert(&entry);
+        }
+      } else {
+        // Compounds of one short word begin with it: INSIDE and INNER.
+        for (const std::u32string_view part : kShortCompoundParts) {
+          if (word.starts_with(part) && word != part)
+            byKey[U"^" + std::u32string(part)].insert(&entry);
+        }
       }
     }
   }
@@ -261,6 +283,14 @@ void Lexicon::AddSignedClues(const std::string& line) {
   for (const std::string& clue : Split(clues, "|")) _signed.emplace(LettersOfAnswer(answer), clue);
 }
 
+// A line is a family of words that the dictionaries do not join: "four fourteen forty fourth".
+void Lexicon::AddFamily(const std::string& line) {
+  const std::vector<std::string> words = Split(line, " ", EmptyPieces::Drop);
+  Require(words.size() >= 2, line, "names no family of two words");
+  const std::u32string family = U"#" + ToBoardLetters(words.front());
+  for (const std::string& word : words) _words.ListedFamilies.emplace(ToBoardLetters(word), family);
+}
+
 // A line is two answers that an editor read and judged two words: "startle star".
 void Lexicon::AddUnrelated(const std::string& line) {
   const std::vector<std::string> words = Split(line, " ", EmptyPieces::Drop);
@@ -293,11 +323,11 @@ bool SaysAbbreviation(std::string_view clue) {
 }
 
 std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak,
-                                  const SignedClues* signatures) {
+                                  const SignedClues* signatures, const WordSet* words) {
   std::vector<size_t> showable;
   for (size_t i = 0; i < entry.Clues.size(); ++i) {
     if (entry.Abbreviation && !SaysAbbreviation(entry.Clues[i])) continue;
-    if (FaultsOfClue(entry.Letters, entry.Clues[i], weak, signatures).empty())
+    if (FaultsOfClue(entry.Letters, entry.Clues[i], weak, signatures, words).empty())
       showable.push_back(i);
   }
   return showable;

@@ -72,6 +72,7 @@ class Lexicon {
   void AddWeakClues(const std::string& line);
   void AddSignedClues(const std::string& line);
   void AddUnrelated(const std::string& line);
+  void AddFamily(const std::string& line);
   Entry& Find(const std::string& word);
   void FindSameWords();
 
@@ -88,9 +89,11 @@ bool SaysAbbreviation(std::string_view clue);
 
 // The clues of the entry that a board may show, by their place in its list: none that gives its
 // answer away or that an editor turned down, and of an abbreviation only those that say it is one;
-// with `signatures`, only those that an editor signed.
+// with `signatures`, only those that an editor signed; with the lexicon's `words`, none that
+// holds a word of its answer's family.
 std::vector<size_t> ShowableClues(const Entry& entry, const WeakClues& weak,
-                                  const SignedClues* signatures = nullptr);
+                                  const SignedClues* signatures = nullptr,
+                                  const WordSet* words = nullptr);
 
 // Hands `read` every line that is neither blank nor a comment, and adds file and line to its
 // errors.

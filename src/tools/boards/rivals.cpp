@@ -141,6 +141,13 @@ std::vector<std::string> MeaningfulWords(std::string_view clue) {
 // The words of a clue as written, keeping their capitals and accents, for the word list.
 std::vector<std::string> WrittenWords(std::string_view text) { return LetterRuns(text, 1); }
 
+// Words that name a person by the given name after them, so that any name completes a fill-in of
+// one alone: "doña ___", "Sir ___".
+constexpr std::u32string_view kTitles[] = {
+    U"DON", U"DOÑA", U"SAN", U"SANTA", U"SANTO", U"SEÑOR", U"SEÑORA", U"FRAY",
+    U"SOR", U"TIO",  U"TIA", U"SIR",   U"LADY",  U"LORD",  U"SAINT",  U"ST",
+    U"MR",  U"MRS",  U"MS",  U"DR",    U"AUNT",  U"UNCLE"};
+
 class Checker {
  public:
   Checker(const Lexicon& lexicon, const Dictionaries& dictionaries)
@@ -152,6 +159,7 @@ class Checker {
       for (const std::string& phrase : dictionaries.Synonyms->Phrases()) _phrases.Add(phrase);
     }
     for (const auto& [letters, entry] : lexicon.Entries()) {
+      if (!entry.IsPhrase() && IsName(entry)) _namesByLength[letters.size()].push_back(letters);
       if (entry.IsPhrase()) _phrases.Add(entry.Spelling);
       for (const std::string& clue : entry.Clues) {
         if (IsFillIn(clue)) {
@@ -174,8 +182,13 @@ class Checker {
           _dictionaries.Words->OnlyInCapitals(letters)) {
         check.UnlistedAbbreviations.push_back(&entry);
       }
+      for (const std::string& clue : entry.Clues) {
+        if (_lexicon.Weak().contains({letters, clue})) continue;
+        std::vector<std::u32string> family = FamilyWordsInClue(letters, clue, _lexicon.Words());
+        if (!family.empty()) check.FamilyInClues.push_back({&entry, clue, std::move(family)});
+      }
       bool first = true;
-      for (const size_t clue : ShowableClues(entry, _lexicon.Weak())) {
+      for (const size_t clue : ShowableClues(entry, _lexicon.Weak(), nullptr, &_lexicon.Words())) {
         check.Clues.push_back(CheckClue(entry, entry.Clues[clue], std::exchange(first, false)));
       }
     }
@@ -195,6 +208,15 @@ class Checker {
       CheckWords(entry, clue, first, check);
     }
     return check;
+  }
+
+  // Whether the word list writes the answer only with a capital: INÉS, not ROSA.
+  bool IsName(const Entry& entry) const {
+    if (!_dictionaries.Words) return false;
+    const std::vector<std::string> stems = _dictionaries.Words->StemsOf(entry.Letters);
+    return !stems.empty() && std::ranges::all_of(stems, [](const std::string& stem) {
+      return ToLower(stem) != stem && ToUpper(stem) != stem;
+    });
   }
 
   FillInRivals RivalsOf(const Entry& entry, const std::string& clue) const {
@@ -224,6 +246,15 @@ class Checker {
         return std::ranges::count(rivals.Forms, word) > 0;
       });
       others(found, rivals.Phrases);
+    }
+    // A name after a title alone: any name of its length completes "doña ___" as well as INÉS.
+    if (const auto context = ContextOf(clue); context && !entry.IsPhrase() && IsName(entry) &&
+                                              context->first.size() + context->second.size() == 1) {
+      const std::u32string& title =
+          context->first.empty() ? context->second.front() : context->first.back();
+      const auto names = _namesByLength.find(answer.size());
+      if (std::ranges::count(kTitles, title) > 0 && names != _namesByLength.end())
+        others(names->second, rivals.Lexicon);
     }
     const auto same = _fillIns.find({FillInKey(clue), answer.size()});
     if (same != _fillIns.end()) {
@@ -302,6 +333,8 @@ class Checker {
   const Dictionaries& _dictionaries;
   PhraseBook _phrases;
   std::map<std::pair<std::string, size_t>, std::vector<const Entry*>> _fillIns;
+  // The lexicon's given names and other words that the word list writes with a capital alone.
+  std::map<size_t, std::vector<std::u32string>> _namesByLength;
 };
 
 std::string Listed(const std::vector<std::u32string>& words) {
@@ -384,6 +417,14 @@ std::string ToCheckText(const LexiconCheck& check) {
     const bool last = i + 1 == check.Unsigned.size() || check.Unsigned[i + 1].first != entry;
     text += fmt::format("{}{}{}", first ? ReplaceAll(entry->Spelling, " ", "_") + " " : "|",
                         entry->Clues[check.Unsigned[i].second], last ? "\n" : "");
+  }
+  text += fmt::format("\n## clues that hold a word of their answer's family: {}\n",
+                      check.FamilyInClues.size());
+  for (const LexiconCheck::FamilyInClue& clue : check.FamilyInClues) {
+    std::vector<std::string> words;
+    for (const std::u32string& word : clue.Words) words.push_back(EncodeUtf8(word));
+    text += fmt::format("{} \"{}\": {}\n", ReplaceAll(clue.Answer->Spelling, " ", "_"), clue.Clue,
+                        fmt::join(words, ", "));
   }
   text += fmt::format(
       "\n## answers that only their family keeps apart (unrelated.txt lets a pair stand): {}\n",

@@ -17,7 +17,9 @@ bool IsFillIn(std::string_view clue);
 struct FillInRivals {
   std::vector<std::u32string> Forms;    // of the answer's own word: OPTO for OPTA
   std::vector<std::u32string> Phrases;  // in the dictionaries' and lexicon's phrases and texts
-  std::vector<std::u32string> Lexicon;  // answers of the lexicon with the very same clue
+  // Answers of the lexicon with the very same clue, and after a title alone ("doña ___") the
+  // names of its length.
+  std::vector<std::u32string> Lexicon;
 
   size_t Count() const;
 };
@@ -43,6 +45,14 @@ struct LexiconCheck {
   std::vector<const Entry*> Abbreviations;
   // The clues that no editor signed, which no board shows until one does.
   std::vector<std::pair<const Entry*, size_t>> Unsigned;
+  // The clues that hold a word of their answer's family, with those words: no board shows them,
+  // so rewrite them (or, where the two are judged two words, list the pair in unrelated.txt).
+  struct FamilyInClue {
+    const Entry* Answer = nullptr;
+    std::string Clue;
+    std::vector<std::u32string> Words;
+  };
+  std::vector<FamilyInClue> FamilyInClues;
   // The pairs of answers that only their family keeps off one board, for an editor to judge.
   std::vector<std::pair<const Entry*, const Entry*>> JoinedByFamily;
 };

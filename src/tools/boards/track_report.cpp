@@ -61,6 +61,11 @@ class Measure {
   void Check(const Board& board, const std::string& name) {
     for (const Finding& finding : FindFaults(board, _weak, _lexicon.Words(), &_lexicon.Signed())) {
       ++_figures.Faults[finding.Kind];
+      // Every clue that holds its answer's family is named, for an editor to rewrite.
+      if (finding.Kind == Fault::StemInClue) {
+        _figures.FamilyInClues.push_back(fmt::format("{}: {}", name, finding.What));
+        continue;
+      }
       if (_figures.Findings.size() < kMostFindingsShown) {
         _figures.Findings.push_back(
             fmt::format("{}: {}: {}", name, NameOf(finding.Kind), finding.What));
@@ -130,7 +135,8 @@ class Measure {
       const auto entry = _lexicon.Entries().find(DecodeUtf8(letters));
       _figures.ReusedWithFewClues +=
           entry == _lexicon.Entries().end() ||
-          std::ssize(ShowableClues(entry->second, _weak, &_lexicon.Signed())) < kVariedClues;
+          std::ssize(ShowableClues(entry->second, _weak, &_lexicon.Signed(), &_lexicon.Words())) <
+              kVariedClues;
     }
   }
 
@@ -170,19 +176,56 @@ class Measure {
     for (size_t i = 0; i < boards; ++i) {
       for (const Answer* answer : AnswersOf(track[i])) shownOn[answer->Letters].push_back(i);
     }
+    const WordSet& words = _lexicon.Words();
+    const auto comeback = [&](size_t from, const Answer& answer, size_t to, const Answer& kin) {
+      const int gap = static_cast<int>(to - from);
+      const std::string what =
+          fmt::format("{} \"{}\" on {} and {} \"{}\" on {}", answer.Letters, answer.Clues.front(),
+                      names[from], kin.Letters, kin.Clues.front(), names[to]);
+      if (gap <= kComebackBoards) {
+        ++_figures.NearFamilyComebacks;
+        _figures.FamilyComebacks.push_back(what);
+      }
+      if (_figures.NearestFamilyComeback == 0 || gap < _figures.NearestFamilyComeback) {
+        _figures.NearestFamilyComeback = gap;
+        _figures.NearestFamilyComebackWhat = what;
+      }
+    };
+    // The relation is asked of so many pairs that those it cannot join are set aside first.
+    std::map<std::string, FamilyTraits> traits;
+    const auto traitsOf = [&](const std::string& letters) -> const FamilyTraits& {
+      const auto found = traits.find(letters);
+      if (found != traits.end()) return found->second;
+      return traits.emplace(letters, FamilyTraitsOf(DecodeUtf8(letters), words)).first->second;
+    };
+    const auto answerOn = [&](size_t board, const std::string& letters) {
+      for (const Answer* answer : AnswersOf(track[board])) {
+        if (answer->Letters == letters) return answer;
+      }
+      return static_cast<const Answer*>(nullptr);
+    };
     for (size_t i = 0; i < boards; ++i) {
       for (const Answer* answer : AnswersOf(track[i])) {
-        for (const std::string& kin : KinOf(answer->Letters)) {
-          const auto shown = shownOn.find(kin);
+        const std::vector<std::string>& kin = KinOf(answer->Letters);
+        for (const std::string& other : kin) {
+          const auto shown = shownOn.find(other);
           if (shown == shownOn.end()) continue;
           const auto next = std::ranges::upper_bound(shown->second, i);
-          if (next == shown->second.end()) continue;
-          const int gap = static_cast<int>(*next - i);
-          _figures.NearFamilyComebacks += gap <= kComebackBoards;
-          if (_figures.NearestFamilyComeback == 0 || gap < _figures.NearestFamilyComeback) {
-            _figures.NearestFamilyComeback = gap;
-            _figures.NearestFamilyComebackWhat =
-                fmt::format("{} on {} and {} on {}", answer->Letters, names[i], kin, names[*next]);
+          if (next != shown->second.end()) comeback(i, *answer, *next, *answerOn(*next, other));
+        }
+        // Within kComebackBoards the shown clues tell the rest, as the maker asks them: RENT as
+        // "torn" after REND is its form, AMEN as "así sea" after AME a word of its own.
+        const std::u32string letters = DecodeUtf8(answer->Letters);
+        for (size_t j = i + 1; j < boards && j <= i + kComebackBoards; ++j) {
+          for (const Answer* later : AnswersOf(track[j])) {
+            if (std::ranges::count(kin, later->Letters) > 0 ||
+                !MayBeOfOneFamily(traitsOf(answer->Letters), traitsOf(later->Letters))) {
+              continue;
+            }
+            if (AreOfOneFamily(letters, DecodeUtf8(later->Letters), words, answer->Clues.front(),
+                               later->Clues.front())) {
+              comeback(i, *answer, j, *later);
+            }
           }
         }
       }
@@ -499,11 +542,13 @@ double LanguageFigures::MeanLength() const {
 }
 
 std::vector<LanguageFigures> MeasureCollection(const fs::path& root,
-                                               const std::optional<fs::path>& dictionaries) {
+                                               const std::optional<fs::path>& dictionaries,
+                                               const std::optional<std::string>& locale) {
   const Json setting =
       ParseJson(ReadFileText(root / "content/settings/RemoteLevelDataLocalised.json"));
   std::vector<LanguageFigures> languages;
   for (const Json& language : AsArray(setting.at("Languages"))) {
+    if (locale && GetMember<std::string>(language, "Language") != *locale) continue;
     languages.push_back(MeasureLanguage(root, dictionaries, language));
   }
   return languages;
@@ -558,6 +603,7 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
         "{} boards ({}); within {}: {}\n",
         kFreshBoards, f.NearestFamilyComeback, f.NearestFamilyComebackWhat, kComebackBoards,
         f.NearFamilyComebacks);
+    for (const std::string& what : f.FamilyComebacks) text += "    " + what + "\n";
     for (const auto& [boards, share] : f.FamilySeenAfter) {
       text +=
           fmt::format("  after {} boards: {} of the answers seen before in any form or family\n",
@@ -577,6 +623,9 @@ std::string ToReportText(const std::vector<LanguageFigures>& languages) {
     text += fmt::format("  abbreviations shown with a clue that does not say so: {}\n",
                         f.UnmarkedAbbreviations);
     for (const std::string& finding : f.Findings) text += "    " + finding + "\n";
+    text += fmt::format("  clues that hold a word of their answer's family: {}\n",
+                        f.FamilyInClues.size());
+    for (const std::string& finding : f.FamilyInClues) text += "    " + finding + "\n";
     text += fmt::format(
         "  most boards of one word with its plural or variant: {} ({}); on the "
         "first {} boards of the track: {} ({}), of a word of {} letters or fewer: {} ({})\n",

@@ -58,6 +58,9 @@ struct LanguageFigures {
   int NearestFamilyComeback = 0;
   std::string NearestFamilyComebackWhat;
   int NearFamilyComebacks = 0;
+  std::vector<std::string> FamilyComebacks;  // each of those, with its boards and clues
+  // Each shown clue that holds a word of its answer's family (Fault::StemInClue).
+  std::vector<std::string> FamilyInClues;
   std::map<int, double> FamilySeenAfter;
   // The lexicon's clues that no editor signed; the boards show none (Fault::UnsignedClue).
   int UnsignedClues = 0;
@@ -101,10 +104,12 @@ struct LanguageFigures {
 };
 
 // Reads the boards that the settings under `root` serve, with the lexicons, and where it is given
-// the dictionaries' folder, checks the lexicons' clues against them.
+// the dictionaries' folder, checks the lexicons' clues against them; of every language, or of the
+// one of `locale`.
 std::vector<LanguageFigures> MeasureCollection(
     const std::filesystem::path& root,
-    const std::optional<std::filesystem::path>& dictionaries = std::nullopt);
+    const std::optional<std::filesystem::path>& dictionaries = std::nullopt,
+    const std::optional<std::string>& locale = std::nullopt);
 
 std::string ToReportText(const std::vector<LanguageFigures>& languages);
 

@@ -334,7 +334,10 @@ TEST(Lexicon, NamesTheLineOfAnEditorsSlip) {
   fs::remove_all(folder);
 }
 
-TEST(Boards, ServedTracksMeetTheEditorialBars) {
+// Each language apart, as each takes minutes to measure with the dictionaries.
+class ServedTrackTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ServedTrackTest, MeetsTheEditorialBars) {
   // How far along its track a player gets before the answers come back: the share seen before, and
   // seen before with the same clue, that each language's track may reach by then.
   // And the most boards that one word with its plural may stand on, over all of them and, for a
@@ -351,10 +354,9 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
   const std::map<std::string, Freshness> fresh = {{"en_US", {200, 0.15, 0.05, 8, 5, 10}},
                                                   {"es_ES", {100, 0.20, 0.08, 10, 5, 28}}};
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
-  const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries);
-  ASSERT_EQ(languages.size(), 2u);
+  const std::vector<LanguageFigures> languages = MeasureCollection(root, kDictionaries, GetParam());
+  ASSERT_EQ(languages.size(), 1u);
   for (const LanguageFigures& figures : languages) {
-    SCOPED_TRACE(figures.Locale);
     const Freshness& bar = fresh.at(figures.Locale);
     // No board shows a fill-in that another word completes.
     EXPECT_GT(figures.FillInsShown, 0);
@@ -386,6 +388,11 @@ TEST(Boards, ServedTracksMeetTheEditorialBars) {
     EXPECT_LT(figures.EmptyCells, 0.09 * figures.Cells);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServedTrackTest, testing::Values("en_US", "es_ES"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 TEST(Boards, ServedGridsGiveEveryAnswerCrossingsAndKeepAnswersApart) {
   const fs::path root = fs::canonical(InstallPaths::Content()).parent_path();
@@ -647,6 +654,122 @@ TEST(Editorial, OneWordIsJudgedByItsFamily) {
   EXPECT_EQ(FindFaults(board, {}, english.Words())[0].Kind, Fault::SameWordAnswers);
 }
 
+TEST(Editorial, OneFamilyKnowsShortCompoundsDiminutivesNounsOfVerbsPrefixesAndGenders) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  // A compound of a short word, and the short word with an ending beside one; a Spanish
+  // diminutive or augmentative, a noun and the verb made from it, a prefix form, the two genders
+  // of one noun. Words that merely hold the letters, compounds that merely begin alike, a
+  // diminutive's ending on a word that is no noun of its base, two nouns of one base, a short base
+  // after a prefix that makes no word of it, or after no Spanish prefix.
+  const SameWordCase cases[] = {
+      {&english, U"IN", U"INSIDE", true},      {&english, U"UP", U"UPSIDE", true},
+      {&english, U"INNER", U"INSIDE", true},   {&spanish, U"CASETA", U"CASA", true},
+      {&spanish, U"CASETAS", U"CASA", true},   {&spanish, U"TAPA", U"TAPAR", true},
+      {&spanish, U"TAPA", U"TAPE", true},      {&spanish, U"ENREDO", U"RED", true},
+      {&spanish, U"REHACER", U"HACER", true},  {&spanish, U"AMO", U"AMA", true},
+      {&spanish, U"ANOCHE", U"NOCHE", true},   {&english, U"STARTLE", U"STAR", false},
+      {&english, U"INCOME", U"INSECT", false}, {&spanish, U"MALETA", U"MAL", false},
+      {&spanish, U"MESETA", U"MES", false},    {&spanish, U"PIRATA", U"RATA", false},
+      {&english, U"CAB", U"TAXI", false},      {&spanish, U"REPISA", U"PIS", false},
+      {&spanish, U"UNION", U"ION", false},     {&spanish, U"ENANO", U"ANILLO", false},
+      {&english, U"HEN", U"HIVE", false},      {&english, U"KEN", U"KING", false},
+  };
+  for (const auto& [lexicon, a, b, same] : cases) {
+    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
+    EXPECT_EQ(AreOfOneFamily(a, b, lexicon->Words()), same);
+    EXPECT_EQ(AreOfOneFamily(b, a, lexicon->Words()), same);
+    if (same) {
+      EXPECT_TRUE(MayBeOfOneFamily(FamilyTraitsOf(a, lexicon->Words()),
+                                   FamilyTraitsOf(b, lexicon->Words())));
+    }
+    const auto& entries = lexicon->Entries();
+    if (entries.contains(a) && entries.contains(b)) {
+      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
+    }
+  }
+  // The quick test lets through every pair of answers that the lexicon holds as one word.
+  for (const Lexicon* lexicon : {&english, &spanish}) {
+    std::map<const Entry*, FamilyTraits> traits;
+    for (const auto& [letters, entry] : lexicon->Entries())
+      traits.emplace(&entry, FamilyTraitsOf(letters, lexicon->Words()));
+    for (const auto& [letters, entry] : lexicon->Entries()) {
+      for (const Entry* other : entry.SameWord) {
+        EXPECT_TRUE(MayBeOfOneFamily(traits.at(&entry), traits.at(other)))
+            << EncodeUtf8(letters) << " " << EncodeUtf8(other->Letters);
+      }
+    }
+  }
+  // A pair that an editor read and judged two words stands.
+  WordSet judged = spanish.Words();
+  judged.Unrelated.emplace(U"CASETA", U"CASA");
+  judged.Unrelated.emplace(U"CASA", U"CASETA");
+  EXPECT_FALSE(AreOfOneFamily(U"CASETA", U"CASA", judged));
+  EXPECT_FALSE(AreOfOneFamily(U"CASA", U"CASETA", judged));
+}
+
+TEST(Editorial, AHomographIsAWordOfItsOwnOnlyWhereItsClueGivesItsOwnSense) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  const std::tuple<const Lexicon*, std::u32string, const char*, std::u32string, const char*, bool>
+      cases[] = {
+          {&spanish, U"AMA", "dueña", U"AME", "quiera", false},
+          {&spanish, U"AMA", "adora", U"AME", "quiera", true},
+          {&english, U"RENT", "tenant's payment", U"REND", "split", false},
+          {&english, U"RENT", "torn", U"REND", "split", true},
+          // Letters that a short word shares make no family; a participle in a sense of its own
+          // is still made from its verb.
+          {&spanish, U"AMEN", "así sea", U"AME", "quiera", false},
+          {&spanish, U"ARA", "altar", U"ARAN", "hacen surcos", false},
+          {&spanish, U"AMA", "dueña", U"AMAR", "adorar", false},
+          {&spanish, U"LATIDO", "pulso", U"LATI", "pulsé", true},
+          {&spanish, U"GANADO", "reses", U"GANA", "vence", true},
+      };
+  for (const auto& [lexicon, a, clueOfA, b, clueOfB, same] : cases) {
+    SCOPED_TRACE(EncodeUtf8(a) + " \"" + clueOfA + "\"");
+    EXPECT_EQ(AreOfOneFamily(a, b, lexicon->Words(), clueOfA, clueOfB), same);
+    EXPECT_EQ(AreOfOneFamily(b, a, lexicon->Words(), clueOfB, clueOfA), same);
+  }
+  // The same clue decides on a board too.
+  const auto faults = [&](const char* clueOfRent) {
+    const Board board{.Across = {Plain("RENT", clueOfRent)}, .Down = {Plain("REND", "split")}};
+    return FindFaults(board, {}, english.Words());
+  };
+  EXPECT_THAT(faults("tenant's payment"), testing::IsEmpty());
+  ASSERT_THAT(faults("torn"), testing::SizeIs(1));
+  EXPECT_EQ(faults("torn")[0].Kind, Fault::SameWordAnswers);
+}
+
+TEST(Editorial, AClueHoldsNoWordOfItsAnswersFamily) {
+  const Lexicon english(LexiconFolder("en_US"));
+  const Lexicon spanish(LexiconFolder("es_ES"));
+  // The letters alone miss most of these; the family finds them. A short word that the answer
+  // only joins to another by chance, and clues of other words, stand.
+  const std::tuple<const Lexicon*, std::u32string, const char*, bool> cases[] = {
+      {&english, U"FORTY", "four tens", true},
+      {&english, U"SEVENTY", "seven tens", true},
+      {&english, U"MOLTEN", "melted", true},
+      {&english, U"INNER", "inside", true},
+      {&spanish, U"ANOCHE", "la noche pasada", true},
+      {&spanish, U"LECTOR", "quien lee", true},
+      {&english, U"INNER", "interior", false},
+      {&english, U"FORAGE", "hunt for food", false},
+      {&english, U"CAB", "taxi", false},
+      {&spanish, U"ANOCHE", "ayer por la noche", true},
+      {&spanish, U"ANOCHE", "ayer tarde", false},
+  };
+  for (const auto& [lexicon, answer, clue, refused] : cases) {
+    SCOPED_TRACE(EncodeUtf8(answer) + " \"" + clue + "\"");
+    const std::vector<Fault> faults =
+        FaultsOfClue(answer, clue, lexicon->Weak(), nullptr, &lexicon->Words());
+    EXPECT_EQ(std::ranges::count(faults, Fault::StemInClue), refused ? 1 : 0);
+  }
+  EXPECT_THAT(FamilyWordsInClue(U"FORTY", "four tens", english.Words()),
+              testing::ElementsAre(U"FOUR"));
+  // The letters alone let FORTY "four tens" pass.
+  EXPECT_THAT(FaultsOfClue(U"FORTY", "four tens", {}), testing::IsEmpty());
+}
+
 TEST(Lexicon, OnlyCluesThatAnEditorSignedAreShown) {
   const fs::path folder = fs::path(testing::TempDir()) / ("signed-" + Guid::NewGuid().ToString());
   fs::create_directories(folder);
@@ -805,6 +928,24 @@ TEST_F(ClueCheckTest, ListsWhatElseCompletesAFillInAndFlagsTheRest) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> unknown = {
       {"chico", {}}, {"un", {}}, {"chamaco", {"xx_YY"}}};
   EXPECT_EQ(chico.Unknown, unknown);
+}
+
+TEST_F(ClueCheckTest, AnyNameCompletesAFillInOfATitleAlone) {
+  Write("hunspell/xx_XX.dic", "4\nInés\nIrma\nrosa\nsol\n");
+  Write("lexicon/words.txt",
+        "inés \"doña ___\"|nombre de santa\nirma nombre de mujer\nrosa flor|\"doña ___\"\n"
+        "sol astro|\"___ de invierno\"\n");
+  Write("lexicon/tricky.txt", "");
+  Write("lexicon/abbreviations.txt", "");
+  const Lexicon lexicon(_folder / "lexicon");
+  const LexiconCheck check = CheckClues(lexicon, ReadDictionaries(_folder, "xx_XX"));
+  // IRMA, a name of four letters, completes "doña ___" as well as INÉS, and so does ROSA, whose
+  // clue is the same; ROSA, a word of its own too, is no name, so only INÉS, of the same clue,
+  // completes its; and a fill-in with more than a title gets no names as rivals.
+  EXPECT_THAT(Find(check, U"INES", "\"doña ___\"").Rivals.Lexicon,
+              testing::UnorderedElementsAre(U"IRMA", U"ROSA"));
+  EXPECT_THAT(Find(check, U"ROSA", "\"doña ___\"").Rivals.Lexicon, testing::ElementsAre(U"INES"));
+  EXPECT_EQ(Find(check, U"SOL", "\"___ de invierno\"").Rivals.Count(), 0u);
 }
 
 TEST_F(ClueCheckTest, AnAbbreviationNeedsAClueThatSaysSo) {
