@@ -535,12 +535,19 @@ TEST(Editorial, OneWordIsAnAnswerWithItsPluralOrVariant) {
 // Two answers of a lexicon, and whether a solver takes them for the same word.
 using SameWordCase = std::tuple<const Lexicon*, std::u32string, std::u32string, bool>;
 
-// Each pair both ways, and the lexicon's entries, where it has both, agree.
-void ExpectSameWordBothWays(std::span<const SameWordCase> cases) {
+// Each pair both ways, and the lexicon's entries, where it has both, agree. With `family`, by the
+// one relation of every check, whose quick test lets through each pair that it joins.
+void ExpectSameWordBothWays(std::span<const SameWordCase> cases, bool family = false) {
   for (const auto& [lexicon, a, b, same] : cases) {
     SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
-    EXPECT_EQ(AreSameWord(a, b, lexicon->Words()), same);
-    EXPECT_EQ(AreSameWord(b, a, lexicon->Words()), same);
+    const WordSet& words = lexicon->Words();
+    const auto relation = [&](std::u32string_view x, std::u32string_view y) {
+      return family ? AreOfOneFamily(x, y, words) : AreSameWord(x, y, words);
+    };
+    EXPECT_EQ(relation(a, b), same);
+    EXPECT_EQ(relation(b, a), same);
+    if (family && same)
+      EXPECT_TRUE(MayBeOfOneFamily(FamilyTraitsOf(a, words), FamilyTraitsOf(b, words)));
     const auto& entries = lexicon->Entries();
     if (entries.contains(a) && entries.contains(b)) {
       EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
@@ -675,19 +682,7 @@ TEST(Editorial, OneFamilyKnowsShortCompoundsDiminutivesNounsOfVerbsPrefixesAndGe
       {&spanish, U"UNION", U"ION", false},     {&spanish, U"ENANO", U"ANILLO", false},
       {&english, U"HEN", U"HIVE", false},      {&english, U"KEN", U"KING", false},
   };
-  for (const auto& [lexicon, a, b, same] : cases) {
-    SCOPED_TRACE(EncodeUtf8(a) + " " + EncodeUtf8(b));
-    EXPECT_EQ(AreOfOneFamily(a, b, lexicon->Words()), same);
-    EXPECT_EQ(AreOfOneFamily(b, a, lexicon->Words()), same);
-    if (same) {
-      EXPECT_TRUE(MayBeOfOneFamily(FamilyTraitsOf(a, lexicon->Words()),
-                                   FamilyTraitsOf(b, lexicon->Words())));
-    }
-    const auto& entries = lexicon->Entries();
-    if (entries.contains(a) && entries.contains(b)) {
-      EXPECT_EQ(std::ranges::count(entries.at(a).SameWord, &entries.at(b)), same ? 1 : 0);
-    }
-  }
+  ExpectSameWordBothWays(cases, /*family=*/true);
   // The quick test lets through every pair of answers that the lexicon holds as one word.
   for (const Lexicon* lexicon : {&english, &spanish}) {
     std::map<const Entry*, FamilyTraits> traits;
